@@ -1,0 +1,99 @@
+// The main window: the parameter rows, the command buttons, the port choice and the pictures,
+// with the value setters that keep every editor in line with the parameter set.
+#pragma once
+
+#include "SettingSink.h"
+#include "TDravin.h"
+
+#include "Bevel2.h"
+#include "ColorBtn.h"
+#include "ComboBox2.h"
+#include "CommX.h"
+#include "Edit2.h"
+#include "FileDialogs.h"
+#include "Image.h"
+#include "Panel2.h"
+#include "RadioButton2.h"
+#include "TColor.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class TForm1;
+
+extern TForm1 *Form1;
+extern TDravin *ParamSet;
+extern TColor HighlightColor;
+extern TColor NormalColor;
+
+class TForm1 : public QWidget, public TSettingSink {
+    Q_OBJECT
+public:
+    // Builds every control, then runs FormCreate.
+    explicit TForm1(QWidget *parent = nullptr);
+    // Runs FormDestroy.
+    ~TForm1() override;
+
+    // Value setters.
+    void SetPulseStretch(std::int32_t Value) override;
+    void SetSpeed(std::int32_t Value) override;
+    void SetPunch(std::int32_t Value) override;
+    void SetDeadBandWidth(std::int32_t Value) override;
+    void SetDamping(std::int32_t Value) override;
+    void SetProtectionTimer(std::int32_t Value) override;
+    void SetLimit(std::int32_t Value);
+    void SetLimitFromEnds(std::int32_t Upper, std::int32_t Lower) override;
+
+    // Group click handlers: run once each time a button of the group becomes checked.
+    void StretchButton1Click(QObject *Sender);
+    void SpeedButton1Click(QObject *Sender);
+    void DeadBandButton1Click(QObject *Sender);
+    void DunpingButton1Click(QObject *Sender);
+
+    void CloseButtonClick(QObject *Sender);
+
+    // Controls, named as on the form.
+    TBevel2 *Bevel21;
+    TPanel2 *SpeedPanel, *StretchPanel, *DunpingPanel, *DeadBandPanel, *PunchPanel, *FailSafePanel,
+        *LimitPanel;
+    QLabel *SpeedLabel, *StretchLabel, *DampingLabel, *DeadBandLabel, *PunchLabel, *FailSafeLabel,
+        *LimitLabel;
+    TRadioButton2 *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    TRadioButton2 *StretchButton1, *StretchButton2, *StretchButton3;
+    TRadioButton2 *DunpingButton1, *DunpingButton2;
+    TRadioButton2 *DeadBandButton1, *DeadBandButton2, *DeadBandButton3, *DeadBandButton4,
+        *DeadBandButton5;
+    TColorBtn *PunchDec, *PunchInc, *FailSafeDec, *FailSafeInc, *LimitDec, *LimitInc;
+    TEdit2 *PunchEdit, *FailSafeEdit, *LimitEdit;
+    TColorBtn *WriteButton, *ReadButton, *AllResetButton;
+    TColorBtn *ColorBtn11, *ColorBtn10, *CloseButton;
+    TImage *DefaultPicture, *PulseStretchPicture, *PulseSpeed, *PulsePunchPicture,
+        *DeadBandWidthPicture, *DunpingPicture, *LimitPicture;
+    QLabel *StaticText1;
+    TComboBox2 *CommPortNumber;
+    QFrame *TargetPanel;
+    TRadioButton2 *TargetButton1, *TargetButton2;
+
+    std::unique_ptr<TOpenDialog> OpenDialog1;
+    std::unique_ptr<TSaveDialog> SaveDialog1;
+    TCommX *CommX1; // owned by the window
+
+private:
+    void BuildControls();
+    void SetTabOrder();
+    void WireHandlers();
+    void FormCreate();
+    void FormDestroy();
+
+    // The radio groups in button order.
+    std::array<TRadioButton2 *, 3> StretchButtons() const;
+    std::array<TRadioButton2 *, 3> SpeedButtons() const;
+    std::array<TRadioButton2 *, 5> DeadBandButtons() const;
+    std::array<TRadioButton2 *, 2> DunpingButtons() const;
+};
+
+// Sets the background colour a control paints itself with.
+void SetControlColor(QWidget *Control, TColor Color);

@@ -1,0 +1,96 @@
+// Start-up and shut-down of the main window.
+#include "Dravin_u.h"
+
+#include "ImageView_u.h"
+#include "ProgramFolder.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TForm1 *Form1 = nullptr;
+TDravin *ParamSet = nullptr;
+TColor HighlightColor = clLime;
+TColor NormalColor = clBtnFace;
+
+namespace {
+const QString SetupFileFilter = QStringLiteral("テキストファイル|*.txt|すべてのファイルを表示|*.*");
+}
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    OpenDialog1 = std::make_unique<TOpenDialog>();
+    OpenDialog1->Filter = SetupFileFilter;
+    SaveDialog1 = std::make_unique<TSaveDialog>();
+    SaveDialog1->Filter = SetupFileFilter;
+    SaveDialog1->Options = {TOpenOption::ofOverwritePrompt, TOpenOption::ofHideReadOnly,
+                            TOpenOption::ofEnableSizing};
+    CommX1 = new TCommX(this);
+    CommX1->SetBitRate(1200);
+    CommX1->SetFlowCtrl(TCommFlowCtrls::cfcNone);
+
+    BuildControls();
+    WireHandlers();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::FormCreate()
+{
+    ParamSet = new TDravin();
+    OpenDialog1->FileName = ProgramFolder() + QStringLiteral("ServoData.txt");
+    // Qt composes every widget off screen already, so the rows and images never flicker.
+    HighlightColor = clLime;
+    NormalColor = clBtnFace;
+    DrawPulseStretchDiagram(*PulseStretchPicture, ParamSet->PulseStretch);
+    DrawSpeedDiagram(*PulseSpeed, ParamSet->Speed);
+    DrawPunchDiagram(*PulsePunchPicture, ParamSet->Punch);
+    DrawDeadBandWidthDiagram(*DeadBandWidthPicture, ParamSet->DeadBandWidth);
+    DrawDampingDiagram(*DunpingPicture, ParamSet->Damping);
+    DrawLimitDiagram(*LimitPicture, LimitStep(*ParamSet));
+}
+
+void TForm1::FormDestroy()
+{
+    CommX1->Close();
+    delete ParamSet;
+    ParamSet = nullptr;
+}
+
+void TForm1::CloseButtonClick(QObject *)
+{
+    close();
+}
+
+void TForm1::WireHandlers()
+{
+    const auto onChecked = [this](TRadioButton2 *button, void (TForm1::*handler)(QObject *)) {
+        connect(button, &QRadioButton::toggled, this, [this, button, handler](bool checked) {
+            if (checked)
+                (this->*handler)(button);
+        });
+    };
+    // Like the original toolkit, only the checked button of a group is a Tab stop.
+    for (QObject *child : findChildren<TRadioButton2 *>()) {
+        auto *button = static_cast<TRadioButton2 *>(child);
+        const auto follow = [button](bool checked) {
+            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        follow(button->isChecked());
+        connect(button, &QRadioButton::toggled, button, follow);
+    }
+    for (TRadioButton2 *b : StretchButtons())
+        onChecked(b, &TForm1::StretchButton1Click);
+    for (TRadioButton2 *b : SpeedButtons())
+        onChecked(b, &TForm1::SpeedButton1Click);
+    for (TRadioButton2 *b : DeadBandButtons())
+        onChecked(b, &TForm1::DeadBandButton1Click);
+    for (TRadioButton2 *b : DunpingButtons())
+        onChecked(b, &TForm1::DunpingButton1Click);
+    connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(CloseButton); });
+}

@@ -1,0 +1,76 @@
+// A main window in its own temporary program folder, with message boxes answered by the test.
+#pragma once
+
+#include "Dravin_u.h"
+#include "MessageDlg.h"
+#include "ProgramFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+struct ShownBox {
+    QString text;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        SetProgramFolder(folder.path());
+        SetMessageDlgResponder([this](const QString &text, TMsgDlgType type,
+                                      const TMsgDlgButtons &buttons) {
+            boxes.push_back({text, type, buttons});
+            return answer ? answer(text) : mrOk;
+        });
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        Form1 = nullptr;
+        SetMessageDlgResponder({});
+        SetProgramFolder(QString());
+    }
+
+    QString Path(const QString &name) const { return folder.path() + "/" + name; }
+
+    void WriteFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadFile(const QString &name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A COMn entry that is no terminal: the port fails to open without touching real devices.
+    void BlockPort(int n) const { WriteFile(QStringLiteral("COM%1").arg(n), QByteArray()); }
+
+    TForm1 &Start()
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        return *form;
+    }
+
+    void Stop()
+    {
+        form.reset();
+        Form1 = nullptr;
+    }
+
+    QTemporaryDir folder;
+    std::vector<ShownBox> boxes;
+    std::function<int(const QString &)> answer;
+    std::unique_ptr<TForm1> form;
+};
