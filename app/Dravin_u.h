@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TForm1;
 
@@ -55,6 +56,29 @@ public:
 
     void CloseButtonClick(QObject *Sender);
 
+    // Device exchanges: true when verified; StatusText always set.
+    bool ReadServo(TDravin &Set);
+    bool WriteServo(TDravin &Set);
+    bool ReadController(TDravin &Set);
+    bool WriteController(TDravin &Set);
+
+    // Commands.
+    void ReadButtonClick(QObject *Sender);
+    void WriteButtonClick(QObject *Sender);
+    void AllResetButtonClick(QObject *Sender);
+
+    // Port selection.
+    void OpenCommPort();
+    void CommPortNumberCloseUp(QObject *Sender);
+    void CommPortNumberKeyPress(QObject *Sender, char &Key);
+
+    // Settings file beside the program; set-up files (Load, Save).
+    static QString SettingsPath();
+    void LoadSettings();
+    void SaveSettings();
+    void ColorBtn11Click(QObject *Sender);
+    void ColorBtn10Click(QObject *Sender);
+
     // Controls, named as on the form.
     TBevel2 *Bevel21;
     TPanel2 *SpeedPanel, *StretchPanel, *DunpingPanel, *DeadBandPanel, *PunchPanel, *FailSafePanel,
@@ -81,7 +105,15 @@ public:
     std::unique_ptr<TSaveDialog> SaveDialog1;
     TCommX *CommX1; // owned by the window
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    using Exchange = bool (TForm1::*)(TDravin &);
+    // eraseMode, when given, is stored before the exchange.
+    void RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode);
+    void WatchPortList();
     void BuildControls();
     void SetTabOrder();
     void WireHandlers();

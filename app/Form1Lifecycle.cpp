@@ -43,6 +43,8 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     ParamSet = new TDravin();
+    LoadSettings();
+    OpenCommPort();
     OpenDialog1->FileName = ProgramFolder() + QStringLiteral("ServoData.txt");
     // Qt composes every widget off screen already, so the rows and images never flicker.
     HighlightColor = clLime;
@@ -57,6 +59,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormDestroy()
 {
+    SaveSettings();
     CommX1->Close();
     delete ParamSet;
     ParamSet = nullptr;
@@ -93,4 +96,11 @@ void TForm1::WireHandlers()
     for (TRadioButton2 *b : DunpingButtons())
         onChecked(b, &TForm1::DunpingButton1Click);
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(CloseButton); });
+    connect(ColorBtn11, &QPushButton::clicked, this, [this] { ColorBtn11Click(ColorBtn11); });
+    connect(ReadButton, &QPushButton::clicked, this, [this] { ReadButtonClick(ReadButton); });
+    connect(WriteButton, &QPushButton::clicked, this, [this] { WriteButtonClick(WriteButton); });
+    connect(AllResetButton, &QPushButton::clicked, this,
+            [this] { AllResetButtonClick(AllResetButton); });
+    WatchPortList();
+    connect(ColorBtn10, &QPushButton::clicked, this, [this] { ColorBtn10Click(ColorBtn10); });
 }

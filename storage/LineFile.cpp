@@ -79,18 +79,20 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
     std::vector<std::string> lines;
     std::string current;
     bool pendingLine = false;
+    bool dropped = false; // bytes beyond what is kept of the current line
     char buffer[4096];
-    // One byte beyond the limit is kept, so an over-long line can be told from a full one.
+    // One byte beyond the limit is kept, so a full line ending in CR LF is not taken as too long.
     const auto finishLine = [&] {
-        if (current.size() > MaxKeptLineBytes) {
+        if (!dropped && !current.empty() && current.back() == '\r')
+            current.pop_back();
+        if (dropped || current.size() > MaxKeptLineBytes) {
             current.resize(MaxKeptLineBytes);
             current.push_back('\0');
-        } else if (!current.empty() && current.back() == '\r') {
-            current.pop_back();
         }
         lines.push_back(std::move(current));
         current.clear();
         pendingLine = false;
+        dropped = false;
     };
     while (static_cast<int>(lines.size()) < maxLines) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -110,6 +112,8 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
             pendingLine = true;
             if (current.size() <= MaxKeptLineBytes)
                 current.push_back(buffer[i]);
+            else
+                dropped = true;
         }
     }
     if (pendingLine && static_cast<int>(lines.size()) < maxLines)

@@ -1,0 +1,27 @@
+// How the answers of a servo or a universal controller are judged: count and bytes in, outcome
+// text and verdict out. Shared by the exchanges and their fuzz target; no port needed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+extern const char *const TextReadComplete;
+extern const char *const TextCompletion;
+extern const char *const TextCommunicationFailed;
+extern const char *const TextNoAnswerServo;
+extern const char *const TextNoAnswerController;
+
+constexpr int ServoReadAnswerSize = 14;    // request echo, block, checksum
+constexpr int ServoProgramAnswerSize = 15; // frame echo, Ack
+constexpr int ControllerFrameSize = 14;    // any byte, block, checksum
+
+struct TVerdict {
+    bool Accepted;
+    const char *StatusText;
+};
+
+// n is what Receive returned (-1 for a failed read); bytes holds at least n bytes.
+TVerdict JudgeServoRead(int n, const std::uint8_t *bytes);
+TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes);
+TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes);
+TVerdict JudgeControllerRequest(int n, const std::uint8_t *bytes);

@@ -1,0 +1,68 @@
+// Read, Program and Erase: lock the window, run the exchange until it succeeds or the user
+// aborts, then show the outcome.
+#include "Dravin_u.h"
+
+#include "MessageDlg.h"
+
+#include <QCloseEvent>
+
+namespace {
+const QString CommunicationCaption = QStringLiteral("Communication");
+} // namespace
+
+void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode)
+{
+    setEnabled(false);
+    StaticText1->setText(QString());
+    if (eraseMode)
+        ParamSet->EraseMode = *eraseMode;
+    if (promptController)
+        MessageDlg(QStringLiteral("Please prepare a\r\nUniversalCountroler"),
+                   TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+    const QString caption = windowTitle();
+    for (;;) {
+        setWindowTitle(CommunicationCaption);
+        if ((this->*exchange)(*ParamSet))
+            break;
+        if (MessageDlg(QStringLiteral("Communication failed"), TMsgDlgType::mtWarning,
+                       {TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}) == mrAbort)
+            break;
+    }
+    setWindowTitle(caption);
+    StaticText1->setText(QString::fromStdString(ParamSet->StatusText));
+    setEnabled(true);
+}
+
+void TForm1::ReadButtonClick(QObject *)
+{
+    const bool servo = TargetButton1->isChecked();
+    RunCommand(servo ? &TForm1::ReadServo : &TForm1::ReadController,
+               TargetButton2->isChecked(), std::nullopt);
+}
+
+void TForm1::WriteButtonClick(QObject *)
+{
+    const bool servo = TargetButton1->isChecked();
+    RunCommand(servo ? &TForm1::WriteServo : &TForm1::WriteController,
+               TargetButton2->isChecked(), false);
+}
+
+void TForm1::AllResetButtonClick(QObject *)
+{
+    if (!TargetButton1->isChecked()) {
+        MessageDlg(QStringLiteral("The universal controller\r\ncannot do elimination"),
+                   TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+        return;
+    }
+    RunCommand(&TForm1::WriteServo, false, true);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A disabled window takes no input, its close box included: a command is running.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

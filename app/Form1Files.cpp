@@ -1,0 +1,91 @@
+// The settings file beside the program and the set-up files of the Load and Save buttons.
+#include "Dravin_u.h"
+
+#include "LineFile.h"
+#include "MessageDlg.h"
+#include "ProgramFolder.h"
+#include "SettingLines.h"
+#include "TextToIntDef.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr int SettingsLineCount = ParameterLineCount + 1; // the port follows the parameters
+
+std::string NativePath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// "abc" gets ".txt"; "abc.dat" and "abc." keep their names.
+QString WithDefaultExtension(const QString &name)
+{
+    return QFileInfo(name).fileName().contains('.') ? name : name + QStringLiteral(".txt");
+}
+} // namespace
+
+QString TForm1::SettingsPath()
+{
+    return ProgramFolder() + QStringLiteral("Pelgra.ini");
+}
+
+void TForm1::LoadSettings()
+{
+    const auto lines = ReadLines(NativePath(SettingsPath()), SettingsLineCount);
+    if (!lines) {
+        // Stored directly: the editors keep the window's initial states.
+        ParamSet->PulseStretch = 1;
+        ParamSet->Speed = 1;
+        ParamSet->Punch = 5;
+        ParamSet->DeadBandWidth = 1;
+        ParamSet->Damping = 1;
+        ParamSet->ProtectionTimer = 5;
+        ParamSet->UpperEnd = 2000;
+        ParamSet->LowerEnd = 1000;
+        return;
+    }
+    StoreSettingLines(*this, *lines);
+    const std::string port = lines->size() >= SettingsLineCount ? (*lines)[8] : std::string();
+    const int index = TextToIntDef(port, 1) - 1;
+    // An index outside the list leaves no item selected.
+    CommPortNumber->setCurrentIndex(index >= 0 && index < CommPortNumber->count() ? index : -1);
+}
+
+void TForm1::SaveSettings()
+{
+    std::vector<std::string> lines = SettingLines(*ParamSet);
+    lines.push_back(std::to_string(CommPortNumber->currentIndex() + 1));
+    LineFileError error;
+    if (!WriteLinesReplacing(NativePath(SettingsPath()), lines, &error))
+        ShowErrorBox(QString::fromLocal8Bit(error.Message));
+}
+
+void TForm1::ColorBtn11Click(QObject *)
+{
+    if (!OpenDialog1->Execute(this))
+        return;
+    SaveDialog1->FileName = OpenDialog1->FileName;
+    LineFileError error;
+    const auto lines = ReadLines(NativePath(OpenDialog1->FileName), ParameterLineCount, &error);
+    if (!lines) {
+        ShowErrorBox(QString::fromLocal8Bit(error.Message));
+        return;
+    }
+    StoreSettingLines(*this, *lines);
+}
+
+void TForm1::ColorBtn10Click(QObject *)
+{
+    if (!SaveDialog1->Execute(this))
+        return;
+    const std::vector<std::string> lines = SettingLines(*ParamSet);
+    const QString name = WithDefaultExtension(SaveDialog1->FileName);
+    SaveDialog1->FileName = name;
+    LineFileError error;
+    if (!WriteLinesReplacing(NativePath(name), lines, &error)) {
+        ShowErrorBox(QString::fromLocal8Bit(error.Message));
+        return;
+    }
+    OpenDialog1->FileName = name;
+}

@@ -1,0 +1,55 @@
+// Opening the port chosen in the port list.
+#include "Dravin_u.h"
+
+#include "MessageDlg.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+void TForm1::OpenCommPort()
+{
+    CommX1->Close();
+    CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
+    const int n = CommX1->PortNo();
+    try {
+        CommX1->Open();
+        CommX1->SetDtr(false);
+        MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
+                   {TMsgDlgBtn::mbOK});
+    } catch (...) {
+        // Whatever went wrong, the user is told the port is not there; the port stays closed.
+        MessageDlg(QStringLiteral("COM%1 does not exist").arg(n), TMsgDlgType::mtWarning,
+                   {TMsgDlgBtn::mbOK});
+    }
+}
+
+void TForm1::CommPortNumberCloseUp(QObject *)
+{
+    OpenCommPort();
+}
+
+void TForm1::CommPortNumberKeyPress(QObject *, char &Key)
+{
+    if (Key == '\r')
+        OpenCommPort();
+}
+
+void TForm1::WatchPortList()
+{
+    // The drop-down list is a window of its own; its hiding is the list's close-up.
+    CommPortNumber->view()->window()->installEventFilter(this);
+    CommPortNumber->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == CommPortNumber->view()->window()) {
+        CommPortNumberCloseUp(CommPortNumber);
+    } else if (event->type() == QEvent::KeyPress && watched == CommPortNumber) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        char ch = (key == Qt::Key_Return || key == Qt::Key_Enter) ? '\r' : '\0';
+        if (ch)
+            CommPortNumberKeyPress(CommPortNumber, ch);
+    }
+    return QWidget::eventFilter(watched, event);
+}

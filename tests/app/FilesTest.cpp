@@ -1,0 +1,269 @@
+#include "FormFixture.h"
+
+#include "FileDialogs.h"
+
+#include <QDir>
+#include <deque>
+#include <sys/resource.h>
+
+namespace {
+QByteArray Lines(std::initializer_list<const char *> lines, const char *end = "\r\n")
+{
+    QByteArray bytes;
+    for (const char *line : lines)
+        bytes += QByteArray(line) + end;
+    return bytes;
+}
+
+struct Expected {
+    int ps, sp, pu, db, da, pt, upper, lower;
+};
+
+void ExpectSet(const Expected &e, const std::string &context)
+{
+    EXPECT_EQ(ParamSet->PulseStretch, e.ps) << context;
+    EXPECT_EQ(ParamSet->Speed, e.sp) << context;
+    EXPECT_EQ(ParamSet->Punch, e.pu) << context;
+    EXPECT_EQ(ParamSet->DeadBandWidth, e.db) << context;
+    EXPECT_EQ(ParamSet->Damping, e.da) << context;
+    EXPECT_EQ(ParamSet->ProtectionTimer, e.pt) << context;
+    EXPECT_EQ(ParamSet->UpperEnd, e.upper) << context;
+    EXPECT_EQ(ParamSet->LowerEnd, e.lower) << context;
+}
+
+class SettingsFile : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        for (int n = 0; n <= 8; ++n)
+            BlockPort(n);
+    }
+};
+} // namespace
+
+TEST_F(SettingsFile, StartWithoutFileUsesDefaultsAndCreatesTheFileAtShutDown)
+{
+    Start();
+    ExpectSet({1, 1, 5, 1, 1, 5, 2000, 1000}, "no file");
+    EXPECT_EQ(form->LimitEdit->text(), "20"); // editors keep the window's initial states
+    EXPECT_EQ(form->CommPortNumber->currentIndex(), 0);
+    Stop();
+    EXPECT_EQ(ReadFile("Pelgra.ini"), Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "1"}));
+}
+
+TEST_F(SettingsFile, LoadsThroughTheSetters)
+{
+    const struct {
+        const char *name;
+        QByteArray file;
+        Expected set;
+        int portIndex;
+        const char *punchText, *timerText, *limitText;
+    } cases[] = {
+        {"full range", Lines({"3", "2", "10", "5", "2", "1", "2200", "800", "4"}),
+         {3, 2, 10, 5, 2, 1, 2200, 800}, 3, "10", "1", "50"},
+        {"LF endings", Lines({"2", "3", "7", "4", "1", "9", "1850", "1150", "2"}, "\n"),
+         {2, 3, 7, 4, 1, 9, 1850, 1150}, 1, "7", "9", "15"},
+        {"two lines only", Lines({"7", "x"}), {1, 1, 0, 1, 1, 0, 2000, 1000}, 0, "0", "0", "30"},
+        {"lower end decides", Lines({"1", "1", "5", "1", "1", "5", "1000", "900", "1"}),
+         {1, 1, 5, 1, 1, 5, 2100, 900}, 0, "5", "5", "40"},
+        {"port 0", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "0"}),
+         {1, 1, 5, 1, 1, 5, 2000, 1000}, -1, "5", "5", "30"},
+        {"port 9", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "9"}),
+         {1, 1, 5, 1, 1, 5, 2000, 1000}, -1, "5", "5", "30"},
+        {"port not a number", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "COM3"}),
+         {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
+        {"empty file", QByteArray(), {1, 1, 0, 1, 1, 0, 2000, 1000}, 0, "0", "0", "30"},
+        {"binary", QByteArray("\x00\xff\x13\x37\r\r\n\x80\x00\n\x01", 11),
+         {1, 1, 0, 1, 1, 0, 2000, 1000}, 0, "0", "0", "30"},
+    };
+    for (const auto &c : cases) {
+        WriteFile("Pelgra.ini", c.file);
+        Start();
+        ExpectSet(c.set, c.name);
+        EXPECT_EQ(form->CommPortNumber->currentIndex(), c.portIndex) << c.name;
+        EXPECT_EQ(form->PunchEdit->text(), c.punchText) << c.name;
+        EXPECT_EQ(form->FailSafeEdit->text(), c.timerText) << c.name;
+        EXPECT_EQ(form->LimitEdit->text(), c.limitText) << c.name;
+        Stop();
+    }
+}
+
+TEST_F(SettingsFile, StepperButtonsFollowTheLoadedValues)
+{
+    WriteFile("Pelgra.ini", Lines({"3", "2", "10", "5", "2", "1", "2200", "800", "4"}));
+    Start();
+    EXPECT_FALSE(form->PunchInc->isEnabled());
+    EXPECT_TRUE(form->PunchDec->isEnabled());
+    EXPECT_FALSE(form->FailSafeDec->isEnabled());
+    EXPECT_TRUE(form->FailSafeInc->isEnabled());
+    EXPECT_FALSE(form->LimitInc->isEnabled());
+    EXPECT_TRUE(form->StretchButton3->isChecked());
+    EXPECT_TRUE(form->DunpingButton2->isChecked());
+}
+
+TEST_F(SettingsFile, HugeOneLineFileIsReadInBoundedMemory)
+{
+    {
+        QFile file(Path("Pelgra.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1 << 20, '7');
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(file.write(chunk), chunk.size());
+    }
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    Start();
+    getrusage(RUSAGE_SELF, &after);
+    ExpectSet({1, 1, 0, 1, 1, 0, 2000, 1000}, "100 MB line");
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 20 * 1024) << "kB of peak memory added";
+}
+
+TEST_F(SettingsFile, UnwritableFileGivesAnErrorBoxNamingItAndShutDownGoesOn)
+{
+    // A directory takes the name: even root cannot replace it with a file.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Pelgra.ini"));
+    Start();
+    ExpectSet({1, 1, 5, 1, 1, 5, 2000, 1000}, "unreadable");
+    boxes.clear();
+    Stop();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].type, TMsgDlgType::mtError);
+    EXPECT_TRUE(boxes[0].text.contains(Path("Pelgra.ini"))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo(Path("Pelgra.ini")).isDir());
+}
+
+namespace {
+class SetupFiles : public SettingsFile {
+protected:
+    void SetUp() override
+    {
+        SettingsFile::SetUp();
+        SetFileDialogResponder([this](TFileDialogKind kind, const TOpenDialog &dialog) {
+            asked.push_back({kind, dialog.FileName, dialog.Filter});
+            if (choices.empty())
+                return std::optional<QString>();
+            std::optional<QString> choice = choices.front();
+            choices.pop_front();
+            return choice;
+        });
+        Start();
+        boxes.clear(); // the start-up port message
+    }
+    void TearDown() override
+    {
+        SetFileDialogResponder({});
+        SettingsFile::TearDown();
+    }
+
+    void Save(std::optional<QString> name)
+    {
+        choices.push_back(name);
+        form->ColorBtn10Click(form->ColorBtn10);
+    }
+    void Load(std::optional<QString> name)
+    {
+        choices.push_back(name);
+        form->ColorBtn11Click(form->ColorBtn11);
+    }
+
+    struct Asked {
+        TFileDialogKind kind;
+        QString fileName, filter;
+    };
+    std::vector<Asked> asked;
+    std::deque<std::optional<QString>> choices;
+};
+} // namespace
+
+TEST_F(SetupFiles, SaveAppendsTxtOnlyToANameWithoutExtension)
+{
+    const QByteArray defaults = Lines({"1", "1", "5", "1", "1", "5", "2000", "1000"});
+    const struct {
+        const char *chosen, *written;
+    } cases[] = {{"abc", "abc.txt"}, {"abc.dat", "abc.dat"}, {"abc.", "abc."}};
+    for (const auto &c : cases) {
+        Save(Path(c.chosen));
+        EXPECT_EQ(ReadFile(c.written), defaults) << c.chosen;
+        EXPECT_EQ(form->SaveDialog1->FileName, Path(c.written));
+        EXPECT_EQ(form->OpenDialog1->FileName, Path(c.written));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("abc.dat.txt")));
+    EXPECT_EQ(asked.front().filter, "テキストファイル|*.txt|すべてのファイルを表示|*.*");
+}
+
+TEST_F(SetupFiles, OverwriteQuestionConcernsTheNameAsChosen)
+{
+    WriteFile("abc.txt", "old");
+    Save(Path("abc")); // the name as chosen does not exist: no question
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ReadFile("abc.txt").left(3), "1\r\n");
+
+    WriteFile("abc.txt", "old");
+    answer = [](const QString &) { return mrNo; };
+    choices.push_back(Path("abc.txt"));
+    Save(std::nullopt); // "No" shows the dialog again, which is then cancelled
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(Path("abc.txt")));
+    EXPECT_EQ(ReadFile("abc.txt"), "old");
+
+    answer = [](const QString &) { return mrYes; };
+    Save(Path("abc.txt"));
+    EXPECT_EQ(ReadFile("abc.txt").left(3), "1\r\n");
+}
+
+TEST_F(SetupFiles, LoadAppliesEightLinesAndHandsTheNameToSave)
+{
+    WriteFile("fast.txt", Lines({"2", "3", "7", "4", "1", "9", "1850", "1150"}));
+    Load(Path("fast.txt"));
+    ExpectSet({2, 3, 7, 4, 1, 9, 1850, 1150}, "fast.txt");
+    EXPECT_EQ(form->LimitEdit->text(), "15");
+    EXPECT_TRUE(form->SpeedButton3->isChecked());
+    EXPECT_EQ(form->SaveDialog1->FileName, Path("fast.txt"));
+
+    // A settings file loads as a set-up file; its port line is ignored.
+    WriteFile("Pelgra.ini", Lines({"3", "1", "2", "5", "2", "3", "1700", "1300", "6"}));
+    Load(Path("Pelgra.ini"));
+    ExpectSet({3, 1, 2, 5, 2, 3, 1700, 1300}, "settings file");
+    EXPECT_EQ(form->CommPortNumber->currentIndex(), 0);
+
+    // An empty file: radio groups fall to 1, Limit to 30, Punch and ProtectionTimer stay.
+    WriteFile("empty.txt", QByteArray());
+    Load(Path("empty.txt"));
+    ExpectSet({1, 1, 2, 1, 1, 3, 2000, 1000}, "empty file");
+}
+
+TEST_F(SetupFiles, CancellingChangesNothing)
+{
+    const QString openName = form->OpenDialog1->FileName;
+    Save(std::nullopt);
+    Load(std::nullopt);
+    EXPECT_EQ(form->OpenDialog1->FileName, openName);
+    EXPECT_EQ(form->SaveDialog1->FileName, QString());
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].fileName, openName); // the open dialog offers ServoData.txt
+}
+
+TEST_F(SetupFiles, FileErrorsShowTheSystemsTextAndApplyNothing)
+{
+    form->SetPunch(8);
+    Load(Path("missing.txt"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("missing.txt"));
+    EXPECT_TRUE(boxes[0].text.contains("No such file"));
+    EXPECT_EQ(ParamSet->Punch, 8);
+    EXPECT_EQ(form->SaveDialog1->FileName, Path("missing.txt"));
+
+    const QString openName = form->OpenDialog1->FileName;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.txt"));
+    Save(Path("taken.txt"));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.contains("taken.txt"));
+    EXPECT_EQ(form->OpenDialog1->FileName, openName);
+
+    Save(Path("no/such/folder/x.txt"));
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(form->OpenDialog1->FileName, openName);
+}
