@@ -20,15 +20,20 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class TForm1;
+class QKeyEvent;
 
 extern TForm1 *Form1;
 extern TDravin *ParamSet;
 extern TColor HighlightColor;
 extern TColor NormalColor;
+// Help texts of the guidance panel, by entry; entry 0 is empty.
+extern const std::array<QString, 16> GuideTexts;
 
 class TForm1 : public QWidget, public TSettingSink {
     Q_OBJECT
@@ -55,6 +60,65 @@ public:
     void DunpingButton1Click(QObject *Sender);
 
     void CloseButtonClick(QObject *Sender);
+
+    // Stepper fields.
+    void PunchDecClick(QObject *Sender);
+    void PunchIncClick(QObject *Sender);
+    void FailSafeDecClick(QObject *Sender);
+    void FailSafeIncClick(QObject *Sender);
+    void LimitDecClick(QObject *Sender);
+    void LimitIncClick(QObject *Sender);
+    // Key is the virtual key code (Up 38, Down 40); a handler clears it to 0 to consume it.
+    void PunchEditKeyDown(QObject *Sender, int &Key);
+    void FailSafeEditKeyDown(QObject *Sender, int &Key);
+    void LimitEditKeyDown(QObject *Sender, int &Key);
+    void PunchEditKeyPress(QObject *Sender, char &Key);
+    void FailSafeEditKeyPress(QObject *Sender, char &Key);
+    void LimitEditKeyPress(QObject *Sender, char &Key);
+    void PunchEditMouseLeave(QObject *Sender);
+    void FailSafeEditMouseLeave(QObject *Sender);
+    void LimitEditMouseLeave(QObject *Sender);
+
+    // Guidance panel.
+    void ShowGuide(std::uint32_t Row, std::int32_t Entry);
+    void ClearHighlights();
+    void HighlightPulseStretch();
+    void HighlightSpeed();
+    void HighlightPunch();
+    void HighlightDeadBandWidth();
+    void HighlightDamping();
+    void HighlightProtectionTimer();
+    void HighlightLimit();
+    void StretchButton1Enter(QObject *Sender);
+    void StretchButton1MouseEnter(QObject *Sender);
+    void SpeedButton1Enter(QObject *Sender);
+    void SpeedButton1MouseEnter(QObject *Sender);
+    void PunchEditEnter(QObject *Sender);
+    void PunchEditMouseEnter(QObject *Sender);
+    void DeadBandButton1Enter(QObject *Sender);
+    void DeadBandButton1MouseEnter(QObject *Sender);
+    void DunpingButton1Enter(QObject *Sender);
+    void DunpingButton1MouseEnter(QObject *Sender);
+    void FailSafeEditEnter(QObject *Sender);
+    void FailSafeEditMouseEnter(QObject *Sender);
+    void LimitEditEnter(QObject *Sender);
+    void LimitEditMouseEnter(QObject *Sender);
+    void ReadButtonMouseEnter(QObject *Sender);
+    void WriteButtonEnter(QObject *Sender);
+    void WriteButtonMouseEnter(QObject *Sender);
+    void AllResetButtonEnter(QObject *Sender);
+    void AllResetButtonMouseEnter(QObject *Sender);
+    void ColorBtn11Enter(QObject *Sender);
+    void ColorBtn11MouseEnter(QObject *Sender);
+    void ColorBtn10Enter(QObject *Sender);
+    void ColorBtn10MouseEnter(QObject *Sender);
+    void CloseButtonEnter(QObject *Sender);
+    void CloseButtonMouseEnter(QObject *Sender);
+    void CommPortNumberEnter(QObject *Sender);
+    void CommPortNumberMouseEnter(QObject *Sender);
+    void TargetButton1Enter(QObject *Sender);
+    void TargetButton1MouseEnter(QObject *Sender);
+    void StretchButton1MouseLeave(QObject *Sender);
 
     // Device exchanges: true when verified; StatusText always set.
     bool ReadServo(TDravin &Set);
@@ -114,6 +178,15 @@ private:
     // eraseMode, when given, is stored before the exchange.
     void RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode);
     void WatchPortList();
+    void WireGuide();
+    bool FocusEvent(QObject *watched);
+    std::vector<QWidget *> RowControls(std::uint32_t Row) const;
+    void HighlightRow(std::uint32_t Row, TColor Color);
+    std::map<QObject *, void (TForm1::*)(QObject *)> FocusHandlers;
+    bool EditKeyEvent(QObject *watched, QKeyEvent *event);
+    void StepPunch(int delta);
+    void StepProtectionTimer(int delta);
+    void StepLimit(int delta);
     void BuildControls();
     void SetTabOrder();
     void WireHandlers();

@@ -102,5 +102,16 @@ void TForm1::WireHandlers()
     connect(AllResetButton, &QPushButton::clicked, this,
             [this] { AllResetButtonClick(AllResetButton); });
     WatchPortList();
+    WireGuide();
+    const std::pair<TColorBtn *, void (TForm1::*)(QObject *)> steppers[] = {
+        {PunchDec, &TForm1::PunchDecClick},       {PunchInc, &TForm1::PunchIncClick},
+        {FailSafeDec, &TForm1::FailSafeDecClick}, {FailSafeInc, &TForm1::FailSafeIncClick},
+        {LimitDec, &TForm1::LimitDecClick},       {LimitInc, &TForm1::LimitIncClick}};
+    for (const auto &[button, handler] : steppers)
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { (this->*handler)(button); });
+    for (QWidget *edit : {static_cast<QWidget *>(PunchEdit), static_cast<QWidget *>(FailSafeEdit),
+                          static_cast<QWidget *>(LimitEdit)})
+        edit->installEventFilter(this);
     connect(ColorBtn10, &QPushButton::clicked, this, [this] { ColorBtn10Click(ColorBtn10); });
 }

@@ -43,6 +43,10 @@ void TForm1::WatchPortList()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn)
+        FocusEvent(watched);
+    if (event->type() == QEvent::KeyPress && EditKeyEvent(watched, static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::Hide && watched == CommPortNumber->view()->window()) {
         CommPortNumberCloseUp(CommPortNumber);
     } else if (event->type() == QEvent::KeyPress && watched == CommPortNumber) {

@@ -1,0 +1,190 @@
+#include "FormFixture.h"
+
+#include <QTest>
+
+namespace {
+class Editors : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        BlockPort(1);
+        Start();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    enum class Act { Enter, Up, Down, Dec, Inc, Leave };
+
+    // Types text into the box (when given), then acts on it.
+    void Do(TEdit2 *edit, const char *text, Act act)
+    {
+        if (text) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        const struct {
+            TEdit2 *edit;
+            TColorBtn *dec, *inc;
+            void (TForm1::*leave)(QObject *);
+        } fields[] = {{form->PunchEdit, form->PunchDec, form->PunchInc, &TForm1::PunchEditMouseLeave},
+                      {form->FailSafeEdit, form->FailSafeDec, form->FailSafeInc,
+                       &TForm1::FailSafeEditMouseLeave},
+                      {form->LimitEdit, form->LimitDec, form->LimitInc, &TForm1::LimitEditMouseLeave}};
+        for (const auto &f : fields) {
+            if (f.edit != edit)
+                continue;
+            switch (act) {
+            case Act::Enter: QTest::keyClick(edit, Qt::Key_Return); break;
+            case Act::Up: QTest::keyClick(edit, Qt::Key_Up); break;
+            case Act::Down: QTest::keyClick(edit, Qt::Key_Down); break;
+            case Act::Dec: QTest::mouseClick(f.dec, Qt::LeftButton); break;
+            case Act::Inc: QTest::mouseClick(f.inc, Qt::LeftButton); break;
+            case Act::Leave: (form.get()->*f.leave)(edit); break;
+            }
+        }
+    }
+
+    struct Row {
+        int start;         // value stored by the setter first
+        const char *typed; // text typed before acting, or none
+        Act act;
+        int stored;
+        const char *text;
+        bool dec, inc;
+    };
+};
+} // namespace
+
+TEST_F(Editors, Punch)
+{
+    const Row rows[] = {
+        {5, "7", Act::Enter, 7, "7", true, true},
+        {5, "12", Act::Enter, 5, "5", true, true},
+        {5, "0", Act::Enter, 5, "5", true, true},
+        {5, "abc", Act::Enter, 5, "5", true, true},
+        {5, "7", Act::Leave, 7, "7", true, true},
+        {5, "9", Act::Up, 10, "10", true, false},
+        {10, nullptr, Act::Up, 10, "10", true, false},
+        {1, nullptr, Act::Down, 1, "1", false, true},
+        {5, "25", Act::Down, 5, "5", true, true}, // SetPunch(24) shows the stored value again
+        {5, "abc", Act::Up, 5, "abc", true, true}, // 11 is not below 10: nothing happens
+        {2, nullptr, Act::Dec, 1, "1", false, true},
+        {9, nullptr, Act::Inc, 10, "10", true, false},
+        {5, "8", Act::Inc, 6, "6", true, true}, // the button steps the stored value
+    };
+    for (const Row &r : rows) {
+        form->SetPunch(r.start);
+        Do(form->PunchEdit, r.typed, r.act);
+        const std::string row = std::to_string(r.start) + " " + (r.typed ? r.typed : "-") + " " +
+                                std::to_string(static_cast<int>(r.act));
+        EXPECT_EQ(ParamSet->Punch, r.stored) << row;
+        EXPECT_EQ(form->PunchEdit->text(), r.text) << row;
+        EXPECT_EQ(form->PunchDec->isEnabled(), r.dec) << row;
+        EXPECT_EQ(form->PunchInc->isEnabled(), r.inc) << row;
+    }
+}
+
+TEST_F(Editors, ProtectionTimer)
+{
+    const Row rows[] = {
+        {5, "3", Act::Enter, 3, "3", true, true},
+        {5, "x", Act::Leave, 5, "5", true, true},
+        {9, nullptr, Act::Up, 10, "10", true, false},
+        {2, nullptr, Act::Down, 1, "1", false, true},
+        {1, nullptr, Act::Inc, 2, "2", true, true},
+        {10, nullptr, Act::Dec, 9, "9", true, true},
+    };
+    for (const Row &r : rows) {
+        form->SetProtectionTimer(r.start);
+        Do(form->FailSafeEdit, r.typed, r.act);
+        const std::string row = std::to_string(r.start) + " " + std::to_string(int(r.act));
+        EXPECT_EQ(ParamSet->ProtectionTimer, r.stored) << row;
+        EXPECT_EQ(form->FailSafeEdit->text(), r.text) << row;
+        EXPECT_EQ(form->FailSafeDec->isEnabled(), r.dec) << row;
+        EXPECT_EQ(form->FailSafeInc->isEnabled(), r.inc) << row;
+    }
+}
+
+TEST_F(Editors, Limit)
+{
+    const Row rows[] = {
+        {30, "abc", Act::Up, 0, "0", false, true}, // -1 + 1
+        {30, "abc", Act::Down, 30, "abc", true, true},
+        {50, nullptr, Act::Up, 50, "50", true, false},
+        {0, nullptr, Act::Down, 0, "0", false, true},
+        {30, "12", Act::Up, 13, "13", true, true},
+        {30, "12", Act::Enter, 12, "12", true, true},
+        {30, "60", Act::Leave, 30, "30", true, true},
+        {49, nullptr, Act::Inc, 50, "50", true, false},
+        {1, nullptr, Act::Dec, 0, "0", false, true},
+    };
+    for (const Row &r : rows) {
+        form->SetLimit(r.start);
+        Do(form->LimitEdit, r.typed, r.act);
+        const std::string row = std::to_string(r.start) + " " + std::to_string(int(r.act));
+        EXPECT_EQ(ParamSet->UpperEnd, 1700 + 10 * r.stored) << row;
+        EXPECT_EQ(ParamSet->LowerEnd, 1300 - 10 * r.stored) << row;
+        EXPECT_EQ(form->LimitEdit->text(), r.text) << row;
+        EXPECT_EQ(form->LimitDec->isEnabled(), r.dec) << row;
+        EXPECT_EQ(form->LimitInc->isEnabled(), r.inc) << row;
+    }
+}
+
+namespace {
+// Counts the key presses that reach a widget (an edit box passes arrow keys on to its parent).
+struct KeySpy : QObject {
+    int keys = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        keys += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(Editors, LimitConsumesOnlyTheArrowKeyThatSteps)
+{
+    KeySpy spy;
+    form->LimitPanel->installEventFilter(&spy);
+    const struct {
+        int start;
+        Qt::Key key;
+        int reachingParent;
+    } cases[] = {{20, Qt::Key_Up, 0}, {20, Qt::Key_Down, 0}, {50, Qt::Key_Up, 1},
+                 {0, Qt::Key_Down, 1}};
+    for (const auto &c : cases) {
+        form->SetLimit(c.start);
+        spy.keys = 0;
+        form->LimitEdit->setFocus();
+        QTest::keyClick(form->LimitEdit, c.key);
+        EXPECT_EQ(spy.keys, c.reachingParent) << c.start << " " << c.key;
+    }
+    // Punch never consumes: its Up passes on even when it steps.
+    form->PunchPanel->installEventFilter(&spy);
+    form->SetPunch(5);
+    spy.keys = 0;
+    QTest::keyClick(form->PunchEdit, Qt::Key_Up);
+    EXPECT_EQ(ParamSet->Punch, 6);
+    EXPECT_EQ(spy.keys, 1);
+}
+
+TEST_F(Editors, SteppersMoveFromZeroLeftByABadSettingsFile)
+{
+    Stop();
+    WriteFile("Pelgra.ini", "1\r\n1\r\nx\r\n1\r\n1\r\nx\r\n2000\r\n1000\r\n1\r\n");
+    Start();
+    ASSERT_EQ(ParamSet->Punch, 0);
+    form->PunchDecClick(form->PunchDec); // below the range already: refused
+    EXPECT_EQ(ParamSet->Punch, 0);
+    form->PunchIncClick(form->PunchInc);
+    EXPECT_EQ(ParamSet->Punch, 1);
+    EXPECT_EQ(form->PunchEdit->text(), "1");
+    for (int i = 0; i < 9; ++i)
+        form->PunchIncClick(form->PunchInc);
+    EXPECT_EQ(ParamSet->Punch, 10);
+    EXPECT_FALSE(form->PunchInc->isEnabled());
+    form->FailSafeIncClick(form->FailSafeInc);
+    EXPECT_EQ(ParamSet->ProtectionTimer, 1);
+}
