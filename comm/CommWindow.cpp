@@ -1,0 +1,73 @@
+#include "CommWindow.h"
+
+#include <QSocketNotifier>
+#include <cstdint>
+#include <sys/eventfd.h>
+#include <system_error>
+#include <unistd.h>
+
+TCommWindow::TCommWindow(THandler handler, QObject *parent)
+    : QObject(parent), handler_(std::move(handler)), owner_(std::this_thread::get_id())
+{
+    wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ < 0)
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    notifier_ = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { RunPending(); });
+}
+
+TCommWindow::~TCommWindow()
+{
+    Accept(false);
+    delete notifier_;
+    ::close(wakeFd_);
+}
+
+bool TCommWindow::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    if (std::this_thread::get_id() == owner_) {
+        TCommMessage message{msg, wParam, lParam, 0};
+        handler_(message);
+        return true;
+    }
+    auto entry = std::make_shared<TEntry>();
+    entry->message = TCommMessage{msg, wParam, lParam, 0};
+    std::unique_lock lock(mutex_);
+    if (!accepting_)
+        return false;
+    entry->epoch = epoch_;
+    queue_.push_back(entry);
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    finished_.wait(lock, [&] { return entry->done || entry->epoch != epoch_; });
+    return entry->done;
+}
+
+void TCommWindow::RunPending()
+{
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty()) {
+        // The entry is shared: a handler that closes the port lets its sender go before the
+        // handler returns, and the entry must outlive both.
+        std::shared_ptr<TEntry> entry = queue_.front();
+        queue_.pop_front();
+        lock.unlock();
+        handler_(entry->message);
+        lock.lock();
+        entry->done = true;
+        finished_.notify_all();
+    }
+}
+
+void TCommWindow::Accept(bool accepting)
+{
+    std::lock_guard lock(mutex_);
+    accepting_ = accepting;
+    if (!accepting) {
+        ++epoch_;
+        queue_.clear();
+        finished_.notify_all();
+    }
+}

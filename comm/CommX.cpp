@@ -1,0 +1,155 @@
+// The component's state, its properties and the opening and closing of the port.
+#include "CommX.h"
+
+#include "CommErrors.h"
+#include "CommPort.h"
+#include "CommReceiveThread.h"
+#include "CommTransThread.h"
+#include "CommWindow.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace comm;
+
+namespace {
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+} // namespace
+
+TCustomCommX::TCustomCommX(QObject *owner) : TCustomCommX(PosixCommPlatform(), owner) {}
+
+TCustomCommX::TCustomCommX(std::shared_ptr<TCommPlatform> platform, QObject *owner)
+    : QObject(owner), FPlatform(std::move(platform))
+{
+    FWindow = new TCommWindow([this](TCommMessage &message) { WndProc(message); }, this);
+}
+
+TCustomCommX::~TCustomCommX()
+{
+    // Joins both workers, so neither outlives the component.
+    Close();
+}
+
+bool TCustomCommX::IsOpen() const { return FHandle != -1; }
+int TCustomCommX::Handle() const { return FHandle; }
+
+void TCustomCommX::Open()
+{
+    if (IsOpen())
+        throw ECommError(msg::kAlreadyOpen);
+    std::unique_ptr<TCommPort> port;
+    if (FPlatform->Open(FPlatform->PortPath(FPortNo), port) != 0 || !port)
+        throw ECommError(msg::kOpenFailed);
+    FPort = std::move(port);
+    FHandle = FPort->Fd();
+    ++FSession;
+    try {
+        {
+            std::lock_guard lock(FQueueLock);
+            FPendingBytes = 0;
+            FPendingBlocks = 0;
+        }
+        ApplyBufLen();
+        FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
+        FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
+        FPort->GetState(FDcb);
+        ApplyBitRate();
+        ApplyCharSize();
+        ApplyParityBit();
+        ApplyStopBit();
+        ApplyFlowCtrl();
+        ApplyTimeOuts();
+        ApplyXonChar();
+        ApplyXoffChar();
+        ++FReadGeneration;
+        CreateThreads();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TCustomCommX::CreateThreads()
+{
+    FTransThread.reset();
+    FReceiveThread.reset();
+    FWindow->Accept(true);
+    try {
+        const int charTime = CommCharTime(FBitRate);
+        if (charTime <= 0)
+            throw std::invalid_argument("no character time below 10 bit/s");
+        FTransThread = std::make_unique<TCommTransThread>(this, FWindow, FPort.get());
+        FTransThread->SetCharTime(charTime);
+        FTransThread->Start();
+    } catch (...) {
+        FTransThread.reset();
+        throw ECommError(msg::kTransThread);
+    }
+    try {
+        FReceiveThread = std::make_unique<TCommReceiveThread>(FPort.get(), FWindow);
+        FReceiveThread->Start();
+    } catch (...) {
+        FReceiveThread.reset();
+        throw ECommError(msg::kReceiveThread);
+    }
+    sleepMs(100);
+}
+
+void TCustomCommX::Close()
+{
+    if (!IsOpen())
+        return;
+    // Notifications that arrive from here on call no event.
+    FClosing = true;
+    SetDtr(false);
+    SetRts(false);
+    PurgeTransmit();
+    PurgeReceive();
+    sleepMs(100);
+    if (FTransThread) {
+        FTransThread->Terminate();
+        FTransThread->Post(WM_COMMSTOP, 0, nullptr);
+    }
+    if (FReceiveThread) {
+        FReceiveThread->Terminate();
+        FReceiveThread->Wake();
+    }
+    // A worker waiting for its notification to be handled is let go, so it can end.
+    FWindow->Accept(false);
+    if (FTransThread)
+        FTransThread->WaitFor();
+    if (FReceiveThread)
+        FReceiveThread->WaitFor();
+    FTransThread.reset();
+    FReceiveThread.reset();
+    ++FReadGeneration;
+    FPort->Close();
+    FPort.reset();
+    FHandle = -1;
+    sleepMs(200);
+    FClosing = false;
+}
+
+void TCustomCommX::SetDtr(bool value)
+{
+    if (IsOpen())
+        FPort->Escape(value ? TEscape::SETDTR : TEscape::CLRDTR);
+}
+
+void TCustomCommX::SetRts(bool value)
+{
+    if (IsOpen())
+        FPort->Escape(value ? TEscape::SETRTS : TEscape::CLRRTS);
+}
+
+int TCustomCommX::PendingBytes() const
+{
+    std::lock_guard lock(FQueueLock);
+    return FPendingBytes;
+}
+
+int TCustomCommX::PendingBlocks() const
+{
+    std::lock_guard lock(FQueueLock);
+    return FPendingBlocks;
+}

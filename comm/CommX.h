@@ -1,0 +1,169 @@
+// Serial-port component: numbered port, line settings, a queued transmit worker, a receive worker
+// that reports line events, and a blocking read that keeps the user interface running.
+//
+// Port numbers map to devices through the platform layer (CommPort.h): `<program folder>/COM<n>`
+// when that entry exists, else /dev/ttyS<n-1>. All operations run on the thread that created the
+// component; the workers' notifications reach `WndProc` on that thread.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "CommConstants.h"
+#include "CommDcb.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class TCommPlatform;
+class TCommPort;
+class TCommWindow;
+class TCommTransThread;
+class TCommReceiveThread;
+
+// Raised for every configuration or open failure; what() holds the Japanese message (UTF-8).
+class ECommError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TCommParityBits : std::uint8_t { cpbNone, cpbOdd, cpbEven };
+enum class TCommStopBits : std::uint8_t { csb1, csb1p5, csb2 };
+enum class TCommFlowCtrls : std::uint8_t {
+    cfcRtsCts, cfcDtrDsr, cfcXonXoff, cfcHalfHigh, cfcHalfLow, cfcNone
+};
+
+using TCommReceiveEvent = std::function<void(QObject *Sender, int ReceiveSize)>;
+using TCommBreakEvent = std::function<void(QObject *Sender)>;
+using TCommErrEvent = std::function<void(QObject *Sender, int ErrorState)>;
+
+class TCustomCommX : public QObject {
+    Q_OBJECT
+public:
+    explicit TCustomCommX(QObject *owner = nullptr);
+    // With another platform layer (tests observe the calls the component makes through it).
+    explicit TCustomCommX(std::shared_ptr<TCommPlatform> platform, QObject *owner = nullptr);
+    ~TCustomCommX() override;
+
+    void Open();
+    void Close();
+    bool IsOpen() const;
+
+    int PortNo() const;
+    void SetPortNo(int value);
+    int BitRate() const;
+    void SetBitRate(int value);
+    int CharSize() const;
+    void SetCharSize(int value);
+    TCommParityBits ParityBit() const;
+    void SetParityBit(TCommParityBits value);
+    TCommStopBits StopBit() const;
+    void SetStopBit(TCommStopBits value);
+    TCommFlowCtrls FlowCtrl() const;
+    void SetFlowCtrl(TCommFlowCtrls value);
+    int TimeOutTrans() const;
+    void SetTimeOutTrans(int value);
+    int TimeOutReceive() const;
+    void SetTimeOutReceive(int value);
+    char XonChar() const;
+    void SetXonChar(char value);
+    char XoffChar() const;
+    void SetXoffChar(char value);
+    int BufLenTrans() const;
+    void SetBufLenTrans(int value);
+    int BufLenReceive() const;
+    void SetBufLenReceive(int value);
+    // The open port's file descriptor, -1 while closed.
+    int Handle() const;
+
+    void SetDtr(bool value);
+    void SetRts(bool value);
+
+    virtual bool Send(const void *Buffer, int Size);
+    bool SendChar(char Value);
+    bool SendString(const std::string &Value);
+    void PurgeTransmit();
+
+    virtual int Receive(void *Buffer, int Size);
+    void PurgeReceive();
+    int ReceiveCount();
+
+    // The line-settings record as last written (or attempted) and the workers of the open port.
+    const TCommDcb &Dcb() const { return FDcb; }
+    TCommTransThread *TransThread() const { return FTransThread.get(); }
+    TCommReceiveThread *ReceiveThread() const { return FReceiveThread.get(); }
+    int PendingBytes() const;
+    int PendingBlocks() const;
+
+    TCommReceiveEvent OnReceive;
+    TCommBreakEvent OnBreak;
+    TCommErrEvent OnError;
+
+protected:
+    virtual void WndProc(TCommMessage &Message);
+    void DoReceive();
+    void DoBreak();
+    void DoError(int ErrorState);
+
+    void ApplyTimeOuts();
+    void ApplyBufLen();
+    void CreateThreads();
+
+private:
+    friend class TCommTransThread;
+
+    // Each applies one property to the open port's record and writes the record.
+    void ApplyBitRate();
+    void ApplyCharSize();
+    void ApplyParityBit();
+    void ApplyStopBit();
+    void ApplyFlowCtrl();
+    void ApplyXonChar();
+    void ApplyXoffChar();
+    void WriteDcb(const char *failureMessage);
+
+    void ReportLineErrors();
+    // Lets the user-interface thread handle what is waiting, the workers' notifications included.
+    void PumpMessages();
+    // Transmit worker: one block is finished.
+    void FinishBlock(std::size_t size);
+
+    std::shared_ptr<TCommPlatform> FPlatform;
+    TCommWindow *FWindow = nullptr;
+    std::unique_ptr<TCommTransThread> FTransThread;
+    std::unique_ptr<TCommReceiveThread> FReceiveThread;
+    std::mutex FPortLock;
+    mutable std::mutex FQueueLock;
+    std::unique_ptr<TCommPort> FPort;
+    int FHandle = -1;
+    int FPortNo = 1;
+    int FBitRate = 9600;
+    int FCharSize = 8;
+    TCommParityBits FParityBit = TCommParityBits::cpbNone;
+    TCommStopBits FStopBit = TCommStopBits::csb1;
+    std::atomic<TCommFlowCtrls> FFlowCtrl{TCommFlowCtrls::cfcRtsCts}; // read by the worker
+    int FTimeOutTrans = 3000;
+    int FTimeOutReceive = 3000;
+    char FXonChar = 17;
+    char FXoffChar = 19;
+    int FBufLenTrans = 2048;
+    int FBufLenReceive = 2048;
+    TCommDcb FDcb;
+    // Stands for the blocking read's event: advanced by every purge of the input, `Open` and
+    // `Close`, which a waiting `Receive` takes as the end of its read.
+    std::uint64_t FReadGeneration = 0;
+    std::uint64_t FSession = 0; // advanced by every `Open`
+    int FPendingBytes = 0;
+    int FPendingBlocks = 0;
+    bool FClosing = false;
+};
+
+class TCommX : public TCustomCommX {
+    Q_OBJECT
+public:
+    using TCustomCommX::TCustomCommX;
+};

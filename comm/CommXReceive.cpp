@@ -1,0 +1,139 @@
+// The component's receive side: the blocking read, the input purge and count, and the
+// notifications from the workers turned into events.
+#include "CommPort.h"
+#include "CommReceiveThread.h"
+#include "CommWindow.h"
+#include "CommX.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+using namespace comm;
+
+namespace {
+constexpr std::chrono::microseconds kPollSlice{1000};
+}
+
+int TCustomCommX::Receive(void *Buffer, int Size)
+{
+    if (!IsOpen() || !FReceiveThread || Buffer == nullptr || Size < 0)
+        return -1;
+    if (Size == 0)
+        return 0;
+    auto *out = static_cast<std::uint8_t *>(Buffer);
+    const auto size = static_cast<std::size_t>(Size);
+
+    TCommTimeouts timeouts;
+    FPort->GetTimeouts(timeouts);
+    const auto limit = std::chrono::milliseconds(
+        static_cast<std::uint64_t>(timeouts.ReadTotalTimeoutConstant) +
+        static_cast<std::uint64_t>(timeouts.ReadTotalTimeoutMultiplier) * size);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const std::uint64_t generation = FReadGeneration;
+
+    // Bytes already waiting are the answer at once.
+    TCommReadResult read = FPort->Read(out, size);
+    if (read.Count > 0)
+        return static_cast<int>(read.Count);
+    if (read.Gone || read.Error != EAGAIN) {
+        ReportLineErrors();
+        return -1;
+    }
+
+    std::size_t got = 0;
+    for (;;) {
+        PumpMessages();
+        // A handler run above may have closed the port or purged the input: the read is over.
+        if (!IsOpen() || !FReceiveThread || FReadGeneration != generation)
+            return -1;
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+            deadline - std::chrono::steady_clock::now());
+        bool readable = false;
+        bool gone = false;
+        FPort->WaitReadable(std::clamp(left, std::chrono::microseconds(0), kPollSlice), readable,
+                            gone);
+        if (readable) {
+            read = FPort->Read(out + got, size - got);
+            got += read.Count;
+            if (got == size)
+                return Size;
+            if (read.Gone || (read.Count == 0 && read.Error != EAGAIN))
+                gone = true;
+        }
+        if (gone) {
+            // Hung up or failed for good: asking again would fail again.
+            ReportLineErrors();
+            return -1;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return static_cast<int>(got);
+    }
+}
+
+void TCustomCommX::PurgeReceive()
+{
+    if (!IsOpen())
+        return;
+    FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
+    ++FReadGeneration;
+}
+
+int TCustomCommX::ReceiveCount()
+{
+    if (!IsOpen())
+        return 0;
+    std::uint32_t errors = 0;
+    int waiting = 0;
+    FPort->ClearError(errors, waiting);
+    return waiting;
+}
+
+void TCustomCommX::ReportLineErrors()
+{
+    std::uint32_t errors = 0;
+    int waiting = 0;
+    FPort->ClearError(errors, waiting);
+    errors &= kReportedErrors;
+    if (errors != 0)
+        FWindow->SendMessage(WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
+}
+
+void TCustomCommX::WndProc(TCommMessage &Message)
+{
+    switch (Message.Msg) {
+    case WM_COMMRECEIVE:
+        DoReceive();
+        break;
+    case WM_COMMBREAK:
+        DoBreak();
+        break;
+    case WM_COMMERROR:
+        DoError(static_cast<int>(Message.LParam));
+        break;
+    default:
+        Message.Result = 0;
+        break;
+    }
+}
+
+void TCustomCommX::DoReceive()
+{
+    if (!IsOpen() || FClosing || !OnReceive)
+        return;
+    const int waiting = ReceiveCount();
+    if (waiting != 0)
+        OnReceive(this, waiting);
+}
+
+void TCustomCommX::DoBreak()
+{
+    if (IsOpen() && !FClosing && OnBreak)
+        OnBreak(this);
+}
+
+void TCustomCommX::DoError(int ErrorState)
+{
+    if (IsOpen() && !FClosing && OnError)
+        OnError(this, ErrorState);
+}

@@ -1,0 +1,184 @@
+// The component's properties and how each reaches an open port.
+#include "CommErrors.h"
+#include "CommPort.h"
+#include "CommTransThread.h"
+#include "CommX.h"
+
+using namespace comm;
+
+int TCustomCommX::PortNo() const { return FPortNo; }
+int TCustomCommX::BitRate() const { return FBitRate; }
+int TCustomCommX::CharSize() const { return FCharSize; }
+TCommParityBits TCustomCommX::ParityBit() const { return FParityBit; }
+TCommStopBits TCustomCommX::StopBit() const { return FStopBit; }
+TCommFlowCtrls TCustomCommX::FlowCtrl() const { return FFlowCtrl.load(); }
+int TCustomCommX::TimeOutTrans() const { return FTimeOutTrans; }
+int TCustomCommX::TimeOutReceive() const { return FTimeOutReceive; }
+char TCustomCommX::XonChar() const { return FXonChar; }
+char TCustomCommX::XoffChar() const { return FXoffChar; }
+int TCustomCommX::BufLenTrans() const { return FBufLenTrans; }
+int TCustomCommX::BufLenReceive() const { return FBufLenReceive; }
+
+// Every setter stores first; the value stays even when applying it to the open port fails.
+
+void TCustomCommX::SetPortNo(int value)
+{
+    FPortNo = value;
+    if (IsOpen()) {
+        Close();
+        Open();
+    }
+}
+
+void TCustomCommX::SetBitRate(int value)
+{
+    FBitRate = value;
+    if (IsOpen())
+        ApplyBitRate();
+}
+
+void TCustomCommX::SetCharSize(int value)
+{
+    FCharSize = value;
+    if (IsOpen())
+        ApplyCharSize();
+}
+
+void TCustomCommX::SetParityBit(TCommParityBits value)
+{
+    FParityBit = value;
+    if (IsOpen())
+        ApplyParityBit();
+}
+
+void TCustomCommX::SetStopBit(TCommStopBits value)
+{
+    FStopBit = value;
+    if (IsOpen())
+        ApplyStopBit();
+}
+
+void TCustomCommX::SetFlowCtrl(TCommFlowCtrls value)
+{
+    FFlowCtrl.store(value);
+    if (IsOpen())
+        ApplyFlowCtrl();
+}
+
+void TCustomCommX::SetTimeOutTrans(int value)
+{
+    FTimeOutTrans = value;
+    ApplyTimeOuts();
+}
+
+void TCustomCommX::SetTimeOutReceive(int value)
+{
+    FTimeOutReceive = value;
+    ApplyTimeOuts();
+}
+
+void TCustomCommX::SetXonChar(char value)
+{
+    FXonChar = value;
+    if (IsOpen())
+        ApplyXonChar();
+}
+
+void TCustomCommX::SetXoffChar(char value)
+{
+    FXoffChar = value;
+    if (IsOpen())
+        ApplyXoffChar();
+}
+
+void TCustomCommX::SetBufLenTrans(int value)
+{
+    FBufLenTrans = value;
+    ApplyBufLen();
+}
+
+void TCustomCommX::SetBufLenReceive(int value)
+{
+    FBufLenReceive = value;
+    if (IsOpen()) {
+        ApplyBufLen();
+        // The XON/XOFF limits follow the input queue's size.
+        ApplyFlowCtrl();
+    }
+}
+
+void TCustomCommX::WriteDcb(const char *failureMessage)
+{
+    // The record keeps the change even when the write fails, so later writes send it again.
+    if (FPort->SetState(FDcb) != 0)
+        throw ECommError(failureMessage);
+}
+
+void TCustomCommX::ApplyBitRate()
+{
+    FDcb.BaudRate = static_cast<std::uint32_t>(FBitRate);
+    WriteDcb(msg::kBitRate);
+    // A rate below 10 has no character time; the worker keeps the one it has.
+    if (FTransThread && CommCharTime(FBitRate) > 0)
+        FTransThread->SetCharTime(CommCharTime(FBitRate));
+}
+
+void TCustomCommX::ApplyCharSize()
+{
+    FDcb.ByteSize = static_cast<std::uint8_t>(FCharSize & 0xFF);
+    WriteDcb(msg::kCharSize);
+}
+
+void TCustomCommX::ApplyParityBit()
+{
+    FDcb.Parity = static_cast<std::uint8_t>(FParityBit);
+    WriteDcb(msg::kParityBit);
+}
+
+void TCustomCommX::ApplyStopBit()
+{
+    FDcb.StopBits = static_cast<std::uint8_t>(FStopBit);
+    WriteDcb(msg::kStopBit);
+}
+
+void TCustomCommX::ApplyFlowCtrl()
+{
+    ::ApplyFlowCtrl(FDcb, FFlowCtrl.load(), FBufLenReceive);
+    WriteDcb(msg::kFlowCtrl);
+}
+
+void TCustomCommX::ApplyXonChar()
+{
+    FDcb.XonChar = FXonChar;
+    WriteDcb(msg::kXonChar);
+}
+
+void TCustomCommX::ApplyXoffChar()
+{
+    FDcb.XoffChar = FXoffChar;
+    WriteDcb(msg::kXoffChar);
+}
+
+void TCustomCommX::ApplyTimeOuts()
+{
+    if (!IsOpen())
+        return;
+    TCommTimeouts timeouts;
+    FPort->GetTimeouts(timeouts);
+    // Negative values pass as the unsigned millisecond counts they stand for.
+    timeouts.ReadIntervalTimeout = 0xFFFFFFFFu;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
+    timeouts.ReadTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutReceive);
+    timeouts.WriteTotalTimeoutMultiplier = 0;
+    timeouts.WriteTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutTrans);
+    if (FPort->SetTimeouts(timeouts) != 0)
+        throw ECommError(msg::kTimeOuts);
+}
+
+void TCustomCommX::ApplyBufLen()
+{
+    if (!IsOpen())
+        return;
+    if (FPort->SetupQueues(FBufLenReceive, FBufLenTrans) != 0)
+        throw ECommError(msg::kBufLen);
+}

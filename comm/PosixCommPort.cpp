@@ -1,0 +1,337 @@
+#include "PosixCommPort.h"
+
+#include "CommPortName.h"
+#include "PosixLineWatch.h"
+#include "TermiosMap.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace comm;
+
+namespace {
+bool isGoneError(int err)
+{
+    return err == EIO || err == ENXIO || err == ENODEV || err == EBADF || err == EPIPE;
+}
+
+void setModemLine(int fd, int line, bool on)
+{
+    // Results are ignored: pseudo-terminals answer ENOTTY, older kernels EINVAL.
+    ::ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &line);
+}
+
+timespec toTimespec(std::chrono::nanoseconds d)
+{
+    if (d.count() < 0)
+        d = std::chrono::nanoseconds(0);
+    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
+    return timespec{static_cast<time_t>(secs.count()),
+                    static_cast<long>((d - secs).count())};
+}
+} // namespace
+
+int OpenSerialDevice(const char *path, int &fd)
+{
+    fd = -1;
+    const int handle = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return errno;
+    if (!::isatty(handle)) {
+        ::close(handle);
+        return ENOTTY;
+    }
+    // flock works for root too, which TIOCEXCL does not stop; together they keep every other
+    // opener, in this process or another, off the device.
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(handle);
+        return err;
+    }
+    ::ioctl(handle, TIOCEXCL);
+    fd = handle;
+    return 0;
+}
+
+bool ReadLineCounters(int fd, serial_icounter_struct &counters)
+{
+    return ::ioctl(fd, TIOCGICOUNT, &counters) == 0;
+}
+
+TPosixCommPort::TPosixCommPort(int fd, int txWakeFd) : fd_(fd), txWakeFd_(txWakeFd)
+{
+    haveCounters_ = ReadLineCounters(fd_, errorBase_);
+}
+
+TPosixCommPort::~TPosixCommPort() { Close(); }
+
+void TPosixCommPort::Close()
+{
+    if (fd_ < 0)
+        return;
+    ::ioctl(fd_, TIOCNXCL);
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    ::close(txWakeFd_);
+    fd_ = -1;
+    txWakeFd_ = -1;
+}
+
+int TPosixCommPort::GetState(TCommDcb &record)
+{
+    termios tio{};
+    if (::tcgetattr(fd_, &tio) != 0)
+        return errno;
+    TermiosToDcb(tio, record);
+    return 0;
+}
+
+int TPosixCommPort::SetState(const TCommDcb &record)
+{
+    termios before{};
+    if (::tcgetattr(fd_, &before) != 0)
+        return errno;
+    termios tio = before;
+    if (const int err = DcbToTermios(record, tio); err != 0)
+        return err;
+    if (::tcsetattr(fd_, TCSANOW, &tio) != 0)
+        return errno;
+    // tcsetattr succeeds when any part was taken; a driver that dropped the speed, the frame or
+    // the handshake has refused the record, and the line goes back to what it was.
+    termios taken{};
+    if (::tcgetattr(fd_, &taken) != 0)
+        return errno;
+    constexpr tcflag_t kFrame = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS;
+    if ((taken.c_cflag & kFrame) != (tio.c_cflag & kFrame) ||
+        cfgetospeed(&taken) != cfgetospeed(&tio)) {
+        ::tcsetattr(fd_, TCSANOW, &before);
+        return EINVAL;
+    }
+    // DTR and RTS follow their control fields; under handshake the driver drives them.
+    const std::uint32_t dtr = dcb::DtrControl(record.Flags);
+    const std::uint32_t rts = dcb::RtsControl(record.Flags);
+    if (dtr != dcb::DTR_CONTROL_HANDSHAKE)
+        setModemLine(fd_, TIOCM_DTR, dtr == dcb::DTR_CONTROL_ENABLE);
+    if (rts != dcb::RTS_CONTROL_HANDSHAKE)
+        setModemLine(fd_, TIOCM_RTS, rts == dcb::RTS_CONTROL_ENABLE);
+    return 0;
+}
+
+int TPosixCommPort::SetupQueues(int inQueue, int outQueue)
+{
+    // The kernel sizes its own queues; what is left to check is that the sizes make sense.
+    if (inQueue < 1 || outQueue < 1)
+        return EINVAL;
+    return ::fcntl(fd_, F_GETFD) < 0 ? errno : 0;
+}
+
+int TPosixCommPort::GetTimeouts(TCommTimeouts &timeouts)
+{
+    std::lock_guard lock(mutex_);
+    timeouts = timeouts_;
+    return 0;
+}
+
+int TPosixCommPort::SetTimeouts(const TCommTimeouts &timeouts)
+{
+    if (::fcntl(fd_, F_GETFD) < 0)
+        return errno;
+    std::lock_guard lock(mutex_);
+    timeouts_ = timeouts;
+    return 0;
+}
+
+int TPosixCommPort::Escape(TEscape function)
+{
+    int line = 0;
+    unsigned long request = 0;
+    switch (function) {
+    case TEscape::SETRTS: line = TIOCM_RTS; request = TIOCMBIS; break;
+    case TEscape::CLRRTS: line = TIOCM_RTS; request = TIOCMBIC; break;
+    case TEscape::SETDTR: line = TIOCM_DTR; request = TIOCMBIS; break;
+    case TEscape::CLRDTR: line = TIOCM_DTR; request = TIOCMBIC; break;
+    default: return EINVAL;
+    }
+    return ::ioctl(fd_, request, &line) == 0 ? 0 : errno;
+}
+
+int TPosixCommPort::Purge(unsigned flags)
+{
+    int result = 0;
+    if (flags & PURGE_TXABORT) {
+        txAbort_.fetch_add(1);
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(txWakeFd_, &one, sizeof one);
+    }
+    const bool tx = flags & PURGE_TXCLEAR;
+    const bool rx = flags & PURGE_RXCLEAR;
+    if (tx || rx) {
+        if (::tcflush(fd_, tx && rx ? TCIOFLUSH : tx ? TCOFLUSH : TCIFLUSH) != 0)
+            result = errno;
+    }
+    return result;
+}
+
+int TPosixCommPort::ClearError(std::uint32_t &errors, int &inQueue)
+{
+    errors = 0;
+    int waiting = 0;
+    const int result = ::ioctl(fd_, FIONREAD, &waiting) == 0 ? 0 : errno;
+    inQueue = result == 0 ? waiting : 0;
+
+    serial_icounter_struct now{};
+    std::lock_guard lock(mutex_);
+    if (haveCounters_ && ReadLineCounters(fd_, now)) {
+        if (now.overrun != errorBase_.overrun)
+            errors |= CE_OVERRUN;
+        if (now.parity != errorBase_.parity)
+            errors |= CE_RXPARITY;
+        if (now.frame != errorBase_.frame)
+            errors |= CE_FRAME;
+        if (now.brk != errorBase_.brk)
+            errors |= CE_BREAK;
+        if (now.buf_overrun != errorBase_.buf_overrun)
+            errors |= CE_RXOVER;
+        errorBase_ = now;
+    }
+    return result;
+}
+
+int TPosixCommPort::writeMore(TCommWriteOp &op)
+{
+    while (op.Written < op.Size) {
+        const ssize_t n = ::write(fd_, op.Data + op.Written, op.Size - op.Written);
+        if (n > 0) {
+            op.Written += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return EINPROGRESS;
+        return n < 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+int TPosixCommPort::StartWrite(TCommWriteOp &op)
+{
+    op.Written = 0;
+    op.Ticket = txAbort_.load();
+    std::uint32_t limit = 0;
+    {
+        std::lock_guard lock(mutex_);
+        limit = timeouts_.WriteTotalTimeoutConstant +
+                timeouts_.WriteTotalTimeoutMultiplier * static_cast<std::uint32_t>(op.Size);
+    }
+    // Both time-out values 0 means no limit at all.
+    op.Unlimited = limit == 0;
+    op.Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit);
+    return writeMore(op);
+}
+
+int TPosixCommPort::FinishWrite(TCommWriteOp &op)
+{
+    for (;;) {
+        if (txAbort_.load() != op.Ticket)
+            return ECANCELED;
+        pollfd fds[2] = {{fd_, POLLOUT, 0}, {txWakeFd_, POLLIN, 0}};
+        timespec limit{};
+        const timespec *timeout = nullptr;
+        if (!op.Unlimited) {
+            const auto left = op.Deadline - std::chrono::steady_clock::now();
+            if (left <= std::chrono::nanoseconds(0))
+                return 0; // time-out: the caller keeps what was written
+            limit = toTimespec(left);
+            timeout = &limit;
+        }
+        const int n = ::ppoll(fds, 2, timeout, nullptr);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (fds[1].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t r = ::read(txWakeFd_, &count, sizeof count);
+            continue; // the ticket tells whether this write was aborted
+        }
+        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL))
+            return EIO;
+        if (fds[0].revents & POLLOUT) {
+            const int err = writeMore(op);
+            if (err != EINPROGRESS)
+                return err;
+        }
+    }
+}
+
+TCommReadResult TPosixCommPort::Read(void *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n > 0)
+            return {0, static_cast<std::size_t>(n), false};
+        if (n == 0)
+            return {0, 0, true}; // readable with nothing to read: the device is gone
+        const int err = errno;
+        if (err == EINTR)
+            continue;
+        return {err, 0, err != EAGAIN && isGoneError(err)};
+    }
+}
+
+int TPosixCommPort::WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone)
+{
+    readable = false;
+    gone = false;
+    pollfd fd{fd_, POLLIN, 0};
+    const timespec limit = toTimespec(timeout);
+    const int n = ::ppoll(&fd, 1, &limit, nullptr);
+    if (n < 0)
+        return errno == EINTR ? 0 : errno;
+    readable = fd.revents & POLLIN;
+    gone = fd.revents & (POLLHUP | POLLERR | POLLNVAL);
+    return 0;
+}
+
+int TPosixCommPort::WatchLine(std::unique_ptr<TCommLineWatch> &watch)
+{
+    return TPosixLineWatch::Create(fd_, watch);
+}
+
+namespace {
+class TPosixCommPlatform : public TCommPlatform {
+public:
+    std::string PortPath(int portNo) override { return CommPortPath(portNo); }
+
+    int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override
+    {
+        int fd = -1;
+        if (const int err = OpenSerialDevice(path.c_str(), fd); err != 0)
+            return err;
+        const int wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (wake < 0) {
+            const int err = errno;
+            ::ioctl(fd, TIOCNXCL);
+            ::close(fd);
+            return err;
+        }
+        port = std::make_unique<TPosixCommPort>(fd, wake);
+        return 0;
+    }
+};
+} // namespace
+
+std::shared_ptr<TCommPlatform> PosixCommPlatform()
+{
+    static const auto platform = std::make_shared<TPosixCommPlatform>();
+    return platform;
+}

@@ -1,0 +1,39 @@
+// A temporary program folder with COM1 linked to a fresh pseudo-terminal, and a recording
+// platform layer for components that should be observed.
+#pragma once
+
+#include "CommTestPlatform.h"
+#include "CommTestPty.h"
+#include "CommX.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class CommFixture : public ::testing::Test {
+protected:
+    CommFixture() { folder.Link(1, pty.SlavePath()); }
+
+    // A component on COM1 whose platform calls go through `script`.
+    std::unique_ptr<TCommX> Recorded()
+    {
+        auto comm = std::make_unique<TCommX>(std::make_shared<TTestPlatform>(script));
+        comm->SetBitRate(1200);
+        comm->SetFlowCtrl(TCommFlowCtrls::cfcNone);
+        return comm;
+    }
+
+    TCommFolder folder;
+    TPty pty;
+    std::shared_ptr<TPortScript> script = std::make_shared<TPortScript>();
+};
+
+// Expects `action` to raise ECommError with exactly `message`.
+#define EXPECT_COMM_ERROR(action, message)                                                        \
+    do {                                                                                          \
+        try {                                                                                     \
+            action;                                                                               \
+            ADD_FAILURE() << "no ECommError from " #action;                                      \
+        } catch (const ECommError &error) {                                                       \
+            EXPECT_STREQ(error.what(), message);                                                  \
+        }                                                                                         \
+    } while (0)

@@ -1,0 +1,240 @@
+// The receive path: the blocking read and its time-out, hang-ups, purges during a read, the input
+// count, and the events the receive worker's notifications turn into.
+#include "CommFixture.h"
+
+#include <QTimer>
+#include <cstdio>
+#include <thread>
+
+using namespace comm;
+using namespace std::chrono_literals;
+
+namespace {
+using CommReceive = CommFixture;
+
+// A subclass that lets a test hand notifications to `WndProc` itself.
+class TProbeCommX : public TCommX {
+public:
+    using TCommX::TCommX;
+    using TCommX::WndProc;
+};
+
+TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut)
+{
+    struct Row {
+        const char *name;
+        std::string early;  // waiting before the read starts
+        std::string late;   // arrives 50 ms into the read
+        int size;
+        int expected;
+        std::chrono::milliseconds atLeast, below;
+    } const rows[] = {
+        {"whole count", "", std::string(14, 'w'), 14, 14, 40ms, 250ms},
+        {"short answer", "", std::string(10, 's'), 14, 10, 290ms, 900ms},
+        {"nothing", "", "", 14, 0, 290ms, 900ms},
+        {"waiting bytes at once", "12345", "", 14, 5, 0ms, 40ms},
+        {"waiting beyond the size", std::string(20, 'b'), "", 14, 14, 0ms, 40ms},
+    };
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.SetTimeOutReceive(300);
+    comm.Open();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        comm.PurgeReceive();
+        if (!row.early.empty()) {
+            pty.Write(row.early);
+            ASSERT_TRUE(PumpUntil([&] {
+                return comm.ReceiveCount() == static_cast<int>(row.early.size());
+            }, 1s));
+        }
+        if (!row.late.empty())
+            QTimer::singleShot(50ms, [&] { pty.Write(row.late); });
+        char buffer[32] = {};
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(comm.Receive(buffer, row.size), row.expected);
+        const auto took = ElapsedSince(start);
+        EXPECT_GE(took, row.atLeast);
+        EXPECT_LT(took, row.below);
+        EXPECT_EQ(std::string(buffer, std::max(row.expected, 0)),
+                  (row.early + row.late).substr(0, std::max(row.expected, 0)));
+        PumpUntil([] { return false; }, 60ms); // let a late write land before the next row
+    }
+    // What lay beyond the size is still there for the next read.
+    char rest[32] = {};
+    EXPECT_EQ(comm.Receive(rest, 14), 6);
+    EXPECT_EQ(comm.ReceiveCount(), 0);
+}
+
+TEST_F(CommReceive, ReceiveFailsOnAClosedPortOrWithoutABuffer)
+{
+    TCommX comm;
+    char buffer[4];
+    EXPECT_EQ(comm.Receive(buffer, 4), -1);
+    EXPECT_EQ(comm.ReceiveCount(), 0);
+    comm.PurgeReceive(); // nothing on a closed port
+    comm.Open();
+    EXPECT_EQ(comm.Receive(nullptr, 4), -1);
+    EXPECT_EQ(comm.Receive(buffer, 0), 0);
+}
+
+TEST_F(CommReceive, HangUpOfTheOtherEndEndsAWaitingReceiveAtOnce)
+{
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.Open();
+    std::chrono::steady_clock::time_point hungUp{};
+    QTimer::singleShot(100ms, [&] {
+        pty.Write("abc");
+        hungUp = std::chrono::steady_clock::now();
+        pty.HangUp();
+    });
+    char buffer[14];
+    EXPECT_EQ(comm.Receive(buffer, 14), -1);
+    const auto latency = ElapsedSince(hungUp);
+    EXPECT_LT(latency, 20ms);
+    std::printf("[ measured ] Receive ended %lld ms after the hang-up\n",
+                static_cast<long long>(latency.count()));
+    // The line stays gone: a new read fails at once instead of spinning or waiting.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(comm.Receive(buffer, 14), -1);
+    EXPECT_LT(ElapsedSince(start), 20ms);
+    comm.Close();
+}
+
+TEST_F(CommReceive, ReceiveReturnsSoonAfterTheLastByte)
+{
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.Open();
+    std::chrono::steady_clock::time_point last{};
+    QTimer::singleShot(30ms, [&] { pty.Write(std::string(13, 'x')); });
+    QTimer::singleShot(80ms, [&] {
+        last = std::chrono::steady_clock::now();
+        pty.Write("y");
+    });
+    char buffer[14];
+    ASSERT_EQ(comm.Receive(buffer, 14), 14);
+    const auto latency = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - last);
+    EXPECT_LT(latency, 10ms);
+    std::printf("[ measured ] Receive returned %lld us after the last byte\n",
+                static_cast<long long>(latency.count()));
+}
+
+TEST_F(CommReceive, PurgeOrCloseFromAHandlerEndsTheWaitingRead)
+{
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.Open();
+    char buffer[14];
+    QTimer::singleShot(50ms, [&] { comm.PurgeReceive(); });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(comm.Receive(buffer, 14), -1);
+    EXPECT_LT(ElapsedSince(start), 500ms);
+
+    QTimer::singleShot(50ms, [&] { comm.Close(); });
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(comm.Receive(buffer, 14), -1);
+    EXPECT_LT(ElapsedSince(start), 1000ms);
+    EXPECT_FALSE(comm.IsOpen());
+}
+
+TEST_F(CommReceive, ReceiveCountAndPurgeReceive)
+{
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.Open();
+    pty.Write("12345");
+    EXPECT_TRUE(PumpUntil([&] { return comm.ReceiveCount() == 5; }, 1s));
+    comm.PurgeReceive();
+    EXPECT_EQ(comm.ReceiveCount(), 0);
+    char buffer[5];
+    comm.SetTimeOutReceive(0); // no waiting at all
+    EXPECT_EQ(comm.Receive(buffer, 5), 0);
+}
+
+TEST_F(CommReceive, OnReceiveReportsTheBytesWaiting)
+{
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    std::vector<int> sizes;
+    comm.OnReceive = [&](QObject *sender, int size) {
+        EXPECT_EQ(sender, &comm);
+        sizes.push_back(size);
+    };
+    comm.Open();
+    pty.Write("abc");
+    ASSERT_TRUE(PumpUntil([&] { return !sizes.empty(); }, 2s));
+    EXPECT_EQ(sizes.front(), 3);
+    comm.PurgeReceive();
+}
+
+TEST_F(CommReceive, EachWakeUpReportsErrorsThenBreakThenReceivedBytes)
+{
+    script->ScriptLineEvents(true);
+    auto comm = Recorded();
+    std::vector<std::string> events;
+    comm->OnError = [&](QObject *, int state) { events.push_back("error " + std::to_string(state)); };
+    comm->OnBreak = [&](QObject *) { events.push_back("break"); };
+    comm->OnReceive = [&](QObject *, int size) { events.push_back("receive " + std::to_string(size)); };
+    comm->Open();
+    pty.Write("xyz");
+    ASSERT_TRUE(PumpUntil([&] { return comm->ReceiveCount() == 3; }, 1s));
+
+    script->AddErrors(CE_FRAME | CE_RXOVER); // the queue overflow is not reported
+    script->RaiseLineEvent(EV_RXCHAR | EV_BREAK | EV_ERR);
+    ASSERT_TRUE(PumpUntil([&] { return events.size() >= 3; }, 2s));
+    EXPECT_EQ(events, (std::vector<std::string>{"error 8", "break", "receive 3"}));
+
+    // Received-characters notice with nothing waiting (a read took the bytes): no event.
+    comm->PurgeReceive();
+    events.clear();
+    script->RaiseLineEvent(EV_RXCHAR);
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CommReceive, NoEventAfterClose)
+{
+    script->ScriptLineEvents(true);
+    auto comm = Recorded();
+    int events = 0;
+    comm->OnError = [&](QObject *, int) { ++events; };
+    comm->OnBreak = [&](QObject *) { ++events; };
+    comm->OnReceive = [&](QObject *, int) { ++events; };
+    comm->Open();
+    pty.Write("q");
+    ASSERT_TRUE(PumpUntil([&] { return comm->ReceiveCount() == 1; }, 1s));
+    // The worker's notice is on its way and not yet handled when the port closes.
+    script->AddErrors(CE_OVERRUN);
+    script->RaiseLineEvent(EV_RXCHAR | EV_BREAK);
+    for (int i = 0; i < 2000 && script->ClearErrorCalls() == 0; ++i)
+        std::this_thread::sleep_for(1ms);
+    comm->Close();
+    PumpUntil([] { return false; }, 50ms);
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(CommReceive, NotificationsHandledWhileClosedCallNothing)
+{
+    TProbeCommX comm;
+    int events = 0;
+    comm.OnError = [&](QObject *, int) { ++events; };
+    comm.OnBreak = [&](QObject *) { ++events; };
+    comm.OnReceive = [&](QObject *, int) { ++events; };
+    for (const unsigned msg : {WM_COMMRECEIVE, WM_COMMBREAK, WM_COMMERROR, 0x0010u}) {
+        TCommMessage message{msg, 0, 8, 0};
+        comm.WndProc(message);
+        EXPECT_EQ(message.Result, 0);
+    }
+    EXPECT_EQ(events, 0);
+
+    comm.Open();
+    TCommMessage error{WM_COMMERROR, 0, CE_RXPARITY, 0};
+    comm.WndProc(error);
+    TCommMessage brk{WM_COMMBREAK, 0, EV_BREAK, 0};
+    comm.WndProc(brk);
+    EXPECT_EQ(events, 2);
+}
+} // namespace

@@ -1,0 +1,273 @@
+#include "CommTestPlatform.h"
+
+#include "CommPortName.h"
+
+#include <cerrno>
+#include <cstdio>
+
+using namespace comm;
+
+namespace {
+std::string hex(unsigned value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+const char *escapeName(TEscape function)
+{
+    switch (function) {
+    case TEscape::SETRTS: return "SETRTS";
+    case TEscape::CLRRTS: return "CLRRTS";
+    case TEscape::SETDTR: return "SETDTR";
+    case TEscape::CLRDTR: return "CLRDTR";
+    }
+    return "?";
+}
+
+class TScriptedWatch : public TCommLineWatch {
+public:
+    explicit TScriptedWatch(std::shared_ptr<TPortScript> script) : script_(std::move(script)) {}
+    int Wait(std::uint32_t &mask) override
+    {
+        std::unique_lock lock(script_->mutex);
+        script_->changed.wait(lock, [&] { return woken_ || !script_->lineEvents.empty(); });
+        mask = 0;
+        if (!script_->lineEvents.empty()) {
+            mask = script_->lineEvents.front();
+            script_->lineEvents.pop_front();
+        }
+        woken_ = false;
+        return 0;
+    }
+    void Wake() override
+    {
+        std::lock_guard lock(script_->mutex);
+        woken_ = true;
+        script_->changed.notify_all();
+    }
+
+private:
+    std::shared_ptr<TPortScript> script_;
+    bool woken_ = false; // guarded by script_->mutex
+};
+
+class TRecordingPort : public TCommPort {
+public:
+    TRecordingPort(std::unique_ptr<TCommPort> inner, std::shared_ptr<TPortScript> script)
+        : inner_(std::move(inner)), script_(std::move(script))
+    {
+    }
+
+    int Fd() const override { return inner_->Fd(); }
+    int GetState(TCommDcb &record) override
+    {
+        script_->Record("GetState");
+        return inner_->GetState(record);
+    }
+    int SetState(const TCommDcb &record) override
+    {
+        script_->Record("SetState");
+        {
+            std::lock_guard lock(script_->mutex);
+            if (script_->setStateError != 0)
+                return script_->setStateError;
+            if (script_->acceptAnyState)
+                return 0;
+        }
+        return inner_->SetState(record);
+    }
+    int SetupQueues(int in, int out) override
+    {
+        script_->Record("SetupQueues " + std::to_string(in) + " " + std::to_string(out));
+        return inner_->SetupQueues(in, out);
+    }
+    int GetTimeouts(TCommTimeouts &t) override { return inner_->GetTimeouts(t); }
+    int SetTimeouts(const TCommTimeouts &t) override
+    {
+        script_->Record("SetTimeouts " + std::to_string(t.ReadTotalTimeoutConstant) + " " +
+                        std::to_string(t.WriteTotalTimeoutConstant));
+        {
+            std::lock_guard lock(script_->mutex);
+            if (script_->setTimeoutsError != 0)
+                return script_->setTimeoutsError;
+        }
+        return inner_->SetTimeouts(t);
+    }
+    int Escape(TEscape function) override
+    {
+        script_->Record(std::string("Escape ") + escapeName(function));
+        return inner_->Escape(function);
+    }
+    int Purge(unsigned flags) override
+    {
+        script_->Record("Purge " + hex(flags));
+        if (flags & PURGE_TXABORT) {
+            std::lock_guard lock(script_->mutex);
+            ++script_->txAborts;
+            script_->changed.notify_all();
+        }
+        return inner_->Purge(flags);
+    }
+    int ClearError(std::uint32_t &errors, int &inQueue) override
+    {
+        const int result = inner_->ClearError(errors, inQueue);
+        std::lock_guard lock(script_->mutex);
+        errors |= script_->errors;
+        script_->errors = 0;
+        ++script_->clearErrorCalls;
+        script_->changed.notify_all();
+        return result;
+    }
+    int StartWrite(TCommWriteOp &op) override
+    {
+        script_->Record("StartWrite " + std::to_string(op.Size));
+        std::lock_guard lock(script_->mutex);
+        if (script_->writeError != 0)
+            return script_->writeError;
+        if (script_->hold) {
+            // Held back like a write waiting for the line; FinishWrite waits for the release.
+            heldTicket_ = script_->txAborts;
+            held_ = true;
+            op.Written = 0;
+            return EINPROGRESS;
+        }
+        return inner_->StartWrite(op);
+    }
+    int FinishWrite(TCommWriteOp &op) override
+    {
+        if (held_) {
+            held_ = false;
+            {
+                std::unique_lock lock(script_->mutex);
+                script_->changed.wait(lock, [&] {
+                    return !script_->hold || script_->txAborts != heldTicket_;
+                });
+                if (script_->txAborts != heldTicket_)
+                    return ECANCELED;
+            }
+            const int err = inner_->StartWrite(op);
+            if (err != EINPROGRESS)
+                return err;
+        }
+        return inner_->FinishWrite(op);
+    }
+    TCommReadResult Read(void *buffer, std::size_t size) override
+    {
+        return inner_->Read(buffer, size);
+    }
+    int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override
+    {
+        return inner_->WaitReadable(timeout, readable, gone);
+    }
+    int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override
+    {
+        {
+            std::lock_guard lock(script_->mutex);
+            if (script_->scripted) {
+                watch = std::make_unique<TScriptedWatch>(script_);
+                return 0;
+            }
+        }
+        return inner_->WatchLine(watch);
+    }
+    void Close() override
+    {
+        script_->Record("Close");
+        inner_->Close();
+    }
+
+private:
+    std::unique_ptr<TCommPort> inner_;
+    std::shared_ptr<TPortScript> script_;
+    // Used by the transmit worker only.
+    bool held_ = false;
+    std::uint64_t heldTicket_ = 0;
+};
+} // namespace
+
+std::vector<std::string> TPortScript::Calls()
+{
+    std::lock_guard lock(mutex);
+    return calls_;
+}
+
+void TPortScript::ClearCalls()
+{
+    std::lock_guard lock(mutex);
+    calls_.clear();
+}
+
+void TPortScript::Record(std::string call)
+{
+    std::lock_guard lock(mutex);
+    calls_.push_back(std::move(call));
+}
+
+void TPortScript::HoldWrites(bool value)
+{
+    std::lock_guard lock(mutex);
+    hold = value;
+    changed.notify_all();
+}
+
+void TPortScript::FailWrites(int err)
+{
+    std::lock_guard lock(mutex);
+    writeError = err;
+}
+
+void TPortScript::AddErrors(std::uint32_t bits)
+{
+    std::lock_guard lock(mutex);
+    errors |= bits;
+}
+
+int TPortScript::ClearErrorCalls()
+{
+    std::lock_guard lock(mutex);
+    return clearErrorCalls;
+}
+
+void TPortScript::FailSetState(int err)
+{
+    std::lock_guard lock(mutex);
+    setStateError = err;
+}
+
+void TPortScript::FailSetTimeouts(int err)
+{
+    std::lock_guard lock(mutex);
+    setTimeoutsError = err;
+}
+
+void TPortScript::AcceptAnyState(bool accept)
+{
+    std::lock_guard lock(mutex);
+    acceptAnyState = accept;
+}
+
+void TPortScript::ScriptLineEvents(bool value)
+{
+    std::lock_guard lock(mutex);
+    scripted = value;
+}
+
+void TPortScript::RaiseLineEvent(std::uint32_t mask)
+{
+    std::lock_guard lock(mutex);
+    lineEvents.push_back(mask);
+    changed.notify_all();
+}
+
+std::string TTestPlatform::PortPath(int portNo) { return CommPortPath(portNo); }
+
+int TTestPlatform::Open(const std::string &path, std::unique_ptr<TCommPort> &port)
+{
+    std::unique_ptr<TCommPort> inner;
+    if (const int err = PosixCommPlatform()->Open(path, inner); err != 0)
+        return err;
+    port = std::make_unique<TRecordingPort>(std::move(inner), script_);
+    return 0;
+}

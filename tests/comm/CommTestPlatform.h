@@ -1,0 +1,64 @@
+// A platform layer for tests: opens the real device through the POSIX layer, records the calls
+// the component makes, and lets a test hold writes back, make them fail, add line errors, or
+// script the receive worker's line events.
+#pragma once
+
+#include "CommPort.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class TPortScript {
+public:
+    // The calls made so far, e.g. "Escape CLRDTR", "Purge 0x5", "StartWrite 2048".
+    std::vector<std::string> Calls();
+    void ClearCalls();
+    void Record(std::string call);
+
+    // While held, a write does not start until released or aborted by a transmit purge.
+    void HoldWrites(bool hold);
+    // Every write fails with `err` (0: writes work again).
+    void FailWrites(int err);
+    // Error bits the next ClearError adds.
+    void AddErrors(std::uint32_t errors);
+    int ClearErrorCalls();
+    // Any SetState fails with `err` while set; SetTimeouts likewise.
+    void FailSetState(int err);
+    void FailSetTimeouts(int err);
+    // Accepts every record without touching the device.
+    void AcceptAnyState(bool accept);
+
+    // Scripted line events: when on, the worker's wait returns only these (and wake-ups).
+    void ScriptLineEvents(bool scripted);
+    void RaiseLineEvent(std::uint32_t mask);
+
+    // Used by the port and the watch.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool hold = false;
+    int writeError = 0;
+    std::uint32_t errors = 0;
+    int clearErrorCalls = 0;
+    int setStateError = 0;
+    int setTimeoutsError = 0;
+    bool acceptAnyState = false;
+    bool scripted = false;
+    std::deque<std::uint32_t> lineEvents;
+    std::uint64_t txAborts = 0;
+
+private:
+    std::vector<std::string> calls_;
+};
+
+class TTestPlatform : public TCommPlatform {
+public:
+    explicit TTestPlatform(std::shared_ptr<TPortScript> script) : script_(std::move(script)) {}
+    std::string PortPath(int portNo) override;
+    int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override;
+
+private:
+    std::shared_ptr<TPortScript> script_;
+};
