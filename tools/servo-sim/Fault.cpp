@@ -1,0 +1,54 @@
+// Fault names and default parameters.
+#include "Fault.h"
+
+#include <array>
+#include <utility>
+
+namespace servosim {
+
+namespace {
+
+struct FaultInfo {
+    Fault fault;
+    std::string_view name;
+    int defaultParam;
+};
+
+constexpr std::array<FaultInfo, 10> kFaults{{
+    {Fault::None, "none", 0},
+    {Fault::Silence, "silence", 0},
+    {Fault::EchoOnly, "echo-only", 0},
+    {Fault::ShortAnswer, "short", 6},
+    {Fault::LongAnswer, "long", 3},
+    {Fault::WrongChecksum, "wrong-checksum", 0},
+    {Fault::WrongAck, "wrong-ack", 0x15},
+    {Fault::Noise, "noise", 3},
+    {Fault::SlowBytes, "slow", 100},
+    {Fault::HangUpMidAnswer, "hangup-mid", 5},
+}};
+
+const FaultInfo &Info(Fault fault) {
+    for (const FaultInfo &info : kFaults)
+        if (info.fault == fault)
+            return info;
+    return kFaults[0];
+}
+
+} // namespace
+
+int FaultSetting::Param() const {
+    return param >= 0 ? param : Info(fault).defaultParam;
+}
+
+std::optional<Fault> FaultFromName(std::string_view name) {
+    for (const FaultInfo &info : kFaults)
+        if (info.name == name)
+            return info.fault;
+    return std::nullopt;
+}
+
+std::string FaultName(Fault fault) {
+    return std::string(Info(fault).name);
+}
+
+} // namespace servosim
