@@ -3,6 +3,7 @@
 #include "ServoSim.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace servosim::test {
 namespace {
@@ -102,6 +103,7 @@ TEST_F(SimServoExchange, ReceivedRecordsEveryByteUntilCleared) {
 // The program under test closes and reopens its port; the line must survive that.
 TEST_F(SimServoExchange, LineSurvivesHostClosingAndReopeningThePort) {
     host.Close();
+    std::this_thread::sleep_for(100ms); // the component pauses between close and open
     HostPort again(sim.SlavePath());
     ASSERT_TRUE(again.IsOpen());
     again.Write({kCmdRead});

@@ -72,6 +72,8 @@ TEST(SimHangUp, IdleLineIsSeenAsHungUpAndItsPathDisappears) {
     EXPECT_TRUE(host.WaitHangUp(1000));
     EXPECT_FALSE(HostPort(sim.SlavePath()).IsOpen());
     EXPECT_FALSE(sim.ControllerSend({kCmdRead}));
+    TempDir dir;
+    EXPECT_FALSE(sim.MakeLink((dir.Path() / "COM1").string()));
 }
 
 TEST(SimHangUp, MidAnswerDeliversEchoAndKBytesThenHangsUp) {

@@ -139,9 +139,7 @@ TEST(SimProgram, PrintsPathServesLinkStaysIdleAndExitsOnSigterm) {
     ASSERT_TRUE(sim.Started());
     const std::string path = sim.ReadLine();
     ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
-    for (int i = 0; i < 100 && !fs::is_symlink(link); ++i)
-        std::this_thread::sleep_for(10ms); // the link follows the printed line
-    ASSERT_EQ(fs::read_symlink(link), path);
+    ASSERT_EQ(fs::read_symlink(link), path); // made before the path is printed
     {
         HostPort host(link.string());
         ASSERT_TRUE(host.IsOpen());

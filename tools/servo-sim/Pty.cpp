@@ -77,13 +77,10 @@ Pty &Pty::operator=(Pty &&other) noexcept {
 
 Pty Pty::Open(int bitRate) {
     Pty pty;
-    pty.master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    // Non-blocking: a host that stops reading must never stall the device's worker.
+    pty.master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (pty.master_ < 0)
         Fail("posix_openpt");
-    // Non-blocking: a host that stops reading must never stall the device's worker.
-    if (fcntl(pty.master_, F_SETFD, FD_CLOEXEC) != 0 ||
-        fcntl(pty.master_, F_SETFL, fcntl(pty.master_, F_GETFL) | O_NONBLOCK) != 0)
-        Fail("fcntl");
     if (grantpt(pty.master_) != 0)
         Fail("grantpt");
     if (unlockpt(pty.master_) != 0)

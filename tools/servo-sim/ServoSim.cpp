@@ -254,6 +254,10 @@ std::string ServoSim::SlavePath() const {
 
 bool ServoSim::MakeLink(const std::string &path) {
     std::lock_guard lock(impl_->mutex);
+    if (!impl_->pty.IsOpen()) {
+        errno = ENODEV; // a link to a removed line would name nothing
+        return false;
+    }
     if (!ReplaceSymlink(path, impl_->pty.SlavePath()))
         return false;
     impl_->links[path] = impl_->pty.SlavePath();

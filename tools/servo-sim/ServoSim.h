@@ -1,7 +1,7 @@
 // A simulated servo, or universal controller, on the far end of a pseudo-terminal: the program
 // under test opens SlavePath() (or a link to it) as its serial port and talks to it as to the
 // real device at 1200 bit/s. A worker thread serves the line; every member may be called from
-// any other thread (not from inside the receive observer).
+// any other thread, and all but HangUp and Recreate from inside the receive observer too.
 #pragma once
 
 #include "Fault.h"
@@ -40,8 +40,9 @@ public:
 
     // The slave's path; after HangUp the path the line had.
     std::string SlavePath() const;
-    // Creates a symlink to the slave at path, replacing a symlink there; refuses to replace
-    // anything else. Links follow the line through Recreate().
+    // Creates a symlink to the slave at path, replacing a symlink there; refuses (false, errno
+    // set) to replace anything else, or while the line is down. Links follow the line through
+    // Recreate().
     bool MakeLink(const std::string &path);
 
     void SetRole(Role role);

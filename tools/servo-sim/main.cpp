@@ -86,18 +86,22 @@ int main(int argc, char **argv) {
 
     try {
         ServoSim sim(args->options);
-        std::printf("%s\n", sim.SlavePath().c_str());
-        std::fflush(stdout);
         if (!args->link.empty() && !sim.MakeLink(args->link)) {
             std::fprintf(stderr, "servo-sim: cannot make the link %s: %s\n", args->link.c_str(),
                          std::strerror(errno));
             return 1;
         }
-        if (args->verbose || args->options.role == Role::Controller)
-            sim.SetReceiveObserver([](const Bytes &bytes) {
+        // Printed once the link exists, so whoever reads the line can use either at once.
+        std::printf("%s\n", sim.SlavePath().c_str());
+        std::fflush(stdout);
+        const bool print = args->verbose || args->options.role == Role::Controller;
+        sim.SetReceiveObserver([&sim, print](const Bytes &bytes) {
+            if (print) {
                 std::printf("rx %s\n", HexBytes(bytes).c_str());
                 std::fflush(stdout);
-            });
+            }
+            sim.ClearReceived(); // nobody reads the record here: keep a long run from growing it
+        });
         const int status = Serve(sim, signalFd);
         sim.SetReceiveObserver(nullptr);
         return status; // the simulator's destructor removes the link
