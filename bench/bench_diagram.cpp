@@ -1,0 +1,73 @@
+// Times one redraw of each parameter diagram into a shown 250 by 150 image (compose off screen,
+// copy, repaint at once), as the main window does on every value change. Target: 1 ms.
+#include "Image.h"
+#include "ImageView_u.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 2000;
+constexpr double LimitUs = 1000.0;
+
+struct Diagram {
+    const char *Name;
+    void (*Draw)(TImage &, int);
+    int Value, Other; // alternated, so every round changes the picture
+};
+
+double MedianRedrawUs(TImage &image, const Diagram &d) {
+    for (int i = 0; i < 50; ++i) // warm caches and Qt's lazily made engines
+        d.Draw(image, i % 2 ? d.Value : d.Other);
+    std::vector<double> us;
+    us.reserve(Rounds);
+    for (int i = 0; i < Rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        d.Draw(image, i % 2 ? d.Value : d.Other);
+        const auto stop = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+    std::nth_element(us.begin(), us.begin() + Rounds / 2, us.end());
+    return us[Rounds / 2];
+}
+
+bool WaitUntilExposed(QWidget &widget) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        QApplication::processEvents();
+        if (widget.windowHandle() && widget.windowHandle()->isExposed())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    TImage image;
+    image.resize(250, 150);
+    image.show();
+    if (!WaitUntilExposed(image))
+        std::fprintf(stderr, "image not exposed: timing without the on-screen repaint\n");
+
+    const Diagram diagrams[] = {{"PulseStretch", DrawPulseStretchDiagram, 2, 3},
+                                {"Speed", DrawSpeedDiagram, 2, 3},
+                                {"Punch", DrawPunchDiagram, 5, 10},
+                                {"DeadBandWidth", DrawDeadBandWidthDiagram, 3, 5},
+                                {"Damping", DrawDampingDiagram, 1, 2},
+                                {"Limit", DrawLimitDiagram, 25, 50}};
+    std::printf("%-14s %10s  %s\n", "diagram", "median_us", "limit 1000 us");
+    for (const Diagram &d : diagrams) {
+        const double median = MedianRedrawUs(image, d);
+        std::printf("%-14s %10.1f  %s\n", d.Name, median, median <= LimitUs ? "ok" : "OVER");
+    }
+    return 0;
+}
