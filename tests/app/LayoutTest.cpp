@@ -86,10 +86,6 @@ TEST_F(Layout, InitialStates)
                              form->DeadBandButton1, form->TargetButton1})
         EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_FALSE(form->TargetButton2->isChecked());
-    EXPECT_TRUE(form->DefaultPicture->isVisible());
-    for (TImage *i : {form->PulseStretchPicture, form->PulseSpeed, form->PulsePunchPicture,
-                      form->DeadBandWidthPicture, form->DunpingPicture, form->LimitPicture})
-        EXPECT_FALSE(i->isVisible()) << i->objectName().toStdString();
     ASSERT_EQ(form->CommPortNumber->count(), 8);
     EXPECT_EQ(form->CommPortNumber->itemText(7), "COM8");
     for (TColorBtn *b : {form->PunchDec, form->PunchInc, form->LimitDec, form->LimitInc,
@@ -99,6 +95,16 @@ TEST_F(Layout, InitialStates)
     EXPECT_EQ(form->SaveDialog1->FileName, QString());
     EXPECT_EQ(form->CommX1->BitRate(), 1200);
     EXPECT_EQ(form->CommX1->FlowCtrl(), TCommFlowCtrls::cfcNone);
+}
+
+TEST_F(FormTest, BeforeTheWindowIsShownOnlyTheDefaultPictureIsVisible)
+{
+    BlockPort(1);
+    Start();
+    EXPECT_FALSE(form->DefaultPicture->isHidden());
+    for (TImage *i : {form->PulseStretchPicture, form->PulseSpeed, form->PulsePunchPicture,
+                      form->DeadBandWidthPicture, form->DunpingPicture, form->LimitPicture})
+        EXPECT_TRUE(i->isHidden()) << i->objectName().toStdString();
 }
 
 TEST_F(Layout, TabVisitsTheControlsInTheFormsOrder)
