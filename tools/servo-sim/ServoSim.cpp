@@ -148,8 +148,10 @@ void ServoSim::Impl::Run() {
         }
         if (count == 2 && (fds[1].revents & POLLOUT))
             writeBlocked = false;
-        if (count == 2 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
+        if (count == 2 && (fds[1].revents & POLLIN))
             ReadLine(lock);
+        else if (count == 2 && (fds[1].revents & (POLLHUP | POLLERR)))
+            DropLine(); // the slave we hold rules this out; if it happens, polling on would spin
     }
     // Nobody waits for tasks after the destructor has begun, but release any caller anyway.
     tasksDone = tasksQueued;
