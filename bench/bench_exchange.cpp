@@ -1,0 +1,72 @@
+// Times the servo Read and Program exchanges of the real window against the simulated servo,
+// paced at 1200 bit/s, as a ratio to the time the bytes need on the line (14 and 15 characters
+// of 10 bits). Target: at most 1.05.
+#include "Dravin_u.h"
+#include "MessageDlg.h"
+#include "ProgramFolder.h"
+#include "ServoSim.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+constexpr int Rounds = 20;
+constexpr double Limit = 1.05;
+constexpr double CharMs = 10 * 1000.0 / 1200;
+
+double MedianMs(TForm1 &form, bool (TForm1::*exchange)(TDravin &), bool &allOk)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < Rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        allOk = (form.*exchange)(*ParamSet) && allOk;
+        const auto stop = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        QApplication::processEvents();
+    }
+    std::nth_element(ms.begin(), ms.begin() + Rounds / 2, ms.end());
+    return ms[Rounds / 2];
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    SetProgramFolder(folder.path());
+    SetMessageDlgResponder([](const QString &, TMsgDlgType, const TMsgDlgButtons &) { return 1; });
+
+    servosim::ServoSim sim; // paced at 1200 bit/s
+    if (!sim.MakeLink((folder.path() + "/COM1").toStdString())) {
+        std::fprintf(stderr, "bench_exchange: cannot link the simulated servo\n");
+        return 1;
+    }
+    auto *form = new TForm1();
+    Form1 = form;
+    bool ok = true;
+    const struct {
+        const char *name;
+        bool (TForm1::*exchange)(TDravin &);
+        int chars;
+    } exchanges[] = {{"Read (servo)", &TForm1::ReadServo, 14},
+                     {"Program (servo)", &TForm1::WriteServo, 15}};
+    std::printf("%-16s %10s %10s %8s %8s\n", "exchange", "median_ms", "line_ms", "ratio", "limit");
+    bool within = true;
+    for (const auto &e : exchanges) {
+        const double median = MedianMs(*form, e.exchange, ok);
+        const double line = e.chars * CharMs;
+        within = within && median / line <= Limit;
+        std::printf("%-16s %10.1f %10.1f %8.3f %8.2f\n", e.name, median, line, median / line,
+                    Limit);
+    }
+    delete form;
+    if (!ok)
+        std::fprintf(stderr, "bench_exchange: an exchange failed\n");
+    return ok && within ? 0 : 1;
+}
