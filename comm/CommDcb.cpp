@@ -5,12 +5,15 @@
 using namespace dcb;
 
 namespace {
-constexpr std::uint32_t dtrControl(std::uint32_t value) { return value << fDtrControlShift; }
-constexpr std::uint32_t rtsControl(std::uint32_t value) { return value << fRtsControlShift; }
+constexpr std::uint32_t dtrControl(std::uint32_t value) {
+    return value << fDtrControlShift;
+}
+constexpr std::uint32_t rtsControl(std::uint32_t value) {
+    return value << fRtsControlShift;
+}
 } // namespace
 
-std::uint32_t FlowCtrlFlags(TCommFlowCtrls mode)
-{
+std::uint32_t FlowCtrlFlags(TCommFlowCtrls mode) {
     // Parity checking stays on in every mode; with no parity it has nothing to check.
     constexpr std::uint32_t base = fBinary | fParity;
     switch (mode) {
@@ -33,8 +36,7 @@ std::uint32_t FlowCtrlFlags(TCommFlowCtrls mode)
     return base;
 }
 
-void ApplyFlowCtrl(TCommDcb &record, TCommFlowCtrls mode, int bufLenReceive)
-{
+void ApplyFlowCtrl(TCommDcb &record, TCommFlowCtrls mode, int bufLenReceive) {
     record.Flags = FlowCtrlFlags(mode);
     // The limits are 16-bit fields; a larger quarter keeps only its low bits, as the record would.
     const auto limit = static_cast<std::uint16_t>(bufLenReceive / 4);
@@ -42,8 +44,7 @@ void ApplyFlowCtrl(TCommDcb &record, TCommFlowCtrls mode, int bufLenReceive)
     record.XoffLim = limit;
 }
 
-int CommCharTime(int bitRate)
-{
+int CommCharTime(int bitRate) {
     const int charsPerSecond = bitRate / 10;
     if (charsPerSecond <= 0)
         return 0;

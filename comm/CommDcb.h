@@ -43,12 +43,10 @@ inline constexpr std::uint8_t ONESTOPBIT = 0;
 inline constexpr std::uint8_t ONE5STOPBITS = 1;
 inline constexpr std::uint8_t TWOSTOPBITS = 2;
 
-constexpr std::uint32_t DtrControl(std::uint32_t flags)
-{
+constexpr std::uint32_t DtrControl(std::uint32_t flags) {
     return (flags & fDtrControlMask) >> fDtrControlShift;
 }
-constexpr std::uint32_t RtsControl(std::uint32_t flags)
-{
+constexpr std::uint32_t RtsControl(std::uint32_t flags) {
     return (flags & fRtsControlMask) >> fRtsControlShift;
 }
 } // namespace dcb

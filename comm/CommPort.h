@@ -37,9 +37,9 @@ struct TCommWriteOp {
 
 // Outcome of a non-blocking read.
 struct TCommReadResult {
-    int Error = 0;           // 0, EAGAIN (nothing yet) or the error of a failed read
-    std::size_t Count = 0;   // bytes read
-    bool Gone = false;       // the device has gone away (end of file, EIO, hang-up)
+    int Error = 0;         // 0, EAGAIN (nothing yet) or the error of a failed read
+    std::size_t Count = 0; // bytes read
+    bool Gone = false;     // the device has gone away (end of file, EIO, hang-up)
 };
 
 class TCommPort {

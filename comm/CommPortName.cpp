@@ -4,8 +4,7 @@
 
 #include <sys/stat.h>
 
-std::string CommPortPath(int portNo)
-{
+std::string CommPortPath(int portNo) {
     const std::string link = ProgramFolder().toStdString() + "COM" + std::to_string(portNo);
     // lstat, not stat: a link whose device is unplugged must fail to open, not fall through to
     // some other port that happens to exist.

@@ -8,14 +8,12 @@
 using namespace comm;
 
 TCommReceiveThread::TCommReceiveThread(TCommPort *port, TCommWindow *window)
-    : FPortHandle(port), FWindow(window)
-{
+    : FPortHandle(port), FWindow(window) {
     if (const int err = FPortHandle->WatchLine(FWakeEvent); err != 0 || !FWakeEvent)
         throw std::system_error(err, std::generic_category(), "line watch");
 }
 
-TCommReceiveThread::~TCommReceiveThread()
-{
+TCommReceiveThread::~TCommReceiveThread() {
     if (FThread.joinable()) {
         Terminate();
         Wake();
@@ -23,31 +21,29 @@ TCommReceiveThread::~TCommReceiveThread()
     }
 }
 
-void TCommReceiveThread::Start() { FThread = std::thread([this] { Execute(); }); }
+void TCommReceiveThread::Start() {
+    FThread = std::thread([this] { Execute(); });
+}
 
-void TCommReceiveThread::Wake()
-{
+void TCommReceiveThread::Wake() {
     FWakeEvent->Wake();
     std::lock_guard lock(FWakeMutex);
     FWakeSet = true;
     FWoken.notify_all();
 }
 
-void TCommReceiveThread::WaitFor()
-{
+void TCommReceiveThread::WaitFor() {
     if (FThread.joinable())
         FThread.join();
 }
 
-void TCommReceiveThread::WaitForWake()
-{
+void TCommReceiveThread::WaitForWake() {
     std::unique_lock lock(FWakeMutex);
     FWoken.wait(lock, [this] { return FWakeSet; });
     FWakeSet = false;
 }
 
-void TCommReceiveThread::Execute()
-{
+void TCommReceiveThread::Execute() {
     while (!Terminated()) {
         std::uint32_t mask = 0;
         if (FWakeEvent->Wait(mask) != 0) {

@@ -10,16 +10,15 @@
 using namespace comm;
 
 namespace {
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 } // namespace
 
 TCommTransThread::TCommTransThread(TCustomCommX *owner, TCommWindow *window, TCommPort *port)
-    : FOwner(owner), FPortHandle(port), FWindow(window)
-{
-}
+    : FOwner(owner), FPortHandle(port), FWindow(window) {}
 
-TCommTransThread::~TCommTransThread()
-{
+TCommTransThread::~TCommTransThread() {
     if (FThread.joinable()) {
         Terminate();
         Post(WM_COMMSTOP, 0, nullptr);
@@ -27,16 +26,16 @@ TCommTransThread::~TCommTransThread()
     }
 }
 
-void TCommTransThread::Start() { FThread = std::thread([this] { Execute(); }); }
+void TCommTransThread::Start() {
+    FThread = std::thread([this] { Execute(); });
+}
 
-void TCommTransThread::WaitFor()
-{
+void TCommTransThread::WaitFor() {
     if (FThread.joinable())
         FThread.join();
 }
 
-void TCommTransThread::Post(unsigned msg, std::size_t size, std::unique_ptr<std::uint8_t[]> block)
-{
+void TCommTransThread::Post(unsigned msg, std::size_t size, std::unique_ptr<std::uint8_t[]> block) {
     {
         std::lock_guard lock(FQueueMutex);
         FQueue.push_back(TRequest{msg, size, std::move(block)});
@@ -44,8 +43,7 @@ void TCommTransThread::Post(unsigned msg, std::size_t size, std::unique_ptr<std:
     FQueueReady.notify_one();
 }
 
-bool TCommTransThread::TakeRequest(TRequest &request)
-{
+bool TCommTransThread::TakeRequest(TRequest &request) {
     std::lock_guard lock(FQueueMutex);
     if (FQueue.empty())
         return false;
@@ -54,8 +52,7 @@ bool TCommTransThread::TakeRequest(TRequest &request)
     return true;
 }
 
-void TCommTransThread::Execute()
-{
+void TCommTransThread::Execute() {
     while (!Terminated()) {
         bool batch = false;
         {
@@ -81,8 +78,7 @@ void TCommTransThread::Execute()
     }
 }
 
-void TCommTransThread::WriteBlock(const std::uint8_t *data, std::size_t size)
-{
+void TCommTransThread::WriteBlock(const std::uint8_t *data, std::size_t size) {
     while (!Purging() && !Terminated()) {
         TCommWriteOp op;
         op.Data = data;
@@ -113,8 +109,7 @@ void TCommTransThread::WriteBlock(const std::uint8_t *data, std::size_t size)
     }
 }
 
-void TCommTransThread::ReportLineErrors()
-{
+void TCommTransThread::ReportLineErrors() {
     std::uint32_t errors = 0;
     int waiting = 0;
     FPortHandle->ClearError(errors, waiting);
@@ -123,8 +118,7 @@ void TCommTransThread::ReportLineErrors()
         FWindow->SendMessage(WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
 }
 
-void TCommTransThread::BeginSend()
-{
+void TCommTransThread::BeginSend() {
     switch (FOwner->FlowCtrl()) {
     case TCommFlowCtrls::cfcHalfHigh:
         sleepMs(50);
@@ -141,8 +135,7 @@ void TCommTransThread::BeginSend()
     }
 }
 
-void TCommTransThread::EndSend()
-{
+void TCommTransThread::EndSend() {
     switch (FOwner->FlowCtrl()) {
     case TCommFlowCtrls::cfcHalfHigh:
         sleepMs(CharTime());

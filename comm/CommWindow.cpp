@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 TCommWindow::TCommWindow(THandler handler, QObject *parent)
-    : QObject(parent), handler_(std::move(handler)), owner_(std::this_thread::get_id())
-{
+    : QObject(parent), handler_(std::move(handler)), owner_(std::this_thread::get_id()) {
     wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
@@ -16,15 +15,13 @@ TCommWindow::TCommWindow(THandler handler, QObject *parent)
     connect(notifier_, &QSocketNotifier::activated, this, [this] { RunPending(); });
 }
 
-TCommWindow::~TCommWindow()
-{
+TCommWindow::~TCommWindow() {
     Accept(false);
     delete notifier_;
     ::close(wakeFd_);
 }
 
-bool TCommWindow::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam)
-{
+bool TCommWindow::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
     if (std::this_thread::get_id() == owner_) {
         TCommMessage message{msg, wParam, lParam, 0};
         handler_(message);
@@ -43,8 +40,7 @@ bool TCommWindow::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t
     return entry->done;
 }
 
-void TCommWindow::RunPending()
-{
+void TCommWindow::RunPending() {
     std::uint64_t count = 0;
     [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
     std::unique_lock lock(mutex_);
@@ -61,8 +57,7 @@ void TCommWindow::RunPending()
     }
 }
 
-void TCommWindow::Accept(bool accepting)
-{
+void TCommWindow::Accept(bool accepting) {
     std::lock_guard lock(mutex_);
     accepting_ = accepting;
     if (!accepting) {

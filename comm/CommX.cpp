@@ -13,28 +13,31 @@
 using namespace comm;
 
 namespace {
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 } // namespace
 
 TCustomCommX::TCustomCommX(QObject *owner) : TCustomCommX(PosixCommPlatform(), owner) {}
 
 TCustomCommX::TCustomCommX(std::shared_ptr<TCommPlatform> platform, QObject *owner)
-    : QObject(owner), FPlatform(std::move(platform))
-{
+    : QObject(owner), FPlatform(std::move(platform)) {
     FWindow = new TCommWindow([this](TCommMessage &message) { WndProc(message); }, this);
 }
 
-TCustomCommX::~TCustomCommX()
-{
+TCustomCommX::~TCustomCommX() {
     // Joins both workers, so neither outlives the component.
     Close();
 }
 
-bool TCustomCommX::IsOpen() const { return FHandle != -1; }
-int TCustomCommX::Handle() const { return FHandle; }
+bool TCustomCommX::IsOpen() const {
+    return FHandle != -1;
+}
+int TCustomCommX::Handle() const {
+    return FHandle;
+}
 
-void TCustomCommX::Open()
-{
+void TCustomCommX::Open() {
     if (IsOpen())
         throw ECommError(msg::kAlreadyOpen);
     std::unique_ptr<TCommPort> port;
@@ -69,8 +72,7 @@ void TCustomCommX::Open()
     }
 }
 
-void TCustomCommX::CreateThreads()
-{
+void TCustomCommX::CreateThreads() {
     FTransThread.reset();
     FReceiveThread.reset();
     FWindow->Accept(true);
@@ -95,8 +97,7 @@ void TCustomCommX::CreateThreads()
     sleepMs(100);
 }
 
-void TCustomCommX::Close()
-{
+void TCustomCommX::Close() {
     if (!IsOpen())
         return;
     // Notifications that arrive from here on call no event.
@@ -130,26 +131,22 @@ void TCustomCommX::Close()
     FClosing = false;
 }
 
-void TCustomCommX::SetDtr(bool value)
-{
+void TCustomCommX::SetDtr(bool value) {
     if (IsOpen())
         FPort->Escape(value ? TEscape::SETDTR : TEscape::CLRDTR);
 }
 
-void TCustomCommX::SetRts(bool value)
-{
+void TCustomCommX::SetRts(bool value) {
     if (IsOpen())
         FPort->Escape(value ? TEscape::SETRTS : TEscape::CLRRTS);
 }
 
-int TCustomCommX::PendingBytes() const
-{
+int TCustomCommX::PendingBytes() const {
     std::lock_guard lock(FQueueLock);
     return FPendingBytes;
 }
 
-int TCustomCommX::PendingBlocks() const
-{
+int TCustomCommX::PendingBlocks() const {
     std::lock_guard lock(FQueueLock);
     return FPendingBlocks;
 }

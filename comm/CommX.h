@@ -34,7 +34,12 @@ public:
 enum class TCommParityBits : std::uint8_t { cpbNone, cpbOdd, cpbEven };
 enum class TCommStopBits : std::uint8_t { csb1, csb1p5, csb2 };
 enum class TCommFlowCtrls : std::uint8_t {
-    cfcRtsCts, cfcDtrDsr, cfcXonXoff, cfcHalfHigh, cfcHalfLow, cfcNone
+    cfcRtsCts,
+    cfcDtrDsr,
+    cfcXonXoff,
+    cfcHalfHigh,
+    cfcHalfLow,
+    cfcNone
 };
 
 using TCommReceiveEvent = std::function<void(QObject *Sender, int ReceiveSize)>;

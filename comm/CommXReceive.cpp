@@ -15,8 +15,7 @@ namespace {
 constexpr std::chrono::microseconds kPollSlice{1000};
 }
 
-int TCustomCommX::Receive(void *Buffer, int Size)
-{
+int TCustomCommX::Receive(void *Buffer, int Size) {
     if (!IsOpen() || !FReceiveThread || Buffer == nullptr || Size < 0)
         return -1;
     if (Size == 0)
@@ -71,16 +70,14 @@ int TCustomCommX::Receive(void *Buffer, int Size)
     }
 }
 
-void TCustomCommX::PurgeReceive()
-{
+void TCustomCommX::PurgeReceive() {
     if (!IsOpen())
         return;
     FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
     ++FReadGeneration;
 }
 
-int TCustomCommX::ReceiveCount()
-{
+int TCustomCommX::ReceiveCount() {
     if (!IsOpen())
         return 0;
     std::uint32_t errors = 0;
@@ -89,8 +86,7 @@ int TCustomCommX::ReceiveCount()
     return waiting;
 }
 
-void TCustomCommX::ReportLineErrors()
-{
+void TCustomCommX::ReportLineErrors() {
     std::uint32_t errors = 0;
     int waiting = 0;
     FPort->ClearError(errors, waiting);
@@ -99,8 +95,7 @@ void TCustomCommX::ReportLineErrors()
         FWindow->SendMessage(WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
 }
 
-void TCustomCommX::WndProc(TCommMessage &Message)
-{
+void TCustomCommX::WndProc(TCommMessage &Message) {
     switch (Message.Msg) {
     case WM_COMMRECEIVE:
         DoReceive();
@@ -117,8 +112,7 @@ void TCustomCommX::WndProc(TCommMessage &Message)
     }
 }
 
-void TCustomCommX::DoReceive()
-{
+void TCustomCommX::DoReceive() {
     if (!IsOpen() || FClosing || !OnReceive)
         return;
     const int waiting = ReceiveCount();
@@ -126,14 +120,12 @@ void TCustomCommX::DoReceive()
         OnReceive(this, waiting);
 }
 
-void TCustomCommX::DoBreak()
-{
+void TCustomCommX::DoBreak() {
     if (IsOpen() && !FClosing && OnBreak)
         OnBreak(this);
 }
 
-void TCustomCommX::DoError(int ErrorState)
-{
+void TCustomCommX::DoError(int ErrorState) {
     if (IsOpen() && !FClosing && OnError)
         OnError(this, ErrorState);
 }

@@ -6,23 +6,46 @@
 
 using namespace comm;
 
-int TCustomCommX::PortNo() const { return FPortNo; }
-int TCustomCommX::BitRate() const { return FBitRate; }
-int TCustomCommX::CharSize() const { return FCharSize; }
-TCommParityBits TCustomCommX::ParityBit() const { return FParityBit; }
-TCommStopBits TCustomCommX::StopBit() const { return FStopBit; }
-TCommFlowCtrls TCustomCommX::FlowCtrl() const { return FFlowCtrl.load(); }
-int TCustomCommX::TimeOutTrans() const { return FTimeOutTrans; }
-int TCustomCommX::TimeOutReceive() const { return FTimeOutReceive; }
-char TCustomCommX::XonChar() const { return FXonChar; }
-char TCustomCommX::XoffChar() const { return FXoffChar; }
-int TCustomCommX::BufLenTrans() const { return FBufLenTrans; }
-int TCustomCommX::BufLenReceive() const { return FBufLenReceive; }
+int TCustomCommX::PortNo() const {
+    return FPortNo;
+}
+int TCustomCommX::BitRate() const {
+    return FBitRate;
+}
+int TCustomCommX::CharSize() const {
+    return FCharSize;
+}
+TCommParityBits TCustomCommX::ParityBit() const {
+    return FParityBit;
+}
+TCommStopBits TCustomCommX::StopBit() const {
+    return FStopBit;
+}
+TCommFlowCtrls TCustomCommX::FlowCtrl() const {
+    return FFlowCtrl.load();
+}
+int TCustomCommX::TimeOutTrans() const {
+    return FTimeOutTrans;
+}
+int TCustomCommX::TimeOutReceive() const {
+    return FTimeOutReceive;
+}
+char TCustomCommX::XonChar() const {
+    return FXonChar;
+}
+char TCustomCommX::XoffChar() const {
+    return FXoffChar;
+}
+int TCustomCommX::BufLenTrans() const {
+    return FBufLenTrans;
+}
+int TCustomCommX::BufLenReceive() const {
+    return FBufLenReceive;
+}
 
 // Every setter stores first; the value stays even when applying it to the open port fails.
 
-void TCustomCommX::SetPortNo(int value)
-{
+void TCustomCommX::SetPortNo(int value) {
     FPortNo = value;
     if (IsOpen()) {
         Close();
@@ -30,75 +53,64 @@ void TCustomCommX::SetPortNo(int value)
     }
 }
 
-void TCustomCommX::SetBitRate(int value)
-{
+void TCustomCommX::SetBitRate(int value) {
     FBitRate = value;
     if (IsOpen())
         ApplyBitRate();
 }
 
-void TCustomCommX::SetCharSize(int value)
-{
+void TCustomCommX::SetCharSize(int value) {
     FCharSize = value;
     if (IsOpen())
         ApplyCharSize();
 }
 
-void TCustomCommX::SetParityBit(TCommParityBits value)
-{
+void TCustomCommX::SetParityBit(TCommParityBits value) {
     FParityBit = value;
     if (IsOpen())
         ApplyParityBit();
 }
 
-void TCustomCommX::SetStopBit(TCommStopBits value)
-{
+void TCustomCommX::SetStopBit(TCommStopBits value) {
     FStopBit = value;
     if (IsOpen())
         ApplyStopBit();
 }
 
-void TCustomCommX::SetFlowCtrl(TCommFlowCtrls value)
-{
+void TCustomCommX::SetFlowCtrl(TCommFlowCtrls value) {
     FFlowCtrl.store(value);
     if (IsOpen())
         ApplyFlowCtrl();
 }
 
-void TCustomCommX::SetTimeOutTrans(int value)
-{
+void TCustomCommX::SetTimeOutTrans(int value) {
     FTimeOutTrans = value;
     ApplyTimeOuts();
 }
 
-void TCustomCommX::SetTimeOutReceive(int value)
-{
+void TCustomCommX::SetTimeOutReceive(int value) {
     FTimeOutReceive = value;
     ApplyTimeOuts();
 }
 
-void TCustomCommX::SetXonChar(char value)
-{
+void TCustomCommX::SetXonChar(char value) {
     FXonChar = value;
     if (IsOpen())
         ApplyXonChar();
 }
 
-void TCustomCommX::SetXoffChar(char value)
-{
+void TCustomCommX::SetXoffChar(char value) {
     FXoffChar = value;
     if (IsOpen())
         ApplyXoffChar();
 }
 
-void TCustomCommX::SetBufLenTrans(int value)
-{
+void TCustomCommX::SetBufLenTrans(int value) {
     FBufLenTrans = value;
     ApplyBufLen();
 }
 
-void TCustomCommX::SetBufLenReceive(int value)
-{
+void TCustomCommX::SetBufLenReceive(int value) {
     FBufLenReceive = value;
     if (IsOpen()) {
         ApplyBufLen();
@@ -107,15 +119,13 @@ void TCustomCommX::SetBufLenReceive(int value)
     }
 }
 
-void TCustomCommX::WriteDcb(const char *failureMessage)
-{
+void TCustomCommX::WriteDcb(const char *failureMessage) {
     // The record keeps the change even when the write fails, so later writes send it again.
     if (FPort->SetState(FDcb) != 0)
         throw ECommError(failureMessage);
 }
 
-void TCustomCommX::ApplyBitRate()
-{
+void TCustomCommX::ApplyBitRate() {
     FDcb.BaudRate = static_cast<std::uint32_t>(FBitRate);
     WriteDcb(msg::kBitRate);
     // A rate below 10 has no character time; the worker keeps the one it has.
@@ -123,44 +133,37 @@ void TCustomCommX::ApplyBitRate()
         FTransThread->SetCharTime(CommCharTime(FBitRate));
 }
 
-void TCustomCommX::ApplyCharSize()
-{
+void TCustomCommX::ApplyCharSize() {
     FDcb.ByteSize = static_cast<std::uint8_t>(FCharSize & 0xFF);
     WriteDcb(msg::kCharSize);
 }
 
-void TCustomCommX::ApplyParityBit()
-{
+void TCustomCommX::ApplyParityBit() {
     FDcb.Parity = static_cast<std::uint8_t>(FParityBit);
     WriteDcb(msg::kParityBit);
 }
 
-void TCustomCommX::ApplyStopBit()
-{
+void TCustomCommX::ApplyStopBit() {
     FDcb.StopBits = static_cast<std::uint8_t>(FStopBit);
     WriteDcb(msg::kStopBit);
 }
 
-void TCustomCommX::ApplyFlowCtrl()
-{
+void TCustomCommX::ApplyFlowCtrl() {
     ::ApplyFlowCtrl(FDcb, FFlowCtrl.load(), FBufLenReceive);
     WriteDcb(msg::kFlowCtrl);
 }
 
-void TCustomCommX::ApplyXonChar()
-{
+void TCustomCommX::ApplyXonChar() {
     FDcb.XonChar = FXonChar;
     WriteDcb(msg::kXonChar);
 }
 
-void TCustomCommX::ApplyXoffChar()
-{
+void TCustomCommX::ApplyXoffChar() {
     FDcb.XoffChar = FXoffChar;
     WriteDcb(msg::kXoffChar);
 }
 
-void TCustomCommX::ApplyTimeOuts()
-{
+void TCustomCommX::ApplyTimeOuts() {
     if (!IsOpen())
         return;
     TCommTimeouts timeouts;
@@ -175,8 +178,7 @@ void TCustomCommX::ApplyTimeOuts()
         throw ECommError(msg::kTimeOuts);
 }
 
-void TCustomCommX::ApplyBufLen()
-{
+void TCustomCommX::ApplyBufLen() {
     if (!IsOpen())
         return;
     if (FPort->SetupQueues(FBufLenReceive, FBufLenTrans) != 0)

@@ -13,8 +13,7 @@
 
 using namespace comm;
 
-bool TCustomCommX::Send(const void *Buffer, int Size)
-{
+bool TCustomCommX::Send(const void *Buffer, int Size) {
     if (Size == 0)
         return true;
     if (Buffer == nullptr)
@@ -62,21 +61,18 @@ bool TCustomCommX::Send(const void *Buffer, int Size)
     return true;
 }
 
-bool TCustomCommX::SendChar(char Value)
-{
+bool TCustomCommX::SendChar(char Value) {
     const char copy = Value;
     return Send(&copy, 1);
 }
 
-bool TCustomCommX::SendString(const std::string &Value)
-{
+bool TCustomCommX::SendString(const std::string &Value) {
     if (Value.empty())
         return true;
     return Send(Value.data(), static_cast<int>(Value.size()));
 }
 
-void TCustomCommX::PurgeTransmit()
-{
+void TCustomCommX::PurgeTransmit() {
     if (!IsOpen())
         return;
     if (!FTransThread) {
@@ -104,8 +100,7 @@ void TCustomCommX::PurgeTransmit()
     worker->SetPurging(false);
 }
 
-void TCustomCommX::FinishBlock(std::size_t size)
-{
+void TCustomCommX::FinishBlock(std::size_t size) {
     std::lock_guard lock(FQueueLock);
     const int bytes = static_cast<int>(size);
     FPendingBytes = FPendingBytes - bytes > 0 ? FPendingBytes - bytes : 0;
@@ -113,8 +108,7 @@ void TCustomCommX::FinishBlock(std::size_t size)
         --FPendingBlocks;
 }
 
-void TCustomCommX::PumpMessages()
-{
+void TCustomCommX::PumpMessages() {
     ProcessMessages();
     FWindow->RunPending();
 }

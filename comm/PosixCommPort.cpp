@@ -17,29 +17,24 @@
 using namespace comm;
 
 namespace {
-bool isGoneError(int err)
-{
+bool isGoneError(int err) {
     return err == EIO || err == ENXIO || err == ENODEV || err == EBADF || err == EPIPE;
 }
 
-void setModemLine(int fd, int line, bool on)
-{
+void setModemLine(int fd, int line, bool on) {
     // Results are ignored: pseudo-terminals answer ENOTTY, older kernels EINVAL.
     ::ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &line);
 }
 
-timespec toTimespec(std::chrono::nanoseconds d)
-{
+timespec toTimespec(std::chrono::nanoseconds d) {
     if (d.count() < 0)
         d = std::chrono::nanoseconds(0);
     const auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
-    return timespec{static_cast<time_t>(secs.count()),
-                    static_cast<long>((d - secs).count())};
+    return timespec{static_cast<time_t>(secs.count()), static_cast<long>((d - secs).count())};
 }
 } // namespace
 
-int OpenSerialDevice(const char *path, int &fd)
-{
+int OpenSerialDevice(const char *path, int &fd) {
     fd = -1;
     const int handle = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
@@ -60,20 +55,19 @@ int OpenSerialDevice(const char *path, int &fd)
     return 0;
 }
 
-bool ReadLineCounters(int fd, serial_icounter_struct &counters)
-{
+bool ReadLineCounters(int fd, serial_icounter_struct &counters) {
     return ::ioctl(fd, TIOCGICOUNT, &counters) == 0;
 }
 
-TPosixCommPort::TPosixCommPort(int fd, int txWakeFd) : fd_(fd), txWakeFd_(txWakeFd)
-{
+TPosixCommPort::TPosixCommPort(int fd, int txWakeFd) : fd_(fd), txWakeFd_(txWakeFd) {
     haveCounters_ = ReadLineCounters(fd_, errorBase_);
 }
 
-TPosixCommPort::~TPosixCommPort() { Close(); }
+TPosixCommPort::~TPosixCommPort() {
+    Close();
+}
 
-void TPosixCommPort::Close()
-{
+void TPosixCommPort::Close() {
     if (fd_ < 0)
         return;
     ::ioctl(fd_, TIOCNXCL);
@@ -84,8 +78,7 @@ void TPosixCommPort::Close()
     txWakeFd_ = -1;
 }
 
-int TPosixCommPort::GetState(TCommDcb &record)
-{
+int TPosixCommPort::GetState(TCommDcb &record) {
     termios tio{};
     if (::tcgetattr(fd_, &tio) != 0)
         return errno;
@@ -93,8 +86,7 @@ int TPosixCommPort::GetState(TCommDcb &record)
     return 0;
 }
 
-int TPosixCommPort::SetState(const TCommDcb &record)
-{
+int TPosixCommPort::SetState(const TCommDcb &record) {
     termios before{};
     if (::tcgetattr(fd_, &before) != 0)
         return errno;
@@ -124,23 +116,20 @@ int TPosixCommPort::SetState(const TCommDcb &record)
     return 0;
 }
 
-int TPosixCommPort::SetupQueues(int inQueue, int outQueue)
-{
+int TPosixCommPort::SetupQueues(int inQueue, int outQueue) {
     // The kernel sizes its own queues; what is left to check is that the sizes make sense.
     if (inQueue < 1 || outQueue < 1)
         return EINVAL;
     return ::fcntl(fd_, F_GETFD) < 0 ? errno : 0;
 }
 
-int TPosixCommPort::GetTimeouts(TCommTimeouts &timeouts)
-{
+int TPosixCommPort::GetTimeouts(TCommTimeouts &timeouts) {
     std::lock_guard lock(mutex_);
     timeouts = timeouts_;
     return 0;
 }
 
-int TPosixCommPort::SetTimeouts(const TCommTimeouts &timeouts)
-{
+int TPosixCommPort::SetTimeouts(const TCommTimeouts &timeouts) {
     if (::fcntl(fd_, F_GETFD) < 0)
         return errno;
     std::lock_guard lock(mutex_);
@@ -148,22 +137,33 @@ int TPosixCommPort::SetTimeouts(const TCommTimeouts &timeouts)
     return 0;
 }
 
-int TPosixCommPort::Escape(TEscape function)
-{
+int TPosixCommPort::Escape(TEscape function) {
     int line = 0;
     unsigned long request = 0;
     switch (function) {
-    case TEscape::SETRTS: line = TIOCM_RTS; request = TIOCMBIS; break;
-    case TEscape::CLRRTS: line = TIOCM_RTS; request = TIOCMBIC; break;
-    case TEscape::SETDTR: line = TIOCM_DTR; request = TIOCMBIS; break;
-    case TEscape::CLRDTR: line = TIOCM_DTR; request = TIOCMBIC; break;
-    default: return EINVAL;
+    case TEscape::SETRTS:
+        line = TIOCM_RTS;
+        request = TIOCMBIS;
+        break;
+    case TEscape::CLRRTS:
+        line = TIOCM_RTS;
+        request = TIOCMBIC;
+        break;
+    case TEscape::SETDTR:
+        line = TIOCM_DTR;
+        request = TIOCMBIS;
+        break;
+    case TEscape::CLRDTR:
+        line = TIOCM_DTR;
+        request = TIOCMBIC;
+        break;
+    default:
+        return EINVAL;
     }
     return ::ioctl(fd_, request, &line) == 0 ? 0 : errno;
 }
 
-int TPosixCommPort::Purge(unsigned flags)
-{
+int TPosixCommPort::Purge(unsigned flags) {
     int result = 0;
     if (flags & PURGE_TXABORT) {
         txAbort_.fetch_add(1);
@@ -179,8 +179,7 @@ int TPosixCommPort::Purge(unsigned flags)
     return result;
 }
 
-int TPosixCommPort::ClearError(std::uint32_t &errors, int &inQueue)
-{
+int TPosixCommPort::ClearError(std::uint32_t &errors, int &inQueue) {
     errors = 0;
     int waiting = 0;
     const int result = ::ioctl(fd_, FIONREAD, &waiting) == 0 ? 0 : errno;
@@ -204,8 +203,7 @@ int TPosixCommPort::ClearError(std::uint32_t &errors, int &inQueue)
     return result;
 }
 
-int TPosixCommPort::writeMore(TCommWriteOp &op)
-{
+int TPosixCommPort::writeMore(TCommWriteOp &op) {
     while (op.Written < op.Size) {
         const ssize_t n = ::write(fd_, op.Data + op.Written, op.Size - op.Written);
         if (n > 0) {
@@ -221,8 +219,7 @@ int TPosixCommPort::writeMore(TCommWriteOp &op)
     return 0;
 }
 
-int TPosixCommPort::StartWrite(TCommWriteOp &op)
-{
+int TPosixCommPort::StartWrite(TCommWriteOp &op) {
     op.Written = 0;
     op.Ticket = txAbort_.load();
     std::uint32_t limit = 0;
@@ -237,8 +234,7 @@ int TPosixCommPort::StartWrite(TCommWriteOp &op)
     return writeMore(op);
 }
 
-int TPosixCommPort::FinishWrite(TCommWriteOp &op)
-{
+int TPosixCommPort::FinishWrite(TCommWriteOp &op) {
     for (;;) {
         if (txAbort_.load() != op.Ticket)
             return ECANCELED;
@@ -273,8 +269,7 @@ int TPosixCommPort::FinishWrite(TCommWriteOp &op)
     }
 }
 
-TCommReadResult TPosixCommPort::Read(void *buffer, std::size_t size)
-{
+TCommReadResult TPosixCommPort::Read(void *buffer, std::size_t size) {
     for (;;) {
         const ssize_t n = ::read(fd_, buffer, size);
         if (n > 0)
@@ -288,8 +283,7 @@ TCommReadResult TPosixCommPort::Read(void *buffer, std::size_t size)
     }
 }
 
-int TPosixCommPort::WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone)
-{
+int TPosixCommPort::WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) {
     readable = false;
     gone = false;
     pollfd fd{fd_, POLLIN, 0};
@@ -302,8 +296,7 @@ int TPosixCommPort::WaitReadable(std::chrono::microseconds timeout, bool &readab
     return 0;
 }
 
-int TPosixCommPort::WatchLine(std::unique_ptr<TCommLineWatch> &watch)
-{
+int TPosixCommPort::WatchLine(std::unique_ptr<TCommLineWatch> &watch) {
     return TPosixLineWatch::Create(fd_, watch);
 }
 
@@ -312,8 +305,7 @@ class TPosixCommPlatform : public TCommPlatform {
 public:
     std::string PortPath(int portNo) override { return CommPortPath(portNo); }
 
-    int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override
-    {
+    int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override {
         int fd = -1;
         if (const int err = OpenSerialDevice(path.c_str(), fd); err != 0)
             return err;
@@ -330,8 +322,7 @@ public:
 };
 } // namespace
 
-std::shared_ptr<TCommPlatform> PosixCommPlatform()
-{
+std::shared_ptr<TCommPlatform> PosixCommPlatform() {
     static const auto platform = std::make_shared<TPosixCommPlatform>();
     return platform;
 }

@@ -10,8 +10,7 @@
 
 using namespace comm;
 
-int TPosixLineWatch::Create(int portFd, std::unique_ptr<TCommLineWatch> &watch)
-{
+int TPosixLineWatch::Create(int portFd, std::unique_ptr<TCommLineWatch> &watch) {
     const int epollFd = ::epoll_create1(EPOLL_CLOEXEC);
     if (epollFd < 0)
         return errno;
@@ -39,25 +38,21 @@ int TPosixLineWatch::Create(int portFd, std::unique_ptr<TCommLineWatch> &watch)
 }
 
 TPosixLineWatch::TPosixLineWatch(int portFd, int epollFd, int wakeFd)
-    : portFd_(portFd), epollFd_(epollFd), wakeFd_(wakeFd)
-{
+    : portFd_(portFd), epollFd_(epollFd), wakeFd_(wakeFd) {
     haveCounters_ = ReadLineCounters(portFd_, base_);
 }
 
-TPosixLineWatch::~TPosixLineWatch()
-{
+TPosixLineWatch::~TPosixLineWatch() {
     ::close(wakeFd_);
     ::close(epollFd_);
 }
 
-void TPosixLineWatch::Wake()
-{
+void TPosixLineWatch::Wake() {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
 }
 
-std::uint32_t TPosixLineWatch::counterEvents()
-{
+std::uint32_t TPosixLineWatch::counterEvents() {
     if (!haveCounters_)
         return 0;
     serial_icounter_struct now{};
@@ -72,8 +67,7 @@ std::uint32_t TPosixLineWatch::counterEvents()
     return mask;
 }
 
-int TPosixLineWatch::Wait(std::uint32_t &mask)
-{
+int TPosixLineWatch::Wait(std::uint32_t &mask) {
     mask = 0;
     for (;;) {
         epoll_event events[2];

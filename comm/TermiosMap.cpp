@@ -23,43 +23,66 @@ constexpr SpeedEntry kSpeeds[] = {
     {3500000, B3500000}, {4000000, B4000000},
 };
 
-bool charSizeFlag(std::uint8_t byteSize, tcflag_t &flag)
-{
+bool charSizeFlag(std::uint8_t byteSize, tcflag_t &flag) {
     switch (byteSize) {
-    case 5: flag = CS5; return true;
-    case 6: flag = CS6; return true;
-    case 7: flag = CS7; return true;
-    case 8: flag = CS8; return true;
-    default: return false;
+    case 5:
+        flag = CS5;
+        return true;
+    case 6:
+        flag = CS6;
+        return true;
+    case 7:
+        flag = CS7;
+        return true;
+    case 8:
+        flag = CS8;
+        return true;
+    default:
+        return false;
     }
 }
 
-bool parityFlags(std::uint8_t parity, tcflag_t &flags)
-{
+bool parityFlags(std::uint8_t parity, tcflag_t &flags) {
     switch (parity) {
-    case NOPARITY: flags = 0; return true;
-    case ODDPARITY: flags = PARENB | PARODD; return true;
-    case EVENPARITY: flags = PARENB; return true;
-    case MARKPARITY: flags = PARENB | PARODD | CMSPAR; return true;
-    case SPACEPARITY: flags = PARENB | CMSPAR; return true;
-    default: return false;
+    case NOPARITY:
+        flags = 0;
+        return true;
+    case ODDPARITY:
+        flags = PARENB | PARODD;
+        return true;
+    case EVENPARITY:
+        flags = PARENB;
+        return true;
+    case MARKPARITY:
+        flags = PARENB | PARODD | CMSPAR;
+        return true;
+    case SPACEPARITY:
+        flags = PARENB | CMSPAR;
+        return true;
+    default:
+        return false;
     }
 }
 
 // A UART sends 1.5 stop bits for CSTOPB with 5 data bits and 2 otherwise, so 1.5 exists only with
 // 5 data bits and 2 only with more.
-bool stopBitsFlag(std::uint8_t stopBits, std::uint8_t byteSize, tcflag_t &flag)
-{
+bool stopBitsFlag(std::uint8_t stopBits, std::uint8_t byteSize, tcflag_t &flag) {
     switch (stopBits) {
-    case ONESTOPBIT: flag = 0; return true;
-    case ONE5STOPBITS: flag = CSTOPB; return byteSize == 5;
-    case TWOSTOPBITS: flag = CSTOPB; return byteSize != 5;
-    default: return false;
+    case ONESTOPBIT:
+        flag = 0;
+        return true;
+    case ONE5STOPBITS:
+        flag = CSTOPB;
+        return byteSize == 5;
+    case TWOSTOPBITS:
+        flag = CSTOPB;
+        return byteSize != 5;
+    default:
+        return false;
     }
 }
 
-bool flowFlags(const TCommDcb &record, tcflag_t &cflag, tcflag_t &iflag)
-{
+bool flowFlags(const TCommDcb &record, tcflag_t &cflag, tcflag_t &iflag) {
     const std::uint32_t f = record.Flags;
     // Binary mode is the only mode there is.
     if (!(f & fBinary))
@@ -83,8 +106,7 @@ bool flowFlags(const TCommDcb &record, tcflag_t &cflag, tcflag_t &iflag)
 }
 } // namespace
 
-bool BaudToSpeed(std::uint32_t bitRate, speed_t &speed)
-{
+bool BaudToSpeed(std::uint32_t bitRate, speed_t &speed) {
     for (const SpeedEntry &entry : kSpeeds) {
         if (entry.rate == bitRate) {
             speed = entry.speed;
@@ -94,8 +116,7 @@ bool BaudToSpeed(std::uint32_t bitRate, speed_t &speed)
     return false;
 }
 
-std::uint32_t SpeedToBaud(speed_t speed)
-{
+std::uint32_t SpeedToBaud(speed_t speed) {
     for (const SpeedEntry &entry : kSpeeds) {
         if (entry.speed == speed)
             return entry.rate;
@@ -103,8 +124,7 @@ std::uint32_t SpeedToBaud(speed_t speed)
     return 0;
 }
 
-int DcbToTermios(const TCommDcb &record, termios &tio)
-{
+int DcbToTermios(const TCommDcb &record, termios &tio) {
     speed_t speed = 0;
     tcflag_t size = 0, parity = 0, stop = 0, flowC = 0, flowI = 0;
     if (!BaudToSpeed(record.BaudRate, speed) || !charSizeFlag(record.ByteSize, size) ||
@@ -135,14 +155,21 @@ int DcbToTermios(const TCommDcb &record, termios &tio)
     return 0;
 }
 
-void TermiosToDcb(const termios &tio, TCommDcb &record)
-{
+void TermiosToDcb(const termios &tio, TCommDcb &record) {
     record.BaudRate = SpeedToBaud(cfgetospeed(&tio));
     switch (tio.c_cflag & CSIZE) {
-    case CS5: record.ByteSize = 5; break;
-    case CS6: record.ByteSize = 6; break;
-    case CS7: record.ByteSize = 7; break;
-    default: record.ByteSize = 8; break;
+    case CS5:
+        record.ByteSize = 5;
+        break;
+    case CS6:
+        record.ByteSize = 6;
+        break;
+    case CS7:
+        record.ByteSize = 7;
+        break;
+    default:
+        record.ByteSize = 8;
+        break;
     }
     if (!(tio.c_cflag & PARENB))
         record.Parity = NOPARITY;

@@ -14,8 +14,7 @@ protected:
     CommFixture() { folder.Link(1, pty.SlavePath()); }
 
     // A component on COM1 whose platform calls go through `script`.
-    std::unique_ptr<TCommX> Recorded()
-    {
+    std::unique_ptr<TCommX> Recorded() {
         auto comm = std::make_unique<TCommX>(std::make_shared<TTestPlatform>(script));
         comm->SetBitRate(1200);
         comm->SetFlowCtrl(TCommFlowCtrls::cfcNone);
@@ -28,12 +27,12 @@ protected:
 };
 
 // Expects `action` to raise ECommError with exactly `message`.
-#define EXPECT_COMM_ERROR(action, message)                                                        \
-    do {                                                                                          \
-        try {                                                                                     \
-            action;                                                                               \
-            ADD_FAILURE() << "no ECommError from " #action;                                      \
-        } catch (const ECommError &error) {                                                       \
-            EXPECT_STREQ(error.what(), message);                                                  \
-        }                                                                                         \
+#define EXPECT_COMM_ERROR(action, message)                                                         \
+    do {                                                                                           \
+        try {                                                                                      \
+            action;                                                                                \
+            ADD_FAILURE() << "no ECommError from " #action;                                        \
+        } catch (const ECommError &error) {                                                        \
+            EXPECT_STREQ(error.what(), message);                                                   \
+        }                                                                                          \
     } while (0)

@@ -9,8 +9,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-TEST(CommLoopback, RoundTripAndModemLinesOnARealPort)
-{
+TEST(CommLoopback, RoundTripAndModemLinesOnARealPort) {
     const char *device = std::getenv("DRAVIN_LOOPBACK_PORT");
     if (device == nullptr || *device == '\0')
         GTEST_SKIP() << "no loopback port: set DRAVIN_LOOPBACK_PORT to a serial device whose "

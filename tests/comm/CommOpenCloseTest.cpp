@@ -20,16 +20,14 @@ using namespace std::chrono_literals;
 namespace {
 using CommOpenClose = CommFixture;
 
-dev_t deviceOf(int fd)
-{
+dev_t deviceOf(int fd) {
     struct stat info {};
     ::fstat(fd, &info);
     return info.st_rdev;
 }
 
 // What another process gets when it tries to take the device (0 = it could).
-int openInAnotherProcess(const std::string &path)
-{
+int openInAnotherProcess(const std::string &path) {
     const char *device = path.c_str();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -42,8 +40,7 @@ int openInAnotherProcess(const std::string &path)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses)
-{
+TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses) {
     TCommX comm;
     EXPECT_EQ(comm.Handle(), -1);
     auto start = std::chrono::steady_clock::now();
@@ -72,8 +69,7 @@ TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses)
     EXPECT_EQ(pty.Read(2, 2s), "ok");
 }
 
-TEST_F(CommOpenClose, OpenOnAnOpenPortRaisesAndLeavesItAsItWas)
-{
+TEST_F(CommOpenClose, OpenOnAnOpenPortRaisesAndLeavesItAsItWas) {
     TCommX comm;
     comm.Open();
     const int handle = comm.Handle();
@@ -83,8 +79,7 @@ TEST_F(CommOpenClose, OpenOnAnOpenPortRaisesAndLeavesItAsItWas)
     EXPECT_EQ(pty.Read(1, 2s), "x");
 }
 
-TEST_F(CommOpenClose, PortThatCannotBeOpenedRaisesAndStaysClosed)
-{
+TEST_F(CommOpenClose, PortThatCannotBeOpenedRaisesAndStaysClosed) {
     const std::string regularFile = folder.Path("plain");
     ::close(::open(regularFile.c_str(), O_CREAT | O_WRONLY, 0600));
     folder.Link(2, regularFile);         // not a terminal
@@ -100,8 +95,7 @@ TEST_F(CommOpenClose, PortThatCannotBeOpenedRaisesAndStaysClosed)
     }
 }
 
-TEST_F(CommOpenClose, PortNumberNamesTheProgramFolderLinkElseTheBuiltInPort)
-{
+TEST_F(CommOpenClose, PortNumberNamesTheProgramFolderLinkElseTheBuiltInPort) {
     folder.Link(3, folder.Path("unplugged"));
     EXPECT_EQ(CommPortPath(3), folder.Path("COM3")); // kept even though it leads nowhere
     EXPECT_EQ(CommPortPath(1), folder.Path("COM1"));
@@ -109,8 +103,7 @@ TEST_F(CommOpenClose, PortNumberNamesTheProgramFolderLinkElseTheBuiltInPort)
     EXPECT_EQ(CommPortPath(12), "/dev/ttyS11");
 }
 
-TEST_F(CommOpenClose, SecondComponentCannotOpenTheSamePort)
-{
+TEST_F(CommOpenClose, SecondComponentCannotOpenTheSamePort) {
     TCommX first;
     TCommX second;
     first.Open();
@@ -122,8 +115,7 @@ TEST_F(CommOpenClose, SecondComponentCannotOpenTheSamePort)
     EXPECT_TRUE(second.IsOpen());
 }
 
-TEST_F(CommOpenClose, AnotherProcessCannotOpenThePortWhileItIsOpen)
-{
+TEST_F(CommOpenClose, AnotherProcessCannotOpenThePortWhileItIsOpen) {
     // Runs as root in CI, which TIOCEXCL alone would not stop; the lock does.
     TCommX comm;
     comm.Open();
@@ -133,14 +125,21 @@ TEST_F(CommOpenClose, AnotherProcessCannotOpenThePortWhileItIsOpen)
     EXPECT_EQ(openInAnotherProcess(pty.SlavePath()), 0);
 }
 
-TEST_F(CommOpenClose, OpenAndCloseRunTheirStepsInOrder)
-{
+TEST_F(CommOpenClose, OpenAndCloseRunTheirStepsInOrder) {
     auto comm = Recorded();
     comm->Open();
-    const std::vector<std::string> open = {
-        "SetupQueues 2048 2048", "Purge 0x5", "Purge 0xA", "GetState", "SetState",
-        "SetState",              "SetState",  "SetState",  "SetState", "SetTimeouts 3000 3000",
-        "SetState",              "SetState"};
+    const std::vector<std::string> open = {"SetupQueues 2048 2048",
+                                           "Purge 0x5",
+                                           "Purge 0xA",
+                                           "GetState",
+                                           "SetState",
+                                           "SetState",
+                                           "SetState",
+                                           "SetState",
+                                           "SetState",
+                                           "SetTimeouts 3000 3000",
+                                           "SetState",
+                                           "SetState"};
     EXPECT_EQ(script->Calls(), open);
 
     script->ClearCalls();
@@ -155,8 +154,7 @@ TEST_F(CommOpenClose, OpenAndCloseRunTheirStepsInOrder)
     EXPECT_EQ(calls[calls.size() - 2], "Purge 0xA");
 }
 
-TEST_F(CommOpenClose, FailureAfterTheDeviceOpenedClosesItAgain)
-{
+TEST_F(CommOpenClose, FailureAfterTheDeviceOpenedClosesItAgain) {
     // A pseudo-terminal only carries 8 data bits: the driver refuses 7.
     TCommX comm;
     comm.SetCharSize(7);
@@ -168,8 +166,7 @@ TEST_F(CommOpenClose, FailureAfterTheDeviceOpenedClosesItAgain)
     ::close(fd);
 }
 
-TEST_F(CommOpenClose, BitRateBelowTenFailsToOpen)
-{
+TEST_F(CommOpenClose, BitRateBelowTenFailsToOpen) {
     {
         TCommX comm;
         comm.SetBitRate(5);
@@ -188,8 +185,7 @@ TEST_F(CommOpenClose, BitRateBelowTenFailsToOpen)
     EXPECT_EQ(comm->Handle(), -1);
 }
 
-TEST_F(CommOpenClose, SettingPortNoWhileOpenReopensOnTheNewPort)
-{
+TEST_F(CommOpenClose, SettingPortNoWhileOpenReopensOnTheNewPort) {
     TPty other;
     folder.Link(2, other.SlavePath());
     TCommX comm;
@@ -205,8 +201,7 @@ TEST_F(CommOpenClose, SettingPortNoWhileOpenReopensOnTheNewPort)
     EXPECT_FALSE(comm.IsOpen());
 }
 
-TEST_F(CommOpenClose, DestroyingTheComponentWhileOpenStopsItsWorkersAndFreesThePort)
-{
+TEST_F(CommOpenClose, DestroyingTheComponentWhileOpenStopsItsWorkersAndFreesThePort) {
     script->HoldWrites(true);
     auto comm = Recorded();
     comm->Open();

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <thread>
 
 using namespace comm;
@@ -12,6 +14,20 @@ using namespace std::chrono_literals;
 namespace {
 using CommReceive = CommFixture;
 
+std::chrono::milliseconds processCpuTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::nanoseconds(now.tv_nsec));
+}
+
+// CPU time the whole process (workers included) spends while `body` runs.
+std::chrono::milliseconds cpuSpentIn(const std::function<void()> &body) {
+    const auto before = processCpuTime();
+    body();
+    return processCpuTime() - before;
+}
+
 // A subclass that lets a test hand notifications to `WndProc` itself.
 class TProbeCommX : public TCommX {
 public:
@@ -19,12 +35,11 @@ public:
     using TCommX::WndProc;
 };
 
-TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut)
-{
+TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
     struct Row {
         const char *name;
-        std::string early;  // waiting before the read starts
-        std::string late;   // arrives 50 ms into the read
+        std::string early; // waiting before the read starts
+        std::string late;  // arrives 50 ms into the read
         int size;
         int expected;
         std::chrono::milliseconds atLeast, below;
@@ -44,9 +59,8 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut)
         comm.PurgeReceive();
         if (!row.early.empty()) {
             pty.Write(row.early);
-            ASSERT_TRUE(PumpUntil([&] {
-                return comm.ReceiveCount() == static_cast<int>(row.early.size());
-            }, 1s));
+            ASSERT_TRUE(PumpUntil(
+                [&] { return comm.ReceiveCount() == static_cast<int>(row.early.size()); }, 1s));
         }
         if (!row.late.empty())
             QTimer::singleShot(50ms, [&] { pty.Write(row.late); });
@@ -66,8 +80,7 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut)
     EXPECT_EQ(comm.ReceiveCount(), 0);
 }
 
-TEST_F(CommReceive, ReceiveFailsOnAClosedPortOrWithoutABuffer)
-{
+TEST_F(CommReceive, ReceiveFailsOnAClosedPortOrWithoutABuffer) {
     TCommX comm;
     char buffer[4];
     EXPECT_EQ(comm.Receive(buffer, 4), -1);
@@ -78,8 +91,7 @@ TEST_F(CommReceive, ReceiveFailsOnAClosedPortOrWithoutABuffer)
     EXPECT_EQ(comm.Receive(buffer, 0), 0);
 }
 
-TEST_F(CommReceive, HangUpOfTheOtherEndEndsAWaitingReceiveAtOnce)
-{
+TEST_F(CommReceive, HangUpOfTheOtherEndEndsAWaitingReceiveAtOnce) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
@@ -99,11 +111,12 @@ TEST_F(CommReceive, HangUpOfTheOtherEndEndsAWaitingReceiveAtOnce)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(comm.Receive(buffer, 14), -1);
     EXPECT_LT(ElapsedSince(start), 20ms);
+    // And no worker spins on the dead line.
+    EXPECT_LT(cpuSpentIn([] { std::this_thread::sleep_for(300ms); }), 30ms);
     comm.Close();
 }
 
-TEST_F(CommReceive, ReceiveReturnsSoonAfterTheLastByte)
-{
+TEST_F(CommReceive, ReceiveReturnsSoonAfterTheLastByte) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
@@ -122,8 +135,20 @@ TEST_F(CommReceive, ReceiveReturnsSoonAfterTheLastByte)
                 static_cast<long long>(latency.count()));
 }
 
-TEST_F(CommReceive, PurgeOrCloseFromAHandlerEndsTheWaitingRead)
-{
+TEST_F(CommReceive, AnIdlePortCostsNothingAndAWaitingReceiveLittle) {
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.SetTimeOutReceive(500);
+    comm.Open();
+    EXPECT_LT(cpuSpentIn([] { std::this_thread::sleep_for(300ms); }), 30ms);
+    char buffer[14];
+    const auto spent = cpuSpentIn([&] { EXPECT_EQ(comm.Receive(buffer, 14), 0); });
+    std::printf("[ measured ] a 500 ms Receive with nothing arriving used %lld ms of CPU\n",
+                static_cast<long long>(spent.count()));
+    EXPECT_LT(spent, 250ms);
+}
+
+TEST_F(CommReceive, PurgeOrCloseFromAHandlerEndsTheWaitingRead) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
@@ -140,8 +165,7 @@ TEST_F(CommReceive, PurgeOrCloseFromAHandlerEndsTheWaitingRead)
     EXPECT_FALSE(comm.IsOpen());
 }
 
-TEST_F(CommReceive, ReceiveCountAndPurgeReceive)
-{
+TEST_F(CommReceive, ReceiveCountAndPurgeReceive) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
@@ -154,8 +178,7 @@ TEST_F(CommReceive, ReceiveCountAndPurgeReceive)
     EXPECT_EQ(comm.Receive(buffer, 5), 0);
 }
 
-TEST_F(CommReceive, OnReceiveReportsTheBytesWaiting)
-{
+TEST_F(CommReceive, OnReceiveReportsTheBytesWaiting) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     std::vector<int> sizes;
@@ -170,14 +193,32 @@ TEST_F(CommReceive, OnReceiveReportsTheBytesWaiting)
     comm.PurgeReceive();
 }
 
-TEST_F(CommReceive, EachWakeUpReportsErrorsThenBreakThenReceivedBytes)
-{
+TEST_F(CommReceive, AnEventHandlerMayCloseThePort) {
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    bool closed = false;
+    comm.OnReceive = [&](QObject *, int) {
+        comm.Close(); // the worker that sent this notice is stopped from inside it
+        closed = true;
+    };
+    comm.Open();
+    pty.Write("bye");
+    ASSERT_TRUE(PumpUntil([&] { return closed; }, 3s));
+    EXPECT_FALSE(comm.IsOpen());
+    EXPECT_EQ(comm.ReceiveThread(), nullptr);
+}
+
+TEST_F(CommReceive, EachWakeUpReportsErrorsThenBreakThenReceivedBytes) {
     script->ScriptLineEvents(true);
     auto comm = Recorded();
     std::vector<std::string> events;
-    comm->OnError = [&](QObject *, int state) { events.push_back("error " + std::to_string(state)); };
+    comm->OnError = [&](QObject *, int state) {
+        events.push_back("error " + std::to_string(state));
+    };
     comm->OnBreak = [&](QObject *) { events.push_back("break"); };
-    comm->OnReceive = [&](QObject *, int size) { events.push_back("receive " + std::to_string(size)); };
+    comm->OnReceive = [&](QObject *, int size) {
+        events.push_back("receive " + std::to_string(size));
+    };
     comm->Open();
     pty.Write("xyz");
     ASSERT_TRUE(PumpUntil([&] { return comm->ReceiveCount() == 3; }, 1s));
@@ -195,8 +236,7 @@ TEST_F(CommReceive, EachWakeUpReportsErrorsThenBreakThenReceivedBytes)
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(CommReceive, NoEventAfterClose)
-{
+TEST_F(CommReceive, NoEventAfterClose) {
     script->ScriptLineEvents(true);
     auto comm = Recorded();
     int events = 0;
@@ -216,8 +256,7 @@ TEST_F(CommReceive, NoEventAfterClose)
     EXPECT_EQ(events, 0);
 }
 
-TEST_F(CommReceive, NotificationsHandledWhileClosedCallNothing)
-{
+TEST_F(CommReceive, NotificationsHandledWhileClosedCallNothing) {
     TProbeCommX comm;
     int events = 0;
     comm.OnError = [&](QObject *, int) { ++events; };

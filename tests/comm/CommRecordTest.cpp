@@ -10,8 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TEST(CommRecord, FlowCtrlReplacesFlagsAndSetsLimitsToAQuarterOfTheInputQueue)
-{
+TEST(CommRecord, FlowCtrlReplacesFlagsAndSetsLimitsToAQuarterOfTheInputQueue) {
     struct Row {
         TCommFlowCtrls mode;
         std::uint32_t flags;
@@ -36,16 +35,14 @@ TEST(CommRecord, FlowCtrlReplacesFlagsAndSetsLimitsToAQuarterOfTheInputQueue)
     EXPECT_EQ(record.XoffLim, 511);
 }
 
-TEST(CommRecord, CharacterTimeIsOneTenBitCharacterPlusOneMillisecond)
-{
-    const std::pair<int, int> rows[] = {{1200, 9}, {2400, 5}, {9600, 2}, {10009, 2},
-                                        {10010, 1}, {115200, 1}, {10, 1001}, {9, 0}, {0, 0}};
+TEST(CommRecord, CharacterTimeIsOneTenBitCharacterPlusOneMillisecond) {
+    const std::pair<int, int> rows[] = {{1200, 9},   {2400, 5},  {9600, 2}, {10009, 2}, {10010, 1},
+                                        {115200, 1}, {10, 1001}, {9, 0},    {0, 0}};
     for (const auto &[rate, ms] : rows)
         EXPECT_EQ(CommCharTime(rate), ms) << rate << " bit/s";
 }
 
-TCommDcb lineRecord(TCommFlowCtrls mode)
-{
+TCommDcb lineRecord(TCommFlowCtrls mode) {
     TCommDcb record;
     record.BaudRate = 1200;
     record.ByteSize = 8;
@@ -55,8 +52,7 @@ TCommDcb lineRecord(TCommFlowCtrls mode)
     return record;
 }
 
-termios cookedTermios()
-{
+termios cookedTermios() {
     termios tio{};
     tio.c_iflag = ICRNL | IXON | BRKINT | IGNPAR;
     tio.c_oflag = OPOST | ONLCR;
@@ -66,27 +62,26 @@ termios cookedTermios()
     return tio;
 }
 
-TEST(CommRecord, TermiosTakesTheWholeRecordInRawMode)
-{
+TEST(CommRecord, TermiosTakesTheWholeRecordInRawMode) {
     struct Row {
         const char *name;
         std::function<void(TCommDcb &)> change;
         tcflag_t cflagOn, cflagOff, iflagOn, iflagOff;
     };
     const Row rows[] = {
-        {"8N1 no handshake", [](TCommDcb &) {}, CS8 | CLOCAL | CREAD,
-         PARENB | CSTOPB | CRTSCTS, INPCK, IXON | IXOFF},
+        {"8N1 no handshake", [](TCommDcb &) {}, CS8 | CLOCAL | CREAD, PARENB | CSTOPB | CRTSCTS,
+         INPCK, IXON | IXOFF},
         {"7 bits odd", [](TCommDcb &r) { r.ByteSize = 7, r.Parity = dcb::ODDPARITY; },
          CS7 | PARENB | PARODD, 0, 0, 0},
         {"even", [](TCommDcb &r) { r.Parity = dcb::EVENPARITY; }, PARENB, PARODD, 0, 0},
         {"two stop bits", [](TCommDcb &r) { r.StopBits = dcb::TWOSTOPBITS; }, CSTOPB, 0, 0, 0},
         {"1.5 stop bits with 5 data bits",
-         [](TCommDcb &r) { r.ByteSize = 5, r.StopBits = dcb::ONE5STOPBITS; }, CS5 | CSTOPB, 0,
-         0, 0},
-        {"RTS/CTS", [](TCommDcb &r) { r = lineRecord(TCommFlowCtrls::cfcRtsCts); }, CRTSCTS, 0,
-         0, IXON | IXOFF},
-        {"XON/XOFF", [](TCommDcb &r) { r = lineRecord(TCommFlowCtrls::cfcXonXoff); }, 0,
-         CRTSCTS, IXON | IXOFF, 0},
+         [](TCommDcb &r) { r.ByteSize = 5, r.StopBits = dcb::ONE5STOPBITS; }, CS5 | CSTOPB, 0, 0,
+         0},
+        {"RTS/CTS", [](TCommDcb &r) { r = lineRecord(TCommFlowCtrls::cfcRtsCts); }, CRTSCTS, 0, 0,
+         IXON | IXOFF},
+        {"XON/XOFF", [](TCommDcb &r) { r = lineRecord(TCommFlowCtrls::cfcXonXoff); }, 0, CRTSCTS,
+         IXON | IXOFF, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -111,8 +106,7 @@ TEST(CommRecord, TermiosTakesTheWholeRecordInRawMode)
     }
 }
 
-TEST(CommRecord, WhatTermiosCannotExpressIsRefusedAndLeavesTermiosAlone)
-{
+TEST(CommRecord, WhatTermiosCannotExpressIsRefusedAndLeavesTermiosAlone) {
     struct Row {
         const char *name;
         std::function<void(TCommDcb &)> change;
@@ -145,8 +139,7 @@ TEST(CommRecord, WhatTermiosCannotExpressIsRefusedAndLeavesTermiosAlone)
     }
 }
 
-TEST(CommRecord, EqualXonXoffCharactersPassWithoutSoftwareHandshake)
-{
+TEST(CommRecord, EqualXonXoffCharactersPassWithoutSoftwareHandshake) {
     // A port whose start and stop characters were both disabled must still open.
     TCommDcb record = lineRecord(TCommFlowCtrls::cfcNone);
     record.XonChar = record.XoffChar = 0;
@@ -154,8 +147,7 @@ TEST(CommRecord, EqualXonXoffCharactersPassWithoutSoftwareHandshake)
     EXPECT_EQ(DcbToTermios(record, tio), 0);
 }
 
-TEST(CommRecord, TermiosReadsBackIntoTheRecord)
-{
+TEST(CommRecord, TermiosReadsBackIntoTheRecord) {
     TCommDcb written = lineRecord(TCommFlowCtrls::cfcRtsCts);
     written.ByteSize = 7;
     written.Parity = dcb::EVENPARITY;

@@ -13,8 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 using CommSetters = CommFixture;
 
-TEST(CommDefaults, PropertiesStartWithTheirDefaults)
-{
+TEST(CommDefaults, PropertiesStartWithTheirDefaults) {
     TCommX comm;
     EXPECT_EQ(comm.PortNo(), 1);
     EXPECT_EQ(comm.BitRate(), 9600);
@@ -35,8 +34,7 @@ TEST(CommDefaults, PropertiesStartWithTheirDefaults)
     EXPECT_EQ(comm.Dcb().DCBlength, sizeof(TCommDcb));
 }
 
-TEST_F(CommSetters, OnAClosedPortSettersOnlyStoreAndOpenAppliesThemAll)
-{
+TEST_F(CommSetters, OnAClosedPortSettersOnlyStoreAndOpenAppliesThemAll) {
     auto comm = Recorded();
     comm->SetBitRate(4800);
     comm->SetStopBit(TCommStopBits::csb2);
@@ -72,8 +70,7 @@ TEST_F(CommSetters, OnAClosedPortSettersOnlyStoreAndOpenAppliesThemAll)
     EXPECT_NE(std::find(calls.begin(), calls.end(), "SetTimeouts 800 700"), calls.end());
 }
 
-TEST_F(CommSetters, OnAnOpenPortEachSetterReachesTheLine)
-{
+TEST_F(CommSetters, OnAnOpenPortEachSetterReachesTheLine) {
     auto comm = Recorded();
     comm->Open();
     struct Row {
@@ -93,9 +90,8 @@ TEST_F(CommSetters, OnAnOpenPortEachSetterReachesTheLine)
              EXPECT_EQ(r.StopBits, dcb::TWOSTOPBITS);
              EXPECT_TRUE(t.c_cflag & CSTOPB);
          }},
-        {"ParityBit none keeps parity checking", [](TCommX &c) {
-             c.SetParityBit(TCommParityBits::cpbNone);
-         }, "SetState",
+        {"ParityBit none keeps parity checking",
+         [](TCommX &c) { c.SetParityBit(TCommParityBits::cpbNone); }, "SetState",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.Parity, dcb::NOPARITY);
              EXPECT_TRUE(r.Flags & dcb::fParity);
@@ -157,8 +153,7 @@ TEST_F(CommSetters, OnAnOpenPortEachSetterReachesTheLine)
     EXPECT_TRUE(comm->IsOpen());
 }
 
-TEST_F(CommSetters, AFailingSetterRaisesItsMessageKeepsTheValueAndLeavesThePortOpen)
-{
+TEST_F(CommSetters, AFailingSetterRaisesItsMessageKeepsTheValueAndLeavesThePortOpen) {
     TCommX comm;
     comm.SetBitRate(1200);
     comm.SetFlowCtrl(TCommFlowCtrls::cfcXonXoff);
@@ -173,13 +168,12 @@ TEST_F(CommSetters, AFailingSetterRaisesItsMessageKeepsTheValueAndLeavesThePortO
     const Row rows[] = {
         {"rate without a speed constant", [](TCommX &c) { c.SetBitRate(12345); }, msg::kBitRate,
          [](const TCommX &c) { return c.BitRate() == 12345; }},
-        {"7 data bits on a pseudo-terminal", [](TCommX &c) { c.SetCharSize(7); },
-         msg::kCharSize, [](const TCommX &c) { return c.CharSize() == 7; }},
+        {"7 data bits on a pseudo-terminal", [](TCommX &c) { c.SetCharSize(7); }, msg::kCharSize,
+         [](const TCommX &c) { return c.CharSize() == 7; }},
         {"parity on a pseudo-terminal", [](TCommX &c) { c.SetParityBit(TCommParityBits::cpbOdd); },
          msg::kParityBit, [](const TCommX &c) { return c.ParityBit() == TCommParityBits::cpbOdd; }},
-        {"1.5 stop bits with 8 data bits",
-         [](TCommX &c) { c.SetStopBit(TCommStopBits::csb1p5); }, msg::kStopBit,
-         [](const TCommX &c) { return c.StopBit() == TCommStopBits::csb1p5; }},
+        {"1.5 stop bits with 8 data bits", [](TCommX &c) { c.SetStopBit(TCommStopBits::csb1p5); },
+         msg::kStopBit, [](const TCommX &c) { return c.StopBit() == TCommStopBits::csb1p5; }},
         {"DTR/DSR handshake", [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcDtrDsr); },
          msg::kFlowCtrl, [](const TCommX &c) { return c.FlowCtrl() == TCommFlowCtrls::cfcDtrDsr; }},
         {"XON equal to XOFF", [](TCommX &c) { c.SetXonChar(19); }, msg::kXonChar,
@@ -220,8 +214,7 @@ TEST_F(CommSetters, AFailingSetterRaisesItsMessageKeepsTheValueAndLeavesThePortO
     EXPECT_EQ(pty.Read(5, 2s), "still");
 }
 
-TEST_F(CommSetters, ARefusedFieldStaysInTheRecordAndFailsEveryLaterWrite)
-{
+TEST_F(CommSetters, ARefusedFieldStaysInTheRecordAndFailsEveryLaterWrite) {
     TCommX comm;
     comm.SetBitRate(1200);
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
@@ -235,8 +228,7 @@ TEST_F(CommSetters, ARefusedFieldStaysInTheRecordAndFailsEveryLaterWrite)
     EXPECT_FALSE(line.c_cflag & CSTOPB);
 }
 
-TEST_F(CommSetters, FailingTimeOutsRaiseTheirMessage)
-{
+TEST_F(CommSetters, FailingTimeOutsRaiseTheirMessage) {
     auto comm = Recorded();
     comm->Open();
     script->FailSetTimeouts(EIO);
@@ -246,8 +238,7 @@ TEST_F(CommSetters, FailingTimeOutsRaiseTheirMessage)
     EXPECT_TRUE(comm->IsOpen());
 }
 
-TEST_F(CommSetters, CharacterTimeFollowsTheBitRate)
-{
+TEST_F(CommSetters, CharacterTimeFollowsTheBitRate) {
     TCommX comm;
     comm.SetBitRate(1200);
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);

@@ -8,20 +8,22 @@
 using namespace comm;
 
 namespace {
-std::string hex(unsigned value)
-{
+std::string hex(unsigned value) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", value);
     return text;
 }
 
-const char *escapeName(TEscape function)
-{
+const char *escapeName(TEscape function) {
     switch (function) {
-    case TEscape::SETRTS: return "SETRTS";
-    case TEscape::CLRRTS: return "CLRRTS";
-    case TEscape::SETDTR: return "SETDTR";
-    case TEscape::CLRDTR: return "CLRDTR";
+    case TEscape::SETRTS:
+        return "SETRTS";
+    case TEscape::CLRRTS:
+        return "CLRRTS";
+    case TEscape::SETDTR:
+        return "SETDTR";
+    case TEscape::CLRDTR:
+        return "CLRDTR";
     }
     return "?";
 }
@@ -29,8 +31,7 @@ const char *escapeName(TEscape function)
 class TScriptedWatch : public TCommLineWatch {
 public:
     explicit TScriptedWatch(std::shared_ptr<TPortScript> script) : script_(std::move(script)) {}
-    int Wait(std::uint32_t &mask) override
-    {
+    int Wait(std::uint32_t &mask) override {
         std::unique_lock lock(script_->mutex);
         script_->changed.wait(lock, [&] { return woken_ || !script_->lineEvents.empty(); });
         mask = 0;
@@ -41,8 +42,7 @@ public:
         woken_ = false;
         return 0;
     }
-    void Wake() override
-    {
+    void Wake() override {
         std::lock_guard lock(script_->mutex);
         woken_ = true;
         script_->changed.notify_all();
@@ -56,18 +56,14 @@ private:
 class TRecordingPort : public TCommPort {
 public:
     TRecordingPort(std::unique_ptr<TCommPort> inner, std::shared_ptr<TPortScript> script)
-        : inner_(std::move(inner)), script_(std::move(script))
-    {
-    }
+        : inner_(std::move(inner)), script_(std::move(script)) {}
 
     int Fd() const override { return inner_->Fd(); }
-    int GetState(TCommDcb &record) override
-    {
+    int GetState(TCommDcb &record) override {
         script_->Record("GetState");
         return inner_->GetState(record);
     }
-    int SetState(const TCommDcb &record) override
-    {
+    int SetState(const TCommDcb &record) override {
         script_->Record("SetState");
         {
             std::lock_guard lock(script_->mutex);
@@ -78,14 +74,12 @@ public:
         }
         return inner_->SetState(record);
     }
-    int SetupQueues(int in, int out) override
-    {
+    int SetupQueues(int in, int out) override {
         script_->Record("SetupQueues " + std::to_string(in) + " " + std::to_string(out));
         return inner_->SetupQueues(in, out);
     }
     int GetTimeouts(TCommTimeouts &t) override { return inner_->GetTimeouts(t); }
-    int SetTimeouts(const TCommTimeouts &t) override
-    {
+    int SetTimeouts(const TCommTimeouts &t) override {
         script_->Record("SetTimeouts " + std::to_string(t.ReadTotalTimeoutConstant) + " " +
                         std::to_string(t.WriteTotalTimeoutConstant));
         {
@@ -95,13 +89,11 @@ public:
         }
         return inner_->SetTimeouts(t);
     }
-    int Escape(TEscape function) override
-    {
+    int Escape(TEscape function) override {
         script_->Record(std::string("Escape ") + escapeName(function));
         return inner_->Escape(function);
     }
-    int Purge(unsigned flags) override
-    {
+    int Purge(unsigned flags) override {
         script_->Record("Purge " + hex(flags));
         if (flags & PURGE_TXABORT) {
             std::lock_guard lock(script_->mutex);
@@ -110,8 +102,7 @@ public:
         }
         return inner_->Purge(flags);
     }
-    int ClearError(std::uint32_t &errors, int &inQueue) override
-    {
+    int ClearError(std::uint32_t &errors, int &inQueue) override {
         const int result = inner_->ClearError(errors, inQueue);
         std::lock_guard lock(script_->mutex);
         errors |= script_->errors;
@@ -120,8 +111,7 @@ public:
         script_->changed.notify_all();
         return result;
     }
-    int StartWrite(TCommWriteOp &op) override
-    {
+    int StartWrite(TCommWriteOp &op) override {
         script_->Record("StartWrite " + std::to_string(op.Size));
         std::lock_guard lock(script_->mutex);
         if (script_->writeError != 0)
@@ -135,15 +125,13 @@ public:
         }
         return inner_->StartWrite(op);
     }
-    int FinishWrite(TCommWriteOp &op) override
-    {
+    int FinishWrite(TCommWriteOp &op) override {
         if (held_) {
             held_ = false;
             {
                 std::unique_lock lock(script_->mutex);
-                script_->changed.wait(lock, [&] {
-                    return !script_->hold || script_->txAborts != heldTicket_;
-                });
+                script_->changed.wait(
+                    lock, [&] { return !script_->hold || script_->txAborts != heldTicket_; });
                 if (script_->txAborts != heldTicket_)
                     return ECANCELED;
             }
@@ -153,16 +141,13 @@ public:
         }
         return inner_->FinishWrite(op);
     }
-    TCommReadResult Read(void *buffer, std::size_t size) override
-    {
+    TCommReadResult Read(void *buffer, std::size_t size) override {
         return inner_->Read(buffer, size);
     }
-    int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override
-    {
+    int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override {
         return inner_->WaitReadable(timeout, readable, gone);
     }
-    int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override
-    {
+    int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override {
         {
             std::lock_guard lock(script_->mutex);
             if (script_->scripted) {
@@ -172,8 +157,7 @@ public:
         }
         return inner_->WatchLine(watch);
     }
-    void Close() override
-    {
+    void Close() override {
         script_->Record("Close");
         inner_->Close();
     }
@@ -187,84 +171,73 @@ private:
 };
 } // namespace
 
-std::vector<std::string> TPortScript::Calls()
-{
+std::vector<std::string> TPortScript::Calls() {
     std::lock_guard lock(mutex);
     return calls_;
 }
 
-void TPortScript::ClearCalls()
-{
+void TPortScript::ClearCalls() {
     std::lock_guard lock(mutex);
     calls_.clear();
 }
 
-void TPortScript::Record(std::string call)
-{
+void TPortScript::Record(std::string call) {
     std::lock_guard lock(mutex);
     calls_.push_back(std::move(call));
 }
 
-void TPortScript::HoldWrites(bool value)
-{
+void TPortScript::HoldWrites(bool value) {
     std::lock_guard lock(mutex);
     hold = value;
     changed.notify_all();
 }
 
-void TPortScript::FailWrites(int err)
-{
+void TPortScript::FailWrites(int err) {
     std::lock_guard lock(mutex);
     writeError = err;
 }
 
-void TPortScript::AddErrors(std::uint32_t bits)
-{
+void TPortScript::AddErrors(std::uint32_t bits) {
     std::lock_guard lock(mutex);
     errors |= bits;
 }
 
-int TPortScript::ClearErrorCalls()
-{
+int TPortScript::ClearErrorCalls() {
     std::lock_guard lock(mutex);
     return clearErrorCalls;
 }
 
-void TPortScript::FailSetState(int err)
-{
+void TPortScript::FailSetState(int err) {
     std::lock_guard lock(mutex);
     setStateError = err;
 }
 
-void TPortScript::FailSetTimeouts(int err)
-{
+void TPortScript::FailSetTimeouts(int err) {
     std::lock_guard lock(mutex);
     setTimeoutsError = err;
 }
 
-void TPortScript::AcceptAnyState(bool accept)
-{
+void TPortScript::AcceptAnyState(bool accept) {
     std::lock_guard lock(mutex);
     acceptAnyState = accept;
 }
 
-void TPortScript::ScriptLineEvents(bool value)
-{
+void TPortScript::ScriptLineEvents(bool value) {
     std::lock_guard lock(mutex);
     scripted = value;
 }
 
-void TPortScript::RaiseLineEvent(std::uint32_t mask)
-{
+void TPortScript::RaiseLineEvent(std::uint32_t mask) {
     std::lock_guard lock(mutex);
     lineEvents.push_back(mask);
     changed.notify_all();
 }
 
-std::string TTestPlatform::PortPath(int portNo) { return CommPortPath(portNo); }
+std::string TTestPlatform::PortPath(int portNo) {
+    return CommPortPath(portNo);
+}
 
-int TTestPlatform::Open(const std::string &path, std::unique_ptr<TCommPort> &port)
-{
+int TTestPlatform::Open(const std::string &path, std::unique_ptr<TCommPort> &port) {
     std::unique_ptr<TCommPort> inner;
     if (const int err = PosixCommPlatform()->Open(path, inner); err != 0)
         return err;

@@ -11,8 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
-TPty::TPty()
-{
+TPty::TPty() {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
         throw std::runtime_error("no pseudo-terminal");
@@ -28,10 +27,11 @@ TPty::TPty()
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
-TPty::~TPty() { HangUp(); }
+TPty::~TPty() {
+    HangUp();
+}
 
-void TPty::HangUp()
-{
+void TPty::HangUp() {
     if (master_ >= 0)
         ::close(master_);
     if (slave_ >= 0)
@@ -39,8 +39,7 @@ void TPty::HangUp()
     master_ = slave_ = -1;
 }
 
-void TPty::Write(const std::string &bytes)
-{
+void TPty::Write(const std::string &bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
@@ -53,8 +52,7 @@ void TPty::Write(const std::string &bytes)
     }
 }
 
-std::string TPty::Read(std::size_t count, std::chrono::milliseconds timeout)
-{
+std::string TPty::Read(std::size_t count, std::chrono::milliseconds timeout) {
     std::string got;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (got.size() < count) {
@@ -76,39 +74,38 @@ std::string TPty::Read(std::size_t count, std::chrono::milliseconds timeout)
     return got;
 }
 
-termios TPty::SlaveTermios() const
-{
+termios TPty::SlaveTermios() const {
     termios tio{};
     ::tcgetattr(slave_, &tio);
     return tio;
 }
 
-dev_t TPty::SlaveDevice() const
-{
+dev_t TPty::SlaveDevice() const {
     struct stat info {};
     ::fstat(slave_, &info);
     return info.st_rdev;
 }
 
-TCommFolder::TCommFolder() { SetProgramFolder(dir_.path()); }
+TCommFolder::TCommFolder() {
+    SetProgramFolder(dir_.path());
+}
 
-TCommFolder::~TCommFolder() { SetProgramFolder(QString()); }
+TCommFolder::~TCommFolder() {
+    SetProgramFolder(QString());
+}
 
-std::string TCommFolder::Path(const std::string &name) const
-{
+std::string TCommFolder::Path(const std::string &name) const {
     return dir_.path().toStdString() + "/" + name;
 }
 
-void TCommFolder::Link(int portNo, const std::string &target)
-{
+void TCommFolder::Link(int portNo, const std::string &target) {
     const std::string link = Path("COM" + std::to_string(portNo));
     ::unlink(link.c_str());
     if (::symlink(target.c_str(), link.c_str()) != 0)
         throw std::runtime_error("cannot link " + link);
 }
 
-bool PumpUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout)
-{
+bool PumpUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline)
@@ -119,8 +116,7 @@ bool PumpUntil(const std::function<bool()> &done, std::chrono::milliseconds time
     return true;
 }
 
-std::chrono::milliseconds ElapsedSince(std::chrono::steady_clock::time_point start)
-{
+std::chrono::milliseconds ElapsedSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  start);
 }

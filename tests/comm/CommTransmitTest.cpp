@@ -18,8 +18,7 @@ namespace {
 using CommTransmit = CommFixture;
 
 std::vector<std::string> callsStartingWith(const std::vector<std::string> &calls,
-                                           const std::vector<std::string> &prefixes)
-{
+                                           const std::vector<std::string> &prefixes) {
     std::vector<std::string> kept;
     for (const std::string &call : calls) {
         for (const std::string &prefix : prefixes) {
@@ -32,8 +31,7 @@ std::vector<std::string> callsStartingWith(const std::vector<std::string> &calls
     return kept;
 }
 
-std::string pattern(std::size_t size)
-{
+std::string pattern(std::size_t size) {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<char>(i % 251);
@@ -43,8 +41,7 @@ std::string pattern(std::size_t size)
 // Aborts the test binary with a message if `body` has not returned within `limit`: a deadlock
 // would otherwise only show as a time-out of the whole run.
 void withinOrAbort(std::chrono::milliseconds limit, const char *what,
-                   const std::function<void()> &body)
-{
+                   const std::function<void()> &body) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -64,8 +61,7 @@ void withinOrAbort(std::chrono::milliseconds limit, const char *what,
     watchdog.join();
 }
 
-TEST_F(CommTransmit, SendCutsTheBytesIntoBlocksWrittenInOrder)
-{
+TEST_F(CommTransmit, SendCutsTheBytesIntoBlocksWrittenInOrder) {
     auto comm = Recorded();
     comm->Open();
     script->ClearCalls();
@@ -78,8 +74,7 @@ TEST_F(CommTransmit, SendCutsTheBytesIntoBlocksWrittenInOrder)
     EXPECT_EQ(comm->PendingBytes(), 0);
 }
 
-TEST_F(CommTransmit, EmptySendsAndClosedPorts)
-{
+TEST_F(CommTransmit, EmptySendsAndClosedPorts) {
     auto comm = Recorded();
     const char byte = 'x';
     EXPECT_FALSE(comm->Send(&byte, 1));
@@ -106,8 +101,7 @@ TEST_F(CommTransmit, EmptySendsAndClosedPorts)
     EXPECT_FALSE(comm->SendString("late"));
 }
 
-TEST_F(CommTransmit, WithThirtyTwoBlocksOutstandingSendWaitsWithTheEventLoopRunning)
-{
+TEST_F(CommTransmit, WithThirtyTwoBlocksOutstandingSendWaitsWithTheEventLoopRunning) {
     script->HoldWrites(true);
     auto comm = Recorded();
     comm->Open();
@@ -131,8 +125,7 @@ TEST_F(CommTransmit, WithThirtyTwoBlocksOutstandingSendWaitsWithTheEventLoopRunn
     EXPECT_EQ(pty.Read(sent.size() + 1, 3s), sent + "!");
 }
 
-TEST_F(CommTransmit, PurgeTransmitDropsEverythingNotYetWritten)
-{
+TEST_F(CommTransmit, PurgeTransmitDropsEverythingNotYetWritten) {
     auto comm = Recorded();
     comm->Open();
     script->ClearCalls();
@@ -143,7 +136,8 @@ TEST_F(CommTransmit, PurgeTransmitDropsEverythingNotYetWritten)
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(comm->SendString(std::string(100, static_cast<char>('a' + i))));
     EXPECT_EQ(comm->PendingBlocks(), 10);
-    ASSERT_TRUE(PumpUntil([&] { return !callsStartingWith(script->Calls(), {"StartWrite"}).empty(); }, 2s));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !callsStartingWith(script->Calls(), {"StartWrite"}).empty(); }, 2s));
 
     comm->PurgeTransmit();
     EXPECT_EQ(comm->PendingBytes(), 0);
@@ -156,8 +150,7 @@ TEST_F(CommTransmit, PurgeTransmitDropsEverythingNotYetWritten)
     EXPECT_EQ(pty.Read(5, 2s), "after");
 }
 
-TEST_F(CommTransmit, WorkerNotificationDuringPurgeTransmitDoesNotDeadlock)
-{
+TEST_F(CommTransmit, WorkerNotificationDuringPurgeTransmitDoesNotDeadlock) {
     auto comm = Recorded();
     std::vector<int> errors;
     comm->OnError = [&](QObject *sender, int state) {
@@ -179,8 +172,7 @@ TEST_F(CommTransmit, WorkerNotificationDuringPurgeTransmitDoesNotDeadlock)
     EXPECT_EQ(comm->PendingBlocks(), 0);
 }
 
-TEST_F(CommTransmit, WorkerNotificationDuringCloseIsDroppedWithoutDeadlock)
-{
+TEST_F(CommTransmit, WorkerNotificationDuringCloseIsDroppedWithoutDeadlock) {
     auto comm = Recorded();
     int errors = 0;
     comm->OnError = [&](QObject *, int) { ++errors; };
@@ -195,8 +187,41 @@ TEST_F(CommTransmit, WorkerNotificationDuringCloseIsDroppedWithoutDeadlock)
     EXPECT_EQ(errors, 0);
 }
 
-TEST_F(CommTransmit, HalfDuplexModesSwitchRtsOncePerBatch)
-{
+TEST_F(CommTransmit, AWriteTheLineDoesNotTakeEndsAtTheWriteTimeOut) {
+    // The device reads nothing, so the line fills up and each block's write runs out of time;
+    // the rest of such a block is dropped.
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.SetBufLenTrans(64 * 1024);
+    comm.SetTimeOutTrans(150);
+    comm.Open();
+    const std::string data = pattern(512 * 1024);
+    ASSERT_TRUE(comm.SendString(data));
+    EXPECT_EQ(comm.PendingBlocks(), 8);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PumpUntil([&] { return comm.PendingBlocks() == 0; }, 5s));
+    EXPECT_GE(ElapsedSince(start), 150ms);
+    EXPECT_EQ(comm.PendingBytes(), 0);
+    EXPECT_LT(pty.Read(data.size(), 300ms).size(), data.size());
+}
+
+TEST_F(CommTransmit, PurgeTransmitAbortsAWriteWithoutTimeLimit) {
+    TCommX comm;
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.SetTimeOutTrans(0); // no limit: only a purge ends a write the line does not take
+    comm.SetBufLenTrans(64 * 1024);
+    comm.Open();
+    ASSERT_TRUE(comm.SendString(pattern(512 * 1024)));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_GT(comm.PendingBlocks(), 0) << "the line took everything: nothing left to abort";
+    const auto start = std::chrono::steady_clock::now();
+    withinOrAbort(5s, "PurgeTransmit", [&] { comm.PurgeTransmit(); });
+    EXPECT_LT(ElapsedSince(start), 200ms);
+    EXPECT_EQ(comm.PendingBlocks(), 0);
+    EXPECT_EQ(comm.PendingBytes(), 0);
+}
+
+TEST_F(CommTransmit, HalfDuplexModesSwitchRtsOncePerBatch) {
     auto comm = Recorded();
     comm->Open();
     struct Row {
