@@ -1,0 +1,97 @@
+// A misbehaving device or line, one row each: what the user is told, that nothing unverified is
+// stored, and that no attempt outlasts the receive time-out.
+#include "FormFixture.h"
+
+#include "ServoSim.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <string_view>
+
+using servosim::Fault;
+
+namespace {
+constexpr int TimeOutMs = 1000;
+const char *const Failed = "Communication failed";
+const char *const NoServo = "Please check connection of a cable or a power supply of Servo";
+
+class Faults : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        answer = [](const QString &) { return int(mrAbort); };
+    }
+};
+
+enum class Line { Up, RemovedWhileIdle, HeldByAnotherProgram };
+} // namespace
+
+TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
+{
+    const struct {
+        const char *name;
+        Fault fault;
+        int param;
+        Line line;
+        bool read; // else Program
+        const char *status;
+        bool taken;
+    } rows[] = {
+        {"silence", Fault::Silence, -1, Line::Up, true, NoServo, false},
+        {"echo only", Fault::EchoOnly, -1, Line::Up, true, NoServo, false},
+        {"short answer", Fault::ShortAnswer, 6, Line::Up, true, Failed, false},
+        {"long answer", Fault::LongAnswer, 3, Line::Up, true, "Read Complete", true},
+        {"wrong checksum", Fault::WrongChecksum, -1, Line::Up, true, Failed, false},
+        {"wrong acknowledge", Fault::WrongAck, -1, Line::Up, false, Failed, false},
+        {"noise before the answer", Fault::Noise, 3, Line::Up, true, Failed, false},
+        {"bytes slower than the time-out", Fault::SlowBytes, 150, Line::Up, true, Failed, false},
+        {"hang-up mid-answer", Fault::HangUpMidAnswer, 5, Line::Up, true, Failed, false},
+        {"port removed while idle", Fault::None, -1, Line::RemovedWhileIdle, true, Failed, false},
+        {"port held by another program", Fault::None, -1, Line::HeldByAnotherProgram, true,
+         Failed, false},
+    };
+    const servosim::Block setting = {0x5A, 3, 2, 9, 5, 2, 8, 0, 0x08, 0x34, 0x03, 0x84};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
+        sim.SetSetting(setting);
+        ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
+        QProcess holder;
+        if (r.line == Line::HeldByAnotherProgram) {
+            holder.start("flock", {QString::fromStdString(sim.SlavePath()), "sleep", "30"});
+            ASSERT_TRUE(holder.waitForStarted());
+            QThread::msleep(200);
+        }
+        Start();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, r.line == Line::HeldByAnotherProgram ? "COM1 does not exist"
+                                                                      : "COM1 Completion");
+        boxes.clear();
+        form->CommX1->SetTimeOutReceive(TimeOutMs);
+        sim.SetFault(r.fault, r.param);
+        if (r.line == Line::RemovedWhileIdle)
+            sim.HangUp();
+
+        QElapsedTimer attempt;
+        attempt.start();
+        if (r.read)
+            form->ReadButtonClick(nullptr);
+        else
+            form->WriteButtonClick(nullptr);
+        EXPECT_LE(attempt.elapsed(), TimeOutMs + 100);
+
+        EXPECT_EQ(form->StaticText1->text(), r.status);
+        const bool failed = std::string_view(r.status) != "Read Complete";
+        EXPECT_EQ(boxes.size(), failed ? 1u : 0u);
+        EXPECT_EQ(ParamSet->Punch, r.taken ? 9 : 5);
+        EXPECT_EQ(ParamSet->UpperEnd, r.taken ? 2100 : 2000);
+        EXPECT_TRUE(form->isEnabled());
+        Stop();
+        boxes.clear();
+        holder.kill();
+        holder.waitForFinished();
+        QFile::remove(Path("Pelgra.ini"));
+    }
+}

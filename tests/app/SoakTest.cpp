@@ -1,0 +1,54 @@
+// Many exchanges and many reopenings in one process must not leave threads, descriptors or
+// memory behind.
+#include "FormFixture.h"
+
+#include "ServoSim.h"
+
+#include <QDir>
+
+namespace {
+long Threads() { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
+long Descriptors() { return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(); }
+long ResidentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+} // namespace
+
+TEST_F(FormTest, ThousandExchangesAndTwoHundredReopeningsLeaveNothingBehind)
+{
+    servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
+    ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
+    Start();
+    ASSERT_TRUE(form->CommX1->IsOpen());
+
+    // Warm up, so that lazily made things count as the baseline.
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(form->ReadServo(*ParamSet));
+    form->OpenCommPort();
+    const long threads = Threads(), fds = Descriptors(), rss = ResidentKb();
+
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_TRUE(form->ReadServo(*ParamSet)) << i << ": " << ParamSet->StatusText;
+        ASSERT_TRUE(form->WriteServo(*ParamSet)) << i << ": " << ParamSet->StatusText;
+    }
+    EXPECT_EQ(Threads(), threads);
+    EXPECT_EQ(Descriptors(), fds);
+
+    for (int i = 0; i < 200; ++i) {
+        boxes.clear();
+        form->OpenCommPort();
+        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_EQ(boxes[0].text, "COM1 Completion") << i;
+    }
+    ASSERT_TRUE(form->ReadServo(*ParamSet));
+    EXPECT_EQ(Threads(), threads);
+    EXPECT_EQ(Descriptors(), fds);
+    EXPECT_LT(ResidentKb() - rss, 4 * 1024) << "kB of resident memory added";
+}
