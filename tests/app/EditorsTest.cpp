@@ -8,10 +8,7 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        BlockPort(1);
-        Start();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        StartShownWithoutPort();
     }
 
     enum class Act { Enter, Up, Down, Dec, Inc, Leave };

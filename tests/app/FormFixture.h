@@ -6,6 +6,7 @@
 #include "ProgramFolder.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -61,6 +62,15 @@ protected:
         form = std::make_unique<TForm1>();
         Form1 = form.get();
         return *form;
+    }
+
+    // A window on a port that cannot open, shown on the screen.
+    void StartShownWithoutPort()
+    {
+        BlockPort(1);
+        Start();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
     void Stop()

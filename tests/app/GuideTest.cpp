@@ -13,10 +13,7 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        BlockPort(1);
-        Start();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        StartShownWithoutPort();
         form->activateWindow();
         QApplication::processEvents();
     }

@@ -9,10 +9,7 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        BlockPort(1);
-        Start();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        StartShownWithoutPort();
     }
 };
 } // namespace
