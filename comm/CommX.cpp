@@ -18,9 +18,9 @@ void sleepMs(int ms) {
 }
 } // namespace
 
-TCustomCommX::TCustomCommX(QObject *owner) : TCustomCommX(PosixCommPlatform(), owner) {}
+TCustomCommX::TCustomCommX(QObject *owner) : TCustomCommX(owner, PosixCommPlatform()) {}
 
-TCustomCommX::TCustomCommX(std::shared_ptr<TCommPlatform> platform, QObject *owner)
+TCustomCommX::TCustomCommX(QObject *owner, std::shared_ptr<TCommPlatform> platform)
     : QObject(owner), FPlatform(std::move(platform)) {
     FWindow = new TCommWindow([this](TCommMessage &message) { WndProc(message); }, this);
 }

@@ -51,7 +51,7 @@ class TCustomCommX : public QObject {
 public:
     explicit TCustomCommX(QObject *owner = nullptr);
     // With another platform layer (tests observe the calls the component makes through it).
-    explicit TCustomCommX(std::shared_ptr<TCommPlatform> platform, QObject *owner = nullptr);
+    TCustomCommX(QObject *owner, std::shared_ptr<TCommPlatform> platform);
     ~TCustomCommX() override;
 
     void Open();

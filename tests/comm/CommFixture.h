@@ -15,7 +15,7 @@ protected:
 
     // A component on COM1 whose platform calls go through `script`.
     std::unique_ptr<TCommX> Recorded() {
-        auto comm = std::make_unique<TCommX>(std::make_shared<TTestPlatform>(script));
+        auto comm = std::make_unique<TCommX>(nullptr, std::make_shared<TTestPlatform>(script));
         comm->SetBitRate(1200);
         comm->SetFlowCtrl(TCommFlowCtrls::cfcNone);
         return comm;
