@@ -1,0 +1,153 @@
+// Fuzz target: the verdicts on what a servo or a universal controller sent, and the storing of an
+// accepted read into the setter model.
+// Input: the first byte picks the exchange (byte % 4) and the count Receive returned
+// ((byte / 4) % 17 - 1, so -1 to 15); the next bytes are the answer, padded with zeros to the
+// count; any bytes after the answer pick the setting the model starts from.
+#include "DeviceAnswers.h"
+#include "FuzzCheck.h"
+#include "ModelSink.h"
+#include "Printable.h"
+#include "ServoFrames.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace {
+// The outcome texts, written out again so that a changed product text is noticed.
+constexpr const char *ReadComplete = "Read Complete";
+constexpr const char *Completion = "completion";
+constexpr const char *Failed = "Communication failed";
+constexpr const char *NoAnswerServo =
+    "Please check connection of a cable or a power supply of Servo";
+constexpr const char *NoAnswerController =
+    "Please check connection of a cable or a power supply of universal controller";
+
+enum class TKind { ServoRead, ServoProgram, ControllerFrame, ControllerRequest };
+
+struct TExchange {
+    const char *Name;
+    TVerdict (*Judge)(int, const std::uint8_t *);
+    bool StoresBlock; // a read: an accepted answer carries a setting at offset 1
+};
+
+constexpr TExchange Exchanges[] = {
+    {"JudgeServoRead", JudgeServoRead, true},
+    {"JudgeServoProgram", JudgeServoProgram, false},
+    {"JudgeControllerFrame", JudgeControllerFrame, true},
+    {"JudgeControllerRequest", JudgeControllerRequest, false},
+};
+
+struct TExpected {
+    bool Accepted;
+    const char *Text;
+};
+
+// Sum of the block that follows the first answer byte.
+bool CheckSumMatches(const std::uint8_t *answer) {
+    unsigned sum = 0;
+    for (int i = 1; i <= 12; ++i)
+        sum += answer[i];
+    return sum % 256 == answer[13];
+}
+
+// The verdict each exchange must reach, from its table of counts and checks.
+TExpected Expect(TKind kind, int n, const std::uint8_t *answer) {
+    switch (kind) {
+    case TKind::ServoRead:
+        if (n == 0 || n == 1)
+            return {false, NoAnswerServo};
+        if (n == 14 && CheckSumMatches(answer))
+            return {true, ReadComplete};
+        return {false, Failed};
+    case TKind::ServoProgram:
+        if (n == 0 || n == 14)
+            return {false, NoAnswerServo};
+        if (n == 15 && answer[14] == 0x06)
+            return {true, Completion};
+        return {false, Failed};
+    case TKind::ControllerFrame:
+        if (n == 0 || n == 1)
+            return {false, NoAnswerController};
+        if (n == 14 && CheckSumMatches(answer) && answer[1] != 0x00)
+            return {true, ReadComplete};
+        return {false, Failed};
+    case TKind::ControllerRequest:
+        if (n != 1)
+            return {false, NoAnswerServo};
+        return answer[0] == 0xC5 ? TExpected{true, Completion} : TExpected{false, Failed};
+    }
+    return {false, nullptr};
+}
+
+bool IsOutcomeText(const char *text) {
+    for (const char *known : {ReadComplete, Completion, Failed, NoAnswerServo, NoAnswerController})
+        if (std::strcmp(text, known) == 0)
+            return true;
+    return false;
+}
+
+// The setting after the setters took an accepted answer (block byte k is answer byte k + 1).
+TDravin Decoded(TDravin set, const std::uint8_t *answer) {
+    const auto level = [](int value, int levels) {
+        return value >= 1 && value <= levels ? value : 1;
+    };
+    const auto stepper = [](int value, int old) { return value >= 1 && value <= 10 ? value : old; };
+    set.PulseStretch = level(answer[2], 3);
+    set.Speed = level(answer[3], 3);
+    set.Punch = stepper(answer[4], set.Punch);
+    set.DeadBandWidth = level(answer[5], 5);
+    set.Damping = level(answer[6], 2);
+    set.ProtectionTimer = stepper(answer[7], set.ProtectionTimer);
+    const int upper = answer[9] << 8 | answer[10];
+    const int lower = answer[11] << 8 | answer[12];
+    int step = 30;
+    if (upper >= 1700 && upper <= 2200)
+        step = (upper - 1700) / 10;
+    else if (lower >= 800 && lower <= 1300)
+        step = (1300 - lower) / 10;
+    set.UpperEnd = 1700 + 10 * step;
+    set.LowerEnd = 1300 - 10 * step;
+    return set;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const auto kind = static_cast<TKind>(data[0] % 4);
+    const TExchange &exchange = Exchanges[data[0] % 4];
+    const int n = (data[0] / 4) % 17 - 1;
+    const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
+
+    // Exactly the bytes Receive reported, on the heap, so any read past them is caught.
+    const std::unique_ptr<std::uint8_t[]> answer(new std::uint8_t[count]());
+    const std::size_t given = std::min(count, size - 1);
+    std::copy_n(data + 1, given, answer.get());
+    const TDravin start = ValidSettingFrom(data + 1 + given, size - 1 - given);
+
+    const TVerdict verdict = exchange.Judge(n, answer.get());
+    const TExpected expected = Expect(kind, n, answer.get());
+    const std::string shown(reinterpret_cast<const char *>(answer.get()), count);
+    FUZZ_CHECK(verdict.StatusText && IsOutcomeText(verdict.StatusText),
+               "%s(%d, \"%s\") left an unknown text", exchange.Name, n, Printable(shown).c_str());
+    FUZZ_CHECK(verdict.Accepted == expected.Accepted &&
+                   std::strcmp(verdict.StatusText, expected.Text) == 0,
+               "%s(%d, \"%s\") gave %d \"%s\", expected %d \"%s\"", exchange.Name, n,
+               Printable(shown).c_str(), verdict.Accepted, verdict.StatusText, expected.Accepted,
+               expected.Text);
+
+    // As the exchanges do: a read stores the block only once its answer is accepted.
+    TModelSink model(start);
+    if (verdict.Accepted && exchange.StoresBlock)
+        StoreParameterBlock(model, BlockAt(answer.get(), 1));
+    const TDravin want =
+        expected.Accepted && exchange.StoresBlock ? Decoded(start, answer.get()) : start;
+    FUZZ_CHECK(SameValues(model.Set, want), "%s(%d, \"%s\") from %s stored %s, expected %s",
+               exchange.Name, n, Printable(shown).c_str(), Describe(start).c_str(),
+               Describe(model.Set).c_str(), Describe(want).c_str());
+    const std::string fault = RangeFault(model.Set, false);
+    FUZZ_CHECK(fault.empty(), "%s", fault.c_str());
+    return 0;
+}
