@@ -12,7 +12,11 @@ TCommWindow::TCommWindow(THandler handler, QObject *parent)
     if (wakeFd_ < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
     notifier_ = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { RunPending(); });
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
+        RunPending();
+    });
 }
 
 TCommWindow::~TCommWindow() {
@@ -41,8 +45,7 @@ bool TCommWindow::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t
 }
 
 void TCommWindow::RunPending() {
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
+    // No system call here: callers poll this every millisecond. The notifier drains the eventfd.
     std::unique_lock lock(mutex_);
     while (!queue_.empty()) {
         // The entry is shared: a handler that closes the port lets its sender go before the

@@ -2,8 +2,21 @@
 // that reports line events, and a blocking read that keeps the user interface running.
 //
 // Port numbers map to devices through the platform layer (CommPort.h): `<program folder>/COM<n>`
-// when that entry exists, else /dev/ttyS<n-1>. All operations run on the thread that created the
-// component; the workers' notifications reach `WndProc` on that thread.
+// when that entry exists (even as a link to an unplugged device, which then fails to open), else
+// /dev/ttyS<n-1>. All operations run on the thread that created the component; the workers'
+// notifications reach `WndProc` on that thread, from its event loop and while it waits in
+// `Send`, `Receive`, `PurgeTransmit` and `Close`.
+//
+// Choices of this implementation:
+// - `Close` keeps its pauses and also joins both workers before it releases the device, so the
+//   workers' own pauses on their way out are gone. Notifications that arrive once `Close` has
+//   begun call no event.
+// - A write that fails for any reason but a transmit purge finishes its block: writing the rest
+//   again to a device that has gone would fail the same way forever.
+// - `Send` returns false for a null buffer with bytes to send and while `BufLenTrans` is below 1;
+//   `Receive` returns -1 for a negative size.
+// - A record the driver takes only in part (a pseudo-terminal drops 7 data bits and parity) is
+//   refused like one termios cannot express, and the line keeps its previous settings.
 #pragma once
 
 #include <QObject>
