@@ -20,6 +20,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -147,6 +148,7 @@ private:
     void ReportLineErrors();
     // Lets the user-interface thread handle what is waiting, the workers' notifications included.
     void PumpMessages();
+    void WaitForInputOrMessages(std::chrono::steady_clock::time_point deadline);
     // Transmit worker: one block is finished.
     void FinishBlock(std::size_t size);
 

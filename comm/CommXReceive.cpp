@@ -5,6 +5,10 @@
 #include "CommWindow.h"
 #include "CommX.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -13,6 +17,27 @@ using namespace comm;
 
 namespace {
 constexpr std::chrono::microseconds kPollSlice{1000};
+
+bool OnUserInterfaceThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+} // namespace
+
+// Sleeps in the toolkit's own event loop until the port has input (or hangs up), a message for
+// the user-interface thread arrives, or the deadline passes, and handles the messages. Input and
+// messages are taken the moment they come, and the wait costs no polling.
+void TCustomCommX::WaitForInputOrMessages(std::chrono::steady_clock::time_point deadline) {
+    QSocketNotifier input(FPort->Fd(), QSocketNotifier::Read);
+    QTimer timeOut;
+    timeOut.setSingleShot(true);
+    timeOut.setTimerType(Qt::PreciseTimer);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    timeOut.start(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    FWindow->RunPending();
 }
 
 int TCustomCommX::Receive(void *Buffer, int Size) {
@@ -41,8 +66,12 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
     }
 
     std::size_t got = 0;
+    const bool inEventLoop = OnUserInterfaceThread();
     for (;;) {
-        PumpMessages();
+        if (inEventLoop)
+            WaitForInputOrMessages(deadline);
+        else
+            PumpMessages();
         // A handler run above may have closed the port or purged the input: the read is over.
         if (!IsOpen() || !FReceiveThread || FReadGeneration != generation)
             return -1;
@@ -50,8 +79,8 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
             deadline - std::chrono::steady_clock::now());
         bool readable = false;
         bool gone = false;
-        FPort->WaitReadable(std::clamp(left, std::chrono::microseconds(0), kPollSlice), readable,
-                            gone);
+        const auto slice = inEventLoop ? std::chrono::microseconds(0) : kPollSlice;
+        FPort->WaitReadable(std::clamp(left, std::chrono::microseconds(0), slice), readable, gone);
         if (readable) {
             read = FPort->Read(out + got, size - got);
             got += read.Count;
