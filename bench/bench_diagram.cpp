@@ -2,6 +2,9 @@
 // copy, repaint at once), as the main window does on every value change. Target: 1 ms.
 #include "Image.h"
 #include "ImageView_u.h"
+#include "Figure.h"
+
+#include <string>
 
 #include <QApplication>
 #include <QWindow>
@@ -64,10 +67,11 @@ int main(int argc, char **argv) {
                                 {"DeadBandWidth", DrawDeadBandWidthDiagram, 3, 5},
                                 {"Damping", DrawDampingDiagram, 1, 2},
                                 {"Limit", DrawLimitDiagram, 25, 50}};
-    std::printf("%-14s %10s  %s\n", "diagram", "median_us", "limit 1000 us");
+    bool ok = true;
     for (const Diagram &d : diagrams) {
         const double median = MedianRedrawUs(image, d);
-        std::printf("%-14s %10.1f  %s\n", d.Name, median, median <= LimitUs ? "ok" : "OVER");
+        ok = PrintFigure((std::string("diagram redraw, ") + d.Name).c_str(), median, "us", LimitUs,
+                         0) && ok;
     }
-    return 0;
+    return ok ? 0 : 1;
 }

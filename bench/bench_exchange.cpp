@@ -2,6 +2,7 @@
 // paced at 1200 bit/s, as a ratio to the time the bytes need on the line (14 and 15 characters
 // of 10 bits). Target: at most 1.05.
 #include "Dravin_u.h"
+#include "Figure.h"
 #include "MessageDlg.h"
 #include "ProgramFolder.h"
 #include "ServoSim.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,14 +58,13 @@ int main(int argc, char **argv)
         int chars;
     } exchanges[] = {{"Read (servo)", &TForm1::ReadServo, 14},
                      {"Program (servo)", &TForm1::WriteServo, 15}};
-    std::printf("%-16s %10s %10s %8s %8s\n", "exchange", "median_ms", "line_ms", "ratio", "limit");
     bool within = true;
     for (const auto &e : exchanges) {
         const double median = MedianMs(*form, e.exchange, ok);
         const double line = e.chars * CharMs;
         within = within && median / line <= Limit;
-        std::printf("%-16s %10.1f %10.1f %8.3f %8.2f\n", e.name, median, line, median / line,
-                    Limit);
+        PrintFigure((std::string(e.name) + " / line time").c_str(), median / line, "x", Limit, 3);
+        PrintFigure((std::string(e.name) + " time").c_str(), median, "ms");
     }
     delete form;
     if (!ok)

@@ -2,6 +2,7 @@
 // Receive returns after the last byte arrived, and the CPU it takes while waiting out the 3 s
 // time-out and while the open port idles.
 #include "CommX.h"
+#include "Figure.h"
 #include "ProgramFolder.h"
 #include "ServoSim.h"
 
@@ -85,9 +86,8 @@ int main(int argc, char **argv)
     const double idleShare = (CpuSeconds() - cpu) / (wall.elapsed() / 1000.0);
     port.Close();
 
-    std::printf("%-34s %10s %10s\n", "figure", "value", "limit");
-    std::printf("%-34s %8.2f ms %7.2f ms\n", "Receive latency after last byte", latency, 2.0);
-    std::printf("%-34s %8.2f %% %8.2f %%\n", "CPU while Receive waits 3 s", waitShare * 100, 2.0);
-    std::printf("%-34s %8.3f %% %8.2f %%\n", "CPU on an idle open port", idleShare * 100, 0.1);
-    return latency <= 2.0 && waitShare <= 0.02 && idleShare <= 0.001 ? 0 : 1;
+    bool ok = PrintFigure("Receive latency after the last byte", latency, "ms", 2.0, 2);
+    ok = PrintFigure("CPU while Receive waits 3 s", waitShare * 100, "%", 2.0, 2) && ok;
+    ok = PrintFigure("CPU on an idle open port", idleShare * 100, "%", 0.1, 3) && ok;
+    return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // the program and its libraries is timed on the real program file, which exits straight after
 // its libraries are loaded when it finds no display.
 #include "Dravin_u.h"
+#include "Figure.h"
 #include "MessageDlg.h"
 #include "ProgramFolder.h"
 
@@ -86,10 +87,9 @@ int main(int argc, char **argv)
     const QString program = QCoreApplication::applicationDirPath() + "/../app/dravin";
     const double loadMs = LoadMs(program);
     const double total = loadMs + windowMs;
-    std::printf("%-34s %10s %10s\n", "figure", "value", "limit");
-    std::printf("%-34s %7.1f ms\n", "loading the program file", loadMs);
-    std::printf("%-34s %7.1f ms\n", "toolkit, window, settings, port", windowMs);
-    std::printf("%-34s %7.1f ms %7.0f ms\n", "start to window shown", total, LimitMs);
-    std::printf("%-34s %7.1f MB\n", "resident memory after start", rss / 1024.0);
-    return total <= LimitMs ? 0 : 1;
+    PrintFigure("start: loading the program file", loadMs, "ms");
+    PrintFigure("start: toolkit, window, settings, port", windowMs, "ms");
+    const bool ok = PrintFigure("start to window shown", total, "ms", LimitMs);
+    PrintFigure("resident memory after start", rss / 1024.0, "MB");
+    return ok ? 0 : 1;
 }

@@ -1,0 +1,20 @@
+// One row of the bench table: figure, value, limit and verdict, tab-separated so that
+// scripts/bench can line up the rows of every program in one table.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+
+// A limit of NAN prints no limit and no verdict. Returns whether the figure is within its limit.
+inline bool PrintFigure(const char *name, double value, const char *unit, double limit = NAN,
+                        int decimals = 1)
+{
+    const bool within = std::isnan(limit) || value <= limit;
+    std::printf("%s\t%.*f %s", name, decimals, value, unit);
+    if (std::isnan(limit))
+        std::printf("\t\t\n");
+    else
+        std::printf("\t<= %.*f %s\t%s\n", decimals, limit, unit, within ? "ok" : "OVER");
+    std::fflush(stdout);
+    return within;
+}
