@@ -311,6 +311,12 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter)
     EXPECT_EQ(BoxTexts(), QStringList{"COM1 Completion"});
     EXPECT_TRUE(form->CommX1->IsOpen());
     boxes.clear();
+    // Opening and closing the drop-down list reopens the port, even with the same item.
+    form->show();
+    form->CommPortNumber->showPopup();
+    form->CommPortNumber->hidePopup();
+    EXPECT_EQ(BoxTexts(), QStringList{"COM1 Completion"});
+    boxes.clear();
     form->CommPortNumber->setCurrentIndex(-1);
     form->CommPortNumberCloseUp(form->CommPortNumber);
     EXPECT_EQ(BoxTexts(), QStringList{"COM0 does not exist"});
