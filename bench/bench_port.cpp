@@ -81,13 +81,13 @@ int main(int argc, char **argv)
     cpu = CpuSeconds();
     wall.restart();
     QEventLoop idle; // the open port alone, with the user-interface thread at rest
-    QTimer::singleShot(3000, &idle, &QEventLoop::quit);
+    QTimer::singleShot(5000, &idle, &QEventLoop::quit);
     idle.exec();
     const double idleShare = (CpuSeconds() - cpu) / (wall.elapsed() / 1000.0);
     port.Close();
 
     bool ok = PrintFigure("Receive latency after the last byte", latency, "ms", 2.0, 2);
     ok = PrintFigure("CPU while Receive waits 3 s", waitShare * 100, "%", 2.0, 2) && ok;
-    ok = PrintFigure("CPU on an idle open port", idleShare * 100, "%", 0.1, 3) && ok;
+    ok = PrintFigure("CPU on an idle open port (5 s)", idleShare * 100, "%", 0.1, 3) && ok;
     return ok ? 0 : 1;
 }
