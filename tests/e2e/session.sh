@@ -466,11 +466,10 @@ e2e_panel_items() {
     done
 }
 
-# The buttons of a highlighted row take its colour too: a point on the top edge of each radio
-# button, right of its mark and above its caption (the DeadBandWidth and Damping buttons overlap
-# their neighbours past 32 pixels), and on the face of each stepper button between its edges and
-# its focus line. A stepper button at its bound is disabled and has a button face instead. $2 is
-# the row's value.
+# The buttons of a highlighted row take its colour too: the top left corner of each radio button,
+# outside its round mark and clear of the focus frame drawn around its caption after Tab, and
+# the face of each stepper button between its edges and its focus line; a stepper button at its
+# bound is disabled and shows a button face instead. $2 is the row's value.
 e2e_button_items() {
     local row=$1 v=${2:-} left y low high
     y=$((E2E_ROW_TOP[$row] + 4))
@@ -479,7 +478,7 @@ e2e_button_items() {
     Limit) low=0 high=50 ;;
     *)
         for left in ${E2E_ROW_RADIOS[$row]}; do
-            echo "$((1 + left + 20)),$y=00FF00:$row radio button at $left"
+            echo "$((1 + left)),$y=00FF00:$row radio button at $left"
         done
         return
         ;;
