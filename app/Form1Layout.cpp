@@ -85,6 +85,8 @@ void SetControlColor(QWidget *Control, TColor Color)
     }
     QPalette palette = Control->palette();
     palette.setColor(QPalette::Window, ColorToQColor(Color));
+    // A radio button fills its background from its own role (Button), not from Window.
+    palette.setColor(Control->backgroundRole(), ColorToQColor(Color));
     Control->setPalette(palette);
     Control->setAutoFillBackground(true);
 }

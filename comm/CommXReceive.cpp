@@ -56,16 +56,17 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     const std::uint64_t generation = FReadGeneration;
 
-    // Bytes already waiting are the answer at once.
+    // Bytes already waiting count towards the answer; the read still waits for the rest. (Handing
+    // them back at once would cut an answer short whenever the device's first bytes, such as
+    // the echo of the request, came before the read started.)
     TCommReadResult read = FPort->Read(out, size);
-    if (read.Count > 0)
-        return static_cast<int>(read.Count);
-    if (read.Gone || read.Error != EAGAIN) {
+    if (read.Gone || (read.Count == 0 && read.Error != EAGAIN)) {
         ReportLineErrors();
         return -1;
     }
-
-    std::size_t got = 0;
+    if (read.Count == size)
+        return Size;
+    std::size_t got = read.Count;
     const bool inEventLoop = OnUserInterfaceThread();
     for (;;) {
         if (inEventLoop)

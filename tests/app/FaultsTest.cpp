@@ -60,7 +60,8 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
         ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
         QProcess holder;
         if (r.line == Line::HeldByAnotherProgram) {
-            holder.start("flock", {QString::fromStdString(sim.SlavePath()), "sleep", "30"});
+            // No fork: killing the holder releases the port.
+            holder.start("flock", {"--no-fork", QString::fromStdString(sim.SlavePath()), "sleep", "30"});
             ASSERT_TRUE(holder.waitForStarted());
             QThread::msleep(200);
         }

@@ -114,7 +114,10 @@ TEST_F(Guide, HighlightColoursTheRowButNeverItsEditBoxOrStretchButton3)
     EXPECT_FALSE(form->FailSafeEdit->autoFillBackground());
     EXPECT_NE(form->FailSafeEdit->palette().color(QPalette::Base), ColorToQColor(clLime));
     PointAt(form->StretchPanel, QPoint(5, 12));
-    EXPECT_EQ(form->StretchButton2->palette().color(QPalette::Window), ColorToQColor(clLime));
+    // What the button fills its background with, not merely its window colour.
+    QWidget *button = form->StretchButton2;
+    EXPECT_EQ(button->palette().color(button->backgroundRole()), ColorToQColor(clLime));
+    EXPECT_EQ(button->grab().toImage().pixelColor(button->width() - 2, 1), ColorToQColor(clLime));
     EXPECT_FALSE(form->StretchButton3->autoFillBackground()); // shows its panel's colour
     EXPECT_EQ(form->FailSafeInc->Color(), clBtnFace);
 }

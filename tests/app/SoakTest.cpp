@@ -7,6 +7,14 @@
 #include <QDir>
 
 namespace {
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer keeps freed memory in quarantine: resident memory says nothing there, while
+// LeakSanitizer checks for leaks at exit.
+constexpr bool ResidentMemoryMeaningful = false;
+#else
+constexpr bool ResidentMemoryMeaningful = true;
+#endif
+
 long Threads() { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
 long Descriptors() { return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(); }
 long ResidentKb()
@@ -26,7 +34,7 @@ TEST_F(FormTest, ThousandExchangesAndTwoHundredReopeningsLeaveNothingBehind)
     servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
     ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
     Start();
-    ASSERT_TRUE(form->CommX1->IsOpen());
+    ASSERT_TRUE(form->CommX1->IsOpen()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
 
     // Warm up, so that lazily made things count as the baseline.
     for (int i = 0; i < 20; ++i)
@@ -50,5 +58,7 @@ TEST_F(FormTest, ThousandExchangesAndTwoHundredReopeningsLeaveNothingBehind)
     ASSERT_TRUE(form->ReadServo(*ParamSet));
     EXPECT_EQ(Threads(), threads);
     EXPECT_EQ(Descriptors(), fds);
-    EXPECT_LT(ResidentKb() - rss, 4 * 1024) << "kB of resident memory added";
+    if (ResidentMemoryMeaningful) {
+        EXPECT_LT(ResidentKb() - rss, 4 * 1024) << "kB of resident memory added";
+    }
 }

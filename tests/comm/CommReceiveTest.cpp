@@ -47,7 +47,8 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
         {"whole count", "", std::string(14, 'w'), 14, 14, 40ms, 250ms},
         {"short answer", "", std::string(10, 's'), 14, 10, 290ms, 900ms},
         {"nothing", "", "", 14, 0, 290ms, 900ms},
-        {"waiting bytes at once", "12345", "", 14, 5, 0ms, 40ms},
+        {"waiting bytes and the rest", "12345", "6789abcde", 14, 14, 40ms, 250ms},
+        {"waiting bytes and no more", "12345", "", 14, 5, 290ms, 900ms},
         {"waiting beyond the size", std::string(20, 'b'), "", 14, 14, 0ms, 40ms},
     };
     TCommX comm;
