@@ -180,6 +180,7 @@ private:
     void WatchPortList();
     void WireGuide();
     bool FocusEvent(QObject *watched);
+    bool TakesPointerInput() const;
     std::vector<QWidget *> RowControls(std::uint32_t Row) const;
     void HighlightRow(std::uint32_t Row, TColor Color);
     std::map<QObject *, void (TForm1::*)(QObject *)> FocusHandlers;

@@ -5,6 +5,7 @@
 #include "MessageDlg.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 namespace {
 const QString CommunicationCaption = QStringLiteral("Communication");
@@ -12,6 +13,8 @@ const QString CommunicationCaption = QStringLiteral("Communication");
 
 void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode)
 {
+    // Disabling the window takes the focus away; the control that had it gets it back at the end.
+    const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);
     StaticText1->setText(QString());
     if (eraseMode)
@@ -31,6 +34,8 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
     setWindowTitle(caption);
     StaticText1->setText(QString::fromStdString(ParamSet->StatusText));
     setEnabled(true);
+    if (focused)
+        focused->setFocus(Qt::ActiveWindowFocusReason); // moves nowhere: the outcome text stays
 }
 
 void TForm1::ReadButtonClick(QObject *)

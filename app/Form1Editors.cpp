@@ -162,11 +162,11 @@ bool TForm1::EditKeyEvent(QObject *watched, QKeyEvent *event)
     for (const auto &box : boxes) {
         if (box.edit != watched)
             continue;
-        int key = event->key() == Qt::Key_Up     ? VK_UP
-                  : event->key() == Qt::Key_Down ? VK_DOWN
-                                                 : event->key();
+        // Only the arrows have key codes the handlers look at; any other key goes to the box.
+        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+        int key = event->key() == Qt::Key_Up ? VK_UP : event->key() == Qt::Key_Down ? VK_DOWN : -1;
         (this->*box.down)(watched, key);
-        if (key == 0)
+        if (arrow && key == 0)
             return true;
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             char ch = VK_RETURN_CHAR;

@@ -47,9 +47,10 @@ void TForm1::LoadSettings()
     }
     StoreSettingLines(*this, *lines);
     const std::string port = lines->size() >= SettingsLineCount ? (*lines)[8] : std::string();
-    const int index = TextToIntDef(port, 1) - 1;
+    const std::int64_t index = std::int64_t{TextToIntDef(port, 1)} - 1;
     // An index outside the list leaves no item selected.
-    CommPortNumber->setCurrentIndex(index >= 0 && index < CommPortNumber->count() ? index : -1);
+    CommPortNumber->setCurrentIndex(
+        index >= 0 && index < CommPortNumber->count() ? static_cast<int>(index) : -1);
 }
 
 void TForm1::SaveSettings()

@@ -2,6 +2,7 @@
 // and puts its help text into StaticText1.
 #include "Dravin_u.h"
 
+#include <QApplication>
 #include <QEvent>
 
 const std::array<QString, 16> GuideTexts = {
@@ -201,9 +202,16 @@ void TForm1::StretchButton1MouseLeave(QObject *) { ShowGuide(0, 0); }
 void TForm1::WireGuide()
 {
     using Handler = void (TForm1::*)(QObject *);
+    // A disabled window (a command runs) or one under a modal box takes no pointer input.
     const auto pointer = [this](auto *control, Handler enter, Handler leave) {
-        control->OnMouseEnter = [this, enter](QObject *sender) { (this->*enter)(sender); };
-        control->OnMouseLeave = [this, leave](QObject *sender) { (this->*leave)(sender); };
+        control->OnMouseEnter = [this, enter](QObject *sender) {
+            if (TakesPointerInput())
+                (this->*enter)(sender);
+        };
+        control->OnMouseLeave = [this, leave](QObject *sender) {
+            if (TakesPointerInput())
+                (this->*leave)(sender);
+        };
     };
     const Handler leave = &TForm1::StretchButton1MouseLeave;
     pointer(StretchPanel, &TForm1::StretchButton1MouseEnter, leave);
@@ -270,6 +278,12 @@ void TForm1::WireGuide()
         FocusHandlers[control] = handler;
         control->installEventFilter(this);
     }
+}
+
+bool TForm1::TakesPointerInput() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return isEnabled() && (!modal || modal == this);
 }
 
 bool TForm1::FocusEvent(QObject *watched)

@@ -43,12 +43,18 @@ void TForm1::WatchPortList()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
-        FocusEvent(watched);
+    if (event->type() == QEvent::FocusIn) {
+        // The focus coming back with the window, or from the port's drop-down, moved nowhere.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            FocusEvent(watched);
+    }
     if (event->type() == QEvent::KeyPress && EditKeyEvent(watched, static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::Hide && watched == CommPortNumber->view()->window()) {
-        CommPortNumberCloseUp(CommPortNumber);
+        // The list hides before it takes the chosen item: open the port once it has.
+        QMetaObject::invokeMethod(
+            this, [this] { CommPortNumberCloseUp(CommPortNumber); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::KeyPress && watched == CommPortNumber) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         char ch = (key == Qt::Key_Return || key == Qt::Key_Enter) ? '\r' : '\0';

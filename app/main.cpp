@@ -27,8 +27,9 @@ int main(int argc, char **argv)
         return 2;
     }
     QApplication app(argc, argv);
+    // The application's name is what the desktop shows for it; a display name would also be
+    // appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Dravin 1.0U"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dravin 1.0U"));
     Form1 = new TForm1();
     Form1->show();
     const int result = app.exec();

@@ -50,6 +50,22 @@ bool WriteAll(int fd, const std::string &bytes)
     return true;
 }
 
+// Truncates and rewrites the file itself: only where no file can be made beside it.
+bool WriteInPlace(const std::string &target, const std::string &path, const std::string &bytes,
+                  LineFileError *error)
+{
+    Fd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (fd.get() < 0) {
+        Fail(error, "Cannot create file", path, errno);
+        return false;
+    }
+    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
+        Fail(error, "Cannot write file", path, errno);
+        return false;
+    }
+    return true;
+}
+
 // The file a name stands for: a link is followed so that the file it points at is replaced.
 std::string ResolveTarget(const std::string &path)
 {
@@ -137,10 +153,18 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         return false;
     }
 
+    std::string bytes;
+    for (const std::string &line : lines)
+        bytes += line + "\r\n";
+
     std::string temp = target + ".XXXXXX";
     Fd fd(::mkstemp(temp.data()));
     if (fd.get() < 0) {
-        Fail(error, "Cannot create file", path, errno);
+        const int err = errno;
+        // A folder the user may not add files to can still hold a file the user may write.
+        if (exists && (err == EACCES || err == EPERM || err == EROFS))
+            return WriteInPlace(target, path, bytes, error);
+        Fail(error, "Cannot create file", path, err);
         return false;
     }
     mode_t mode = 0666;
@@ -152,9 +176,6 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         mode &= ~mask;
     }
 
-    std::string bytes;
-    for (const std::string &line : lines)
-        bytes += line + "\r\n";
     if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
         ::close(fd.release()) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;

@@ -22,6 +22,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
 
 // Writes every line followed by CR LF to a temporary file beside the target, then renames it
 // over the target, so a failed or interrupted write leaves the previous file intact. A target
-// the user may not write is refused like a direct write would be.
+// the user may not write is refused like a direct write would be. Where no file can be made
+// beside an existing target (a folder the user may not add to), the target is rewritten itself.
 bool WriteLinesReplacing(const std::string &path, const std::vector<std::string> &lines,
                          LineFileError *error = nullptr);

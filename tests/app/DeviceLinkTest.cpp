@@ -4,7 +4,10 @@
 
 #include "ServoSim.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
@@ -206,6 +209,9 @@ TEST_F(DeviceLink, EveryOutcomeOfTheThreeCommands)
         EXPECT_EQ(ParamSet->Damping, expected.Damping);
         EXPECT_EQ(ParamSet->UpperEnd, expected.UpperEnd);
         EXPECT_EQ(DeviceSaw(static_cast<int>(r.saw.size())), r.saw);
+        if (sim && r.saw.empty()) { // the transmit worker sends late: give a wrong byte time
+            EXPECT_FALSE(sim->WaitReceived(1, 200)) << "the device was sent something";
+        }
         if (r.valuesTaken) {
             EXPECT_EQ(form->PunchEdit->text(), "7");
         }
@@ -278,6 +284,47 @@ TEST_F(DeviceLink, SecondRequestByteIsDiscardedByTheNextExchange)
     EXPECT_EQ(form->StaticText1->text(), NoServo);
 }
 
+TEST_F(DeviceLink, TheFocusComesBackAfterACommandAndTheOutcomeStays)
+{
+    StartOn(true);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    form->ReadButton->setFocus();
+    QTest::keyClick(form->ReadButton, Qt::Key_Space);
+    EXPECT_EQ(form->StaticText1->text(), "Read Complete");
+    EXPECT_EQ(QApplication::focusWidget(), form->ReadButton);
+    QApplication::processEvents();
+    EXPECT_EQ(form->StaticText1->text(), "Read Complete");
+}
+
+TEST_F(DeviceLink, TheWindowCannotBeClosedWhileACommandRuns)
+{
+    StartOn(true);
+    form->show();
+    sim->SetFault(Fault::Silence);
+    bool closed = true;
+    QTimer::singleShot(100, [&] { closed = form->close(); });
+    form->ReadButtonClick(nullptr);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->StaticText1->text(), NoServo);
+}
+
+TEST_F(DeviceLink, PointerMovesDuringACommandChangeNothing)
+{
+    StartOn(true);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->PunchEdit->setText("9"); // typed, not committed
+    sim->SetFault(Fault::Silence);
+    QTimer::singleShot(50, [&] { QTest::mouseMove(form->PunchEdit); });
+    QTimer::singleShot(120, [&] { QTest::mouseMove(form->PunchPanel, QPoint(5, 12)); });
+    form->WriteButtonClick(nullptr);
+    EXPECT_EQ(ParamSet->Punch, 5);
+    EXPECT_EQ(form->StaticText1->text(), NoServo);
+}
+
 TEST_F(DeviceLink, HangUpMidAnswerFailsWithoutHangingAndKeepsTheSetting)
 {
     StartOn(true);
@@ -315,7 +362,18 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter)
     form->show();
     form->CommPortNumber->showPopup();
     form->CommPortNumber->hidePopup();
+    QApplication::processEvents();
     EXPECT_EQ(BoxTexts(), QStringList{"COM1 Completion"});
+    boxes.clear();
+    // An item chosen in the list is the port opened.
+    form->CommPortNumber->showPopup();
+    QAbstractItemView *list = form->CommPortNumber->view();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(BoxTexts(), QStringList{"COM3 does not exist"});
+    EXPECT_EQ(form->CommX1->PortNo(), 3);
     boxes.clear();
     form->CommPortNumber->setCurrentIndex(-1);
     form->CommPortNumberCloseUp(form->CommPortNumber);

@@ -167,6 +167,23 @@ TEST_F(Editors, LimitConsumesOnlyTheArrowKeyThatSteps)
     EXPECT_EQ(spy.keys, 1);
 }
 
+TEST_F(Editors, OtherKeysAreTypedAndStepNothing)
+{
+    // '&' and '(' share their key numbers with the arrows' codes of the original toolkit.
+    for (TEdit2 *edit : {form->PunchEdit, form->FailSafeEdit, form->LimitEdit}) {
+        form->SetPunch(5);
+        form->SetProtectionTimer(5);
+        form->SetLimit(20);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, "&(");
+        EXPECT_EQ(edit->text(), "&(") << edit->objectName().toStdString();
+        EXPECT_EQ(ParamSet->Punch, 5);
+        EXPECT_EQ(ParamSet->ProtectionTimer, 5);
+        EXPECT_EQ(ParamSet->UpperEnd, 1900);
+    }
+}
+
 TEST_F(Editors, SteppersMoveFromZeroLeftByABadSettingsFile)
 {
     Stop();

@@ -164,10 +164,15 @@ TEST_F(Guide, ShowGuideRowsAboveSevenShowNoImage)
     EXPECT_EQ(form->StaticText1->text(), GuideTexts[4]);
 }
 
-TEST_F(Guide, ReadOutcomeStaysUntilTheNextGuideText)
+TEST_F(Guide, AnOutcomeStaysUntilTheNextGuideText)
 {
-    form->StaticText1->setText("Read Complete");
     form->TargetButton1->setFocus();
+    form->StaticText1->setText("Read Complete");
+    // The window going away and coming back moves the focus nowhere.
+    form->TargetButton1->clearFocus();
+    form->TargetButton1->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(form->StaticText1->text(), "Read Complete");
+    form->TargetButton2->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(form->StaticText1->text(), GuideTexts[15]);
 }
 

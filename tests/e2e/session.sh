@@ -9,7 +9,7 @@
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_PIXEL_TIMEOUT=${E2E_PIXEL_TIMEOUT:-5}
-E2E_MAIN_TITLE='^Servo Setting V3\.0'
+E2E_MAIN_TITLE='^Servo Setting V3\.0$'
 
 # Window geometry of the main window (client area, pixels).
 E2E_PICTURE_X=321 # the picture area: 250 x 150 at 321,41

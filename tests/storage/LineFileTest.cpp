@@ -137,3 +137,20 @@ TEST_F(LineFile, ReadOnlyFileIsRefusedAndKeepsItsContent)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read("f"), QByteArray("previous\r\n"));
 }
+
+TEST_F(LineFile, WritableFileInAFolderClosedToNewFilesIsRewrittenInPlace)
+{
+    // As the unprivileged user nobody: root could add the temporary file anyway.
+    Write("f", "previous\r\n");
+    ASSERT_EQ(chmod(Path("f").c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
+    const int status = InChild([&] {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        return WriteLinesReplacing(Path("f"), {"1", "2"}) ? 0 : 1;
+    });
+    chmod(dir.path().toLocal8Bit().constData(), 0700);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Read("f"), QByteArray("1\r\n2\r\n"));
+    EXPECT_EQ(Entries(), QStringList{"f"});
+}
