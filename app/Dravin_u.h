@@ -185,6 +185,13 @@ private:
     void HighlightRow(std::uint32_t Row, TColor Color);
     std::map<QObject *, void (TForm1::*)(QObject *)> FocusHandlers;
     bool EditKeyEvent(QObject *watched, QKeyEvent *event);
+    struct StepperBox;
+    StepperBox PunchBox() const;
+    StepperBox FailSafeBox() const;
+    StepperBox LimitBox() const;
+    void StepperKeyDown(const StepperBox &Box, int &Key);
+    void StepperKeyPress(const StepperBox &Box, char Key);
+    void StepperMouseLeave(const StepperBox &Box);
     void StepPunch(int delta);
     void StepProtectionTimer(int delta);
     void StepLimit(int delta);

@@ -11,16 +11,14 @@ constexpr int VK_RETURN_CHAR = 13;
 constexpr int VK_UP = 38;
 constexpr int VK_DOWN = 40;
 
-std::int32_t BoxValue(const QLineEdit *edit, std::int32_t Default)
-{
+std::int32_t BoxValue(const QLineEdit *edit, std::int32_t Default) {
     return TextToIntDef(edit->text().toStdString(), Default);
 }
 
 // One step of a stored level. A value already outside the range (only a bad settings file
 // leaves one) is not stepped further out.
 bool Step(std::int32_t &value, int delta, std::int32_t low, std::int32_t high, QWidget *dec,
-          QWidget *inc)
-{
+          QWidget *inc) {
     if ((delta < 0 && value <= low) || (delta > 0 && value >= high))
         return false;
     value += delta;
@@ -33,29 +31,38 @@ bool Step(std::int32_t &value, int delta, std::int32_t low, std::int32_t high, Q
 }
 } // namespace
 
-void TForm1::PunchDecClick(QObject *) { StepPunch(-1); }
-void TForm1::PunchIncClick(QObject *) { StepPunch(+1); }
-void TForm1::FailSafeDecClick(QObject *) { StepProtectionTimer(-1); }
-void TForm1::FailSafeIncClick(QObject *) { StepProtectionTimer(+1); }
-void TForm1::LimitDecClick(QObject *) { StepLimit(-1); }
-void TForm1::LimitIncClick(QObject *) { StepLimit(+1); }
+void TForm1::PunchDecClick(QObject *) {
+    StepPunch(-1);
+}
+void TForm1::PunchIncClick(QObject *) {
+    StepPunch(+1);
+}
+void TForm1::FailSafeDecClick(QObject *) {
+    StepProtectionTimer(-1);
+}
+void TForm1::FailSafeIncClick(QObject *) {
+    StepProtectionTimer(+1);
+}
+void TForm1::LimitDecClick(QObject *) {
+    StepLimit(-1);
+}
+void TForm1::LimitIncClick(QObject *) {
+    StepLimit(+1);
+}
 
-void TForm1::StepPunch(int delta)
-{
+void TForm1::StepPunch(int delta) {
     if (!Step(ParamSet->Punch, delta, 1, 10, PunchDec, PunchInc))
         return;
     PunchEdit->setText(QString::number(ParamSet->Punch));
     DrawPunchDiagram(*PulsePunchPicture, ParamSet->Punch);
 }
 
-void TForm1::StepProtectionTimer(int delta)
-{
+void TForm1::StepProtectionTimer(int delta) {
     if (Step(ParamSet->ProtectionTimer, delta, 1, 10, FailSafeDec, FailSafeInc))
         FailSafeEdit->setText(QString::number(ParamSet->ProtectionTimer));
 }
 
-void TForm1::StepLimit(int delta)
-{
+void TForm1::StepLimit(int delta) {
     std::int32_t step = LimitStep(*ParamSet);
     if (!Step(step, delta, 0, 50, LimitDec, LimitInc))
         return;
@@ -65,91 +72,85 @@ void TForm1::StepLimit(int delta)
     LimitEdit->setText(QString::number(step));
 }
 
-void TForm1::PunchEditKeyDown(QObject *, int &Key)
-{
-    if (Key == VK_UP) {
-        const std::int32_t n = BoxValue(PunchEdit, 11);
-        if (n < 10)
-            SetPunch(n + 1);
-    }
-    if (Key == VK_DOWN) {
-        const std::int32_t n = BoxValue(PunchEdit, -1);
-        if (n > 1)
-            SetPunch(n - 1);
-    }
+// What the three stepper boxes' key and leave handlers differ in.
+struct TForm1::StepperBox {
+    TEdit2 *Edit;
+    void (TForm1::*Setter)(std::int32_t);
+    std::int32_t Low, High;
+    std::int32_t UpDefault; // what Up reads a text that is no number as
+    bool ConsumesStep;      // a key that stepped goes no further
+};
+
+TForm1::StepperBox TForm1::PunchBox() const {
+    return {PunchEdit, &TForm1::SetPunch, 1, 10, 11, false};
+}
+TForm1::StepperBox TForm1::FailSafeBox() const {
+    return {FailSafeEdit, &TForm1::SetProtectionTimer, 1, 10, 11, false};
+}
+TForm1::StepperBox TForm1::LimitBox() const {
+    return {LimitEdit, &TForm1::SetLimit, 0, 50, -1, true};
 }
 
-void TForm1::FailSafeEditKeyDown(QObject *, int &Key)
-{
+// The arrows step from the text in the box, not from the stored value.
+void TForm1::StepperKeyDown(const StepperBox &Box, int &Key) {
     if (Key == VK_UP) {
-        const std::int32_t n = BoxValue(FailSafeEdit, 11);
-        if (n < 10)
-            SetProtectionTimer(n + 1);
-    }
-    if (Key == VK_DOWN) {
-        const std::int32_t n = BoxValue(FailSafeEdit, -1);
-        if (n > 1)
-            SetProtectionTimer(n - 1);
-    }
-}
-
-void TForm1::LimitEditKeyDown(QObject *, int &Key)
-{
-    if (Key == VK_UP) {
-        const std::int32_t n = BoxValue(LimitEdit, -1);
-        if (n < 50) {
-            SetLimit(n + 1);
-            Key = 0;
+        const std::int32_t n = BoxValue(Box.Edit, Box.UpDefault);
+        if (n < Box.High) {
+            (this->*Box.Setter)(n + 1);
+            if (Box.ConsumesStep)
+                Key = 0;
         }
     }
     if (Key == VK_DOWN) {
-        const std::int32_t n = BoxValue(LimitEdit, -1);
-        if (n > 0) {
-            SetLimit(n - 1);
-            Key = 0;
+        const std::int32_t n = BoxValue(Box.Edit, -1);
+        if (n > Box.Low) {
+            (this->*Box.Setter)(n - 1);
+            if (Box.ConsumesStep)
+                Key = 0;
         }
     }
 }
 
-void TForm1::PunchEditKeyPress(QObject *, char &Key)
-{
+void TForm1::StepperKeyPress(const StepperBox &Box, char Key) {
     if (Key == VK_RETURN_CHAR)
-        SetPunch(BoxValue(PunchEdit, -1));
+        (this->*Box.Setter)(BoxValue(Box.Edit, -1));
 }
 
-void TForm1::FailSafeEditKeyPress(QObject *, char &Key)
-{
-    if (Key == VK_RETURN_CHAR)
-        SetProtectionTimer(BoxValue(FailSafeEdit, -1));
-}
-
-void TForm1::LimitEditKeyPress(QObject *, char &Key)
-{
-    if (Key == VK_RETURN_CHAR)
-        SetLimit(BoxValue(LimitEdit, -1));
-}
-
-void TForm1::PunchEditMouseLeave(QObject *)
-{
+void TForm1::StepperMouseLeave(const StepperBox &Box) {
     ShowGuide(0, 0);
-    SetPunch(BoxValue(PunchEdit, -1));
+    (this->*Box.Setter)(BoxValue(Box.Edit, -1));
 }
 
-void TForm1::FailSafeEditMouseLeave(QObject *)
-{
-    ShowGuide(0, 0);
-    SetProtectionTimer(BoxValue(FailSafeEdit, -1));
+void TForm1::PunchEditKeyDown(QObject *, int &Key) {
+    StepperKeyDown(PunchBox(), Key);
 }
-
-void TForm1::LimitEditMouseLeave(QObject *)
-{
-    ShowGuide(0, 0);
-    SetLimit(BoxValue(LimitEdit, -1));
+void TForm1::FailSafeEditKeyDown(QObject *, int &Key) {
+    StepperKeyDown(FailSafeBox(), Key);
+}
+void TForm1::LimitEditKeyDown(QObject *, int &Key) {
+    StepperKeyDown(LimitBox(), Key);
+}
+void TForm1::PunchEditKeyPress(QObject *, char &Key) {
+    StepperKeyPress(PunchBox(), Key);
+}
+void TForm1::FailSafeEditKeyPress(QObject *, char &Key) {
+    StepperKeyPress(FailSafeBox(), Key);
+}
+void TForm1::LimitEditKeyPress(QObject *, char &Key) {
+    StepperKeyPress(LimitBox(), Key);
+}
+void TForm1::PunchEditMouseLeave(QObject *) {
+    StepperMouseLeave(PunchBox());
+}
+void TForm1::FailSafeEditMouseLeave(QObject *) {
+    StepperMouseLeave(FailSafeBox());
+}
+void TForm1::LimitEditMouseLeave(QObject *) {
+    StepperMouseLeave(LimitBox());
 }
 
 // Turns the boxes' key events into the key-down and key-press handlers; true consumes the key.
-bool TForm1::EditKeyEvent(QObject *watched, QKeyEvent *event)
-{
+bool TForm1::EditKeyEvent(QObject *watched, QKeyEvent *event) {
     using KeyDown = void (TForm1::*)(QObject *, int &);
     using KeyPress = void (TForm1::*)(QObject *, char &);
     const struct {
