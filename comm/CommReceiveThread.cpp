@@ -53,12 +53,7 @@ void TCommReceiveThread::Execute() {
         }
         if (Terminated())
             break;
-        std::uint32_t errors = 0;
-        int waiting = 0;
-        FPortHandle->ClearError(errors, waiting);
-        errors &= kReportedErrors;
-        if (errors != 0)
-            FWindow->SendMessage(WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
+        ReportLineErrors(*FPortHandle, *FWindow);
         if (mask & EV_BREAK)
             FWindow->SendMessage(WM_COMMBREAK, 0, static_cast<std::intptr_t>(mask));
         if (mask & EV_RXCHAR)

@@ -109,14 +109,7 @@ void TCommTransThread::WriteBlock(const std::uint8_t *data, std::size_t size) {
     }
 }
 
-void TCommTransThread::ReportLineErrors() {
-    std::uint32_t errors = 0;
-    int waiting = 0;
-    FPortHandle->ClearError(errors, waiting);
-    errors &= kReportedErrors;
-    if (errors != 0)
-        FWindow->SendMessage(WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
-}
+void TCommTransThread::ReportLineErrors() { ::ReportLineErrors(*FPortHandle, *FWindow); }
 
 void TCommTransThread::BeginSend() {
     switch (FOwner->FlowCtrl()) {

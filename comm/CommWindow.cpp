@@ -1,5 +1,7 @@
 #include "CommWindow.h"
 
+#include "CommPort.h"
+
 #include <QSocketNotifier>
 #include <cstdint>
 #include <sys/eventfd.h>
@@ -68,4 +70,13 @@ void TCommWindow::Accept(bool accepting) {
         queue_.clear();
         finished_.notify_all();
     }
+}
+
+void ReportLineErrors(TCommPort &port, TCommWindow &window) {
+    std::uint32_t errors = 0;
+    int waiting = 0;
+    port.ClearError(errors, waiting);
+    errors &= comm::kReportedErrors;
+    if (errors != 0)
+        window.SendMessage(comm::WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
 }

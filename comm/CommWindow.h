@@ -52,3 +52,9 @@ private:
     bool accepting_ = false;
     unsigned epoch_ = 0; // advances each time notifications are refused
 };
+
+class TCommPort;
+
+// Clears the port's error state and sends the line errors worth reporting (overrun, parity,
+// framing) to the window as WM_COMMERROR; nothing when there are none.
+void ReportLineErrors(TCommPort &port, TCommWindow &window);

@@ -116,14 +116,7 @@ int TCustomCommX::ReceiveCount() {
     return waiting;
 }
 
-void TCustomCommX::ReportLineErrors() {
-    std::uint32_t errors = 0;
-    int waiting = 0;
-    FPort->ClearError(errors, waiting);
-    errors &= kReportedErrors;
-    if (errors != 0)
-        FWindow->SendMessage(WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
-}
+void TCustomCommX::ReportLineErrors() { ::ReportLineErrors(*FPort, *FWindow); }
 
 void TCustomCommX::WndProc(TCommMessage &Message) {
     switch (Message.Msg) {
