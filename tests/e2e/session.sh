@@ -309,12 +309,12 @@ e2e_mismatches() {
     done
     local colours
     read -r -a colours < <(convert "xwd:$file" -format "$format" info: 2>/dev/null)
-    local i spec want op what got
+    local i expect want op what got
     for i in "${!points[@]}"; do
-        spec=${1#*[=!]}
+        expect=${1#*[=!]}
         op=${1:${#points[i]}:1}
-        want=${spec%%:*}
-        what=${spec#"$want"}
+        want=${expect%%:*}
+        what=${expect#"$want"}
         what=${what#:}
         got=${colours[i]:-none}
         got=${got:0:6}
