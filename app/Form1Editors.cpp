@@ -2,6 +2,7 @@
 #include "Dravin_u.h"
 
 #include "ImageView_u.h"
+#include "StepperButtons.h"
 #include "TextToIntDef.h"
 
 #include <QKeyEvent>
@@ -23,10 +24,7 @@ bool Step(std::int32_t &value, int delta, std::int32_t low, std::int32_t high, Q
         return false;
     value += delta;
     (delta < 0 ? inc : dec)->setEnabled(true);
-    if (delta < 0 && value == low)
-        dec->setEnabled(false);
-    if (delta > 0 && value == high)
-        inc->setEnabled(false);
+    DisableAtBounds(value, low, high, dec, inc); // a step lands on one bound at most
     return true;
 }
 } // namespace

@@ -2,8 +2,6 @@
 #include "Dravin_u.h"
 
 #include <QFont>
-#include <QScreen>
-#include <QGuiApplication>
 
 namespace {
 template <typename T>

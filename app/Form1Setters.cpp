@@ -3,6 +3,7 @@
 #include "Dravin_u.h"
 
 #include "ImageView_u.h"
+#include "StepperButtons.h"
 
 namespace {
 // Unchecks the whole group, then checks the button of Value (or button 1, storing 1), so the
@@ -48,14 +49,6 @@ bool SetStepperLevel(std::int32_t Value, std::int32_t &field, QLineEdit *edit, Q
     return true;
 }
 
-void DisableAtBounds(std::int32_t Value, std::int32_t low, std::int32_t high, QWidget *dec,
-                     QWidget *inc)
-{
-    if (Value == low)
-        dec->setEnabled(false);
-    if (Value == high)
-        inc->setEnabled(false);
-}
 } // namespace
 
 std::array<TRadioButton2 *, 3> TForm1::StretchButtons() const
