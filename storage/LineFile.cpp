@@ -1,19 +1,39 @@
 #include "LineFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
-void Fail(LineFileError *error, const char *what, const std::string &path, int err)
+void Fail(LineFileError *error, const char *what, const std::string &path, int err,
+          const std::string &why = {})
 {
-    if (error)
-        error->Message = std::string(what) + " \"" + path + "\". " + std::strerror(err);
+    if (error) {
+        error->Errno = err;
+        error->Message =
+            std::string(what) + " \"" + path + "\". " + (why.empty() ? std::strerror(err) : why);
+    }
+}
+
+// Reading a device or pipe could block or never end, and replacing one would damage whatever
+// uses it: only a regular file is taken.
+bool CheckRegular(const struct stat &st, LineFileError *error, const char *what,
+                  const std::string &path, const char *advice)
+{
+    if (S_ISREG(st.st_mode))
+        return true;
+    Fail(error, what, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
+         std::string("It is not a regular file (a folder, device or pipe cannot hold settings); ") +
+             advice);
+    return false;
 }
 
 class Fd {
@@ -27,7 +47,6 @@ public:
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -50,16 +69,63 @@ bool WriteAll(int fd, const std::string &bytes)
     return true;
 }
 
-// Truncates and rewrites the file itself: only where no file can be made beside it.
+// Rewrites the file itself: only where no file can be made beside it. It is never emptied: the
+// new content goes over the start of the old one in a single pwrite, which a kill cannot split
+// (tens of bytes, within the first page), and only then is the file cut to the new length. Until
+// the cut the new lines are followed by a stale tail of the old file, which a reader does not
+// reach as it reads no more lines than were written, so the file reads as old or new throughout.
 bool WriteInPlace(const std::string &target, const std::string &path, const std::string &bytes,
                   LineFileError *error)
 {
-    Fd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (fd.get() < 0) {
+    // Read access only serves to put the old start back should the write fail part-way.
+    int raw = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (raw < 0 && errno == EACCES)
+        raw = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    Fd fd(raw);
+    struct stat st;
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
         Fail(error, "Cannot create file", path, errno);
         return false;
     }
-    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
+    if (!CheckRegular(st, error, "Cannot create file", path, "save under another name."))
+        return false;
+
+    const std::size_t oldStart = std::min(bytes.size(), static_cast<std::size_t>(st.st_size));
+    std::string previous(oldStart, '\0');
+    const bool readable =
+        ::pread(fd.get(), previous.data(), oldStart, 0) == static_cast<ssize_t>(oldStart);
+    // One call in practice; more only after a short write, to learn why it stopped.
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (done != bytes.size()) {
+        const int err = errno;
+        // Written in part (a size limit, a full disk): what it overwrote and the old length are
+        // put back.
+        const std::size_t overwritten = std::min(done, oldStart);
+        const bool restored = done == 0 || (readable &&
+                                            ::pwrite(fd.get(), previous.data(), overwritten, 0) ==
+                                                static_cast<ssize_t>(overwritten) &&
+                                            ::ftruncate(fd.get(), st.st_size) == 0);
+        Fail(error, "Cannot write file", path, err,
+             restored ? std::string()
+                      : std::string(std::strerror(err)) +
+                            "; it may now hold parts of both the old and the new settings.");
+        return false;
+    }
+    if (::fdatasync(fd.get()) != 0 ||
+        ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 ||
+        ::fdatasync(fd.get()) != 0) {
         Fail(error, "Cannot write file", path, errno);
         return false;
     }
@@ -76,27 +142,108 @@ std::string ResolveTarget(const std::string &path)
         return resolved;
     return path;
 }
+
+constexpr char TemporarySuffix[] = ".tmp";
+constexpr std::size_t TemporarySuffixBytes = sizeof TemporarySuffix - 1;
+
+// "<name>.XXXXXX.tmp" as mkstemps makes it: six letters or digits.
+bool IsTemporaryOf(const std::string &entry, const std::string &name)
+{
+    constexpr std::size_t random = 6;
+    if (entry.size() != name.size() + 1 + random + TemporarySuffixBytes ||
+        entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.' ||
+        entry.compare(entry.size() - TemporarySuffixBytes, TemporarySuffixBytes, TemporarySuffix) !=
+            0)
+        return false;
+    const auto alphanumeric = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(name.size()) + 1,
+                       entry.end() - TemporarySuffixBytes, alphanumeric);
+}
+
+// Removes the temporary files that saves of this name killed before their rename left behind:
+// regular files of ours only. A save still in progress holds a lock on its own, which keeps it.
+void RemoveLeftovers(int folder, const std::string &name)
+{
+    const int scan = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = scan >= 0 ? ::fdopendir(scan) : nullptr;
+    if (!dir) {
+        if (scan >= 0)
+            ::close(scan);
+        return;
+    }
+    const auto ours = [](const struct stat &st) {
+        return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    };
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat st;
+        if (!IsTemporaryOf(entry->d_name, name) ||
+            ::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !ours(st))
+            continue;
+        // Locking needs an open file; one of ours may have been left write-only.
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int raw = ::openat(folder, entry->d_name, O_RDONLY | flags);
+        if (raw < 0 && errno == EACCES)
+            raw = ::openat(folder, entry->d_name, O_WRONLY | flags);
+        const Fd fd(raw);
+        if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && ours(st) &&
+            (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// A new temporary file beside the target, locked until it has been renamed so that a save running
+// at the same time does not take it for a leftover.
+int MakeTemporary(const std::string &target, std::string &temp)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temp = target + ".XXXXXX" + TemporarySuffix;
+        const int fd = ::mkostemps(temp.data(), TemporarySuffixBytes, O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        // Where another save was removing leftovers at this very instant it may have taken this
+        // one: then make another. A file system without locks is used without them.
+        if ((::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) &&
+            ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
 } // namespace
 
 std::optional<std::vector<std::string>> ReadLines(const std::string &path, int maxLines,
                                                   LineFileError *error)
 {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    constexpr char advice[] = "choose a text file.";
+    // Opening a device can act on it (a serial port's control lines change): refuse it unopened.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 &&
+        !CheckRegular(st, error, "Cannot open file", path, advice))
+        return std::nullopt;
+    // Whatever has been put there since is checked once open; a pipe is not waited on.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         Fail(error, "Cannot open file", path, errno);
         return std::nullopt;
     }
-    struct stat st;
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        Fail(error, "Cannot open file", path, EISDIR);
+    if (::fstat(fd.get(), &st) != 0) {
+        Fail(error, "Cannot read file", path, errno);
         return std::nullopt;
     }
+    if (!CheckRegular(st, error, "Cannot open file", path, advice))
+        return std::nullopt;
 
     std::vector<std::string> lines;
     std::string current;
     bool pendingLine = false;
     bool dropped = false; // bytes beyond what is kept of the current line
     char buffer[4096];
+    std::size_t total = 0;
     // One byte beyond the limit is kept, so a full line ending in CR LF is not taken as too long.
     const auto finishLine = [&] {
         if (!dropped && !current.empty() && current.back() == '\r')
@@ -111,7 +258,9 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
         dropped = false;
     };
     while (static_cast<int>(lines.size()) < maxLines) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        // One byte beyond the limit is read only to tell whether the file ends there.
+        const ssize_t n =
+            ::read(fd.get(), buffer, std::min(sizeof buffer, MaxReadBytes + 1 - total));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -120,7 +269,9 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
         }
         if (n == 0)
             break;
-        for (ssize_t i = 0; i < n && static_cast<int>(lines.size()) < maxLines; ++i) {
+        total += static_cast<std::size_t>(n);
+        const std::size_t usable = static_cast<std::size_t>(n) - (total > MaxReadBytes ? 1 : 0);
+        for (std::size_t i = 0; i < usable && static_cast<int>(lines.size()) < maxLines; ++i) {
             if (buffer[i] == '\n') {
                 finishLine();
                 continue;
@@ -130,6 +281,13 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
                 current.push_back(buffer[i]);
             else
                 dropped = true;
+        }
+        if (total > MaxReadBytes && static_cast<int>(lines.size()) < maxLines) {
+            Fail(error, "Cannot read file", path, EFBIG,
+                 "It is too large to hold settings (its lines do not end within its first " +
+                     std::to_string(MaxReadBytes / 1024) +
+                     " KiB); choose a file saved by this program.");
+            return std::nullopt;
         }
     }
     if (pendingLine && static_cast<int>(lines.size()) < maxLines)
@@ -143,10 +301,8 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     const std::string target = ResolveTarget(path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) {
-        Fail(error, "Cannot create file", path, EISDIR);
+    if (exists && !CheckRegular(old, error, "Cannot create file", path, "save under another name."))
         return false;
-    }
     // Renaming over a read-only file would succeed; refuse it as writing into it would.
     if (exists && ::access(target.c_str(), W_OK) != 0) {
         Fail(error, "Cannot create file", path, errno);
@@ -157,8 +313,17 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     for (const std::string &line : lines)
         bytes += line + "\r\n";
 
-    std::string temp = target + ".XXXXXX";
-    Fd fd(::mkstemp(temp.data()));
+    const std::size_t slash = target.rfind('/');
+    const std::string folderPath = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : target.substr(0, slash);
+    // A folder the user may not read is neither cleaned up nor synced; the save works all the same.
+    const Fd folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        RemoveLeftovers(folder.get(), target.substr(slash == std::string::npos ? 0 : slash + 1));
+
+    std::string temp;
+    const Fd fd(MakeTemporary(target, temp));
     if (fd.get() < 0) {
         const int err = errno;
         // A folder the user may not add files to can still hold a file the user may write.
@@ -176,11 +341,18 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         mode &= ~mask;
     }
 
+    // The temporary file stays open, and so locked, until it has its final name.
     if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-        ::close(fd.release()) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         Fail(error, "Cannot write file", path, err);
+        return false;
+    }
+    // The rename is a change of the folder: it survives a crash only once the folder is synced.
+    // Some file systems cannot sync a folder (EINVAL); they have nothing to lose there.
+    if (folder.get() >= 0 && ::fsync(folder.get()) != 0 && errno != EINVAL) {
+        Fail(error, "Cannot write file", path, errno);
         return false;
     }
     return true;

@@ -7,22 +7,36 @@
 #include <vector>
 
 struct LineFileError {
-    std::string Message; // the system's text for the failure, naming the file
+    std::string Message; // the failure for the user, naming the file
+    int Errno = 0;       // its cause: an errno value (see ReadLines and WriteLinesReplacing)
 };
 
 // A line longer than this is kept only as far as this and can never read as a number.
 constexpr std::size_t MaxKeptLineBytes = 4096;
 
+// The most of a file that is read: settings take a few dozen bytes, and even nine lines at the
+// kept length fit.
+constexpr std::size_t MaxReadBytes = 64 * 1024;
+
 // Reads up to maxLines lines, each ending at LF or CR LF; stops reading after them, so memory
 // stays bounded whatever the file holds. Missing lines are not padded. An over-long line is
 // kept as its first MaxKeptLineBytes bytes followed by a NUL byte. Nothing when the file
-// cannot be opened or read.
+// cannot be opened or read, and then error->Errno tells why:
+//  - EISDIR for a folder, ENODEV for anything else that is not a regular file (device, pipe,
+//    socket); these are refused without waiting for a writer or reading from them;
+//  - EFBIG when neither the file nor its first maxLines lines end within MaxReadBytes bytes;
+//  - otherwise the system's errno (ENOENT, EACCES, ...).
 std::optional<std::vector<std::string>> ReadLines(const std::string &path, int maxLines,
                                                   LineFileError *error = nullptr);
 
-// Writes every line followed by CR LF to a temporary file beside the target, then renames it
-// over the target, so a failed or interrupted write leaves the previous file intact. A target
-// the user may not write is refused like a direct write would be. Where no file can be made
-// beside an existing target (a folder the user may not add to), the target is rewritten itself.
+// Writes every line followed by CR LF to a temporary file beside the target (named
+// "<target>.XXXXXX.tmp"), then renames it over the target and syncs the folder, so a failed or
+// interrupted write leaves the previous file intact. Such temporary files left by an earlier
+// save that was killed are removed first. A link is followed and the file it points at is
+// replaced. A target the user may not write is refused like a direct write would be; one that
+// is not a regular file is refused with EISDIR or ENODEV as in ReadLines and left untouched.
+// Where no file can be made beside an existing target (a folder the user may not add to), the
+// target is rewritten itself, so that it reads as either the previous or the new lines to a
+// reader reading no more lines than were written, whenever the process is killed.
 bool WriteLinesReplacing(const std::string &path, const std::vector<std::string> &lines,
                          LineFileError *error = nullptr);
