@@ -1,6 +1,7 @@
 #include "DeviceAnswers.h"
 
 #include "ServoFrames.h"
+#include "SettingModel.h"
 
 const char *const TextReadComplete = "Read Complete";
 const char *const TextCompletion = "completion";
@@ -12,9 +13,12 @@ const char *const TextNoAnswerController =
 
 namespace {
 // Block at offset 1, checksum at offset 13: the layout of a read answer and a controller frame.
-bool CheckSumRight(const std::uint8_t *bytes)
+// A right checksum is not enough: a setting is taken only when every value in it is one its
+// setter takes as it is, so nothing is stored that neither the device nor the user had.
+bool CarriesWholeSetting(const std::uint8_t *bytes)
 {
-    return CalcCheckSum(BlockAt(bytes, 1)) == bytes[13];
+    const ParameterBlock block = BlockAt(bytes, 1);
+    return CalcCheckSum(block) == bytes[13] && FirstValueOutOfRange(SettingInBlock(block)) < 0;
 }
 } // namespace
 
@@ -22,7 +26,8 @@ TVerdict JudgeServoRead(int n, const std::uint8_t *bytes)
 {
     if (n == 0 || n == 1) // nothing, or only our own request byte
         return {false, TextNoAnswerServo};
-    if (n != ServoReadAnswerSize || !CheckSumRight(bytes))
+    // The answer starts with our own request coming back over the shared line.
+    if (n != ServoReadAnswerSize || bytes[0] != CmdRead || !CarriesWholeSetting(bytes))
         return {false, TextCommunicationFailed};
     return {true, TextReadComplete};
 }
@@ -40,7 +45,7 @@ TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes)
 {
     if (n == 0 || n == 1)
         return {false, TextNoAnswerController};
-    if (n != ControllerFrameSize || !CheckSumRight(bytes) || bytes[1] == ModeErase)
+    if (n != ControllerFrameSize || !CarriesWholeSetting(bytes) || bytes[1] == ModeErase)
         return {false, TextCommunicationFailed};
     return {true, TextReadComplete};
 }

@@ -131,6 +131,10 @@ public:
     void WriteButtonClick(QObject *Sender);
     void AllResetButtonClick(QObject *Sender);
 
+    // Ends the program as the close box does; a command in progress ends first, as if aborted.
+    // For a request from outside (a termination signal).
+    void EndSession();
+
     // Port selection.
     void OpenCommPort();
     void CommPortNumberCloseUp(QObject *Sender);
@@ -177,6 +181,11 @@ private:
     using Exchange = bool (TForm1::*)(TDravin &);
     // eraseMode, when given, is stored before the exchange.
     void RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode);
+    bool FEndRequested = false;
+    // Open and SetDtr(false) on CommX1's port; false (port closed) when the open failed.
+    bool TryOpenPort();
+    void ReopenIfLineGone();
+    bool FPortLost = false; // its device went away and has not been reopened since
     void WatchPortList();
     void WireGuide();
     bool FocusEvent(QObject *watched);

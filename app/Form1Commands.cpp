@@ -3,6 +3,7 @@
 #include "Dravin_u.h"
 
 #include "MessageDlg.h"
+#include "ModalDialogs.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -23,19 +24,36 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
         MessageDlg(QStringLiteral("Please prepare a\r\nUniversalCountroler"),
                    TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     const QString caption = windowTitle();
-    for (;;) {
+    // A request to end the program counts as Abort wherever it finds the command.
+    while (!FEndRequested) {
         setWindowTitle(CommunicationCaption);
+        ReopenIfLineGone();
         if ((this->*exchange)(*ParamSet))
             break;
-        if (MessageDlg(QStringLiteral("Communication failed"), TMsgDlgType::mtWarning,
+        if (FEndRequested ||
+            MessageDlg(QStringLiteral("Communication failed"), TMsgDlgType::mtWarning,
                        {TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}) == mrAbort)
             break;
     }
     setWindowTitle(caption);
     StaticText1->setText(QString::fromStdString(ParamSet->StatusText));
     setEnabled(true);
+    if (FEndRequested) {
+        close();
+        return;
+    }
     if (focused)
         focused->setFocus(Qt::ActiveWindowFocusReason); // moves nowhere: the outcome text stays
+}
+
+void TForm1::EndSession()
+{
+    FEndRequested = true;
+    EndModalDialogs();
+    if (isEnabled())
+        close();
+    else
+        CommX1->PurgeReceive(); // a waiting read ends now; the command then closes the window
 }
 
 void TForm1::ReadButtonClick(QObject *)

@@ -18,13 +18,12 @@ std::int32_t BoxValue(const QLineEdit *edit, std::int32_t Default) {
 
 // One step of a stored level. A value already outside the range (only a bad settings file
 // leaves one) is not stepped further out.
-bool Step(std::int32_t &value, int delta, std::int32_t low, std::int32_t high, QWidget *dec,
-          QWidget *inc) {
-    if ((delta < 0 && value <= low) || (delta > 0 && value >= high))
+bool Step(std::int32_t &value, int delta, TRange range, QWidget *dec, QWidget *inc) {
+    if ((delta < 0 && value <= range.Low) || (delta > 0 && value >= range.High))
         return false;
     value += delta;
     (delta < 0 ? inc : dec)->setEnabled(true);
-    DisableAtBounds(value, low, high, dec, inc); // a step lands on one bound at most
+    DisableAtBounds(value, range, dec, inc); // a step lands on one bound at most
     return true;
 }
 } // namespace
@@ -49,23 +48,23 @@ void TForm1::LimitIncClick(QObject *) {
 }
 
 void TForm1::StepPunch(int delta) {
-    if (!Step(ParamSet->Punch, delta, 1, 10, PunchDec, PunchInc))
+    if (!Step(ParamSet->Punch, delta, PunchRange, PunchDec, PunchInc))
         return;
     PunchEdit->setText(QString::number(ParamSet->Punch));
     DrawPunchDiagram(*PulsePunchPicture, ParamSet->Punch);
 }
 
 void TForm1::StepProtectionTimer(int delta) {
-    if (Step(ParamSet->ProtectionTimer, delta, 1, 10, FailSafeDec, FailSafeInc))
+    if (Step(ParamSet->ProtectionTimer, delta, ProtectionTimerRange, FailSafeDec, FailSafeInc))
         FailSafeEdit->setText(QString::number(ParamSet->ProtectionTimer));
 }
 
 void TForm1::StepLimit(int delta) {
     std::int32_t step = LimitStep(*ParamSet);
-    if (!Step(step, delta, 0, 50, LimitDec, LimitInc))
+    if (!Step(step, delta, LimitStepRange, LimitDec, LimitInc))
         return;
-    ParamSet->UpperEnd += 10 * delta;
-    ParamSet->LowerEnd -= 10 * delta;
+    ParamSet->UpperEnd = UpperEndOf(step);
+    ParamSet->LowerEnd = LowerEndOf(step);
     DrawLimitDiagram(*LimitPicture, step);
     LimitEdit->setText(QString::number(step));
 }
@@ -74,26 +73,27 @@ void TForm1::StepLimit(int delta) {
 struct TForm1::StepperBox {
     TEdit2 *Edit;
     void (TForm1::*Setter)(std::int32_t);
-    std::int32_t Low, High;
+    TRange Range;
     std::int32_t UpDefault; // what Up reads a text that is no number as
     bool ConsumesStep;      // a key that stepped goes no further
 };
 
 TForm1::StepperBox TForm1::PunchBox() const {
-    return {PunchEdit, &TForm1::SetPunch, 1, 10, 11, false};
+    return {PunchEdit, &TForm1::SetPunch, PunchRange, PunchRange.High + 1, false};
 }
 TForm1::StepperBox TForm1::FailSafeBox() const {
-    return {FailSafeEdit, &TForm1::SetProtectionTimer, 1, 10, 11, false};
+    return {FailSafeEdit, &TForm1::SetProtectionTimer, ProtectionTimerRange,
+            ProtectionTimerRange.High + 1, false};
 }
 TForm1::StepperBox TForm1::LimitBox() const {
-    return {LimitEdit, &TForm1::SetLimit, 0, 50, -1, true};
+    return {LimitEdit, &TForm1::SetLimit, LimitStepRange, -1, true};
 }
 
 // The arrows step from the text in the box, not from the stored value.
 void TForm1::StepperKeyDown(const StepperBox &Box, int &Key) {
     if (Key == VK_UP) {
         const std::int32_t n = BoxValue(Box.Edit, Box.UpDefault);
-        if (n < Box.High) {
+        if (n < Box.Range.High) {
             (this->*Box.Setter)(n + 1);
             if (Box.ConsumesStep)
                 Key = 0;
@@ -101,7 +101,7 @@ void TForm1::StepperKeyDown(const StepperBox &Box, int &Key) {
     }
     if (Key == VK_DOWN) {
         const std::int32_t n = BoxValue(Box.Edit, -1);
-        if (n > Box.Low) {
+        if (n > Box.Range.Low) {
             (this->*Box.Setter)(n - 1);
             if (Box.ConsumesStep)
                 Key = 0;

@@ -5,6 +5,7 @@
 #include "MessageDlg.h"
 #include "ProgramFolder.h"
 #include "SettingLines.h"
+#include "SettingModel.h"
 #include "TextToIntDef.h"
 
 #include <QFile>
@@ -34,15 +35,9 @@ void TForm1::LoadSettings()
 {
     const auto lines = ReadLines(NativePath(SettingsPath()), SettingsLineCount);
     if (!lines) {
-        // Stored directly: the editors keep the window's initial states.
-        ParamSet->PulseStretch = 1;
-        ParamSet->Speed = 1;
-        ParamSet->Punch = 5;
-        ParamSet->DeadBandWidth = 1;
-        ParamSet->Damping = 1;
-        ParamSet->ProtectionTimer = 5;
-        ParamSet->UpperEnd = 2000;
-        ParamSet->LowerEnd = 1000;
+        // The factory setting, through the setters: every editor shows what will be programmed
+        // (the Limit box's design-time 20 would otherwise stand beside a stored step of 30).
+        StoreSetting(*this, IncomingOf(TDravin{}));
         return;
     }
     StoreSettingLines(*this, *lines);

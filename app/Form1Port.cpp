@@ -6,21 +6,41 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
-void TForm1::OpenCommPort()
+bool TForm1::TryOpenPort()
 {
-    CommX1->Close();
-    CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
-    const int n = CommX1->PortNo();
     try {
         CommX1->Open();
         CommX1->SetDtr(false);
+        return true;
+    } catch (...) {
+        return false; // the component has closed what it had opened
+    }
+}
+
+void TForm1::OpenCommPort()
+{
+    CommX1->Close();
+    FPortLost = false; // a port chosen anew is reported below, not reopened behind the user
+    CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
+    const int n = CommX1->PortNo();
+    // Whatever went wrong, the user is told the port is not there; the port stays closed.
+    if (TryOpenPort())
         MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
                    {TMsgDlgBtn::mbOK});
-    } catch (...) {
-        // Whatever went wrong, the user is told the port is not there; the port stays closed.
+    else
         MessageDlg(QStringLiteral("COM%1 does not exist").arg(n), TMsgDlgType::mtWarning,
                    {TMsgDlgBtn::mbOK});
-    }
+}
+
+void TForm1::ReopenIfLineGone()
+{
+    // An adapter unplugged and plugged back is a new device behind the same name: only a new
+    // open reaches it. The user chose this port already, so no message; if the device is not
+    // back, the port stays closed and the attempt fails at once.
+    if (!FPortLost && !CommX1->LineGone())
+        return;
+    CommX1->Close();
+    FPortLost = !TryOpenPort();
 }
 
 void TForm1::CommPortNumberCloseUp(QObject *)

@@ -9,20 +9,19 @@ namespace {
 // Unchecks the whole group, then checks the button of Value (or button 1, storing 1), so the
 // group's click handler runs exactly once.
 template <std::size_t N>
-void CheckLevel(const std::array<TRadioButton2 *, N> &group, std::int32_t Value,
+void CheckLevel(const std::array<TRadioButton2 *, N> &group, TRange range, std::int32_t Value,
                 std::int32_t &field)
 {
+    static_assert(N > 0);
     for (TRadioButton2 *button : group) {
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
     }
-    if (Value >= 1 && Value <= static_cast<std::int32_t>(N)) {
-        group[Value - 1]->setChecked(true);
-    } else {
-        field = 1;
-        group[0]->setChecked(true);
-    }
+    const std::int32_t level = LevelTaken(range, Value);
+    if (level != Value)
+        field = level; // a valid level is stored by the click handler
+    group[level - range.Low]->setChecked(true);
 }
 
 // A later checked button wins.
@@ -34,11 +33,11 @@ void StoreCheckedLevel(const std::array<TRadioButton2 *, N> &group, std::int32_t
             field = static_cast<std::int32_t>(i + 1);
 }
 
-// Shared by Punch and ProtectionTimer: bounds 1 and 10.
-bool SetStepperLevel(std::int32_t Value, std::int32_t &field, QLineEdit *edit, QWidget *dec,
-                     QWidget *inc)
+// Shared by Punch and ProtectionTimer.
+bool SetStepperLevel(TRange range, std::int32_t Value, std::int32_t &field, QLineEdit *edit,
+                     QWidget *dec, QWidget *inc)
 {
-    if (Value < 1 || Value > 10) {
+    if (StepperTaken(range, field, Value) != Value) {
         edit->setText(QString::number(field));
         return false;
     }
@@ -46,6 +45,7 @@ bool SetStepperLevel(std::int32_t Value, std::int32_t &field, QLineEdit *edit, Q
     edit->setText(QString::number(Value));
     dec->setEnabled(true);
     inc->setEnabled(true);
+    DisableAtBounds(Value, range, dec, inc);
     return true;
 }
 
@@ -70,16 +70,16 @@ std::array<TRadioButton2 *, 2> TForm1::DunpingButtons() const
 
 void TForm1::SetPulseStretch(std::int32_t Value)
 {
-    CheckLevel(StretchButtons(), Value, ParamSet->PulseStretch);
+    CheckLevel(StretchButtons(), PulseStretchRange, Value, ParamSet->PulseStretch);
 }
-void TForm1::SetSpeed(std::int32_t Value) { CheckLevel(SpeedButtons(), Value, ParamSet->Speed); }
+void TForm1::SetSpeed(std::int32_t Value) { CheckLevel(SpeedButtons(), SpeedRange, Value, ParamSet->Speed); }
 void TForm1::SetDeadBandWidth(std::int32_t Value)
 {
-    CheckLevel(DeadBandButtons(), Value, ParamSet->DeadBandWidth);
+    CheckLevel(DeadBandButtons(), DeadBandWidthRange, Value, ParamSet->DeadBandWidth);
 }
 void TForm1::SetDamping(std::int32_t Value)
 {
-    CheckLevel(DunpingButtons(), Value, ParamSet->Damping);
+    CheckLevel(DunpingButtons(), DampingRange, Value, ParamSet->Damping);
 }
 
 void TForm1::StretchButton1Click(QObject *)
@@ -105,41 +105,34 @@ void TForm1::DunpingButton1Click(QObject *)
 
 void TForm1::SetPunch(std::int32_t Value)
 {
-    if (!SetStepperLevel(Value, ParamSet->Punch, PunchEdit, PunchDec, PunchInc))
-        return;
-    DrawPunchDiagram(*PulsePunchPicture, Value);
-    DisableAtBounds(Value, 1, 10, PunchDec, PunchInc);
+    if (SetStepperLevel(PunchRange, Value, ParamSet->Punch, PunchEdit, PunchDec, PunchInc))
+        DrawPunchDiagram(*PulsePunchPicture, Value);
 }
 
 void TForm1::SetProtectionTimer(std::int32_t Value)
 {
-    if (SetStepperLevel(Value, ParamSet->ProtectionTimer, FailSafeEdit, FailSafeDec, FailSafeInc))
-        DisableAtBounds(Value, 1, 10, FailSafeDec, FailSafeInc);
+    SetStepperLevel(ProtectionTimerRange, Value, ParamSet->ProtectionTimer, FailSafeEdit,
+                    FailSafeDec, FailSafeInc);
 }
 
 void TForm1::SetLimit(std::int32_t Value)
 {
-    if (Value < 0 || Value > 50) {
+    if (!LimitStepRange.Contains(Value)) {
         const std::int32_t step = LimitStep(*ParamSet);
         DrawLimitDiagram(*LimitPicture, step);
         LimitEdit->setText(QString::number(step));
         return;
     }
-    ParamSet->UpperEnd = 1700 + 10 * Value;
-    ParamSet->LowerEnd = 1300 - 10 * Value;
+    ParamSet->UpperEnd = UpperEndOf(Value);
+    ParamSet->LowerEnd = LowerEndOf(Value);
     LimitEdit->setText(QString::number(Value));
     LimitDec->setEnabled(true);
     LimitInc->setEnabled(true);
     DrawLimitDiagram(*LimitPicture, Value);
-    DisableAtBounds(Value, 0, 50, LimitDec, LimitInc);
+    DisableAtBounds(Value, LimitStepRange, LimitDec, LimitInc);
 }
 
 void TForm1::SetLimitFromEnds(std::int32_t Upper, std::int32_t Lower)
 {
-    if (Upper >= 1700 && Upper <= 2200)
-        SetLimit((Upper - 1700) / 10);
-    else if (Lower >= 800 && Lower <= 1300)
-        SetLimit((1300 - Lower) / 10);
-    else
-        SetLimit(30);
+    SetLimit(LimitStepFromEnds(Upper, Lower));
 }

@@ -25,10 +25,15 @@ ParameterBlock BuildParameterBlock(const TDravin &Set)
             low(Set.LowerEnd % 256)};
 }
 
+TIncomingSetting SettingInBlock(const ParameterBlock &Block)
+{
+    return {Block[1], Block[2], Block[3], Block[4], Block[5], Block[6],
+            Block[8] * 256 + Block[9], Block[10] * 256 + Block[11]};
+}
+
 void StoreParameterBlock(TSettingSink &Sink, const ParameterBlock &Block)
 {
-    StoreSetting(Sink, {Block[1], Block[2], Block[3], Block[4], Block[5], Block[6],
-                        Block[8] * 256 + Block[9], Block[10] * 256 + Block[11]});
+    StoreSetting(Sink, SettingInBlock(Block));
 }
 
 ParameterBlock BlockAt(const std::uint8_t *Frame, int Offset)

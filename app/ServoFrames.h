@@ -20,7 +20,9 @@ using ParameterBlock = std::array<std::uint8_t, 12>;
 // Sum of the 12 block bytes modulo 256.
 int CalcCheckSum(const ParameterBlock &Block);
 ParameterBlock BuildParameterBlock(const TDravin &Set);
-// Hands the block's values to the setters; bytes 0 and 7 are not used.
+// The values a block carries (bytes 0 and 7 are not part of the setting).
+TIncomingSetting SettingInBlock(const ParameterBlock &Block);
+// Hands the block's values to the setters.
 void StoreParameterBlock(TSettingSink &Sink, const ParameterBlock &Block);
 
 // Block taken from a received frame at the given offset (the caller has checked the length).

@@ -2,14 +2,15 @@
 // value stands at its bound.
 #pragma once
 
+#include "SettingRules.h"
+
 #include <QWidget>
 #include <cstdint>
 
-inline void DisableAtBounds(std::int32_t Value, std::int32_t low, std::int32_t high, QWidget *dec,
-                            QWidget *inc)
+inline void DisableAtBounds(std::int32_t Value, TRange range, QWidget *dec, QWidget *inc)
 {
-    if (Value == low)
+    if (Value == range.Low)
         dec->setEnabled(false);
-    if (Value == high)
+    if (Value == range.High)
         inc->setEnabled(false);
 }

@@ -2,21 +2,24 @@
 // the outcome text of the last device exchange.
 #pragma once
 
+#include "SettingRules.h"
+
 #include <cstdint>
 #include <string>
 
+// A new instance holds the factory setting: the setters keep an old value when they refuse a
+// new one, and a zero kept that way would reach the line.
 struct TDravin {
     bool EraseMode = false;
-    std::int32_t PulseStretch = 0;
-    std::int32_t Speed = 0;
-    std::int32_t Punch = 0;
-    std::int32_t DeadBandWidth = 0;
-    std::int32_t Damping = 0;
-    std::int32_t ProtectionTimer = 0;
-    std::int32_t UpperEnd = 0; // 1700 + 10 * Limit step
-    std::int32_t LowerEnd = 0; // 1300 - 10 * Limit step
+    std::int32_t PulseStretch = DefaultPulseStretch;
+    std::int32_t Speed = DefaultSpeed;
+    std::int32_t Punch = DefaultPunch;
+    std::int32_t DeadBandWidth = DefaultDeadBandWidth;
+    std::int32_t Damping = DefaultDamping;
+    std::int32_t ProtectionTimer = DefaultProtectionTimer;
+    std::int32_t UpperEnd = UpperEndOf(DefaultLimitStep);
+    std::int32_t LowerEnd = LowerEndOf(DefaultLimitStep);
     std::string StatusText;
 };
 
-// Limit step from the stored end point; division truncates toward zero.
-inline std::int32_t LimitStep(const TDravin &set) { return (set.UpperEnd - 1700) / 10; }
+inline std::int32_t LimitStep(const TDravin &set) { return StepOfUpperEnd(set.UpperEnd); }

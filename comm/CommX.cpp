@@ -45,6 +45,7 @@ void TCustomCommX::Open() {
         throw ECommError(msg::kOpenFailed);
     FPort = std::move(port);
     FHandle = FPort->Fd();
+    FLineGone = false;
     ++FSession;
     try {
         {

@@ -115,6 +115,10 @@ public:
     virtual int Receive(void *Buffer, int Size);
     void PurgeReceive();
     int ReceiveCount();
+    // True while the port is open on a device that has hung up (an adapter unplugged, the far
+    // end of a pseudo-terminal closed): nothing passes on it again until it is closed and
+    // opened anew, which finds the device again once it is back.
+    bool LineGone();
 
     // The line-settings record as last written (or attempted) and the workers of the open port.
     const TCommDcb &Dcb() const { return FDcb; }
@@ -185,6 +189,7 @@ private:
     int FPendingBytes = 0;
     int FPendingBlocks = 0;
     bool FClosing = false;
+    bool FLineGone = false; // a read saw the device go; cleared by `Open`
 };
 
 class TCommX : public TCustomCommX {

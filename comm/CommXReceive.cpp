@@ -61,6 +61,7 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
     // the echo of the request, came before the read started.)
     TCommReadResult read = FPort->Read(out, size);
     if (read.Gone || (read.Count == 0 && read.Error != EAGAIN)) {
+        FLineGone = FLineGone || read.Gone;
         ReportLineErrors();
         return -1;
     }
@@ -91,6 +92,7 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
                 gone = true;
         }
         if (gone) {
+            FLineGone = true;
             // Hung up or failed for good: asking again would fail again.
             ReportLineErrors();
             return -1;
@@ -98,6 +100,19 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
         if (std::chrono::steady_clock::now() >= deadline)
             return static_cast<int>(got);
     }
+}
+
+bool TCustomCommX::LineGone() {
+    if (!IsOpen())
+        return false;
+    if (!FLineGone) {
+        // The hang-up may have come while nothing was read: it stays on the port, so ask it.
+        bool readable = false;
+        bool gone = false;
+        FPort->WaitReadable(std::chrono::microseconds(0), readable, gone);
+        FLineGone = gone;
+    }
+    return FLineGone;
 }
 
 void TCustomCommX::PurgeReceive() {

@@ -8,6 +8,7 @@
 #include "ModelSink.h"
 #include "Printable.h"
 #include "ServoFrames.h"
+#include "SettingModel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,13 +53,26 @@ bool CheckSumMatches(const std::uint8_t *answer) {
     return sum % 256 == answer[13];
 }
 
+int UpperEnd(const std::uint8_t *answer) { return answer[9] << 8 | answer[10]; }
+int LowerEnd(const std::uint8_t *answer) { return answer[11] << 8 | answer[12]; }
+
+// Every value of the block (block byte k is answer byte k + 1) one its setter takes as it is,
+// by the product's ranges.
+bool CarriesWholeSetting(const std::uint8_t *answer) {
+    return PulseStretchRange.Contains(answer[2]) && SpeedRange.Contains(answer[3]) &&
+           PunchRange.Contains(answer[4]) && DeadBandWidthRange.Contains(answer[5]) &&
+           DampingRange.Contains(answer[6]) && ProtectionTimerRange.Contains(answer[7]) &&
+           UpperEndRange.Contains(UpperEnd(answer)) && LowerEndRange.Contains(LowerEnd(answer));
+}
+
 // The verdict each exchange must reach, from its table of counts and checks.
 TExpected Expect(TKind kind, int n, const std::uint8_t *answer) {
     switch (kind) {
     case TKind::ServoRead:
         if (n == 0 || n == 1)
             return {false, NoAnswerServo};
-        if (n == 14 && CheckSumMatches(answer))
+        // The answer opens with the echo of our request.
+        if (n == 14 && answer[0] == 0xC5 && CheckSumMatches(answer) && CarriesWholeSetting(answer))
             return {true, ReadComplete};
         return {false, Failed};
     case TKind::ServoProgram:
@@ -70,7 +84,7 @@ TExpected Expect(TKind kind, int n, const std::uint8_t *answer) {
     case TKind::ControllerFrame:
         if (n == 0 || n == 1)
             return {false, NoAnswerController};
-        if (n == 14 && CheckSumMatches(answer) && answer[1] != 0x00)
+        if (n == 14 && CheckSumMatches(answer) && CarriesWholeSetting(answer) && answer[1] != 0x00)
             return {true, ReadComplete};
         return {false, Failed};
     case TKind::ControllerRequest:
@@ -88,28 +102,14 @@ bool IsOutcomeText(const char *text) {
     return false;
 }
 
-// The setting after the setters took an accepted answer (block byte k is answer byte k + 1).
-TDravin Decoded(TDravin set, const std::uint8_t *answer) {
-    const auto level = [](int value, int levels) {
-        return value >= 1 && value <= levels ? value : 1;
-    };
-    const auto stepper = [](int value, int old) { return value >= 1 && value <= 10 ? value : old; };
-    set.PulseStretch = level(answer[2], 3);
-    set.Speed = level(answer[3], 3);
-    set.Punch = stepper(answer[4], set.Punch);
-    set.DeadBandWidth = level(answer[5], 5);
-    set.Damping = level(answer[6], 2);
-    set.ProtectionTimer = stepper(answer[7], set.ProtectionTimer);
-    const int upper = answer[9] << 8 | answer[10];
-    const int lower = answer[11] << 8 | answer[12];
-    int step = 30;
-    if (upper >= 1700 && upper <= 2200)
-        step = (upper - 1700) / 10;
-    else if (lower >= 800 && lower <= 1300)
-        step = (1300 - lower) / 10;
-    set.UpperEnd = 1700 + 10 * step;
-    set.LowerEnd = 1300 - 10 * step;
-    return set;
+// An accepted answer carries a whole setting, so the setters take it as it is: every level
+// exactly, and the Limit step of the upper end point.
+std::string StoredFault(const TDravin &set, const std::uint8_t *answer) {
+    const bool same = set.PulseStretch == answer[2] && set.Speed == answer[3] &&
+                      set.Punch == answer[4] && set.DeadBandWidth == answer[5] &&
+                      set.Damping == answer[6] && set.ProtectionTimer == answer[7] &&
+                      LimitStep(set) == (UpperEnd(answer) - 1700) / 10;
+    return same ? std::string() : "stored " + DescribeSetting(set);
 }
 } // namespace
 
@@ -140,14 +140,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // As the exchanges do: a read stores the block only once its answer is accepted.
     TModelSink model(start);
-    if (verdict.Accepted && exchange.StoresBlock)
+    const bool stores = verdict.Accepted && exchange.StoresBlock;
+    if (stores)
         StoreParameterBlock(model, BlockAt(answer.get(), 1));
-    const TDravin want =
-        expected.Accepted && exchange.StoresBlock ? Decoded(start, answer.get()) : start;
-    FUZZ_CHECK(SameValues(model.Set, want), "%s(%d, \"%s\") from %s stored %s, expected %s",
-               exchange.Name, n, Printable(shown).c_str(), Describe(start).c_str(),
-               Describe(model.Set).c_str(), Describe(want).c_str());
-    const std::string fault = RangeFault(model.Set, false);
+    const std::string stored = stores ? StoredFault(model.Set, answer.get())
+                               : SameValues(model.Set, start)
+                                   ? std::string()
+                                   : "changed " + DescribeSetting(start) + " to " +
+                                         DescribeSetting(model.Set);
+    FUZZ_CHECK(stored.empty(), "%s(%d, \"%s\"): %s", exchange.Name, n, Printable(shown).c_str(),
+               stored.c_str());
+    const std::string fault = RangeFault(model.Set);
     FUZZ_CHECK(fault.empty(), "%s", fault.c_str());
     return 0;
 }

@@ -94,12 +94,14 @@ void CheckCalls(const TModelSink &sink, const std::vector<std::string> &lines) {
                sink.Calls.back().Second, value(7));
 }
 
-void CheckStore(const TDravin &start, const std::vector<std::string> &lines, bool freshStart) {
+// Whatever the file holds, the set is left holding a setting the servo can take.
+void CheckStore(const TDravin &start, const std::vector<std::string> &lines) {
     TModelSink sink(start);
     StoreSettingLines(sink, lines);
     CheckCalls(sink, lines);
-    const std::string fault = RangeFault(sink.Set, freshStart);
-    FUZZ_CHECK(fault.empty(), "after storing from %s: %s", Describe(start).c_str(), fault.c_str());
+    const std::string fault = RangeFault(sink.Set);
+    FUZZ_CHECK(fault.empty(), "after storing from %s: %s", DescribeSetting(start).c_str(),
+               fault.c_str());
 }
 } // namespace
 
@@ -120,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                "reading %d lines differs from the first lines of reading %d", ParameterLineCount,
                SettingsLineCount);
 
-    CheckStore(TDravin{}, *settings, true);
-    CheckStore(ValidSettingFrom(data, size), *setup, false);
+    CheckStore(TDravin{}, *settings); // start-up: a new parameter set
+    CheckStore(ValidSettingFrom(data, size), *setup); // the Load button
     return 0;
 }

@@ -184,21 +184,18 @@ TEST_F(Editors, OtherKeysAreTypedAndStepNothing)
     }
 }
 
-TEST_F(Editors, SteppersMoveFromZeroLeftByABadSettingsFile)
+TEST_F(Editors, BadSettingsLinesLeaveTheSteppersOnTheFactoryValues)
 {
+    // A refused line keeps what a new parameter set holds, never a 0 the servo cannot take.
     Stop();
-    WriteFile("Pelgra.ini", "1\r\n1\r\nx\r\n1\r\n1\r\nx\r\n2000\r\n1000\r\n1\r\n");
+    WriteFile("Pelgra.ini", "1\r\n1\r\nx\r\n1\r\n1\r\n0\r\n2000\r\n1000\r\n1\r\n");
     Start();
-    ASSERT_EQ(ParamSet->Punch, 0);
-    form->PunchDecClick(form->PunchDec); // below the range already: refused
-    EXPECT_EQ(ParamSet->Punch, 0);
-    form->PunchIncClick(form->PunchInc);
-    EXPECT_EQ(ParamSet->Punch, 1);
-    EXPECT_EQ(form->PunchEdit->text(), "1");
-    for (int i = 0; i < 9; ++i)
-        form->PunchIncClick(form->PunchInc);
-    EXPECT_EQ(ParamSet->Punch, 10);
-    EXPECT_FALSE(form->PunchInc->isEnabled());
+    EXPECT_EQ(ParamSet->Punch, 5);
+    EXPECT_EQ(ParamSet->ProtectionTimer, 5);
+    EXPECT_EQ(form->PunchEdit->text(), "5");
+    EXPECT_EQ(form->FailSafeEdit->text(), "5");
+    form->PunchDecClick(form->PunchDec);
     form->FailSafeIncClick(form->FailSafeInc);
-    EXPECT_EQ(ParamSet->ProtectionTimer, 1);
+    EXPECT_EQ(ParamSet->Punch, 4);
+    EXPECT_EQ(ParamSet->ProtectionTimer, 6);
 }

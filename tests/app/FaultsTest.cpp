@@ -96,3 +96,59 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
         QFile::remove(Path("Pelgra.ini"));
     }
 }
+
+TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage)
+{
+    enum class Unplugged { WhileIdle, MidAnswer };
+    const struct {
+        const char *name;
+        Unplugged when;
+        bool pluggedBack; // before the user presses Retry
+        QStringList boxes;
+        const char *status;
+    } rows[] = {
+        {"unplugged while idle, back", Unplugged::WhileIdle, true, {Failed}, "Read Complete"},
+        {"unplugged mid-answer, back", Unplugged::MidAnswer, true, {Failed}, "Read Complete"},
+        {"unplugged, not back", Unplugged::WhileIdle, false, {Failed, Failed}, Failed},
+    };
+    const servosim::Block setting = {0x5A, 3, 2, 9, 5, 2, 8, 0, 0x08, 0x34, 0x03, 0x84};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
+        sim.SetSetting(setting);
+        ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
+        Start();
+        boxes.clear();
+        form->CommX1->SetTimeOutReceive(TimeOutMs);
+        if (r.when == Unplugged::WhileIdle)
+            sim.HangUp();
+        else
+            sim.SetFault(Fault::HangUpMidAnswer, 5);
+        int failures = 0;
+        QElapsedTimer retried;
+        answer = [&](const QString &text) {
+            if (text != Failed || ++failures > 1)
+                return int(mrAbort);
+            if (r.pluggedBack) {
+                sim.SetFault(Fault::None);
+                EXPECT_TRUE(sim.Recreate());
+            }
+            retried.start();
+            return int(mrRetry);
+        };
+        form->ReadButtonClick(nullptr);
+
+        QStringList texts;
+        for (const ShownBox &b : boxes)
+            texts << b.text;
+        EXPECT_EQ(texts, r.boxes); // no port message for the reopen
+        EXPECT_EQ(form->StaticText1->text(), r.status);
+        EXPECT_EQ(ParamSet->Punch, r.pluggedBack ? 9 : 5);
+        EXPECT_EQ(form->CommX1->IsOpen(), r.pluggedBack);
+        // A device that is not back fails the attempt at once, as a closed port does.
+        EXPECT_LT(retried.elapsed(), r.pluggedBack ? TimeOutMs : 100 + 500);
+        Stop();
+        boxes.clear();
+        QFile::remove(Path("Pelgra.ini"));
+    }
+}

@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <deque>
+#include <QElapsedTimer>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QByteArray Lines(std::initializer_list<const char *> lines, const char *end = "\r\n")
@@ -46,7 +50,10 @@ TEST_F(SettingsFile, StartWithoutFileUsesDefaultsAndCreatesTheFileAtShutDown)
 {
     Start();
     ExpectSet({1, 1, 5, 1, 1, 5, 2000, 1000}, "no file");
-    EXPECT_EQ(form->LimitEdit->text(), "20"); // editors keep the window's initial states
+    // Every editor shows what the parameter set holds, the Limit box included.
+    EXPECT_EQ(form->LimitEdit->text(), "30");
+    EXPECT_EQ(form->PunchEdit->text(), "5");
+    EXPECT_EQ(form->FailSafeEdit->text(), "5");
     EXPECT_EQ(form->CommPortNumber->currentIndex(), 0);
     Stop();
     EXPECT_EQ(ReadFile("Pelgra.ini"), Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "1"}));
@@ -65,7 +72,7 @@ TEST_F(SettingsFile, LoadsThroughTheSetters)
          {3, 2, 10, 5, 2, 1, 2200, 800}, 3, "10", "1", "50"},
         {"LF endings", Lines({"2", "3", "7", "4", "1", "9", "1850", "1150", "2"}, "\n"),
          {2, 3, 7, 4, 1, 9, 1850, 1150}, 1, "7", "9", "15"},
-        {"two lines only", Lines({"7", "x"}), {1, 1, 0, 1, 1, 0, 2000, 1000}, 0, "0", "0", "30"},
+        {"two lines only", Lines({"7", "x"}), {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
         {"lower end decides", Lines({"1", "1", "5", "1", "1", "5", "1000", "900", "1"}),
          {1, 1, 5, 1, 1, 5, 2100, 900}, 0, "5", "5", "40"},
         {"port 0", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "0"}),
@@ -74,9 +81,9 @@ TEST_F(SettingsFile, LoadsThroughTheSetters)
          {1, 1, 5, 1, 1, 5, 2000, 1000}, -1, "5", "5", "30"},
         {"port not a number", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "COM3"}),
          {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
-        {"empty file", QByteArray(), {1, 1, 0, 1, 1, 0, 2000, 1000}, 0, "0", "0", "30"},
+        {"empty file", QByteArray(), {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
         {"binary", QByteArray("\x00\xff\x13\x37\r\r\n\x80\x00\n\x01", 11),
-         {1, 1, 0, 1, 1, 0, 2000, 1000}, 0, "0", "0", "30"},
+         {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
     };
     for (const auto &c : cases) {
         WriteFile("Pelgra.ini", c.file);
@@ -116,7 +123,7 @@ TEST_F(SettingsFile, HugeOneLineFileIsReadInBoundedMemory)
     getrusage(RUSAGE_SELF, &before);
     Start();
     getrusage(RUSAGE_SELF, &after);
-    ExpectSet({1, 1, 0, 1, 1, 0, 2000, 1000}, "100 MB line");
+    ExpectSet({1, 1, 5, 1, 1, 5, 2000, 1000}, "100 MB line");
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 20 * 1024) << "kB of peak memory added";
 }
 
@@ -266,4 +273,97 @@ TEST_F(SetupFiles, FileErrorsShowTheSystemsTextAndApplyNothing)
     Save(Path("no/such/folder/x.txt"));
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(form->OpenDialog1->FileName, openName);
+}
+
+TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting)
+{
+    // What may lie at Pelgra.ini, or be chosen in the Load dialog.
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> make;
+        const char *loadRefusal; // part of the Load error box; nullptr: the file is read
+        bool regular;            // replaced by the shut-down's save; else it stays and is reported
+    } rows[] = {
+        {"pipe", [](const QString &p) { ASSERT_EQ(mkfifo(p.toLocal8Bit(), 0644), 0); },
+         "not a regular file", false},
+        {"link to /dev/zero",
+         [](const QString &p) { ASSERT_EQ(symlink("/dev/zero", p.toLocal8Bit()), 0); },
+         "not a regular file", false},
+        {"folder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "not a regular file",
+         false},
+        {"empty", [](const QString &p) { QFile(p).open(QIODevice::WriteOnly); }, nullptr, true},
+        {"binary",
+         [](const QString &p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray("\x00\xff\x13\x37\r\r\n\x80\x00\n\x01\xfe\n", 13));
+         },
+         nullptr, true},
+        {"huge, no line end",
+         [](const QString &p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(qint64(1) << 34)); // sparse: nothing to write
+         },
+         "too large", true},
+    };
+    std::deque<QString> chosen;
+    SetFileDialogResponder([&](TFileDialogKind, const TOpenDialog &) {
+        std::optional<QString> name;
+        if (!chosen.empty()) {
+            name = chosen.front();
+            chosen.pop_front();
+        }
+        return name;
+    });
+    const QString settings = Path("Pelgra.ini");
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        r.make(settings);
+        QElapsedTimer timer;
+        timer.start();
+        Start();
+        EXPECT_LT(timer.elapsed(), 1000);
+        ExpectSet({1, 1, 5, 1, 1, 5, 2000, 1000}, r.name);
+        EXPECT_EQ(form->LimitEdit->text(), "30");
+
+        form->SetPunch(8);
+        boxes.clear();
+        chosen.push_back(settings);
+        timer.restart();
+        form->ColorBtn11Click(form->ColorBtn11);
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_EQ(ParamSet->Punch, 8); // nothing applied, or lines that are no numbers
+        if (r.loadRefusal) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0].text.contains(r.loadRefusal)) << boxes[0].text.toStdString();
+            EXPECT_TRUE(boxes[0].text.contains(settings));
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+
+        boxes.clear();
+        timer.restart();
+        Stop();
+        EXPECT_LT(timer.elapsed(), 1000);
+        const QFileInfo after(settings);
+        if (r.regular) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(ReadFile("Pelgra.ini"),
+                      Lines({"1", "1", "8", "1", "1", "5", "2000", "1000", "1"}));
+        } else {
+            ASSERT_EQ(boxes.size(), 1u); // the shut-down's error box, naming the file
+            EXPECT_TRUE(boxes[0].text.contains(settings));
+            EXPECT_FALSE(after.isFile());
+        }
+        EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/zero")).exists());
+        struct stat zero {};
+        ASSERT_EQ(stat("/dev/zero", &zero), 0);
+        EXPECT_TRUE(S_ISCHR(zero.st_mode)); // never replaced through the link
+        if (after.isDir() && !after.isSymLink())
+            QDir().rmdir(settings);
+        else
+            QFile::remove(settings);
+    }
+    SetFileDialogResponder({});
 }

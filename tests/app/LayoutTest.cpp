@@ -47,7 +47,7 @@ TEST_F(Layout, EveryNamedControlStandsWhereTheFormPutsIt)
         {"PunchEdit", "PunchPanel", 152, 4, 41, 17, "5"},
         {"PunchInc", "PunchPanel", 200, 4, 25, 17, ">>>"},
         {"FailSafeEdit", "FailSafePanel", 152, 4, 41, 17, "5"},
-        {"LimitEdit", "LimitPanel", 152, 4, 41, 17, "20"},
+        {"LimitEdit", "LimitPanel", 152, 4, 41, 17, "30"}, // the stored step, from the first start
         {"LimitInc", "LimitPanel", 200, 4, 25, 17, ">>>"},
         {"WriteButton", "Form1", 8, 254, 129, 25, "Program"},
         {"ReadButton", "Form1", 160, 254, 57, 25, "Read"},

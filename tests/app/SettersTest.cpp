@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "SettingModel.h"
 
 #include <QSignalSpy>
 
@@ -118,13 +119,16 @@ TEST_F(Setters, PunchAndProtectionTimerKeepTheirBoundsAndButtons)
         }
 }
 
-TEST_F(Setters, RefusedValueOnAFreshSetShowsZero)
+TEST_F(Setters, RefusedValueOnAFreshSetKeepsTheFactoryValue)
 {
-    // Nothing valid was stored yet (the settings file is read later in the full start-up).
-    ParamSet->Punch = 0;
+    // Before anything valid is stored, a refusal keeps what a new parameter set holds.
+    *ParamSet = TDravin{};
     form->SetPunch(12);
-    EXPECT_EQ(ParamSet->Punch, 0);
-    EXPECT_EQ(form->PunchEdit->text(), "0");
+    form->SetProtectionTimer(0);
+    EXPECT_EQ(ParamSet->Punch, 5);
+    EXPECT_EQ(form->PunchEdit->text(), "5");
+    EXPECT_EQ(ParamSet->ProtectionTimer, 5);
+    EXPECT_EQ(form->FailSafeEdit->text(), "5");
 }
 
 TEST_F(Setters, LimitStoresSymmetricEndPointsAndRefusesOutOfRangeSteps)
@@ -164,5 +168,41 @@ TEST_F(Setters, LimitFromEndsPrefersTheUpperEndPoint)
         EXPECT_EQ(ParamSet->UpperEnd, 1700 + 10 * c.step) << c.upper << "," << c.lower;
         EXPECT_EQ(ParamSet->LowerEnd, 1300 - 10 * c.step) << c.upper << "," << c.lower;
         EXPECT_EQ(form->LimitEdit->text(), QString::number(c.step));
+    }
+}
+
+TEST_F(Setters, TheWindowStoresWhatTheSettingModelStores)
+{
+    // The window's setters and the model without a window follow the same rules.
+    using WindowSetter = void (TForm1::*)(std::int32_t);
+    using ModelSetter = void (TSettingModel::*)(std::int32_t);
+    const std::pair<WindowSetter, ModelSetter> setters[] = {
+        {&TForm1::SetPulseStretch, &TSettingModel::SetPulseStretch},
+        {&TForm1::SetSpeed, &TSettingModel::SetSpeed},
+        {&TForm1::SetPunch, &TSettingModel::SetPunch},
+        {&TForm1::SetDeadBandWidth, &TSettingModel::SetDeadBandWidth},
+        {&TForm1::SetDamping, &TSettingModel::SetDamping},
+        {&TForm1::SetProtectionTimer, &TSettingModel::SetProtectionTimer},
+        {&TForm1::SetLimit, &TSettingModel::SetLimit},
+    };
+    const std::int32_t values[] = {-1,  0,    1,    2,    3,    4,    5,    6,    9,     10, 11,
+                                   50,  51,   255,  799,  800,  1000, 1300, 1301, 1699,  1700,
+                                   1755, 2200, 2201, 65535};
+    TSettingModel model(*ParamSet);
+    for (const auto &[window, rule] : setters) {
+        for (std::int32_t v : values) {
+            (form.get()->*window)(v);
+            (model.*rule)(v);
+            ASSERT_EQ(DescribeSetting(*ParamSet), DescribeSetting(model.Set)) << v;
+        }
+    }
+    for (std::int32_t upper : values) {
+        for (std::int32_t lower : values) {
+            form->SetLimitFromEnds(upper, lower);
+            model.SetLimitFromEnds(upper, lower);
+            ASSERT_EQ(DescribeSetting(*ParamSet), DescribeSetting(model.Set))
+                << upper << " " << lower;
+            ASSERT_EQ(form->LimitEdit->text().toInt(), LimitStep(model.Set));
+        }
     }
 }

@@ -1,0 +1,58 @@
+#include "TerminationSignals.h"
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+// Written by the handler, which may do nothing but async-signal-safe calls.
+volatile std::sig_atomic_t WriteEnd = -1;
+
+void OnSignal(int signalNumber) {
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    // A full pipe already holds a request; dropping this one loses nothing.
+    [[maybe_unused]] const ssize_t n = ::write(WriteEnd, &byte, 1);
+    errno = saved;
+}
+} // namespace
+
+TTerminationSignals::TTerminationSignals(std::initializer_list<int> signalNumbers, QObject *parent)
+    : QObject(parent) {
+    if (::pipe2(FPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("no pipe for the termination signals");
+    WriteEnd = FPipe[1];
+    FNotifier = new QSocketNotifier(FPipe[0], QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, [this] { Drain(); });
+    for (int number : signalNumbers) {
+        struct sigaction action {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        struct sigaction previous {};
+        if (::sigaction(number, &action, &previous) == 0)
+            FPrevious.emplace_back(number, previous);
+    }
+}
+
+TTerminationSignals::~TTerminationSignals() {
+    for (const auto &[number, previous] : FPrevious)
+        ::sigaction(number, &previous, nullptr);
+    WriteEnd = -1;
+    delete FNotifier;
+    ::close(FPipe[0]);
+    ::close(FPipe[1]);
+}
+
+void TTerminationSignals::Drain() {
+    unsigned char bytes[16];
+    for (;;) {
+        const ssize_t n = ::read(FPipe[0], bytes, sizeof bytes);
+        if (n <= 0)
+            return;
+        for (ssize_t i = 0; i < n; ++i)
+            emit Raised(bytes[i]);
+    }
+}

@@ -1,0 +1,31 @@
+// SIGTERM, SIGINT and SIGHUP turned into a Qt signal on the user-interface thread, so a request
+// to end the program (a desktop logging out, Ctrl-C in the terminal, a closed terminal) ends it
+// the way its close box does instead of losing the session.
+#pragma once
+
+#include <QObject>
+#include <csignal>
+#include <initializer_list>
+#include <vector>
+
+class QSocketNotifier;
+
+class TTerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    // Catches the given signals until destroyed; only one instance may live at a time.
+    explicit TTerminationSignals(std::initializer_list<int> signalNumbers,
+                                 QObject *parent = nullptr);
+    ~TTerminationSignals() override;
+
+signals:
+    // Emitted on the thread that made the object, once for each signal caught.
+    void Raised(int signalNumber);
+
+private:
+    void Drain();
+
+    int FPipe[2] = {-1, -1};
+    QSocketNotifier *FNotifier = nullptr;
+    std::vector<std::pair<int, struct sigaction>> FPrevious;
+};

@@ -1,0 +1,17 @@
+#include "ModalDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <vector>
+
+void EndModalDialogs() {
+    std::vector<QPointer<QDialog>> open;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+            open.emplace_back(dialog);
+    // The innermost first, so each caller's loop ends in the order it was entered.
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (*it)
+            (*it)->reject();
+}
