@@ -1,6 +1,7 @@
 // Opening the port chosen in the port list.
 #include "Dravin_u.h"
 
+#include "ComPorts.h"
 #include "MessageDlg.h"
 
 #include <QAbstractItemView>
@@ -23,6 +24,7 @@ void TForm1::OpenCommPort()
     FPortLost = false; // a port chosen anew is reported below, not reopened behind the user
     CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
     const int n = CommX1->PortNo();
+    CommX1->SetPortPath(ComPortPath(n));
     // Whatever went wrong, the user is told the port is not there; the port stays closed.
     if (TryOpenPort())
         MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,

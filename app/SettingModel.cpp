@@ -39,22 +39,34 @@ const char *const SettingValueNames[8] = {"PulseStretch",  "Speed",   "Punch",
                                           "DeadBandWidth", "Damping", "ProtectionTimer",
                                           "UpperEnd",      "LowerEnd"};
 
+const TRange SettingValueRanges[8] = {PulseStretchRange,  SpeedRange,   PunchRange,
+                                     DeadBandWidthRange, DampingRange, ProtectionTimerRange,
+                                     UpperEndRange,      LowerEndRange};
+
 int FirstValueOutOfRange(const TIncomingSetting &s) {
-    const struct {
-        std::int32_t value;
-        TRange range;
-    } values[] = {{s.PulseStretch, PulseStretchRange},
-                  {s.Speed, SpeedRange},
-                  {s.Punch, PunchRange},
-                  {s.DeadBandWidth, DeadBandWidthRange},
-                  {s.Damping, DampingRange},
-                  {s.ProtectionTimer, ProtectionTimerRange},
-                  {s.UpperEnd, UpperEndRange},
-                  {s.LowerEnd, LowerEndRange}};
+    const std::int32_t values[8] = {s.PulseStretch, s.Speed,           s.Punch,    s.DeadBandWidth,
+                                    s.Damping,      s.ProtectionTimer, s.UpperEnd, s.LowerEnd};
     for (int i = 0; i < 8; ++i)
-        if (!values[i].range.Contains(values[i].value))
+        if (!SettingValueRanges[i].Contains(values[i]))
             return i;
     return -1;
+}
+
+std::vector<TSettingDifference> SettingDifferences(const TDravin &expected, const TDravin &actual) {
+    const TSettingDifference all[] = {
+        {"PulseStretch", expected.PulseStretch, actual.PulseStretch},
+        {"Speed", expected.Speed, actual.Speed},
+        {"Punch", expected.Punch, actual.Punch},
+        {"DeadBandWidth", expected.DeadBandWidth, actual.DeadBandWidth},
+        {"Damping", expected.Damping, actual.Damping},
+        {"ProtectionTimer", expected.ProtectionTimer, actual.ProtectionTimer},
+        {"Limit", LimitStep(expected), LimitStep(actual)},
+    };
+    std::vector<TSettingDifference> differences;
+    for (const TSettingDifference &d : all)
+        if (d.Expected != d.Actual)
+            differences.push_back(d);
+    return differences;
 }
 
 bool IsValidSetting(const TDravin &set) {

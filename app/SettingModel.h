@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TSettingModel : public TSettingSink {
 public:
@@ -30,8 +31,9 @@ public:
 // The values of a parameter set in the form a whole setting arrives in.
 TIncomingSetting IncomingOf(const TDravin &set);
 
-// Names of the eight values in line order (the order of TIncomingSetting).
+// Names and ranges of the eight values in line order (the order of TIncomingSetting).
 extern const char *const SettingValueNames[8];
+extern const TRange SettingValueRanges[8];
 // Index (0 to 7, in line order) of the first value outside the range its setter accepts, or -1
 // when the setting can be stored as it is.
 int FirstValueOutOfRange(const TIncomingSetting &setting);
@@ -40,3 +42,10 @@ int FirstValueOutOfRange(const TIncomingSetting &setting);
 bool IsValidSetting(const TDravin &set);
 // The eight values as "1,1,5,1,1,5,2000,1000", for messages.
 std::string DescribeSetting(const TDravin &set);
+
+// One of the seven parameters (Limit as its step) that two settings hold differently.
+struct TSettingDifference {
+    const char *Name;
+    std::int32_t Expected, Actual;
+};
+std::vector<TSettingDifference> SettingDifferences(const TDravin &expected, const TDravin &actual);

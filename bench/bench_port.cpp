@@ -64,6 +64,7 @@ int main(int argc, char **argv)
         return 1;
 
     TCommX port;
+    port.SetPortPath((folder.path() + "/COM1").toStdString());
     port.SetBitRate(1200);
     port.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     port.Open();

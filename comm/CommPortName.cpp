@@ -1,15 +1,21 @@
 #include "CommPortName.h"
 
-#include "ProgramFolder.h"
+#include <utility>
 
-#include <sys/stat.h>
+namespace {
+TCommPortNaming &Installed() {
+    static TCommPortNaming naming;
+    return naming;
+}
+} // namespace
 
 std::string CommPortPath(int portNo) {
-    const std::string link = ProgramFolder().toStdString() + "COM" + std::to_string(portNo);
-    // lstat, not stat: a link whose device is unplugged must fail to open, not fall through to
-    // some other port that happens to exist.
-    struct stat info {};
-    if (::lstat(link.c_str(), &info) == 0)
-        return link;
+    if (Installed())
+        return Installed()(portNo);
     return "/dev/ttyS" + std::to_string(portNo - 1);
+}
+
+TCommPortNaming SetCommPortNaming(TCommPortNaming naming) {
+    std::swap(Installed(), naming);
+    return naming;
 }

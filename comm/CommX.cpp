@@ -41,7 +41,8 @@ void TCustomCommX::Open() {
     if (IsOpen())
         throw ECommError(msg::kAlreadyOpen);
     std::unique_ptr<TCommPort> port;
-    if (FPlatform->Open(FPlatform->PortPath(FPortNo), port) != 0 || !port)
+    const std::string path = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
+    if (FPlatform->Open(path, port) != 0 || !port)
         throw ECommError(msg::kOpenFailed);
     FPort = std::move(port);
     FHandle = FPort->Fd();

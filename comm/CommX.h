@@ -1,9 +1,9 @@
 // Serial-port component: numbered port, line settings, a queued transmit worker, a receive worker
 // that reports line events, and a blocking read that keeps the user interface running.
 //
-// Port numbers map to devices through the platform layer (CommPort.h): `<program folder>/COM<n>`
-// when that entry exists (even as a link to an unplugged device, which then fails to open), else
-// /dev/ttyS<n-1>. All operations run on the thread that created the component; the workers'
+// A port is opened by its device path when one is set (`SetPortPath`), else by its number through
+// the platform layer (CommPort.h), which names /dev/ttyS<n-1> unless the program installed its
+// own naming (CommPortName.h). All operations run on the thread that created the component; the workers'
 // notifications reach `WndProc` on that thread, from its event loop and while it waits in
 // `Send`, `Receive`, `PurgeTransmit` and `Close`.
 //
@@ -79,6 +79,10 @@ public:
 
     int PortNo() const;
     void SetPortNo(int value);
+    // A device path opened in place of the port number's device; empty: by number. Like the
+    // number, it is taken at the next `Open`.
+    const std::string &PortPath() const { return FPortPath; }
+    void SetPortPath(const std::string &path) { FPortPath = path; }
     int BitRate() const;
     void SetBitRate(int value);
     int CharSize() const;
@@ -170,6 +174,7 @@ private:
     std::unique_ptr<TCommPort> FPort;
     int FHandle = -1;
     int FPortNo = 1;
+    std::string FPortPath;
     int FBitRate = 9600;
     int FCharSize = 8;
     TCommParityBits FParityBit = TCommParityBits::cpbNone;

@@ -1,6 +1,7 @@
 // Opening and closing the port: naming, exclusivity, the order of the steps, failures that
 // leave the port closed, reopening and destruction while open.
 #include "CommErrors.h"
+#include "ComPorts.h"
 #include "CommFixture.h"
 #include "CommPortName.h"
 #include "CommReceiveThread.h"
@@ -97,10 +98,26 @@ TEST_F(CommOpenClose, PortThatCannotBeOpenedRaisesAndStaysClosed) {
 
 TEST_F(CommOpenClose, PortNumberNamesTheProgramFolderLinkElseTheBuiltInPort) {
     folder.Link(3, folder.Path("unplugged"));
-    EXPECT_EQ(CommPortPath(3), folder.Path("COM3")); // kept even though it leads nowhere
+    EXPECT_EQ(ComPortPath(3), folder.Path("COM3")); // kept even though it leads nowhere
+    EXPECT_EQ(ComPortPath(1), folder.Path("COM1"));
+    EXPECT_EQ(ComPortPath(4), "/dev/ttyS3");
+    EXPECT_EQ(ComPortPath(12), "/dev/ttyS11");
+    // Without a naming of the program's, the component knows only the built-in ports.
+    const TCommPortNaming installed = SetCommPortNaming({});
+    EXPECT_EQ(CommPortPath(1), "/dev/ttyS0");
+    SetCommPortNaming(installed);
     EXPECT_EQ(CommPortPath(1), folder.Path("COM1"));
-    EXPECT_EQ(CommPortPath(4), "/dev/ttyS3");
-    EXPECT_EQ(CommPortPath(12), "/dev/ttyS11");
+}
+
+TEST_F(CommOpenClose, APathOpensInPlaceOfThePortNumber) {
+    TCommX comm;
+    comm.SetPortNo(7); // no COM7 link: its built-in port is not there
+    comm.SetPortPath(folder.Path("COM1"));
+    comm.Open();
+    EXPECT_TRUE(comm.IsOpen());
+    comm.Close();
+    comm.SetPortPath(folder.Path("missing"));
+    EXPECT_COMM_ERROR(comm.Open(), msg::kOpenFailed);
 }
 
 TEST_F(CommOpenClose, SecondComponentCannotOpenTheSamePort) {

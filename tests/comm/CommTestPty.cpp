@@ -1,5 +1,7 @@
 #include "CommTestPty.h"
 
+#include "ComPorts.h"
+#include "CommPortName.h"
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -88,9 +90,11 @@ dev_t TPty::SlaveDevice() const {
 
 TCommFolder::TCommFolder() {
     SetProgramFolder(dir_.path());
+    SetCommPortNaming(ComPortPath);
 }
 
 TCommFolder::~TCommFolder() {
+    SetCommPortNaming({});
     SetProgramFolder(QString());
 }
 

@@ -106,6 +106,20 @@ std::string RunConsoleCommand(ServoSim &sim, std::string_view line) {
         return RunSetting(sim, words);
     if (command == "fault")
         return RunFault(sim, words);
+    // A servo taken off the line, and another one (with its setting) put on.
+    if (command == "off" && words.size() == 1) {
+        sim.SetFault(Fault::Silence);
+        return "ok";
+    }
+    if (command == "on") {
+        if (words.size() > 1) {
+            const std::string set = RunSetting(sim, words);
+            if (set != "ok")
+                return "error: usage: on [12 hex bytes]";
+        }
+        sim.SetFault(Fault::None);
+        return "ok";
+    }
     if (command == "hangup" && words.size() == 1) {
         sim.HangUp();
         return "ok";

@@ -21,6 +21,7 @@ enum class Fault {
     Noise,         // param: garbage bytes ahead of the echo of a request (default 3)
     SlowBytes, // param: ms from one answer byte to the next (default 100); the echo keeps line pace
     HangUpMidAnswer, // param: answer bytes sent before the line is removed (default 5)
+    KeepsSetting,    // acknowledges a program frame as usual but keeps the setting it had
 };
 
 // A fault and its parameter; a negative parameter stands for the fault's default.

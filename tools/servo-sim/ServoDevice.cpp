@@ -47,7 +47,7 @@ void ServoDevice::AnswerProgramFrame(std::vector<Emit> &out) {
     std::copy(frame_.begin() + 1, frame_.begin() + 13, block.begin());
     const bool intact = CheckSum(block) == frame_[13];
     frame_.clear();
-    if (intact)
+    if (intact && fault_.fault != Fault::KeepsSetting)
         setting_ = block[0] == kModeErase ? FactorySetting() : block;
     std::uint8_t reply = intact ? kAck : kNak;
     if (fault_.fault == Fault::WrongAck)

@@ -1,0 +1,131 @@
+#include "PortDiagnosis.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+std::string ReadText(const std::string &path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    std::string text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\0'))
+        text.pop_back();
+    return text;
+}
+
+// "name (PID n)" of every process with the device open, as far as /proc lets us see.
+std::string Holders(dev_t device) {
+    std::string holders;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return holders;
+    const std::string self = std::to_string(::getpid());
+    while (const dirent *entry = ::readdir(proc)) {
+        const std::string pid = entry->d_name;
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid == self)
+            continue;
+        const std::string fdDir = "/proc/" + pid + "/fd";
+        DIR *fds = ::opendir(fdDir.c_str());
+        if (!fds)
+            continue;
+        bool holds = false;
+        while (const dirent *fd = ::readdir(fds)) {
+            struct stat st {};
+            if (fd->d_name[0] != '.' && ::stat((fdDir + "/" + fd->d_name).c_str(), &st) == 0 &&
+                S_ISCHR(st.st_mode) && st.st_rdev == device) {
+                holds = true;
+                break;
+            }
+        }
+        ::closedir(fds);
+        if (holds)
+            holders += (holders.empty() ? "" : ", ") + ReadText("/proc/" + pid + "/comm") +
+                       " (PID " + pid + ")";
+    }
+    ::closedir(proc);
+    return holders;
+}
+
+std::string GroupOf(gid_t gid) {
+    const group *g = ::getgrgid(gid);
+    return g ? g->gr_name : std::to_string(gid);
+}
+
+TPortDiagnosis Missing(const std::string &path) {
+    std::string detail = path + " does not exist";
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n > 0)
+        detail += " (it is a link to " + std::string(target, static_cast<std::size_t>(n)) +
+                  ", which is not there)";
+    detail += ".\nIs the adapter plugged in? `dravin-cli ports` lists the serial devices present.";
+    return {TPortState::Missing, "missing", detail};
+}
+
+TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
+    return {TPortState::Permission, "permission",
+            "You may not use " + path + " (it belongs to the group " + GroupOf(st.st_gid) +
+                ").\nJoin that group: sudo usermod -aG " + GroupOf(st.st_gid) +
+                " $USER, then log out and in again."};
+}
+
+TPortDiagnosis Busy(const std::string &path, const struct stat &st) {
+    const std::string holders = Holders(st.st_rdev);
+    return {TPortState::Busy, "busy",
+            path + " is in use by " + (holders.empty() ? "another program" : holders) +
+                ".\nEnd that program, or choose another port."};
+}
+
+TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) {
+    switch (err) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+        return Missing(path);
+    case EACCES:
+    case EPERM:
+        return Permission(path, st);
+    case EBUSY:
+    case EWOULDBLOCK:
+        return Busy(path, st);
+    case ENOTTY:
+        return {TPortState::NotSerial, "not a serial device",
+                path + " is not a serial device. Choose the adapter's device, for example a "
+                       "/dev/serial/by-id/ path."};
+    default:
+        return {TPortState::Failed, "failed",
+                path + " cannot be opened: " + std::strerror(err) +
+                    ". The driver may have refused the line settings (1200 bit/s, 8N1)."};
+    }
+}
+} // namespace
+
+TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return Missing(path);
+    if (openErrno != 0)
+        return ByErrno(path, openErrno, st);
+    if (!S_ISCHR(st.st_mode))
+        return ByErrno(path, ENOTTY, st);
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return ByErrno(path, errno, st);
+    int err = 0;
+    if (!::isatty(fd))
+        err = ENOTTY;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        err = errno;
+    ::close(fd);
+    return err == 0 ? TPortDiagnosis{} : ByErrno(path, err, st);
+}

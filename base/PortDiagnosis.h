@@ -1,0 +1,17 @@
+// Why a serial port cannot be opened, in words a user can act on: the device is missing, the
+// user may not use it, another program holds it, or it is no serial line.
+#pragma once
+
+#include <string>
+
+enum class TPortState { Ok, Missing, Permission, Busy, NotSerial, Failed };
+
+struct TPortDiagnosis {
+    TPortState State = TPortState::Ok;
+    std::string Word = "ok"; // "missing", "permission", "busy", "not a serial device", "failed"
+    std::string Detail;      // the cause and what to do, one or more lines; empty when ok
+};
+
+// Looks at `path` without changing the line: stat, an open that is closed at once, and the
+// holders of the device in /proc. `openErrno`, when not 0, is the errno an open already gave.
+TPortDiagnosis DiagnosePort(const std::string &path, int openErrno = 0);

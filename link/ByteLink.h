@@ -1,0 +1,21 @@
+// The few things a device exchange does with a serial line. The serial component stands behind
+// it in the window and the command line (CommXLink.h), a scripted line in the tests, and a
+// recording wrapper for traces (TraceLink.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TByteLink {
+public:
+    virtual ~TByteLink() = default;
+    // Discards every received byte not yet read.
+    virtual void PurgeReceive() = 0;
+    // Discards every byte queued and not yet sent.
+    virtual void PurgeTransmit() = 0;
+    // Queues the bytes for sending and returns at once.
+    virtual void Send(const std::string &bytes) = 0;
+    // Waits until `size` bytes have come or `timeoutMs` has run out, and returns how many were
+    // placed in `buffer`; -1 when the line is closed or has gone away.
+    virtual int Receive(std::uint8_t *buffer, int size, int timeoutMs) = 0;
+};

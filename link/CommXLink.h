@@ -1,0 +1,19 @@
+// The byte link over the serial component.
+#pragma once
+
+#include "ByteLink.h"
+
+class TCustomCommX;
+
+class TCommXLink : public TByteLink {
+public:
+    explicit TCommXLink(TCustomCommX &Comm) : FComm(Comm) {}
+    void PurgeReceive() override;
+    void PurgeTransmit() override;
+    void Send(const std::string &bytes) override;
+    // Sets the component's receive time-out to `timeoutMs` for this wait when it differs.
+    int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
+
+private:
+    TCustomCommX &FComm;
+};

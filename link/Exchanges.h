@@ -1,0 +1,25 @@
+// The four exchanges with a servo or a universal controller: one request, one wait, a verdict.
+// They never throw and store nothing: a read hands back the parameter block it took, for the
+// caller to store through its setters.
+#pragma once
+
+#include "ByteLink.h"
+#include "DeviceAnswers.h"
+#include "ServoFrames.h"
+#include "TDravin.h"
+
+struct TExchangeResult {
+    TVerdict Verdict;
+    int Count = 0;          // what the wait returned: bytes received, -1 for a closed line
+    ParameterBlock Block{}; // the setting read, when a read was accepted
+};
+
+// Sends the read request and takes the servo's 14-byte answer.
+TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs);
+// Sends the program frame of `Set` (an erase frame when its EraseMode is set) and takes the
+// echo and the acknowledge.
+TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs);
+// Waits for the controller's 14-byte frame and, when it carries a whole setting, acknowledges it.
+TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs);
+// Waits for the controller's read request and answers it with the setting of `Set`.
+TExchangeResult ProgramControllerSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs);

@@ -1,0 +1,97 @@
+#include "PortLink.h"
+
+#include "CommDcb.h"
+#include "CommPort.h"
+#include "CommX.h" // the flow-control modes
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+using namespace comm;
+
+namespace {
+constexpr int BitRate = 1200;
+constexpr std::uint32_t WriteTimeOutMs = 3000;
+} // namespace
+
+int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link) {
+    std::unique_ptr<TCommPort> port;
+    if (const int err = PosixCommPlatform()->Open(path, port); err != 0 || !port)
+        return err != 0 ? err : ENODEV;
+    TCommDcb record;
+    if (const int err = port->GetState(record); err != 0)
+        return err;
+    record.BaudRate = BitRate;
+    record.ByteSize = 8;
+    record.Parity = dcb::NOPARITY;
+    record.StopBits = dcb::ONESTOPBIT;
+    ApplyFlowCtrl(record, TCommFlowCtrls::cfcNone, 2048);
+    if (const int err = port->SetState(record); err != 0)
+        return err;
+    TCommTimeouts timeouts;
+    timeouts.WriteTotalTimeoutConstant = WriteTimeOutMs;
+    if (const int err = port->SetTimeouts(timeouts); err != 0)
+        return err;
+    // As the window leaves the line: RTS on (no handshake), DTR off.
+    port->Escape(TEscape::SETRTS);
+    port->Escape(TEscape::CLRDTR);
+    port->Purge(PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR);
+    link.reset(new TPortLink(std::move(port)));
+    return 0;
+}
+
+TPortLink::TPortLink(std::unique_ptr<TCommPort> port) : FPort(std::move(port)) {}
+
+TPortLink::~TPortLink() {
+    FPort->Close();
+}
+
+void TPortLink::PurgeReceive() {
+    FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
+}
+void TPortLink::PurgeTransmit() {
+    FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
+}
+
+void TPortLink::Send(const std::string &bytes) {
+    TCommWriteOp op;
+    op.Data = reinterpret_cast<const std::uint8_t *>(bytes.data());
+    op.Size = bytes.size();
+    int err = FPort->StartWrite(op);
+    if (err == EINPROGRESS)
+        err = FPort->FinishWrite(op);
+    if (err != 0 && err != EAGAIN)
+        FGone = true; // what could not be written leaves the answer short: Receive tells
+}
+
+int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
+    if (FGone || size < 0)
+        return -1;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
+    int got = 0;
+    while (got < size) {
+        const TCommReadResult read =
+            FPort->Read(buffer + got, static_cast<std::size_t>(size - got));
+        got += static_cast<int>(read.Count);
+        if (read.Gone || (read.Count == 0 && read.Error != 0 && read.Error != EAGAIN)) {
+            FGone = true;
+            return -1;
+        }
+        if (got == size)
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        bool readable = false;
+        bool gone = false;
+        FPort->WaitReadable(left, readable, gone);
+        if (gone && !readable) {
+            FGone = true;
+            return -1;
+        }
+    }
+    return got;
+}

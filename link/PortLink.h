@@ -1,0 +1,31 @@
+// A byte link straight on a serial device, for a program that has nothing else to do while it
+// waits (the command line): no worker threads and none of their start and stop pauses, the
+// same platform layer and line settings as the window's serial component (1200 bit/s, 8 data
+// bits, no parity, one stop bit, no handshake; RTS on, DTR off).
+#pragma once
+
+#include "ByteLink.h"
+
+#include <memory>
+#include <string>
+
+class TCommPort;
+
+class TPortLink : public TByteLink {
+public:
+    // Opens `path` for exclusive use with the line settings above; 0 or the errno of the failure
+    // (ENOTTY for a device that is not a serial line).
+    static int Open(const std::string &path, std::unique_ptr<TPortLink> &link);
+    ~TPortLink() override;
+
+    void PurgeReceive() override;
+    void PurgeTransmit() override;
+    // Writes the bytes before it returns (at most 3 s): there is no worker to hand them to.
+    void Send(const std::string &bytes) override;
+    int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
+
+private:
+    explicit TPortLink(std::unique_ptr<TCommPort> port);
+    std::unique_ptr<TCommPort> FPort;
+    bool FGone = false;
+};

@@ -1,0 +1,61 @@
+#include "TraceLink.h"
+
+#include <cstdio>
+
+std::string HexBytes(const std::uint8_t *bytes, std::size_t size) {
+    std::string text;
+    char hex[4];
+    for (std::size_t i = 0; i < size; ++i) {
+        std::snprintf(hex, sizeof hex, i == 0 ? "%02X" : " %02X", bytes[i]);
+        text += hex;
+    }
+    return text;
+}
+
+TTraceLink::TTraceLink(TByteLink &inner, std::ostream &out,
+                       std::chrono::steady_clock::time_point start)
+    : FInner(inner), FOut(out), FStart(start) {}
+
+void TTraceLink::Line(const std::string &what) {
+    const std::chrono::duration<double, std::milli> since =
+        std::chrono::steady_clock::now() - FStart;
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", since.count());
+    FOut << ms << ' ' << what << '\n';
+    FOut.flush(); // a trace must hold everything up to a crash or a kill
+}
+
+void TTraceLink::PurgeReceive() {
+    FInner.PurgeReceive();
+    FEchoDue.clear();
+}
+
+void TTraceLink::PurgeTransmit() {
+    FInner.PurgeTransmit();
+}
+
+void TTraceLink::Send(const std::string &bytes) {
+    FInner.Send(bytes);
+    FEchoDue += bytes;
+    Line("sent: " + HexBytes(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+}
+
+int TTraceLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
+    const int n = FInner.Receive(buffer, size, timeoutMs);
+    if (n < 0) {
+        Line("received nothing: the line is closed or gone");
+        return n;
+    }
+    std::size_t echo = 0;
+    while (echo < static_cast<std::size_t>(n) && echo < FEchoDue.size() &&
+           buffer[echo] == static_cast<std::uint8_t>(FEchoDue[echo]))
+        ++echo;
+    FEchoDue.erase(0, echo);
+    if (echo > 0)
+        Line("received echo: " + HexBytes(buffer, echo));
+    if (static_cast<std::size_t>(n) > echo)
+        Line("received answer: " + HexBytes(buffer + echo, static_cast<std::size_t>(n) - echo));
+    if (n < size)
+        Line("received nothing more within " + std::to_string(timeoutMs) + " ms");
+    return n;
+}

@@ -1,0 +1,38 @@
+// A byte link that writes what passes through another one, one line per chunk on the line:
+//
+//   <ms since start> sent: C5
+//   <ms since start> received echo: C5
+//   <ms since start> received answer: 5A 01 01 05 01 01 05 00 07 D0 03 E8 2A
+//   <ms since start> received nothing within 3000 ms
+//
+// Received bytes that repeat what was sent since the last input purge are the echo of the shared
+// signal line; the rest is the device's answer.
+#pragma once
+
+#include "ByteLink.h"
+
+#include <chrono>
+#include <ostream>
+#include <string>
+
+class TTraceLink : public TByteLink {
+public:
+    // `start` is the instant the times count from.
+    TTraceLink(TByteLink &inner, std::ostream &out,
+               std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now());
+    void PurgeReceive() override;
+    void PurgeTransmit() override;
+    void Send(const std::string &bytes) override;
+    int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
+
+private:
+    void Line(const std::string &what);
+
+    TByteLink &FInner;
+    std::ostream &FOut;
+    std::chrono::steady_clock::time_point FStart;
+    std::string FEchoDue; // sent since the last input purge and not yet seen back
+};
+
+// "C5 5A 01"
+std::string HexBytes(const std::uint8_t *bytes, std::size_t size);

@@ -1,0 +1,139 @@
+// The four exchanges against a scripted line: what goes out, in which order, and what each
+// answer gives.
+#include "Exchanges.h"
+#include "ScriptedLink.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+
+namespace {
+const ParameterBlock Setting = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x04, 0x7E};
+
+std::vector<std::uint8_t> Frame(std::uint8_t first, ParameterBlock block = Setting, int delta = 0) {
+    std::vector<std::uint8_t> bytes(14);
+    bytes[0] = first;
+    std::copy(block.begin(), block.end(), bytes.begin() + 1);
+    bytes[13] = static_cast<std::uint8_t>(CalcCheckSum(block) + delta);
+    return bytes;
+}
+
+std::vector<std::uint8_t> Join(std::vector<std::uint8_t> a, const std::vector<std::uint8_t> &b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<std::uint8_t> Bytes(const std::string &s) {
+    return {s.begin(), s.end()};
+}
+
+enum class Kind { ReadServo, ProgramServo, ReadController, ProgramController };
+
+TExchangeResult RunExchange(Kind kind, TByteLink &link, const TDravin &set) {
+    switch (kind) {
+    case Kind::ReadServo:
+        return ReadServoSetting(link, 3000);
+    case Kind::ProgramServo:
+        return ProgramServoSetting(link, set, 3000);
+    case Kind::ReadController:
+        return ReadControllerSetting(link, 3000);
+    case Kind::ProgramController:
+        return ProgramControllerSetting(link, set, 3000);
+    }
+    return {};
+}
+} // namespace
+
+TEST(Exchanges, EveryAnswerGivesItsVerdict) {
+    const TDravin set;
+    const std::vector<std::uint8_t> programEcho = Bytes(ProgramFrame(set));
+    const char *complete = TextReadComplete, *completion = TextCompletion,
+               *failed = TextCommunicationFailed, *noServo = TextNoAnswerServo,
+               *noController = TextNoAnswerController;
+    const struct {
+        const char *name;
+        Kind kind;
+        TScriptedLink::Answer answer;
+        bool accepted;
+        const char *text;
+    } rows[] = {
+        {"servo read", Kind::ReadServo, {Frame(0xC5), 14}, true, complete},
+        {"servo read, silence", Kind::ReadServo, {{}, 0}, false, noServo},
+        {"servo read, echo only", Kind::ReadServo, {{0xC5}, 1}, false, noServo},
+        {"servo read, short", Kind::ReadServo, {Frame(0xC5), 13}, false, failed},
+        {"servo read, closed line", Kind::ReadServo, {{}, -1}, false, failed},
+        {"servo read, wrong checksum",
+         Kind::ReadServo,
+         {Frame(0xC5, Setting, 1), 14},
+         false,
+         failed},
+        {"servo read, no echo", Kind::ReadServo, {Frame(0x00), 14}, false, failed},
+        {"servo program", Kind::ProgramServo, {Join(programEcho, {0x06}), 15}, true, completion},
+        {"servo program, echo only", Kind::ProgramServo, {programEcho, 14}, false, noServo},
+        {"servo program, wrong ack",
+         Kind::ProgramServo,
+         {Join(programEcho, {0x15}), 15},
+         false,
+         failed},
+        {"servo program, closed line", Kind::ProgramServo, {{}, -1}, false, failed},
+        {"controller read", Kind::ReadController, {Frame(0xD5), 14}, true, complete},
+        {"controller read, one byte", Kind::ReadController, {{0xD5}, 1}, false, noController},
+        {"controller read, erase frame",
+         Kind::ReadController,
+         {Frame(0xD5, {0x00, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x04, 0x7E}), 14},
+         false,
+         failed},
+        {"controller program", Kind::ProgramController, {{0xC5}, 1}, true, completion},
+        {"controller program, other byte", Kind::ProgramController, {{0x55}, 1}, false, failed},
+        {"controller program, silence", Kind::ProgramController, {{}, 0}, false, noServo},
+    };
+    for (const auto &r : rows) {
+        TScriptedLink link;
+        link.Answers.push_back(r.answer);
+        const TExchangeResult result = RunExchange(r.kind, link, set);
+        EXPECT_EQ(result.Verdict.Accepted, r.accepted) << r.name;
+        EXPECT_STREQ(result.Verdict.StatusText, r.text) << r.name;
+        if (r.answer.Count < 0) {
+            EXPECT_EQ(result.Count, -1) << r.name; // a closed line is told apart from silence
+        }
+        if (r.accepted && (r.kind == Kind::ReadServo || r.kind == Kind::ReadController)) {
+            EXPECT_EQ(result.Block, Setting) << r.name;
+        }
+        // The controller hears from us only after a frame or request it may have.
+        const bool answers =
+            r.kind == Kind::ReadServo || r.kind == Kind::ProgramServo || r.accepted;
+        EXPECT_EQ(link.Sent.size(), answers ? 1u : 0u) << r.name;
+    }
+}
+
+TEST(Exchanges, EachSendsItsBytesInItsOrder) {
+    TDravin set;
+    TScriptedLink servoRead;
+    servoRead.Answers.push_back({Frame(0xC5), 14});
+    ReadServoSetting(servoRead, 250);
+    EXPECT_THAT(servoRead.Calls, ElementsAre("purge receive", "send", "receive 14 in 250"));
+    EXPECT_THAT(servoRead.Sent, ElementsAre(std::vector<std::uint8_t>{0xC5}));
+
+    set.EraseMode = true;
+    TScriptedLink erase;
+    ProgramServoSetting(erase, set, 3000);
+    EXPECT_THAT(erase.Calls, ElementsAre("purge receive", "send", "receive 15 in 3000"));
+    EXPECT_THAT(erase.Sent[0],
+                ElementsAre(0xD5, 0x00, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0xD0));
+
+    TScriptedLink controllerRead;
+    controllerRead.Answers.push_back({Frame(0xD5), 14});
+    ReadControllerSetting(controllerRead, 3000);
+    EXPECT_THAT(controllerRead.Calls,
+                ElementsAre("purge receive", "receive 14 in 3000", "purge transmit", "send"));
+    EXPECT_THAT(controllerRead.Sent, ElementsAre(std::vector<std::uint8_t>{0x06}));
+
+    set.EraseMode = false;
+    TScriptedLink controllerProgram;
+    controllerProgram.Answers.push_back({{0xC5}, 1});
+    ProgramControllerSetting(controllerProgram, set, 3000);
+    EXPECT_THAT(controllerProgram.Calls, ElementsAre("purge receive", "receive 1 in 3000", "send"));
+    EXPECT_THAT(controllerProgram.Sent[0],
+                ElementsAre(0x5A, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0x2A));
+}

@@ -1,0 +1,40 @@
+// A byte link that plays a script: each Receive hands back the next scripted answer (cut to the
+// size asked for, or its count when it is -1 or shorter), and every call is recorded.
+#pragma once
+
+#include "ByteLink.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+class TScriptedLink : public TByteLink {
+public:
+    struct Answer {
+        std::vector<std::uint8_t> Bytes;
+        int Count; // what Receive returns; -1 for a closed line
+    };
+
+    void PurgeReceive() override { Calls.push_back("purge receive"); }
+    void PurgeTransmit() override { Calls.push_back("purge transmit"); }
+    void Send(const std::string &bytes) override {
+        Calls.push_back("send");
+        Sent.emplace_back(bytes.begin(), bytes.end());
+    }
+    int Receive(std::uint8_t *buffer, int size, int timeoutMs) override {
+        Calls.push_back("receive " + std::to_string(size) + " in " + std::to_string(timeoutMs));
+        if (Answers.empty())
+            return 0;
+        const Answer a = Answers.front();
+        Answers.pop_front();
+        const int n = std::min(a.Count, size);
+        for (int i = 0; i < n && i < static_cast<int>(a.Bytes.size()); ++i)
+            buffer[i] = a.Bytes[static_cast<std::size_t>(i)];
+        return n;
+    }
+
+    std::deque<Answer> Answers;
+    std::vector<std::string> Calls;
+    std::vector<std::vector<std::uint8_t>> Sent;
+};

@@ -1,0 +1,43 @@
+// The trace of a link: one line per chunk, the echo told apart from the answer.
+#include "TraceLink.h"
+#include "Exchanges.h"
+#include "ScriptedLink.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
+    TScriptedLink line;
+    const ParameterBlock block = {0x5A, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8};
+    std::vector<std::uint8_t> answer{0xC5};
+    answer.insert(answer.end(), block.begin(), block.end());
+    answer.push_back(0x2A);
+    line.Answers.push_back({answer, 14});
+    line.Answers.push_back({{0xC5}, 1});
+    line.Answers.push_back({{}, -1});
+    std::ostringstream out;
+    TTraceLink trace(line, out);
+    ReadServoSetting(trace, 3000);
+    ReadServoSetting(trace, 200); // the echo alone, then nothing
+    ReadServoSetting(trace, 200); // a line gone
+
+    std::vector<std::string> texts;
+    std::istringstream lines(out.str());
+    const std::regex shape(R"(^(\d+\.\d) (.*)$)");
+    for (std::string l; std::getline(lines, l);) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, shape)) << l;
+        texts.push_back(m[2]);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "sent: C5",
+                         "received echo: C5",
+                         "received answer: 5A 01 01 05 01 01 05 00 07 D0 03 E8 2A",
+                         "sent: C5",
+                         "received echo: C5",
+                         "received nothing more within 200 ms",
+                         "sent: C5",
+                         "received nothing: the line is closed or gone",
+                     }));
+}

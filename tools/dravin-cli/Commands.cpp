@@ -1,0 +1,155 @@
+// read, program, erase and verify: one exchange or two on one port.
+#include "Commands.h"
+
+#include "Session.h"
+#include "SettingModel.h"
+#include "SetupFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace {
+void Say(const TCliOptions &options, const std::string &text) {
+    if (!options.Quiet)
+        std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+int Failed(const char *command, const TExchangeResult &result, int timeOutMs,
+           const std::string &before = {}) {
+    std::fprintf(stderr, "dravin-cli: %s: %s%s\n", command, before.c_str(),
+                 DescribeFailure(result, timeOutMs).c_str());
+    return ExitFor(result);
+}
+
+TDravin SettingOf(const ParameterBlock &block) {
+    TSettingModel model;
+    StoreParameterBlock(model, block);
+    return model.Set;
+}
+
+// Prints "Punch: wrote 7, servo holds 5" for each difference; true when there was none.
+bool Compare(const TDravin &expected, const TDravin &actual, const char *expectedWord) {
+    const auto differences = SettingDifferences(expected, actual);
+    for (const TSettingDifference &d : differences)
+        std::printf("%s: %s %d, servo holds %d\n", d.Name, expectedWord, d.Expected, d.Actual);
+    std::fflush(stdout);
+    return differences.empty();
+}
+
+std::optional<TDravin> FileSetting(const TCliOptions &options, int &exit) {
+    std::string error;
+    std::optional<TDravin> set = ReadSetupFile(options.File.toStdString(), error);
+    if (!set) {
+        std::fprintf(stderr, "dravin-cli: %s\n", error.c_str());
+        exit = ExitUsage;
+    }
+    return set;
+}
+
+// Reads the servo's setting back and compares it; the exit status.
+int ReadBack(TSession &session, const char *command, const TDravin &expected,
+             const char *expectedWord, const TCliOptions &options) {
+    const TExchangeResult back = ReadServoSetting(session.Link(), session.TimeOutMs());
+    if (!back.Verdict.Accepted)
+        return Failed(command, back, session.TimeOutMs(), "written, but reading it back failed: ");
+    if (!Compare(expected, SettingOf(back.Block), expectedWord))
+        return ExitWrongAnswer;
+    Say(options, std::string(command) + ": done and verified");
+    return ExitDone;
+}
+// Sends the program (or erase) frame of `frame`; then, unless told not to, reads the setting
+// back and compares it with `expected`.
+int WriteToServo(TSession &session, const char *command, const TDravin &frame,
+                 const TDravin &expected, const char *expectedWord, const TCliOptions &options) {
+    const TExchangeResult result = ProgramServoSetting(session.Link(), frame, session.TimeOutMs());
+    if (!result.Verdict.Accepted)
+        return Failed(command, result, session.TimeOutMs());
+    if (!options.Verify) {
+        Say(options, std::string(command) + ": acknowledged by the servo (not verified)");
+        return ExitDone;
+    }
+    return ReadBack(session, command, expected, expectedWord, options);
+}
+} // namespace
+
+int RunRead(const TCliOptions &options) {
+    int exit = ExitDone;
+    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    if (!session)
+        return exit;
+    const bool servo = options.Target == TTarget::Servo;
+    const TExchangeResult result =
+        servo ? ReadServoSetting(session->Link(), session->TimeOutMs())
+              : ReadControllerSetting(session->Link(), session->TimeOutMs());
+    if (!result.Verdict.Accepted)
+        return Failed("read", result, session->TimeOutMs());
+    const TDravin set = SettingOf(result.Block);
+    if (options.Json) {
+        const QJsonObject object{{"PulseStretch", set.PulseStretch},
+                                 {"Speed", set.Speed},
+                                 {"Punch", set.Punch},
+                                 {"DeadBandWidth", set.DeadBandWidth},
+                                 {"Damping", set.Damping},
+                                 {"ProtectionTimer", set.ProtectionTimer},
+                                 {"Limit", LimitStep(set)},
+                                 {"UpperEnd", set.UpperEnd},
+                                 {"LowerEnd", set.LowerEnd}};
+        std::printf("%s\n", QJsonDocument(object).toJson(QJsonDocument::Compact).constData());
+        return std::fflush(stdout) == 0 ? ExitDone : ExitUsage;
+    }
+    std::string error;
+    if (!WriteSetupFile(options.Output.toStdString(), set, error)) {
+        std::fprintf(stderr, "dravin-cli: read: %s\n", error.c_str());
+        return ExitUsage;
+    }
+    return ExitDone;
+}
+
+int RunProgram(const TCliOptions &options) {
+    int exit = ExitDone;
+    const std::optional<TDravin> set = FileSetting(options, exit);
+    if (!set)
+        return exit;
+    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    if (!session)
+        return exit;
+    if (options.Target == TTarget::Controller) {
+        const TExchangeResult result =
+            ProgramControllerSetting(session->Link(), *set, session->TimeOutMs());
+        if (!result.Verdict.Accepted)
+            return Failed("program", result, session->TimeOutMs());
+        if (options.Verify)
+            Say(options, "program: handed to the universal controller; it cannot be read back, "
+                         "so the setting is not verified");
+        return ExitDone;
+    }
+    return WriteToServo(*session, "program", *set, *set, "wrote", options);
+}
+
+int RunErase(const TCliOptions &options) {
+    int exit = ExitDone;
+    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    if (!session)
+        return exit;
+    TDravin erase; // the factory setting, carried in an erase frame
+    erase.EraseMode = true;
+    return WriteToServo(*session, "erase", erase, TDravin{}, "factory setting", options);
+}
+
+int RunVerify(const TCliOptions &options) {
+    int exit = ExitDone;
+    const std::optional<TDravin> set = FileSetting(options, exit);
+    if (!set)
+        return exit;
+    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    if (!session)
+        return exit;
+    const TExchangeResult result = ReadServoSetting(session->Link(), session->TimeOutMs());
+    if (!result.Verdict.Accepted)
+        return Failed("verify", result, session->TimeOutMs());
+    if (!Compare(*set, SettingOf(result.Block), "file has"))
+        return ExitWrongAnswer;
+    Say(options, "verify: the servo holds the file's setting");
+    return ExitDone;
+}

@@ -1,0 +1,67 @@
+// ports: COM1 to COM8 with the device each stands for and whether it can be opened now, and the
+// serial devices present with their USB description.
+#include "Commands.h"
+
+#include "ComPorts.h"
+#include "PortDiagnosis.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+QString ReadLine(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed()
+                                          : QString();
+}
+
+// "maker product (serial)" of the USB device a tty hangs off, as sysfs tells it; empty otherwise.
+QString UsbDescription(const QString &ttyName) {
+    QString dir =
+        QFileInfo(QStringLiteral("/sys/class/tty/%1/device").arg(ttyName)).canonicalFilePath();
+    for (int up = 0; up < 4 && !dir.isEmpty() && dir != "/"; ++up) {
+        if (QFileInfo::exists(dir + "/idVendor")) {
+            QStringList parts;
+            for (const char *name : {"manufacturer", "product"})
+                if (const QString text = ReadLine(dir + "/" + name); !text.isEmpty())
+                    parts << text;
+            parts << "[" + ReadLine(dir + "/idVendor") + ":" + ReadLine(dir + "/idProduct") + "]";
+            if (const QString serial = ReadLine(dir + "/serial"); !serial.isEmpty())
+                parts << "serial " + serial;
+            return parts.join(' ');
+        }
+        dir = QFileInfo(dir).path();
+    }
+    return {};
+}
+} // namespace
+
+int RunPorts(const TCliOptions &) {
+    for (int n = 1; n <= 8; ++n) {
+        const std::string path = ComPortPath(n);
+        const TPortDiagnosis state = DiagnosePort(path);
+        std::printf("COM%d  %-40s %s\n", n, path.c_str(), state.Word.c_str());
+    }
+    std::printf("\nSerial devices present:\n");
+    int found = 0;
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo &link :
+         byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString target = link.canonicalFilePath();
+        std::printf("%s -> %s  %s\n", qPrintable(link.absoluteFilePath()), qPrintable(target),
+                    qPrintable(UsbDescription(QFileInfo(target).fileName())));
+        ++found;
+    }
+    const QDir dev(QStringLiteral("/dev"));
+    for (const QFileInfo &node :
+         dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
+        const TPortDiagnosis state = DiagnosePort(node.absoluteFilePath().toStdString());
+        std::printf("%s  %s  %s\n", qPrintable(node.absoluteFilePath()), state.Word.c_str(),
+                    qPrintable(UsbDescription(node.fileName())));
+        ++found;
+    }
+    if (found == 0)
+        std::printf("none (no USB serial adapter is plugged in)\n");
+    return ExitDone;
+}
