@@ -1,9 +1,11 @@
-// Fuzz target: the verdicts on what a servo or a universal controller sent, and the storing of an
-// accepted read into the setter model.
-// Input: the first byte picks the exchange (byte % 4) and the count Receive returned
-// ((byte / 4) % 17 - 1, so -1 to 15); the next bytes are the answer, padded with zeros to the
-// count; any bytes after the answer pick the setting the model starts from.
+// Fuzz target: the four real exchanges on a line that answers whatever the input says: their
+// verdicts, what they send, and the storing of an accepted read into the setter model.
+// Input: the first byte picks the exchange (byte % 4) and the count the line's Receive returns
+// ((byte / 4) % 17 - 1, so -1 to 15, never more than the exchange asked for); the next bytes are
+// the answer, padded with zeros to the count; any bytes after the answer pick the setting the
+// model starts from (and a program exchange sends).
 #include "DeviceAnswers.h"
+#include "Exchanges.h"
 #include "FuzzCheck.h"
 #include "ModelSink.h"
 #include "Printable.h"
@@ -29,15 +31,40 @@ enum class TKind { ServoRead, ServoProgram, ControllerFrame, ControllerRequest }
 
 struct TExchange {
     const char *Name;
-    TVerdict (*Judge)(int, const std::uint8_t *);
+    TExchangeResult (*Run)(TByteLink &, const TDravin &);
+    int Asks;         // the count its one wait asks for
     bool StoresBlock; // a read: an accepted answer carries a setting at offset 1
 };
 
-constexpr TExchange Exchanges[] = {
-    {"JudgeServoRead", JudgeServoRead, true},
-    {"JudgeServoProgram", JudgeServoProgram, false},
-    {"JudgeControllerFrame", JudgeControllerFrame, true},
-    {"JudgeControllerRequest", JudgeControllerRequest, false},
+const TExchange Exchanges[] = {
+    {"ReadServoSetting", [](TByteLink &l, const TDravin &) { return ReadServoSetting(l, 3000); },
+     14, true},
+    {"ProgramServoSetting",
+     [](TByteLink &l, const TDravin &s) { return ProgramServoSetting(l, s, 3000); }, 15, false},
+    {"ReadControllerSetting",
+     [](TByteLink &l, const TDravin &) { return ReadControllerSetting(l, 3000); }, 14, true},
+    {"ProgramControllerSetting",
+     [](TByteLink &l, const TDravin &s) { return ProgramControllerSetting(l, s, 3000); }, 1,
+     false},
+};
+
+// A line whose one wait gives `count` bytes of `bytes` (or -1), and that keeps what is sent.
+class TFuzzLink : public TByteLink {
+public:
+    TFuzzLink(const std::uint8_t *bytes, int count) : FBytes(bytes), FCount(count) {}
+    void PurgeReceive() override {}
+    void PurgeTransmit() override {}
+    void Send(const std::string &bytes) override { Sent += bytes; }
+    int Receive(std::uint8_t *buffer, int size, int) override {
+        const int n = FCount < 0 ? -1 : std::min(FCount, size);
+        std::copy_n(FBytes, std::max(n, 0), buffer);
+        return n;
+    }
+    std::string Sent;
+
+private:
+    const std::uint8_t *FBytes;
+    int FCount;
 };
 
 struct TExpected {
@@ -118,17 +145,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const auto kind = static_cast<TKind>(data[0] % 4);
     const TExchange &exchange = Exchanges[data[0] % 4];
-    const int n = (data[0] / 4) % 17 - 1;
+    const int given_n = (data[0] / 4) % 17 - 1;
+    // A Receive never hands back more than it was asked for.
+    const int n = given_n < 0 ? -1 : std::min(given_n, exchange.Asks);
     const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
 
-    // Exactly the bytes Receive reported, on the heap, so any read past them is caught.
+    // Exactly the bytes the line hands back, on the heap, so any read past them is caught.
     const std::unique_ptr<std::uint8_t[]> answer(new std::uint8_t[count]());
     const std::size_t given = std::min(count, size - 1);
     std::copy_n(data + 1, given, answer.get());
     const TDravin start = ValidSettingFrom(data + 1 + given, size - 1 - given);
 
-    const TVerdict verdict = exchange.Judge(n, answer.get());
-    const TExpected expected = Expect(kind, n, answer.get());
+    TFuzzLink line(answer.get(), n);
+    const TExchangeResult result = exchange.Run(line, start);
+    const TVerdict verdict = result.Verdict;
+    std::uint8_t padded[15] = {};
+    std::copy_n(answer.get(), count, padded);
+    const TExpected expected = Expect(kind, n, padded);
     const std::string shown(reinterpret_cast<const char *>(answer.get()), count);
     FUZZ_CHECK(verdict.StatusText && IsOutcomeText(verdict.StatusText),
                "%s(%d, \"%s\") left an unknown text", exchange.Name, n, Printable(shown).c_str());
@@ -138,12 +171,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                Printable(shown).c_str(), verdict.Accepted, verdict.StatusText, expected.Accepted,
                expected.Text);
 
+    // What went out: the request first where we speak first; to the controller only after a
+    // frame or request it may have.
+    std::string due;
+    switch (kind) {
+    case TKind::ServoRead: due = "\xC5"; break;
+    case TKind::ServoProgram: due = ProgramFrame(start); break;
+    case TKind::ControllerFrame: due = verdict.Accepted ? "\x06" : ""; break;
+    case TKind::ControllerRequest: due = verdict.Accepted ? BlockWithCheckSum(start) : ""; break;
+    }
+    FUZZ_CHECK(line.Sent == due, "%s(%d, \"%s\") sent \"%s\"", exchange.Name, n,
+               Printable(shown).c_str(), Printable(line.Sent).c_str());
+
     // As the exchanges do: a read stores the block only once its answer is accepted.
     TModelSink model(start);
     const bool stores = verdict.Accepted && exchange.StoresBlock;
     if (stores)
-        StoreParameterBlock(model, BlockAt(answer.get(), 1));
-    const std::string stored = stores ? StoredFault(model.Set, answer.get())
+        StoreParameterBlock(model, result.Block);
+    const std::string stored = stores ? StoredFault(model.Set, padded)
                                : SameValues(model.Set, start)
                                    ? std::string()
                                    : "changed " + DescribeSetting(start) + " to " +
