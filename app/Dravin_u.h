@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 #include <optional>
+#include <ostream>
 
 class TForm1;
 class QKeyEvent;
@@ -182,9 +183,12 @@ private:
     // eraseMode, when given, is stored before the exchange.
     void RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode);
     bool FEndRequested = false;
-    // Open and SetDtr(false) on CommX1's port; false (port closed) when the open failed.
-    bool TryOpenPort();
+    // Open and SetDtr(false) on CommX1's port; false (port closed) when the open failed, with
+    // the cause and what to do in `why`.
+    bool TryOpenPort(QString *why = nullptr);
     void ReopenIfLineGone();
+    // Each port list item's device and state as its tooltip.
+    void RefreshPortTips();
     bool FPortLost = false; // its device went away and has not been reopened since
     void WatchPortList();
     void WireGuide();
@@ -216,6 +220,10 @@ private:
     std::array<TRadioButton2 *, 5> DeadBandButtons() const;
     std::array<TRadioButton2 *, 2> DunpingButtons() const;
 };
+
+// Every exchange of the window writes what passes on the line to `out` (see TraceLink.h) while it
+// is set; nullptr stops it.
+void SetLineTrace(std::ostream *out);
 
 // Sets the background colour a control paints itself with.
 void SetControlColor(QWidget *Control, TColor Color);

@@ -5,18 +5,45 @@
 
 #include "CommXLink.h"
 #include "Exchanges.h"
+#include "TraceLink.h"
+
+#include <chrono>
+#include <optional>
 
 namespace {
+std::ostream *LineTrace = nullptr;
+const auto ProgramStart = std::chrono::steady_clock::now();
+
 bool Conclude(TDravin &Set, const TExchangeResult &result)
 {
     Set.StatusText = result.Verdict.StatusText;
     return result.Verdict.Accepted;
 }
+
+// CommX1 as a byte link, traced when a trace was asked for.
+class TWindowLink {
+public:
+    explicit TWindowLink(TCommX &comm) : FComm(comm)
+    {
+        if (LineTrace)
+            FTrace.emplace(FComm, *LineTrace, ProgramStart);
+    }
+    operator TByteLink &() { return FTrace ? static_cast<TByteLink &>(*FTrace) : FComm; }
+
+private:
+    TCommXLink FComm;
+    std::optional<TTraceLink> FTrace;
+};
 } // namespace
+
+void SetLineTrace(std::ostream *out)
+{
+    LineTrace = out;
+}
 
 bool TForm1::ReadServo(TDravin &Set)
 {
-    TCommXLink link(*CommX1);
+    TWindowLink link(*CommX1);
     const TExchangeResult result = ReadServoSetting(link, CommX1->TimeOutReceive());
     if (Conclude(Set, result))
         StoreParameterBlock(*this, result.Block);
@@ -25,14 +52,14 @@ bool TForm1::ReadServo(TDravin &Set)
 
 bool TForm1::WriteServo(TDravin &Set)
 {
-    TCommXLink link(*CommX1);
+    TWindowLink link(*CommX1);
     return Conclude(Set, ProgramServoSetting(link, Set, CommX1->TimeOutReceive()));
 }
 
 bool TForm1::ReadController(TDravin &Set)
 {
     // The setting is taken only once its acknowledge is on its way.
-    TCommXLink link(*CommX1);
+    TWindowLink link(*CommX1);
     const TExchangeResult result = ReadControllerSetting(link, CommX1->TimeOutReceive());
     if (Conclude(Set, result))
         StoreParameterBlock(*this, result.Block);
@@ -41,6 +68,6 @@ bool TForm1::ReadController(TDravin &Set)
 
 bool TForm1::WriteController(TDravin &Set)
 {
-    TCommXLink link(*CommX1);
+    TWindowLink link(*CommX1);
     return Conclude(Set, ProgramControllerSetting(link, Set, CommX1->TimeOutReceive()));
 }

@@ -8,6 +8,7 @@
 #include "SettingModel.h"
 #include "TextToIntDef.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ QString WithDefaultExtension(const QString &name)
 
 QString TForm1::SettingsPath()
 {
-    return ProgramFolder() + QStringLiteral("Pelgra.ini");
+    return SettingsFolder() + QStringLiteral("Pelgra.ini");
 }
 
 void TForm1::LoadSettings()
@@ -52,6 +53,7 @@ void TForm1::SaveSettings()
 {
     std::vector<std::string> lines = SettingLines(*ParamSet);
     lines.push_back(std::to_string(CommPortNumber->currentIndex() + 1));
+    QDir().mkpath(QFileInfo(SettingsPath()).path()); // the user folder on a first run
     LineFileError error;
     if (!WriteLinesReplacing(NativePath(SettingsPath()), lines, &error))
         ShowErrorBox(QString::fromLocal8Bit(error.Message));

@@ -94,7 +94,9 @@ void TForm1::BuildControls()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Servo Setting V3.0"));
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
+    // IPAPGothic has the character widths of the form's font, so captions fit their fixed sizes.
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(12);
     setFont(font);
     SetControlColor(this, clSkyBlue);

@@ -2,20 +2,42 @@
 #include "Dravin_u.h"
 
 #include "ComPorts.h"
+#include "CommErrors.h"
+#include "PortDiagnosis.h"
 #include "MessageDlg.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <cstring>
+#include <string_view>
 
-bool TForm1::TryOpenPort()
+namespace {
+// The cause of a failed open and what to do about it, below the fixed first line.
+QString WhyNotOpened(const ECommError &error)
+{
+    if (std::string_view(error.what()) == comm::msg::kOpenFailed)
+        return QString::fromStdString(DiagnosePort(error.Path(), error.Errno()).Detail);
+    return QString::fromStdString(error.Path()) +
+           QStringLiteral(" was found, but its driver refused a line setting (1200 bit/s, 8 data "
+                          "bits, no parity, one stop bit): %1.")
+               .arg(QString::fromLocal8Bit(std::strerror(error.Errno())));
+}
+} // namespace
+
+bool TForm1::TryOpenPort(QString *why)
 {
     try {
         CommX1->Open();
         CommX1->SetDtr(false);
         return true;
-    } catch (...) {
-        return false; // the component has closed what it had opened
+    } catch (const ECommError &error) {
+        if (why)
+            *why = WhyNotOpened(error);
+    } catch (const std::exception &error) {
+        if (why)
+            *why = QString::fromLocal8Bit(error.what());
     }
+    return false; // the component has closed what it had opened
 }
 
 void TForm1::OpenCommPort()
@@ -25,13 +47,16 @@ void TForm1::OpenCommPort()
     CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
     const int n = CommX1->PortNo();
     CommX1->SetPortPath(ComPortPath(n));
-    // Whatever went wrong, the user is told the port is not there; the port stays closed.
-    if (TryOpenPort())
+    // Whatever went wrong, the first line says the port is not there; the cause and the fix
+    // follow it. The port stays closed.
+    QString why;
+    if (TryOpenPort(&why))
         MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
                    {TMsgDlgBtn::mbOK});
     else
-        MessageDlg(QStringLiteral("COM%1 does not exist").arg(n), TMsgDlgType::mtWarning,
-                   {TMsgDlgBtn::mbOK});
+        MessageDlg(QStringLiteral("COM%1 does not exist").arg(n) +
+                       (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
+                   TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }
 
 void TForm1::ReopenIfLineGone()
@@ -56,6 +81,19 @@ void TForm1::CommPortNumberKeyPress(QObject *, char &Key)
         OpenCommPort();
 }
 
+void TForm1::RefreshPortTips()
+{
+    for (int i = 0; i < CommPortNumber->count(); ++i) {
+        const int n = i + 1;
+        const std::string path = ComPortPath(n);
+        const bool ours = CommX1->IsOpen() && CommX1->PortNo() == n;
+        const QString state =
+            ours ? QStringLiteral("open here") : QString::fromStdString(DiagnosePort(path).Word);
+        CommPortNumber->setItemData(
+            i, QStringLiteral("%1 (%2)").arg(QString::fromStdString(path), state), Qt::ToolTipRole);
+    }
+}
+
 void TForm1::WatchPortList()
 {
     // The drop-down list is a window of its own; its hiding is the list's close-up.
@@ -73,6 +111,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress && EditKeyEvent(watched, static_cast<QKeyEvent *>(event)))
         return true;
+    if (event->type() == QEvent::Show && watched == CommPortNumber->view()->window())
+        RefreshPortTips(); // each item's device and whether it can be opened now
     if (event->type() == QEvent::Hide && watched == CommPortNumber->view()->window()) {
         // The list hides before it takes the chosen item: open the port once it has.
         QMetaObject::invokeMethod(

@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string_view>
 #include <memory>
 #include <utility>
 
@@ -20,10 +24,54 @@ bool DisplayAvailable()
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
 }
+
+
+const char *const Usage = R"(Usage: dravin [--trace FILE]
+The servo setting tool's window. With --trace FILE every exchange writes what passes on the
+serial line to FILE: milliseconds since start, direction, the bytes in hex, the echo told apart
+from the device's answer. dravin-cli does the same on the command line.
+  --help, -h      this text
+  --version, -v   the version
+)";
+
+// The program's own options; anything else is left to the toolkit. 0 to go on, else the exit
+// status.
+int ReadOptions(int argc, char **argv, std::ofstream &trace)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 1;
+        }
+        if (arg == "--version" || arg == "-v") {
+            std::printf("dravin %s\n", DRAVIN_VERSION);
+            return 1;
+        }
+        if (arg == "--trace") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "dravin: --trace needs a file name\n");
+                return 2;
+            }
+            trace.open(argv[++i], std::ios::out | std::ios::trunc);
+            if (!trace) {
+                std::fprintf(stderr, "dravin: cannot write the trace %s: %s\n", argv[i],
+                             std::strerror(errno));
+                return 2;
+            }
+            trace << "# dravin trace: ms since start, direction, bytes\n";
+            SetLineTrace(&trace);
+        }
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
+    std::ofstream trace;
+    if (const int status = ReadOptions(argc, argv, trace); status != 0)
+        return status == 1 ? 0 : status;
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "dravin: no display found (DISPLAY is not set); run it under "
                              "xvfb-run, e.g.: xvfb-run -a %s\n",

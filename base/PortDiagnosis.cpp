@@ -61,6 +61,52 @@ std::string GroupOf(gid_t gid) {
     return g ? g->gr_name : std::to_string(gid);
 }
 
+bool Exists(const std::string &path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The USB serial chips brltty is known to claim, as vendor and product ids.
+constexpr const char *TakenChips[][2] = {{"1a86", "7523"}, {"1a86", "55d4"}, {"10c4", "ea60"},
+                                         {"0403", "6001"}, {"0403", "6015"}, {"067b", "2303"}};
+} // namespace
+
+std::string AdapterTakenHint(const std::string &root) {
+    bool brltty = false;
+    for (const char *bin : {"/usr/bin/brltty", "/bin/brltty", "/usr/sbin/brltty", "/sbin/brltty"})
+        brltty = brltty || Exists(root + bin);
+    if (!brltty)
+        return {};
+    DIR *dev = ::opendir((root + "/dev").c_str());
+    bool ttyUsb = false;
+    while (const dirent *entry = dev ? ::readdir(dev) : nullptr)
+        ttyUsb = ttyUsb || std::string(entry->d_name).rfind("ttyUSB", 0) == 0;
+    if (dev)
+        ::closedir(dev);
+    if (ttyUsb)
+        return {};
+    const std::string usb = root + "/sys/bus/usb/devices";
+    DIR *devices = ::opendir(usb.c_str());
+    std::string found;
+    while (const dirent *entry = devices ? ::readdir(devices) : nullptr) {
+        const std::string dir = usb + "/" + entry->d_name;
+        const std::string vendor = ReadText(dir + "/idVendor");
+        const std::string product = ReadText(dir + "/idProduct");
+        for (const auto &chip : TakenChips)
+            if (vendor == chip[0] && product == chip[1])
+                found = vendor + ":" + product;
+    }
+    if (devices)
+        ::closedir(devices);
+    if (found.empty())
+        return {};
+    return "A USB serial adapter (" + found +
+           ") is plugged in but has no serial device: brltty, a braille display driver, has "
+           "probably taken it.\nIf you use no braille display, remove it and plug the adapter in "
+           "again: sudo apt remove brltty";
+}
+
+namespace {
 TPortDiagnosis Missing(const std::string &path) {
     std::string detail = path + " does not exist";
     char target[4096];
@@ -69,6 +115,8 @@ TPortDiagnosis Missing(const std::string &path) {
         detail += " (it is a link to " + std::string(target, static_cast<std::size_t>(n)) +
                   ", which is not there)";
     detail += ".\nIs the adapter plugged in? `dravin-cli ports` lists the serial devices present.";
+    if (const std::string hint = AdapterTakenHint(); !hint.empty())
+        detail += "\n" + hint;
     return {TPortState::Missing, "missing", detail};
 }
 

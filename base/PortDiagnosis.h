@@ -12,6 +12,10 @@ struct TPortDiagnosis {
     std::string Detail;      // the cause and what to do, one or more lines; empty when ok
 };
 
+// When brltty is installed and a USB serial adapter is plugged in without a tty, the lines that
+// say so and how to remove it; else empty. `root` stands in for "/" in the tests.
+std::string AdapterTakenHint(const std::string &root = {});
+
 // Looks at `path` without changing the line: stat, an open that is closed at once, and the
 // holders of the device in /proc. `openErrno`, when not 0, is the errno an open already gave.
 TPortDiagnosis DiagnosePort(const std::string &path, int openErrno = 0);

@@ -1,6 +1,8 @@
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <unistd.h>
 
 namespace {
 QString &overridden()
@@ -21,4 +23,24 @@ QString ProgramFolder()
 void SetProgramFolder(const QString &folder)
 {
     overridden() = folder;
+}
+
+QString UserFolder()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // A relative value is to be ignored, as if it were not set.
+    if (config.isEmpty() || !config.startsWith('/'))
+        config = qEnvironmentVariable("HOME") + QStringLiteral("/.config");
+    return config + QStringLiteral("/dravin/");
+}
+
+QString SettingsFolder()
+{
+    const QString program = ProgramFolder();
+    const auto writable = [](const QString &path) {
+        return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+    };
+    if (writable(program) || writable(program + QStringLiteral("Pelgra.ini")))
+        return program;
+    return UserFolder();
 }

@@ -7,6 +7,7 @@
 #include "CommTransThread.h"
 #include "CommWindow.h"
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -41,9 +42,10 @@ void TCustomCommX::Open() {
     if (IsOpen())
         throw ECommError(msg::kAlreadyOpen);
     std::unique_ptr<TCommPort> port;
-    const std::string path = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
-    if (FPlatform->Open(path, port) != 0 || !port)
-        throw ECommError(msg::kOpenFailed);
+    FOpenPath = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
+    const int err = FPlatform->Open(FOpenPath, port);
+    if (err != 0 || !port)
+        throw ECommError(msg::kOpenFailed, err != 0 ? err : ENODEV, FOpenPath);
     FPort = std::move(port);
     FHandle = FPort->Fd();
     FLineGone = false;
@@ -87,14 +89,14 @@ void TCustomCommX::CreateThreads() {
         FTransThread->Start();
     } catch (...) {
         FTransThread.reset();
-        throw ECommError(msg::kTransThread);
+        throw ECommError(msg::kTransThread, 0, FOpenPath);
     }
     try {
         FReceiveThread = std::make_unique<TCommReceiveThread>(FPort.get(), FWindow);
         FReceiveThread->Start();
     } catch (...) {
         FReceiveThread.reset();
-        throw ECommError(msg::kReceiveThread);
+        throw ECommError(msg::kReceiveThread, 0, FOpenPath);
     }
     sleepMs(100);
 }

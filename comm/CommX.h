@@ -45,9 +45,18 @@ class TCommTransThread;
 class TCommReceiveThread;
 
 // Raised for every configuration or open failure; what() holds the Japanese message (UTF-8).
+// The cause travels with it, so that the user can be told what to do: the errno of the failed
+// call (0 when there was none) and the device path the component had opened or tried.
 class ECommError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ECommError(const char *message, int err = 0, std::string path = {})
+        : std::runtime_error(message), FErrno(err), FPath(std::move(path)) {}
+    int Errno() const { return FErrno; }
+    const std::string &Path() const { return FPath; }
+
+private:
+    int FErrno;
+    std::string FPath;
 };
 
 enum class TCommParityBits : std::uint8_t { cpbNone, cpbOdd, cpbEven };
@@ -175,6 +184,7 @@ private:
     int FHandle = -1;
     int FPortNo = 1;
     std::string FPortPath;
+    std::string FOpenPath; // the device `Open` opened or tried last
     int FBitRate = 9600;
     int FCharSize = 8;
     TCommParityBits FParityBit = TCommParityBits::cpbNone;

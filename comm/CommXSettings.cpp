@@ -121,8 +121,8 @@ void TCustomCommX::SetBufLenReceive(int value) {
 
 void TCustomCommX::WriteDcb(const char *failureMessage) {
     // The record keeps the change even when the write fails, so later writes send it again.
-    if (FPort->SetState(FDcb) != 0)
-        throw ECommError(failureMessage);
+    if (const int err = FPort->SetState(FDcb); err != 0)
+        throw ECommError(failureMessage, err, FOpenPath);
 }
 
 void TCustomCommX::ApplyBitRate() {
@@ -174,13 +174,13 @@ void TCustomCommX::ApplyTimeOuts() {
     timeouts.ReadTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutReceive);
     timeouts.WriteTotalTimeoutMultiplier = 0;
     timeouts.WriteTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutTrans);
-    if (FPort->SetTimeouts(timeouts) != 0)
-        throw ECommError(msg::kTimeOuts);
+    if (const int err = FPort->SetTimeouts(timeouts); err != 0)
+        throw ECommError(msg::kTimeOuts, err, FOpenPath);
 }
 
 void TCustomCommX::ApplyBufLen() {
     if (!IsOpen())
         return;
-    if (FPort->SetupQueues(FBufLenReceive, FBufLenTrans) != 0)
-        throw ECommError(msg::kBufLen);
+    if (const int err = FPort->SetupQueues(FBufLenReceive, FBufLenTrans); err != 0)
+        throw ECommError(msg::kBufLen, err, FOpenPath);
 }

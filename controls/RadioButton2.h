@@ -1,6 +1,7 @@
 // Radio button that reports the pointer entering and leaving it; its parent hears of it first.
 #pragma once
 
+#include "ClassicMetrics.h"
 #include "PointerAware.h"
 
 #include <QRadioButton>
@@ -9,5 +10,8 @@ class TRadioButton2 : public QRadioButton, public TPointerAware {
     Q_OBJECT
 public:
     explicit TRadioButton2(QWidget *parent = nullptr)
-        : QRadioButton(parent), TPointerAware(this, TParentRule::TellParentFirst) {}
+        : QRadioButton(parent), TPointerAware(this, TParentRule::TellParentFirst)
+    {
+        setStyle(ClassicMetricsStyle());
+    }
 };

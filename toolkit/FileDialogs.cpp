@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "ModalDialogs.h"
+
 #include "MessageDlg.h"
 
 #include <QFileDialog>
@@ -33,6 +35,8 @@ std::optional<QString> TOpenDialog::Ask(QWidget *Parent, bool save) const
 {
     if (responder())
         return responder()(save ? TFileDialogKind::Save : TFileDialogKind::Open, *this);
+    if (ModalDialogsEnded())
+        return std::nullopt; // the program is ending: as if cancelled
 
     QFileDialog dialog(Parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

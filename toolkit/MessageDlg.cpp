@@ -1,7 +1,10 @@
 #include "MessageDlg.h"
 
+#include "ModalDialogs.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace {
 MessageDlgResponder &responder()
@@ -45,6 +48,11 @@ int MessageDlg(const QString &text, TMsgDlgType type, const TMsgDlgButtons &butt
 {
     if (responder())
         return responder()(text, type, buttons);
+    if (ModalDialogsEnded()) {
+        // The program is ending and nobody may be there to answer: the text goes to the log.
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return mrNone;
+    }
 
     static const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> map[] = {
         {TMsgDlgBtn::mbYes, QMessageBox::Yes},       {TMsgDlgBtn::mbNo, QMessageBox::No},

@@ -5,7 +5,17 @@
 #include <QPointer>
 #include <vector>
 
+namespace {
+bool Ended = false;
+}
+
+bool ModalDialogsEnded() { return Ended; }
+
+void ResumeModalDialogs() { Ended = false; }
+
 void EndModalDialogs() {
+    // Set first: a dialog about to open when the request came ends at once as well.
+    Ended = true;
     std::vector<QPointer<QDialog>> open;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())

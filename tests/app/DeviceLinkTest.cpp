@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <sstream>
 
 using servosim::Fault;
 using servosim::Role;
@@ -78,7 +79,7 @@ protected:
         }
         Start();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, linked ? "COM1 Completion" : "COM1 does not exist");
+        EXPECT_EQ(boxes[0].FixedText(), linked ? "COM1 Completion" : "COM1 does not exist");
         boxes.clear();
         form->CommX1->SetTimeOutReceive(300); // keeps the silent cases short
         if (sim)
@@ -94,7 +95,7 @@ protected:
     {
         QStringList texts;
         for (const ShownBox &b : boxes)
-            texts << b.text;
+            texts << b.FixedText();
         return texts;
     }
 
@@ -378,4 +379,36 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter)
     form->CommPortNumber->setCurrentIndex(-1);
     form->CommPortNumberCloseUp(form->CommPortNumber);
     EXPECT_EQ(BoxTexts(), QStringList{"COM0 does not exist"});
+}
+
+TEST_F(DeviceLink, PortListTipsNameEachDeviceAndItsState)
+{
+    StartOn(true);
+    BlockPort(2); // a file, not a serial device
+    form->show();
+    form->CommPortNumber->showPopup();
+    const auto tip = [&](int i) {
+        return form->CommPortNumber->itemData(i, Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(tip(0), Path("COM1") + " (open here)");
+    EXPECT_EQ(tip(1), Path("COM2") + " (not a serial device)");
+    EXPECT_TRUE(tip(3).startsWith("/dev/ttyS3 (")) << tip(3).toStdString();
+    form->CommPortNumber->hidePopup();
+    QApplication::processEvents();
+}
+
+TEST_F(DeviceLink, TheWindowTracesTheLineWhenAsked)
+{
+    StartOn(true);
+    std::ostringstream trace;
+    SetLineTrace(&trace);
+    form->ReadButtonClick(nullptr);
+    SetLineTrace(nullptr);
+    EXPECT_EQ(form->StaticText1->text(), Complete);
+    const std::string text = trace.str();
+    EXPECT_NE(text.find(" sent: C5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" received echo: C5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" received answer: 5A 02 03 07 04 02 09 00 07 3A 04 7E"),
+              std::string::npos)
+        << text;
 }

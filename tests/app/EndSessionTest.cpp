@@ -2,6 +2,8 @@
 // idle, waiting for a device, or asking Abort or Retry.
 #include "FormFixture.h"
 
+#include "ModalDialogs.h"
+
 #include "ServoSim.h"
 #include "TerminationSignals.h"
 
@@ -16,6 +18,12 @@ protected:
         FormTest::SetUp();
         sim.SetSetting({0x5A, 3, 2, 9, 5, 2, 8, 0, 0x08, 0x34, 0x03, 0x84});
         ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
+    }
+
+    void TearDown() override
+    {
+        ResumeModalDialogs();
+        FormTest::TearDown();
     }
 
     // A new window each time: a window asked to end stays ended.

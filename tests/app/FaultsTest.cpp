@@ -67,7 +67,10 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
         }
         Start();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, r.line == Line::HeldByAnotherProgram ? "COM1 does not exist"
+        if (r.line == Line::HeldByAnotherProgram) { // the cause and its holder follow
+            EXPECT_TRUE(boxes[0].text.contains("is in use by sleep (PID")) << boxes[0].text.toStdString();
+        }
+        EXPECT_EQ(boxes[0].FixedText(), r.line == Line::HeldByAnotherProgram ? "COM1 does not exist"
                                                                       : "COM1 Completion");
         boxes.clear();
         form->CommX1->SetTimeOutReceive(TimeOutMs);

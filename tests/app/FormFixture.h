@@ -16,6 +16,8 @@ struct ShownBox {
     QString text;
     TMsgDlgType type;
     TMsgDlgButtons buttons;
+    // The system's fixed text, before the blank line that a port failure's cause follows.
+    QString FixedText() const { return text.section(QStringLiteral("\n\n"), 0, 0); }
 };
 
 class FormTest : public ::testing::Test {

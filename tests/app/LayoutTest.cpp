@@ -131,3 +131,26 @@ TEST_F(Layout, ExitIsReachedWithTabAndPressedWithSpace)
     QTest::keyClick(form->CloseButton, Qt::Key_Space);
     EXPECT_FALSE(form->isVisible());
 }
+
+TEST_F(Layout, EveryRadioCaptionFitsItsButton)
+{
+    // Drawn as on the screen: a caption is cut where its strokes reach the button's right edge.
+    const QList<TRadioButton2 *> buttons = form->findChildren<TRadioButton2 *>();
+    ASSERT_EQ(buttons.size(), 15);
+    for (TRadioButton2 *button : buttons) {
+        const QImage image = button->grab().toImage();
+        ASSERT_EQ(image.width(), button->width());
+        int strokes = 0, atEdge = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 17; x < image.width(); ++x) { // right of the indicator and its spacing
+                if (qGray(image.pixel(x, y)) >= 128)
+                    continue;
+                ++strokes;
+                atEdge += x == image.width() - 1;
+            }
+        }
+        EXPECT_GT(strokes, 0) << button->objectName().toStdString() << ": no caption drawn";
+        EXPECT_EQ(atEdge, 0) << button->objectName().toStdString() << " \""
+                             << button->text().toStdString() << "\" is cut at its edge";
+    }
+}

@@ -120,6 +120,31 @@ TEST_F(CommOpenClose, APathOpensInPlaceOfThePortNumber) {
     EXPECT_COMM_ERROR(comm.Open(), msg::kOpenFailed);
 }
 
+TEST_F(CommOpenClose, AFailedOpenKeepsItsCauseAndPath) {
+    const std::string plain = folder.Path("plain");
+    ::close(::open(plain.c_str(), O_CREAT | O_WRONLY, 0644));
+    TCommX holder;
+    holder.SetPortPath(folder.Path("COM1"));
+    holder.Open();
+    const struct {
+        std::string path;
+        int err;
+    } cases[] = {{folder.Path("missing"), ENOENT},
+                 {plain, ENOTTY},
+                 {folder.Path("COM1"), EWOULDBLOCK}}; // held by the component above
+    for (const auto &c : cases) {
+        TCommX comm;
+        comm.SetPortPath(c.path);
+        try {
+            comm.Open();
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const ECommError &error) {
+            EXPECT_EQ(error.Errno(), c.err) << c.path;
+            EXPECT_EQ(error.Path(), c.path);
+        }
+    }
+}
+
 TEST_F(CommOpenClose, SecondComponentCannotOpenTheSamePort) {
     TCommX first;
     TCommX second;

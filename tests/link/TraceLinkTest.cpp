@@ -4,7 +4,6 @@
 #include "ScriptedLink.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 
 TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
@@ -22,13 +21,16 @@ TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
     ReadServoSetting(trace, 200); // the echo alone, then nothing
     ReadServoSetting(trace, 200); // a line gone
 
+    // Each line: milliseconds with one decimal, a blank, the chunk.
     std::vector<std::string> texts;
     std::istringstream lines(out.str());
-    const std::regex shape(R"(^(\d+\.\d) (.*)$)");
     for (std::string l; std::getline(lines, l);) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(l, m, shape)) << l;
-        texts.push_back(m[2]);
+        const std::size_t blank = l.find(' ');
+        const std::size_t dot = l.find('.');
+        ASSERT_TRUE(blank != std::string::npos && dot != std::string::npos && dot + 2 == blank &&
+                    l.find_first_not_of("0123456789.") == blank)
+            << l;
+        texts.push_back(l.substr(blank + 1));
     }
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "sent: C5",

@@ -7,7 +7,7 @@
 
 namespace {
 const char *const Usage = R"(Usage:
-  dravin-cli ports
+  dravin-cli ports [--bind COMn PATH | --unbind COMn]
   dravin-cli read    --port P [--target servo|controller] [--output FILE] [--json]
   dravin-cli program --port P [--target servo|controller] FILE [--no-verify]
   dravin-cli erase   --port P [--no-verify]
@@ -26,7 +26,7 @@ Exit status: 0 done; 1 the device answered wrongly, or a verify found a differen
 
 // What each subcommand takes beyond the options every one takes.
 const std::map<QString, std::set<QString>> Takes = {
-    {"ports", {}},
+    {"ports", {"bind", "unbind"}},
     {"read", {"port", "target", "output", "json"}},
     {"program", {"port", "target", "no-verify", "file"}},
     {"erase", {"port", "no-verify"}},
@@ -56,9 +56,9 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments, int &e
         output("output", "", "FILE"), json("json", ""), noVerify("no-verify", ""),
         count("count", "", "N"), log("log", "", "FILE"), trace("trace", "", "FILE"),
         timeout("timeout", "", "MS"), quiet("quiet", ""), help({"h", "help"}, ""),
-        version({"v", "version"}, "");
-    parser.addOptions(
-        {port, target, output, json, noVerify, count, log, trace, timeout, quiet, help, version});
+        version({"v", "version"}, ""), bind("bind", "", "COMn"), unbind("unbind", "", "COMn");
+    parser.addOptions({port, target, output, json, noVerify, count, log, trace, timeout, quiet,
+                       help, version, bind, unbind});
     if (!parser.parse(arguments)) {
         Fail(exit, parser.errorText());
         return std::nullopt;
@@ -94,14 +94,22 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments, int &e
             return std::nullopt;
         }
     }
-    const bool takesFile = allowed.count("file") > 0;
+    o.Bind = parser.value(bind);
+    o.Unbind = parser.value(unbind);
+    if (parser.isSet(bind) && parser.isSet(unbind)) {
+        Fail(exit, "--bind and --unbind go one at a time");
+        return std::nullopt;
+    }
+    // ports --bind COMn PATH: the device path stands where a file would.
+    const bool takesFile = allowed.count("file") > 0 || parser.isSet(bind);
     if (words.size() > (takesFile ? 2 : 1)) {
         Fail(exit, "too many arguments for " + o.Command);
         return std::nullopt;
     }
     if (takesFile) {
         if (words.size() < 2) {
-            Fail(exit, o.Command + " needs a set-up file (or - for standard input)");
+            Fail(exit, parser.isSet(bind) ? QString("--bind needs the device path after COMn")
+                                          : o.Command + " needs a set-up file (or - for standard input)");
             return std::nullopt;
         }
         o.File = words[1];

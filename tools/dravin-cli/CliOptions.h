@@ -27,6 +27,7 @@ struct TCliOptions {
     QString Trace;
     int TimeOutMs = 3000;
     bool Quiet = false;
+    QString Bind, Unbind; // ports: the COMn to link to File, or whose link to remove
 };
 
 // Parses argv. On --help or --version prints and gives nothing with `exit` ExitDone; on a usage

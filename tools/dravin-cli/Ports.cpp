@@ -4,6 +4,7 @@
 
 #include "ComPorts.h"
 #include "PortDiagnosis.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,9 +36,57 @@ QString UsbDescription(const QString &ttyName) {
     }
     return {};
 }
+
+// 1 to 8 for "COM1" to "COM8", else 0.
+int ComNumber(const QString &name) {
+    const bool com = name.size() == 4 && name.startsWith("COM", Qt::CaseInsensitive);
+    const int n = com ? name.mid(3).toInt() : 0;
+    return n >= 1 && n <= 8 ? n : 0;
+}
+
+// Makes or removes the COMn link in the folder the window keeps its settings in.
+int Bind(const TCliOptions &options) {
+    const QString com = options.Bind.isEmpty() ? options.Unbind : options.Bind;
+    const int n = ComNumber(com);
+    if (n == 0) {
+        std::fprintf(stderr, "dravin-cli: ports: %s: the ports are COM1 to COM8\n",
+                     qPrintable(com));
+        return ExitUsage;
+    }
+    const QString folder = SettingsFolder();
+    const QString link = folder + QStringLiteral("COM%1").arg(n);
+    const QFileInfo there(link);
+    if (there.exists() || there.isSymLink()) {
+        if (!there.isSymLink()) {
+            std::fprintf(stderr, "dravin-cli: ports: %s is not a link; it is left alone\n",
+                         qPrintable(link));
+            return ExitUsage;
+        }
+        if (!QFile::remove(link)) {
+            std::fprintf(stderr, "dravin-cli: ports: cannot remove %s\n", qPrintable(link));
+            return ExitUsage;
+        }
+    }
+    if (options.Bind.isEmpty()) {
+        std::printf("COM%d: no link any more; it is %s now\n", n, ComPortPath(n).c_str());
+        return ExitDone;
+    }
+    if (!QDir().mkpath(folder) || !QFile::link(options.File, link)) {
+        std::fprintf(stderr, "dravin-cli: ports: cannot make the link %s\n", qPrintable(link));
+        return ExitUsage;
+    }
+    const TPortDiagnosis state = DiagnosePort(options.File.toStdString());
+    std::printf("COM%d -> %s (%s; the link is %s)\n", n, qPrintable(options.File),
+                state.Word.c_str(), qPrintable(link));
+    if (state.State != TPortState::Ok && !options.Quiet)
+        std::fprintf(stderr, "%s\n", state.Detail.c_str());
+    return ExitDone;
+}
 } // namespace
 
-int RunPorts(const TCliOptions &) {
+int RunPorts(const TCliOptions &options) {
+    if (!options.Bind.isEmpty() || !options.Unbind.isEmpty())
+        return Bind(options);
     for (int n = 1; n <= 8; ++n) {
         const std::string path = ComPortPath(n);
         const TPortDiagnosis state = DiagnosePort(path);

@@ -1,0 +1,80 @@
+// Where the settings and the port links live: the program folder when it may be written, else
+// the user's folder; COMn looks in both, the program folder first.
+#include "ComPorts.h"
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+class Folders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.isValid() && config.isValid());
+        SetProgramFolder(program.path());
+        setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    }
+    void TearDown() override { SetProgramFolder(QString()); }
+
+    // SettingsFolder() as the user nobody sees it: root may write anywhere.
+    QString SettingsFolderOfNobody()
+    {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return {};
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+            const QByteArray folder = SettingsFolder().toLocal8Bit();
+            _exit(::write(pipe[1], folder.constData(), folder.size()) == folder.size() ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        char buffer[4096];
+        const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+        ::close(pipe[0]);
+        waitpid(pid, nullptr, 0);
+        return QString::fromLocal8Bit(buffer, n > 0 ? int(n) : 0);
+    }
+
+    QTemporaryDir program, config;
+};
+} // namespace
+
+TEST_F(Folders, AReadOnlyProgramFolderSendsTheSettingsToTheUserFolder)
+{
+    const QString user = config.path() + "/dravin/";
+    EXPECT_EQ(UserFolder(), user);
+    ASSERT_EQ(::chmod(program.path().toLocal8Bit(), 0755), 0); // nobody may not write there
+    EXPECT_EQ(SettingsFolderOfNobody(), user);
+    // A settings file nobody may write keeps portable use in the program folder.
+    QFile ini(program.filePath("Pelgra.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    ASSERT_EQ(::chmod(ini.fileName().toLocal8Bit(), 0666), 0);
+    EXPECT_EQ(SettingsFolderOfNobody(), program.path() + "/");
+    ASSERT_EQ(::chmod(program.path().toLocal8Bit(), 0777), 0);
+    QFile::remove(ini.fileName());
+    EXPECT_EQ(SettingsFolderOfNobody(), program.path() + "/");
+    ASSERT_EQ(::chmod(program.path().toLocal8Bit(), 0700), 0);
+}
+
+TEST_F(Folders, PortLinksAreLookedForInTheProgramFolderThenTheUserFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(UserFolder()));
+    const auto link = [](const QString &folder, const char *name) {
+        ASSERT_EQ(::symlink("/dev/null", (folder + name).toLocal8Bit()), 0);
+    };
+    link(program.path() + "/", "COM1");
+    link(UserFolder(), "COM1");
+    link(UserFolder(), "COM2");
+    EXPECT_EQ(ComPortPath(1), (program.path() + "/COM1").toStdString());
+    EXPECT_EQ(ComPortPath(2), (UserFolder() + "COM2").toStdString());
+    EXPECT_EQ(ComPortPath(3), "/dev/ttyS2");
+}

@@ -1,0 +1,116 @@
+// Why a port cannot be opened, for each cause a user meets, with what to do about it.
+#include "PortDiagnosis.h"
+#include "ServoSim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+bool Has(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::string GroupOf(const std::string &path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    const group *g = ::getgrgid(st.st_gid);
+    return g ? g->gr_name : std::to_string(st.st_gid);
+}
+} // namespace
+
+TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    servosim::ServoSim free({false, 1200, servosim::Role::Servo, 0});
+    servosim::ServoSim held({false, 1200, servosim::Role::Servo, 0});
+    QProcess holder;
+    holder.start("flock", {"--no-fork", QString::fromStdString(held.SlavePath()), "sleep", "30"});
+    ASSERT_TRUE(holder.waitForStarted());
+    QThread::msleep(200);
+    ::close(::open((folder + "/plain").c_str(), O_CREAT | O_WRONLY, 0644));
+    ASSERT_EQ(::symlink((folder + "/unplugged").c_str(), (folder + "/COM1").c_str()), 0);
+
+    const struct {
+        std::string path;
+        int openErrno;
+        TPortState state;
+        const char *word;
+        std::vector<std::string> says;
+    } rows[] = {
+        {folder + "/none", 0, TPortState::Missing, "missing", {"does not exist", "plugged in"}},
+        {folder + "/COM1", 0, TPortState::Missing, "missing", {"it is a link to", "unplugged"}},
+        {folder + "/plain", 0, TPortState::NotSerial, "not a serial device", {"/dev/serial/by-id"}},
+        {free.SlavePath(), 0, TPortState::Ok, "ok", {}},
+        {held.SlavePath(), 0, TPortState::Busy, "busy", {"in use by", "sleep (PID"}},
+        // What an open already said is taken as the cause.
+        {free.SlavePath(), EACCES, TPortState::Permission, "permission",
+         {"sudo usermod -aG " + GroupOf(free.SlavePath()) + " $USER", "log out and in again"}},
+        {free.SlavePath(), EIO, TPortState::Failed, "failed", {"Input/output error"}},
+    };
+    for (const auto &r : rows) {
+        const TPortDiagnosis d = DiagnosePort(r.path, r.openErrno);
+        EXPECT_EQ(d.State, r.state) << r.path;
+        EXPECT_EQ(d.Word, r.word) << r.path;
+        for (const std::string &part : r.says)
+            EXPECT_TRUE(Has(d.Detail, part)) << d.Detail;
+        if (r.state != TPortState::Ok) {
+            EXPECT_TRUE(Has(d.Detail, r.path)) << "the path tried is named: " << d.Detail;
+        }
+    }
+    holder.kill();
+    holder.waitForFinished();
+}
+
+TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin)
+{
+    // As the user nobody: root may open anything.
+    servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
+    const std::string path = sim.SlavePath();
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    const std::string group = GroupOf(path);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        const TPortDiagnosis d = DiagnosePort(path);
+        _exit(d.State == TPortState::Permission && Has(d.Detail, "sudo usermod -aG " + group) ? 0
+                                                                                           : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(PortDiagnosis, AnAdapterWithoutItsTtyPointsAtBrltty)
+{
+    QTemporaryDir root;
+    const auto make = [&](const QString &path, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(root.filePath(path)).path());
+        QFile f(root.filePath(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    const std::string r = root.path().toStdString();
+    make("sys/bus/usb/devices/1-1/idVendor", "1a86\n");
+    make("sys/bus/usb/devices/1-1/idProduct", "7523\n");
+    QDir().mkpath(root.filePath("dev"));
+    EXPECT_EQ(AdapterTakenHint(r), "") << "no brltty installed";
+    make("usr/bin/brltty", "");
+    const std::string hint = AdapterTakenHint(r);
+    EXPECT_TRUE(Has(hint, "1a86:7523")) << hint;
+    EXPECT_TRUE(Has(hint, "sudo apt remove brltty")) << hint;
+    make("dev/ttyUSB0", "");
+    EXPECT_EQ(AdapterTakenHint(r), "") << "the adapter has its tty";
+}

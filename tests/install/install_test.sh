@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs it as the user nobody would: from a folder
+# nobody may not write, with a home of its own. The settings must land in the user folder, with
+# no error box (the program ends within seconds of a SIGTERM, which a box would hold up). Then
+# builds the Debian package and looks at what it holds and depends on.
+#   install_test.sh <build folder>
+set -uo pipefail
+build=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || { echo "skipped: running as another user needs root"; exit 77; }
+command -v setpriv >/dev/null || { echo "skipped: setpriv is missing"; exit 77; }
+
+work=$(mktemp -d)
+trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+pid=
+chmod 755 "$work"
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
+for f in bin/dravin bin/dravin-cli bin/servo-sim share/applications/dravin.desktop \
+    share/icons/hicolor/scalable/apps/dravin.svg; do
+    [ -e "$prefix/$f" ] || fail "$f not installed"
+done
+
+# Help and version answer without a display.
+(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; "$prefix/bin/dravin" --version) | grep -qx "dravin 1.0" ||
+    fail "dravin --version"
+(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; "$prefix/bin/dravin" --help) | grep -q -- "--trace" ||
+    fail "dravin --help"
+
+home=$work/home
+mkdir -p "$home/run" && chown -R 65534:65534 "$home" && chmod 700 "$home/run"
+nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups
+    env -i HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin)
+as_nobody() { "${nobody[@]}" "$@"; }
+# Started straight, not through a function: the pid must be the program's own (setpriv and env
+# exec it).
+"${nobody[@]}" "$prefix/bin/dravin" 2>/dev/null &
+pid=$!
+# Wait until it catches SIGTERM (bit 15 of SigCgt), then a little into its start-up box.
+for _ in $(seq 200); do
+    mask=$(sed -n 's/^SigCgt:\s*//p' /proc/$pid/status 2>/dev/null)
+    [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
+    sleep 0.05
+done
+sleep 0.3
+kill -TERM $pid
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "the installed program did not end within 5 s of SIGTERM (an error box?)"
+wait $pid
+status=$?
+pid=
+[ $status -eq 0 ] || fail "exit status $status"
+ini=$home/.config/dravin/Pelgra.ini
+[ -f "$ini" ] || fail "no settings in the user folder"
+[ "$(od -An -c "$ini" | tr -d ' \n')" = '1\r\n1\r\n5\r\n1\r\n1\r\n5\r\n2000\r\n1000\r\n1\r\n' ] ||
+    fail "settings: $(od -c "$ini")"
+[ -e "$prefix/bin/Pelgra.ini" ] && fail "a settings file in the program folder"
+
+# A port link made for the user lands beside the settings, and COM1 names it.
+as_nobody "$prefix/bin/dravin-cli" ports --bind COM1 /dev/null >/dev/null || fail "ports --bind"
+[ "$(readlink "$home/.config/dravin/COM1")" = /dev/null ] || fail "no COM1 link in the user folder"
+as_nobody "$prefix/bin/dravin-cli" ports | grep -q "^COM1  $home/.config/dravin/COM1 " ||
+    fail "COM1 does not name the user's link"
+as_nobody "$prefix/bin/dravin-cli" ports --unbind COM1 >/dev/null || fail "ports --unbind"
+[ -e "$home/.config/dravin/COM1" ] && fail "COM1 link left after --unbind"
+
+# The Debian package: its files and what it depends on.
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null) || fail "cpack"
+deb=$(ls "$work"/dravin_*.deb 2>/dev/null | head -1)
+[ -n "$deb" ] || fail "no package made"
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/bin/dravin ./usr/bin/dravin-cli ./usr/share/applications/dravin.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/dravin.svg; do
+    grep -q " $f\$" <<<"$contents" || fail "$f not in the package"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6core6 libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins; do
+    grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
+done
+echo "installed and packaged: $depends"
