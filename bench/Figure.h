@@ -18,3 +18,11 @@ inline bool PrintFigure(const char *name, double value, const char *unit, double
     std::fflush(stdout);
     return within;
 }
+
+// A row for a measurement that did not happen: it fails loudly instead of showing a figure.
+inline bool PrintFailure(const char *name, const char *why)
+{
+    std::printf("%s\tnot measured: %s\t\tFAILED\n", name, why);
+    std::fflush(stdout);
+    return false;
+}

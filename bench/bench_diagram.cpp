@@ -59,7 +59,7 @@ int main(int argc, char **argv) {
     image.resize(250, 150);
     image.show();
     if (!WaitUntilExposed(image))
-        std::fprintf(stderr, "image not exposed: timing without the on-screen repaint\n");
+        return PrintFailure("diagram redraw", "the image was never exposed, so no repaint") ? 0 : 1;
 
     const Diagram diagrams[] = {{"PulseStretch", DrawPulseStretchDiagram, 2, 3},
                                 {"Speed", DrawSpeedDiagram, 2, 3},

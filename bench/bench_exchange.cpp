@@ -60,10 +60,16 @@ int main(int argc, char **argv)
                      {"Program (servo)", &TForm1::WriteServo, 15}};
     bool within = true;
     for (const auto &e : exchanges) {
-        const double median = MedianMs(*form, e.exchange, ok);
+        bool allOk = true;
+        const double median = MedianMs(*form, e.exchange, allOk);
         const double line = e.chars * CharMs;
-        within = within && median / line <= Limit;
-        PrintFigure((std::string(e.name) + " / line time").c_str(), median / line, "x", Limit, 3);
+        const std::string ratio = std::string(e.name) + " / line time";
+        ok = ok && allOk;
+        if (!allOk) { // an exchange that failed fast would give a flattering ratio
+            PrintFailure(ratio.c_str(), ParamSet->StatusText.c_str());
+            continue;
+        }
+        within = PrintFigure(ratio.c_str(), median / line, "x", Limit, 3) && within;
         PrintFigure((std::string(e.name) + " time").c_str(), median, "ms");
     }
     delete form;

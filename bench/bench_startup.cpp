@@ -55,7 +55,10 @@ double LoadMs(const QString &program)
         QElapsedTimer timer;
         timer.start();
         process.start(program, {});
-        process.waitForFinished(5000);
+        // It must have run: without a display it says so and exits with status 2.
+        if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 2)
+            return -1;
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());
@@ -86,6 +89,8 @@ int main(int argc, char **argv)
 
     const QString program = QCoreApplication::applicationDirPath() + "/../app/dravin";
     const double loadMs = LoadMs(program);
+    if (loadMs < 0)
+        return PrintFailure("start: loading the program file", "the program did not run") ? 0 : 1;
     const double total = loadMs + windowMs;
     PrintFigure("start: loading the program file", loadMs, "ms");
     PrintFigure("start: toolkit, window, settings, port", windowMs, "ms");

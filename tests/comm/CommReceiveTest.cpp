@@ -252,6 +252,7 @@ TEST_F(CommReceive, NoEventAfterClose) {
     script->RaiseLineEvent(EV_RXCHAR | EV_BREAK);
     for (int i = 0; i < 2000 && script->ClearErrorCalls() == 0; ++i)
         std::this_thread::sleep_for(1ms);
+    ASSERT_GT(script->ClearErrorCalls(), 0) << "the worker never took up the line event";
     comm->Close();
     PumpUntil([] { return false; }, 50ms);
     EXPECT_EQ(events, 0);

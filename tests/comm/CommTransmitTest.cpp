@@ -182,6 +182,7 @@ TEST_F(CommTransmit, WorkerNotificationDuringCloseIsDroppedWithoutDeadlock) {
     ASSERT_TRUE(comm->SendChar('x'));
     for (int i = 0; i < 2000 && script->ClearErrorCalls() == 0; ++i)
         std::this_thread::sleep_for(1ms);
+    ASSERT_GT(script->ClearErrorCalls(), 0) << "the worker never reached its failed write";
     withinOrAbort(5s, "Close", [&] { comm->Close(); });
     QCoreApplication::processEvents();
     EXPECT_EQ(errors, 0);

@@ -22,6 +22,11 @@ void PrintTo(const PacedCase &c, std::ostream *os) {
 
 class SimPacedExchange : public ::testing::TestWithParam<PacedCase> {};
 
+// An upper bound here only tells a paced line from a stalled one: how close an exchange comes to
+// its byte times is measured by the exchange bench, since a shared two-core machine can add tens
+// of milliseconds to any one run. The lower bounds are the behaviour: nothing comes early.
+constexpr double Stalled = 1.5;
+
 TEST_P(SimPacedExchange, TakesItsByteTimes) {
     const ScopedRealTime realTime;
     const PacedCase &c = GetParam();
@@ -35,7 +40,7 @@ TEST_P(SimPacedExchange, TakesItsByteTimes) {
     const double elapsed = MsSince(start);
     ASSERT_EQ(answer.size(), c.lineBytes);
     EXPECT_GE(elapsed, 0.97 * c.lineBytes * byteMs);
-    EXPECT_LE(elapsed, 1.05 * c.lineBytes * byteMs);
+    EXPECT_LE(elapsed, Stalled * c.lineBytes * byteMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servo, SimPacedExchange,
@@ -59,7 +64,7 @@ TEST(SimPacing, NoByteLeavesBeforeItsSlot) {
         ASSERT_EQ(host.Read(1, 1000).size(), 1u);
         EXPECT_GE(MsSince(start), (i + 1) * byteMs - 0.5) << "byte " << i;
     }
-    EXPECT_LE(MsSince(start), 1.05 * 14 * byteMs);
+    EXPECT_LE(MsSince(start), Stalled * 14 * byteMs);
 }
 
 TEST(SimPacing, InstantModeAnswersAtOnce) {
@@ -70,7 +75,7 @@ TEST(SimPacing, InstantModeAnswersAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     host.Write(Frame(kCmdWrite, FactorySetting()));
     ASSERT_EQ(host.Read(15, 2000).size(), 15u);
-    EXPECT_LT(MsSince(start), 2 * 8.33); // a paced program exchange takes 125 ms
+    EXPECT_LT(MsSince(start), 0.5 * 15 * 8.33); // a paced program exchange takes 125 ms
 }
 
 TEST(SimPacing, SetPacedSwitchesAtRunTime) {
@@ -88,17 +93,17 @@ TEST(SimPacing, SetPacedSwitchesAtRunTime) {
 TEST(SimPacing, SlowBytesSpacesTheAnswerButNotTheEcho) {
     const ScopedRealTime realTime;
     ServoSim sim({.paced = false});
-    sim.SetFault(Fault::SlowBytes, 20);
+    sim.SetFault(Fault::SlowBytes, 60);
     HostPort host(sim.SlavePath());
     ASSERT_TRUE(host.IsOpen());
     const auto start = std::chrono::steady_clock::now();
     host.Write({kCmdRead});
     ASSERT_EQ(host.Read(1, 1000), Bytes{kCmdRead});
-    EXPECT_LT(MsSince(start), 15.0);
-    ASSERT_EQ(host.Read(13, 2000), ReadAnswer(FactorySetting()));
+    EXPECT_LT(MsSince(start), 30.0); // half an answer byte's spacing
+    ASSERT_EQ(host.Read(13, 3000), ReadAnswer(FactorySetting()));
     const double elapsed = MsSince(start);
-    EXPECT_GE(elapsed, 0.97 * 13 * 20);
-    EXPECT_LE(elapsed, 1.05 * 13 * 20 + 5);
+    EXPECT_GE(elapsed, 0.97 * 13 * 60);
+    EXPECT_LE(elapsed, Stalled * 13 * 60);
 }
 
 TEST(SimPacing, ControllerSendIsPacedLikeTheServo) {
@@ -113,7 +118,7 @@ TEST(SimPacing, ControllerSendIsPacedLikeTheServo) {
     // The first byte leaves at once, each next one a character time later.
     const double elapsed = MsSince(start);
     EXPECT_GE(elapsed, 0.97 * 13 * 8.33);
-    EXPECT_LE(elapsed, 1.05 * 13 * 8.33 + 3);
+    EXPECT_LE(elapsed, Stalled * 13 * 8.33);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ Clock::duration CharTime(int bitRate) {
 // whatever the host has not read yet: at least kHangUpSettle (written bytes reach the slave's
 // input count a moment after the write), then until that count is zero, but never longer
 // than kHangUpDrainLimit.
-constexpr auto kHangUpSettle = 5ms;
+constexpr auto kHangUpSettle = 20ms;
 constexpr auto kHangUpDrainLimit = 500ms;
 
 } // namespace
