@@ -29,8 +29,11 @@ done
 
 home=$work/home
 mkdir -p "$home/run" && chown -R 65534:65534 "$home" && chmod 700 "$home/run"
+# A clean environment; in a sanitizer build the toolkit's known leaks would fail the exit status,
+# and its suppression list may lie where nobody cannot read it: leaks are the other tests' job.
 nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups
-    env -i HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin)
+    env -i HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin
+    ASAN_OPTIONS=detect_leaks=0)
 as_nobody() { "${nobody[@]}" "$@"; }
 # Started straight, not through a function: the pid must be the program's own (setpriv and env
 # exec it).
