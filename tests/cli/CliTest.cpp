@@ -78,6 +78,18 @@ protected:
     QString port;
 };
 
+// Whether the process catches SIGINT yet (its SigCgt mask in /proc).
+bool CatchesInterrupt(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1;
+    return false;
+}
+
 enum class Device {
     Good,
     Silent,
@@ -396,7 +408,12 @@ TEST_F(Cli, BatchEndsBetweenServosOnCtrlC) {
     sim->SetFault(Fault::Silence);
     QProcess cli;
     Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--timeout", "500"});
-    QThread::msleep(700); // waiting for the first servo
+    // Once it catches Ctrl-C it is waiting for the first servo.
+    QElapsedTimer waited;
+    waited.start();
+    while (!CatchesInterrupt(cli.processId()) && waited.elapsed() < 10000)
+        QThread::msleep(10);
+    QThread::msleep(200);
     ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
     const TRun run = Finish(cli);
     EXPECT_EQ(run.exit, 0);
