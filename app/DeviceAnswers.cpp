@@ -15,15 +15,13 @@ namespace {
 // Block at offset 1, checksum at offset 13: the layout of a read answer and a controller frame.
 // A right checksum is not enough: a setting is taken only when every value in it is one its
 // setter takes as it is, so nothing is stored that neither the device nor the user had.
-bool CarriesWholeSetting(const std::uint8_t *bytes)
-{
+bool CarriesWholeSetting(const std::uint8_t *bytes) {
     const ParameterBlock block = BlockAt(bytes, 1);
     return CalcCheckSum(block) == bytes[13] && FirstValueOutOfRange(SettingInBlock(block)) < 0;
 }
 } // namespace
 
-TVerdict JudgeServoRead(int n, const std::uint8_t *bytes)
-{
+TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
     if (n == 0 || n == 1) // nothing, or only our own request byte
         return {false, TextNoAnswerServo};
     // The answer starts with our own request coming back over the shared line.
@@ -32,8 +30,7 @@ TVerdict JudgeServoRead(int n, const std::uint8_t *bytes)
     return {true, TextReadComplete};
 }
 
-TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes)
-{
+TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes) {
     if (n == 0 || n == ServoProgramAnswerSize - 1) // nothing, or only our own frame
         return {false, TextNoAnswerServo};
     if (n == ServoProgramAnswerSize && bytes[14] == Ack)
@@ -41,8 +38,7 @@ TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes)
     return {false, TextCommunicationFailed};
 }
 
-TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes)
-{
+TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes) {
     if (n == 0 || n == 1)
         return {false, TextNoAnswerController};
     if (n != ControllerFrameSize || !CarriesWholeSetting(bytes) || bytes[1] == ModeErase)
@@ -50,8 +46,7 @@ TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes)
     return {true, TextReadComplete};
 }
 
-TVerdict JudgeControllerRequest(int n, const std::uint8_t *bytes)
-{
+TVerdict JudgeControllerRequest(int n, const std::uint8_t *bytes) {
     if (n != 1) // the controller program exchange words a silence as the servo's
         return {false, TextNoAnswerServo};
     if (bytes[0] != CmdRead)

@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 class TForm1;
 class QKeyEvent;

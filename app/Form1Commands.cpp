@@ -12,8 +12,7 @@ namespace {
 const QString CommunicationCaption = QStringLiteral("Communication");
 } // namespace
 
-void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode)
-{
+void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode) {
     // Disabling the window takes the focus away; the control that had it gets it back at the end.
     const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);
@@ -46,8 +45,7 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
         focused->setFocus(Qt::ActiveWindowFocusReason); // moves nowhere: the outcome text stays
 }
 
-void TForm1::EndSession()
-{
+void TForm1::EndSession() {
     FEndRequested = true;
     EndModalDialogs();
     if (isEnabled())
@@ -56,22 +54,19 @@ void TForm1::EndSession()
         CommX1->PurgeReceive(); // a waiting read ends now; the command then closes the window
 }
 
-void TForm1::ReadButtonClick(QObject *)
-{
+void TForm1::ReadButtonClick(QObject *) {
     const bool servo = TargetButton1->isChecked();
-    RunCommand(servo ? &TForm1::ReadServo : &TForm1::ReadController,
-               TargetButton2->isChecked(), std::nullopt);
+    RunCommand(servo ? &TForm1::ReadServo : &TForm1::ReadController, TargetButton2->isChecked(),
+               std::nullopt);
 }
 
-void TForm1::WriteButtonClick(QObject *)
-{
+void TForm1::WriteButtonClick(QObject *) {
     const bool servo = TargetButton1->isChecked();
-    RunCommand(servo ? &TForm1::WriteServo : &TForm1::WriteController,
-               TargetButton2->isChecked(), false);
+    RunCommand(servo ? &TForm1::WriteServo : &TForm1::WriteController, TargetButton2->isChecked(),
+               false);
 }
 
-void TForm1::AllResetButtonClick(QObject *)
-{
+void TForm1::AllResetButtonClick(QObject *) {
     if (!TargetButton1->isChecked()) {
         MessageDlg(QStringLiteral("The universal controller\r\ncannot do elimination"),
                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
@@ -80,8 +75,7 @@ void TForm1::AllResetButtonClick(QObject *)
     RunCommand(&TForm1::WriteServo, false, true);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
-{
+void TForm1::closeEvent(QCloseEvent *event) {
     // A disabled window takes no input, its close box included: a command is running.
     if (!isEnabled()) {
         event->ignore();

@@ -14,8 +14,7 @@ namespace {
 std::ostream *LineTrace = nullptr;
 const auto ProgramStart = std::chrono::steady_clock::now();
 
-bool Conclude(TDravin &Set, const TExchangeResult &result)
-{
+bool Conclude(TDravin &Set, const TExchangeResult &result) {
     Set.StatusText = result.Verdict.StatusText;
     return result.Verdict.Accepted;
 }
@@ -23,8 +22,7 @@ bool Conclude(TDravin &Set, const TExchangeResult &result)
 // CommX1 as a byte link, traced when a trace was asked for.
 class TWindowLink {
 public:
-    explicit TWindowLink(TCommX &comm) : FComm(comm)
-    {
+    explicit TWindowLink(TCommX &comm) : FComm(comm) {
         if (LineTrace)
             FTrace.emplace(FComm, *LineTrace, ProgramStart);
     }
@@ -36,13 +34,11 @@ private:
 };
 } // namespace
 
-void SetLineTrace(std::ostream *out)
-{
+void SetLineTrace(std::ostream *out) {
     LineTrace = out;
 }
 
-bool TForm1::ReadServo(TDravin &Set)
-{
+bool TForm1::ReadServo(TDravin &Set) {
     TWindowLink link(*CommX1);
     const TExchangeResult result = ReadServoSetting(link, CommX1->TimeOutReceive());
     if (Conclude(Set, result))
@@ -50,14 +46,12 @@ bool TForm1::ReadServo(TDravin &Set)
     return result.Verdict.Accepted;
 }
 
-bool TForm1::WriteServo(TDravin &Set)
-{
+bool TForm1::WriteServo(TDravin &Set) {
     TWindowLink link(*CommX1);
     return Conclude(Set, ProgramServoSetting(link, Set, CommX1->TimeOutReceive()));
 }
 
-bool TForm1::ReadController(TDravin &Set)
-{
+bool TForm1::ReadController(TDravin &Set) {
     // The setting is taken only once its acknowledge is on its way.
     TWindowLink link(*CommX1);
     const TExchangeResult result = ReadControllerSetting(link, CommX1->TimeOutReceive());
@@ -66,8 +60,7 @@ bool TForm1::ReadController(TDravin &Set)
     return result.Verdict.Accepted;
 }
 
-bool TForm1::WriteController(TDravin &Set)
-{
+bool TForm1::WriteController(TDravin &Set) {
     TWindowLink link(*CommX1);
     return Conclude(Set, ProgramControllerSetting(link, Set, CommX1->TimeOutReceive()));
 }

@@ -15,25 +15,21 @@
 namespace {
 constexpr int SettingsLineCount = ParameterLineCount + 1; // the port follows the parameters
 
-std::string NativePath(const QString &path)
-{
+std::string NativePath(const QString &path) {
     return QFile::encodeName(path).toStdString();
 }
 
 // "abc" gets ".txt"; "abc.dat" and "abc." keep their names.
-QString WithDefaultExtension(const QString &name)
-{
+QString WithDefaultExtension(const QString &name) {
     return QFileInfo(name).fileName().contains('.') ? name : name + QStringLiteral(".txt");
 }
 } // namespace
 
-QString TForm1::SettingsPath()
-{
+QString TForm1::SettingsPath() {
     return SettingsFolder() + QStringLiteral("Pelgra.ini");
 }
 
-void TForm1::LoadSettings()
-{
+void TForm1::LoadSettings() {
     const auto lines = ReadLines(NativePath(SettingsPath()), SettingsLineCount);
     if (!lines) {
         // The factory setting, through the setters: every editor shows what will be programmed
@@ -49,8 +45,7 @@ void TForm1::LoadSettings()
         index >= 0 && index < CommPortNumber->count() ? static_cast<int>(index) : -1);
 }
 
-void TForm1::SaveSettings()
-{
+void TForm1::SaveSettings() {
     std::vector<std::string> lines = SettingLines(*ParamSet);
     lines.push_back(std::to_string(CommPortNumber->currentIndex() + 1));
     QDir().mkpath(QFileInfo(SettingsPath()).path()); // the user folder on a first run
@@ -59,8 +54,7 @@ void TForm1::SaveSettings()
         ShowErrorBox(QString::fromLocal8Bit(error.Message));
 }
 
-void TForm1::ColorBtn11Click(QObject *)
-{
+void TForm1::ColorBtn11Click(QObject *) {
     if (!OpenDialog1->Execute(this))
         return;
     SaveDialog1->FileName = OpenDialog1->FileName;
@@ -73,8 +67,7 @@ void TForm1::ColorBtn11Click(QObject *)
     StoreSettingLines(*this, *lines);
 }
 
-void TForm1::ColorBtn10Click(QObject *)
-{
+void TForm1::ColorBtn10Click(QObject *) {
     if (!SaveDialog1->Execute(this))
         return;
     const std::vector<std::string> lines = SettingLines(*ParamSet);

@@ -5,16 +5,14 @@
 
 namespace {
 template <typename T>
-T *Place(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
+T *Place(QWidget *parent, const char *name, int left, int top, int width, int height) {
     auto *control = new T(parent);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(left, top, width, height);
     return control;
 }
 
-QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top)
-{
+QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top) {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(left, top);
@@ -22,23 +20,20 @@ QLabel *Label(QWidget *parent, const char *name, const QString &caption, int lef
     return label;
 }
 
-QFrame *Bevel(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
+QFrame *Bevel(QWidget *parent, const char *name, int left, int top, int width, int height) {
     auto *bevel = Place<QFrame>(parent, name, left, top, width, height);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     return bevel;
 }
 
-TRadioButton2 *Radio(QWidget *row, const char *name, const char *caption, int left, int width)
-{
+TRadioButton2 *Radio(QWidget *row, const char *name, const char *caption, int left, int width) {
     auto *button = Place<TRadioButton2>(row, name, left, 4, width, 17);
     button->setText(QString::fromLatin1(caption));
     return button;
 }
 
 TColorBtn *Button(QWidget *parent, const char *name, const char *caption, int left, int top,
-                  int width, int height)
-{
+                  int width, int height) {
     auto *button = Place<TColorBtn>(parent, name, left, top, width, height);
     button->setText(QString::fromLatin1(caption));
     button->SetCapFixed(true);
@@ -51,32 +46,28 @@ TColorBtn *Button(QWidget *parent, const char *name, const char *caption, int le
     return button;
 }
 
-TPanel2 *Row(QWidget *form, const char *name, int top)
-{
+TPanel2 *Row(QWidget *form, const char *name, int top) {
     auto *panel = Place<TPanel2>(form, name, 1, top, 303, 25);
     panel->setFrameStyle(QFrame::NoFrame);
     SetControlColor(panel, clBtnFace);
     return panel;
 }
 
-TEdit2 *Edit(QWidget *row, const char *name, const char *text)
-{
+TEdit2 *Edit(QWidget *row, const char *name, const char *text) {
     auto *edit = Place<TEdit2>(row, name, 152, 4, 41, 17);
     edit->setText(QString::fromLatin1(text));
     edit->setFixedHeight(17);
     return edit;
 }
 
-TImage *Picture(QWidget *form, const char *name, bool visible)
-{
+TImage *Picture(QWidget *form, const char *name, bool visible) {
     auto *image = Place<TImage>(form, name, 321, 41, 250, 150);
     image->setVisible(visible);
     return image;
 }
 } // namespace
 
-void SetControlColor(QWidget *Control, TColor Color)
-{
+void SetControlColor(QWidget *Control, TColor Color) {
     if (auto *button = qobject_cast<TColorBtn *>(Control)) {
         button->SetColor(Color);
         return;
@@ -89,8 +80,7 @@ void SetControlColor(QWidget *Control, TColor Color)
     Control->setAutoFillBackground(true);
 }
 
-void TForm1::BuildControls()
-{
+void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Servo Setting V3.0"));
     QFont font;
@@ -205,8 +195,7 @@ void TForm1::BuildControls()
     SetTabOrder();
 }
 
-void TForm1::SetTabOrder()
-{
+void TForm1::SetTabOrder() {
     const QList<QWidget *> order = {
         SpeedButton1,    SpeedButton2,    SpeedButton3,    StretchButton2,  StretchButton1,
         StretchButton3,  PunchDec,        PunchEdit,       PunchInc,        DeadBandButton1,

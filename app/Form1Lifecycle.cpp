@@ -16,8 +16,7 @@ namespace {
 const QString SetupFileFilter = QStringLiteral("テキストファイル|*.txt|すべてのファイルを表示|*.*");
 }
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
-{
+TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     OpenDialog1 = std::make_unique<TOpenDialog>();
     OpenDialog1->Filter = SetupFileFilter;
     SaveDialog1 = std::make_unique<TSaveDialog>();
@@ -35,13 +34,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
+TForm1::~TForm1() {
     FormDestroy();
 }
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     ParamSet = new TDravin();
     LoadSettings();
     OpenCommPort();
@@ -57,21 +54,18 @@ void TForm1::FormCreate()
     DrawLimitDiagram(*LimitPicture, LimitStep(*ParamSet));
 }
 
-void TForm1::FormDestroy()
-{
+void TForm1::FormDestroy() {
     SaveSettings();
     CommX1->Close();
     delete ParamSet;
     ParamSet = nullptr;
 }
 
-void TForm1::CloseButtonClick(QObject *)
-{
+void TForm1::CloseButtonClick(QObject *) {
     close();
 }
 
-void TForm1::WireHandlers()
-{
+void TForm1::WireHandlers() {
     const auto onChecked = [this](TRadioButton2 *button, void (TForm1::*handler)(QObject *)) {
         connect(button, &QRadioButton::toggled, this, [this, button, handler](bool checked) {
             if (checked)

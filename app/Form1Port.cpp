@@ -3,8 +3,8 @@
 
 #include "ComPorts.h"
 #include "CommErrors.h"
-#include "PortDiagnosis.h"
 #include "MessageDlg.h"
+#include "PortDiagnosis.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -13,8 +13,7 @@
 
 namespace {
 // The cause of a failed open and what to do about it, below the fixed first line.
-QString WhyNotOpened(const ECommError &error)
-{
+QString WhyNotOpened(const ECommError &error) {
     if (std::string_view(error.what()) == comm::msg::kOpenFailed)
         return QString::fromStdString(DiagnosePort(error.Path(), error.Errno()).Detail);
     return QString::fromStdString(error.Path()) +
@@ -24,8 +23,7 @@ QString WhyNotOpened(const ECommError &error)
 }
 } // namespace
 
-bool TForm1::TryOpenPort(QString *why)
-{
+bool TForm1::TryOpenPort(QString *why) {
     try {
         CommX1->Open();
         CommX1->SetDtr(false);
@@ -40,8 +38,7 @@ bool TForm1::TryOpenPort(QString *why)
     return false; // the component has closed what it had opened
 }
 
-void TForm1::OpenCommPort()
-{
+void TForm1::OpenCommPort() {
     CommX1->Close();
     FPortLost = false; // a port chosen anew is reported below, not reopened behind the user
     CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
@@ -59,8 +56,7 @@ void TForm1::OpenCommPort()
                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }
 
-void TForm1::ReopenIfLineGone()
-{
+void TForm1::ReopenIfLineGone() {
     // An adapter unplugged and plugged back is a new device behind the same name: only a new
     // open reaches it. The user chose this port already, so no message; if the device is not
     // back, the port stays closed and the attempt fails at once.
@@ -70,19 +66,16 @@ void TForm1::ReopenIfLineGone()
     FPortLost = !TryOpenPort();
 }
 
-void TForm1::CommPortNumberCloseUp(QObject *)
-{
+void TForm1::CommPortNumberCloseUp(QObject *) {
     OpenCommPort();
 }
 
-void TForm1::CommPortNumberKeyPress(QObject *, char &Key)
-{
+void TForm1::CommPortNumberKeyPress(QObject *, char &Key) {
     if (Key == '\r')
         OpenCommPort();
 }
 
-void TForm1::RefreshPortTips()
-{
+void TForm1::RefreshPortTips() {
     for (int i = 0; i < CommPortNumber->count(); ++i) {
         const int n = i + 1;
         const std::string path = ComPortPath(n);
@@ -94,15 +87,13 @@ void TForm1::RefreshPortTips()
     }
 }
 
-void TForm1::WatchPortList()
-{
+void TForm1::WatchPortList() {
     // The drop-down list is a window of its own; its hiding is the list's close-up.
     CommPortNumber->view()->window()->installEventFilter(this);
     CommPortNumber->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn) {
         // The focus coming back with the window, or from the port's drop-down, moved nowhere.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

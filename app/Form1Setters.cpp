@@ -10,8 +10,7 @@ namespace {
 // group's click handler runs exactly once.
 template <std::size_t N>
 void CheckLevel(const std::array<TRadioButton2 *, N> &group, TRange range, std::int32_t Value,
-                std::int32_t &field)
-{
+                std::int32_t &field) {
     static_assert(N > 0);
     for (TRadioButton2 *button : group) {
         button->setAutoExclusive(false);
@@ -26,8 +25,7 @@ void CheckLevel(const std::array<TRadioButton2 *, N> &group, TRange range, std::
 
 // A later checked button wins.
 template <std::size_t N>
-void StoreCheckedLevel(const std::array<TRadioButton2 *, N> &group, std::int32_t &field)
-{
+void StoreCheckedLevel(const std::array<TRadioButton2 *, N> &group, std::int32_t &field) {
     for (std::size_t i = 0; i < N; ++i)
         if (group[i]->isChecked())
             field = static_cast<std::int32_t>(i + 1);
@@ -35,8 +33,7 @@ void StoreCheckedLevel(const std::array<TRadioButton2 *, N> &group, std::int32_t
 
 // Shared by Punch and ProtectionTimer.
 bool SetStepperLevel(TRange range, std::int32_t Value, std::int32_t &field, QLineEdit *edit,
-                     QWidget *dec, QWidget *inc)
-{
+                     QWidget *dec, QWidget *inc) {
     if (StepperTaken(range, field, Value) != Value) {
         edit->setText(QString::number(field));
         return false;
@@ -51,72 +48,60 @@ bool SetStepperLevel(TRange range, std::int32_t Value, std::int32_t &field, QLin
 
 } // namespace
 
-std::array<TRadioButton2 *, 3> TForm1::StretchButtons() const
-{
+std::array<TRadioButton2 *, 3> TForm1::StretchButtons() const {
     return {StretchButton1, StretchButton2, StretchButton3};
 }
-std::array<TRadioButton2 *, 3> TForm1::SpeedButtons() const
-{
+std::array<TRadioButton2 *, 3> TForm1::SpeedButtons() const {
     return {SpeedButton1, SpeedButton2, SpeedButton3};
 }
-std::array<TRadioButton2 *, 5> TForm1::DeadBandButtons() const
-{
+std::array<TRadioButton2 *, 5> TForm1::DeadBandButtons() const {
     return {DeadBandButton1, DeadBandButton2, DeadBandButton3, DeadBandButton4, DeadBandButton5};
 }
-std::array<TRadioButton2 *, 2> TForm1::DunpingButtons() const
-{
+std::array<TRadioButton2 *, 2> TForm1::DunpingButtons() const {
     return {DunpingButton1, DunpingButton2};
 }
 
-void TForm1::SetPulseStretch(std::int32_t Value)
-{
+void TForm1::SetPulseStretch(std::int32_t Value) {
     CheckLevel(StretchButtons(), PulseStretchRange, Value, ParamSet->PulseStretch);
 }
-void TForm1::SetSpeed(std::int32_t Value) { CheckLevel(SpeedButtons(), SpeedRange, Value, ParamSet->Speed); }
-void TForm1::SetDeadBandWidth(std::int32_t Value)
-{
+void TForm1::SetSpeed(std::int32_t Value) {
+    CheckLevel(SpeedButtons(), SpeedRange, Value, ParamSet->Speed);
+}
+void TForm1::SetDeadBandWidth(std::int32_t Value) {
     CheckLevel(DeadBandButtons(), DeadBandWidthRange, Value, ParamSet->DeadBandWidth);
 }
-void TForm1::SetDamping(std::int32_t Value)
-{
+void TForm1::SetDamping(std::int32_t Value) {
     CheckLevel(DunpingButtons(), DampingRange, Value, ParamSet->Damping);
 }
 
-void TForm1::StretchButton1Click(QObject *)
-{
+void TForm1::StretchButton1Click(QObject *) {
     StoreCheckedLevel(StretchButtons(), ParamSet->PulseStretch);
     DrawPulseStretchDiagram(*PulseStretchPicture, ParamSet->PulseStretch);
 }
-void TForm1::SpeedButton1Click(QObject *)
-{
+void TForm1::SpeedButton1Click(QObject *) {
     StoreCheckedLevel(SpeedButtons(), ParamSet->Speed);
     DrawSpeedDiagram(*PulseSpeed, ParamSet->Speed);
 }
-void TForm1::DeadBandButton1Click(QObject *)
-{
+void TForm1::DeadBandButton1Click(QObject *) {
     StoreCheckedLevel(DeadBandButtons(), ParamSet->DeadBandWidth);
     DrawDeadBandWidthDiagram(*DeadBandWidthPicture, ParamSet->DeadBandWidth);
 }
-void TForm1::DunpingButton1Click(QObject *)
-{
+void TForm1::DunpingButton1Click(QObject *) {
     StoreCheckedLevel(DunpingButtons(), ParamSet->Damping);
     DrawDampingDiagram(*DunpingPicture, ParamSet->Damping);
 }
 
-void TForm1::SetPunch(std::int32_t Value)
-{
+void TForm1::SetPunch(std::int32_t Value) {
     if (SetStepperLevel(PunchRange, Value, ParamSet->Punch, PunchEdit, PunchDec, PunchInc))
         DrawPunchDiagram(*PulsePunchPicture, Value);
 }
 
-void TForm1::SetProtectionTimer(std::int32_t Value)
-{
+void TForm1::SetProtectionTimer(std::int32_t Value) {
     SetStepperLevel(ProtectionTimerRange, Value, ParamSet->ProtectionTimer, FailSafeEdit,
                     FailSafeDec, FailSafeInc);
 }
 
-void TForm1::SetLimit(std::int32_t Value)
-{
+void TForm1::SetLimit(std::int32_t Value) {
     if (!LimitStepRange.Contains(Value)) {
         const std::int32_t step = LimitStep(*ParamSet);
         DrawLimitDiagram(*LimitPicture, step);
@@ -132,7 +117,6 @@ void TForm1::SetLimit(std::int32_t Value)
     DisableAtBounds(Value, LimitStepRange, LimitDec, LimitInc);
 }
 
-void TForm1::SetLimitFromEnds(std::int32_t Upper, std::int32_t Lower)
-{
+void TForm1::SetLimitFromEnds(std::int32_t Upper, std::int32_t Lower) {
     SetLimit(LimitStepFromEnds(Upper, Lower));
 }

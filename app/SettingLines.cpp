@@ -2,16 +2,14 @@
 
 #include "TextToIntDef.h"
 
-std::vector<std::string> SettingLines(const TDravin &Set)
-{
-    return {std::to_string(Set.PulseStretch),  std::to_string(Set.Speed),
-            std::to_string(Set.Punch),         std::to_string(Set.DeadBandWidth),
-            std::to_string(Set.Damping),       std::to_string(Set.ProtectionTimer),
-            std::to_string(Set.UpperEnd),      std::to_string(Set.LowerEnd)};
+std::vector<std::string> SettingLines(const TDravin &Set) {
+    return {std::to_string(Set.PulseStretch), std::to_string(Set.Speed),
+            std::to_string(Set.Punch),        std::to_string(Set.DeadBandWidth),
+            std::to_string(Set.Damping),      std::to_string(Set.ProtectionTimer),
+            std::to_string(Set.UpperEnd),     std::to_string(Set.LowerEnd)};
 }
 
-void StoreSettingLines(TSettingSink &Sink, const std::vector<std::string> &Lines)
-{
+void StoreSettingLines(TSettingSink &Sink, const std::vector<std::string> &Lines) {
     const auto line = [&](std::size_t i) {
         return TextToIntDef(i < Lines.size() ? Lines[i] : std::string(), -1);
     };

@@ -40,8 +40,8 @@ const char *const SettingValueNames[8] = {"PulseStretch",  "Speed",   "Punch",
                                           "UpperEnd",      "LowerEnd"};
 
 const TRange SettingValueRanges[8] = {PulseStretchRange,  SpeedRange,   PunchRange,
-                                     DeadBandWidthRange, DampingRange, ProtectionTimerRange,
-                                     UpperEndRange,      LowerEndRange};
+                                      DeadBandWidthRange, DampingRange, ProtectionTimerRange,
+                                      UpperEndRange,      LowerEndRange};
 
 int FirstValueOutOfRange(const TIncomingSetting &s) {
     const std::int32_t values[8] = {s.PulseStretch, s.Speed,           s.Punch,    s.DeadBandWidth,

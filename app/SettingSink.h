@@ -24,8 +24,7 @@ struct TIncomingSetting {
     std::int32_t UpperEnd, LowerEnd;
 };
 
-inline void StoreSetting(TSettingSink &sink, const TIncomingSetting &s)
-{
+inline void StoreSetting(TSettingSink &sink, const TIncomingSetting &s) {
     sink.SetPulseStretch(s.PulseStretch);
     sink.SetSpeed(s.Speed);
     sink.SetPunch(s.Punch);

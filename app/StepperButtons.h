@@ -7,8 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
-inline void DisableAtBounds(std::int32_t Value, TRange range, QWidget *dec, QWidget *inc)
-{
+inline void DisableAtBounds(std::int32_t Value, TRange range, QWidget *dec, QWidget *inc) {
     if (Value == range.Low)
         dec->setEnabled(false);
     if (Value == range.High)

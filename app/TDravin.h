@@ -22,4 +22,6 @@ struct TDravin {
     std::string StatusText;
 };
 
-inline std::int32_t LimitStep(const TDravin &set) { return StepOfUpperEnd(set.UpperEnd); }
+inline std::int32_t LimitStep(const TDravin &set) {
+    return StepOfUpperEnd(set.UpperEnd);
+}

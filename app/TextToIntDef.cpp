@@ -1,8 +1,7 @@
 #include "TextToIntDef.h"
 
 namespace {
-int digitValue(char c, int base)
-{
+int digitValue(char c, int base) {
     int v = -1;
     if (c >= '0' && c <= '9')
         v = c - '0';
@@ -14,8 +13,7 @@ int digitValue(char c, int base)
 }
 } // namespace
 
-std::int32_t TextToIntDef(std::string_view Text, std::int32_t Default)
-{
+std::int32_t TextToIntDef(std::string_view Text, std::int32_t Default) {
     std::size_t i = 0;
     while (i < Text.size() && (Text[i] == ' ' || Text[i] == '\t'))
         ++i;
@@ -27,7 +25,8 @@ std::int32_t TextToIntDef(std::string_view Text, std::int32_t Default)
     if (i < Text.size() && Text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < Text.size() && Text[i] == '0' && (Text[i + 1] == 'x' || Text[i + 1] == 'X')) {
+    } else if (i + 1 < Text.size() && Text[i] == '0' &&
+               (Text[i + 1] == 'x' || Text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -35,7 +34,8 @@ std::int32_t TextToIntDef(std::string_view Text, std::int32_t Default)
         return Default;
 
     // Hexadecimal text is a 32-bit pattern ($FFFFFFFF is -1); decimal text must fit the range.
-    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limit =
+        base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t magnitude = 0;
     for (; i < Text.size(); ++i) {
         const int d = digitValue(Text[i], base);

@@ -4,19 +4,18 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <string_view>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace {
 // Without a display Qt would abort with a plugin backtrace; say what to do instead.
-bool DisplayAvailable()
-{
+bool DisplayAvailable() {
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform)
         return true;
@@ -24,7 +23,6 @@ bool DisplayAvailable()
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
 }
-
 
 const char *const Usage = R"(Usage: dravin [--trace FILE]
 The servo setting tool's window. With --trace FILE every exchange writes what passes on the
@@ -36,8 +34,7 @@ from the device's answer. dravin-cli does the same on the command line.
 
 // The program's own options; anything else is left to the toolkit. 0 to go on, else the exit
 // status.
-int ReadOptions(int argc, char **argv, std::ofstream &trace)
-{
+int ReadOptions(int argc, char **argv, std::ofstream &trace) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -67,14 +64,14 @@ int ReadOptions(int argc, char **argv, std::ofstream &trace)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     std::ofstream trace;
     if (const int status = ReadOptions(argc, argv, trace); status != 0)
         return status == 1 ? 0 : status;
     if (!DisplayAvailable()) {
-        std::fprintf(stderr, "dravin: no display found (DISPLAY is not set); run it under "
-                             "xvfb-run, e.g.: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "dravin: no display found (DISPLAY is not set); run it under "
+                     "xvfb-run, e.g.: xvfb-run -a %s\n",
                      argv[0]);
         return 2;
     }

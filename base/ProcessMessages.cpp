@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-void ProcessMessages()
-{
+void ProcessMessages() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

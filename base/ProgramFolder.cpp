@@ -5,28 +5,24 @@
 #include <unistd.h>
 
 namespace {
-QString &overridden()
-{
+QString &overridden() {
     static QString folder;
     return folder;
 }
 } // namespace
 
-QString ProgramFolder()
-{
+QString ProgramFolder() {
     QString folder = overridden().isEmpty() ? QCoreApplication::applicationDirPath() : overridden();
     if (!folder.endsWith('/'))
         folder += '/';
     return folder;
 }
 
-void SetProgramFolder(const QString &folder)
-{
+void SetProgramFolder(const QString &folder) {
     overridden() = folder;
 }
 
-QString UserFolder()
-{
+QString UserFolder() {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     // A relative value is to be ignored, as if it were not set.
     if (config.isEmpty() || !config.startsWith('/'))
@@ -34,8 +30,7 @@ QString UserFolder()
     return config + QStringLiteral("/dravin/");
 }
 
-QString SettingsFolder()
-{
+QString SettingsFolder() {
     const QString program = ProgramFolder();
     const auto writable = [](const QString &path) {
         return ::access(QFile::encodeName(path).constData(), W_OK) == 0;

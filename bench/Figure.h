@@ -7,8 +7,7 @@
 
 // A limit of NAN prints no limit and no verdict. Returns whether the figure is within its limit.
 inline bool PrintFigure(const char *name, double value, const char *unit, double limit = NAN,
-                        int decimals = 1)
-{
+                        int decimals = 1) {
     const bool within = std::isnan(limit) || value <= limit;
     std::printf("%s\t%.*f %s", name, decimals, value, unit);
     if (std::isnan(limit))
@@ -20,8 +19,7 @@ inline bool PrintFigure(const char *name, double value, const char *unit, double
 }
 
 // A row for a measurement that did not happen: it fails loudly instead of showing a figure.
-inline bool PrintFailure(const char *name, const char *why)
-{
+inline bool PrintFailure(const char *name, const char *why) {
     std::printf("%s\tnot measured: %s\t\tFAILED\n", name, why);
     std::fflush(stdout);
     return false;

@@ -27,8 +27,7 @@ struct TProcessRun {
     double PeakMb = 0;
 };
 
-TProcessRun RunCli(std::vector<std::string> args)
-{
+TProcessRun RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), DRAVIN_CLI);
     std::vector<char *> argv;
     for (std::string &a : args)
@@ -52,15 +51,13 @@ TProcessRun RunCli(std::vector<std::string> args)
     return run;
 }
 
-double Median(std::vector<double> values)
-{
+double Median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
 }
 
 // The cycle_ms column of the last row of a batch log.
-double LastCycleMs(const std::string &log)
-{
+double LastCycleMs(const std::string &log) {
     std::ifstream in(log);
     std::string line, last;
     while (std::getline(in, line))
@@ -73,8 +70,7 @@ double LastCycleMs(const std::string &log)
 }
 } // namespace
 
-int main()
-{
+int main() {
     QTemporaryDir folder;
     servosim::ServoSim sim; // paced at 1200 bit/s
     const std::string port = sim.SlavePath();

@@ -1,8 +1,8 @@
 // Times one redraw of each parameter diagram into a shown 250 by 150 image (compose off screen,
 // copy, repaint at once), as the main window does on every value change. Target: 1 ms.
+#include "Figure.h"
 #include "Image.h"
 #include "ImageView_u.h"
-#include "Figure.h"
 
 #include <string>
 
@@ -71,7 +71,8 @@ int main(int argc, char **argv) {
     for (const Diagram &d : diagrams) {
         const double median = MedianRedrawUs(image, d);
         ok = PrintFigure((std::string("diagram redraw, ") + d.Name).c_str(), median, "us", LimitUs,
-                         0) && ok;
+                         0) &&
+             ok;
     }
     return ok ? 0 : 1;
 }

@@ -21,8 +21,7 @@ constexpr int Rounds = 20;
 constexpr double Limit = 1.05;
 constexpr double CharMs = 10 * 1000.0 / 1200;
 
-double MedianMs(TForm1 &form, bool (TForm1::*exchange)(TDravin &), bool &allOk)
-{
+double MedianMs(TForm1 &form, bool (TForm1::*exchange)(TDravin &), bool &allOk) {
     std::vector<double> ms;
     for (int i = 0; i < Rounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -36,8 +35,7 @@ double MedianMs(TForm1 &form, bool (TForm1::*exchange)(TDravin &), bool &allOk)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     QTemporaryDir folder;

@@ -9,9 +9,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,8 +20,7 @@
 #include <vector>
 
 namespace {
-double CpuSeconds()
-{
+double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
@@ -29,8 +28,7 @@ double CpuSeconds()
 }
 
 // Median time from the device's last write to Receive's return, in ms.
-double ReceiveLatencyMs(TCommX &port, servosim::ServoSim &sim)
-{
+double ReceiveLatencyMs(TCommX &port, servosim::ServoSim &sim) {
     std::vector<double> ms;
     for (int i = 0; i < 30; ++i) {
         port.PurgeReceive();
@@ -54,8 +52,7 @@ double ReceiveLatencyMs(TCommX &port, servosim::ServoSim &sim)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     SetProgramFolder(folder.path());

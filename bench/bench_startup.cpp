@@ -23,15 +23,13 @@ constexpr double LimitMs = 300.0;
 class PaintWatch : public QObject {
 public:
     bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+    bool eventFilter(QObject *, QEvent *event) override {
         painted = painted || event->type() == QEvent::Paint;
         return false;
     }
 };
 
-long ResidentKb()
-{
+long ResidentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -42,8 +40,7 @@ long ResidentKb()
 }
 
 // Median wall time of starting the program file until it exits for want of a display.
-double LoadMs(const QString &program)
-{
+double LoadMs(const QString &program) {
     std::vector<double> ms;
     for (int i = 0; i < 7; ++i) {
         QProcess process;
@@ -66,8 +63,7 @@ double LoadMs(const QString &program)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const auto start = std::chrono::steady_clock::now();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);

@@ -109,7 +109,9 @@ void TCommTransThread::WriteBlock(const std::uint8_t *data, std::size_t size) {
     }
 }
 
-void TCommTransThread::ReportLineErrors() { ::ReportLineErrors(*FPortHandle, *FWindow); }
+void TCommTransThread::ReportLineErrors() {
+    ::ReportLineErrors(*FPortHandle, *FWindow);
+}
 
 void TCommTransThread::BeginSend() {
     switch (FOwner->FlowCtrl()) {

@@ -18,8 +18,7 @@ using namespace comm;
 namespace {
 constexpr std::chrono::microseconds kPollSlice{1000};
 
-bool OnUserInterfaceThread()
-{
+bool OnUserInterfaceThread() {
     const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
@@ -33,8 +32,8 @@ void TCustomCommX::WaitForInputOrMessages(std::chrono::steady_clock::time_point 
     QTimer timeOut;
     timeOut.setSingleShot(true);
     timeOut.setTimerType(Qt::PreciseTimer);
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     timeOut.start(std::max<std::chrono::milliseconds::rep>(0, left.count()));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     FWindow->RunPending();
@@ -131,7 +130,9 @@ int TCustomCommX::ReceiveCount() {
     return waiting;
 }
 
-void TCustomCommX::ReportLineErrors() { ::ReportLineErrors(*FPort, *FWindow); }
+void TCustomCommX::ReportLineErrors() {
+    ::ReportLineErrors(*FPort, *FWindow);
+}
 
 void TCustomCommX::WndProc(TCommMessage &Message) {
     switch (Message.Msg) {

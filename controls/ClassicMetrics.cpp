@@ -6,8 +6,7 @@ namespace {
 class TClassicMetricsStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
-    {
+                    const QWidget *widget) const override {
         switch (metric) {
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
@@ -24,8 +23,7 @@ public:
 };
 } // namespace
 
-QStyle *ClassicMetricsStyle()
-{
+QStyle *ClassicMetricsStyle() {
     // Lives as long as the program: the controls that use it may outlive any one window.
     static QStyle *const style = new TClassicMetricsStyle;
     return style;

@@ -10,8 +10,7 @@ class TRadioButton2 : public QRadioButton, public TPointerAware {
     Q_OBJECT
 public:
     explicit TRadioButton2(QWidget *parent = nullptr)
-        : QRadioButton(parent), TPointerAware(this, TParentRule::TellParentFirst)
-    {
+        : QRadioButton(parent), TPointerAware(this, TParentRule::TellParentFirst) {
         setStyle(ClassicMetricsStyle());
     }
 };

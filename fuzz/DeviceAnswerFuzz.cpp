@@ -44,8 +44,7 @@ const TExchange Exchanges[] = {
     {"ReadControllerSetting",
      [](TByteLink &l, const TDravin &) { return ReadControllerSetting(l, 3000); }, 14, true},
     {"ProgramControllerSetting",
-     [](TByteLink &l, const TDravin &s) { return ProgramControllerSetting(l, s, 3000); }, 1,
-     false},
+     [](TByteLink &l, const TDravin &s) { return ProgramControllerSetting(l, s, 3000); }, 1, false},
 };
 
 // A line whose one wait gives `count` bytes of `bytes` (or -1), and that keeps what is sent.
@@ -80,8 +79,12 @@ bool CheckSumMatches(const std::uint8_t *answer) {
     return sum % 256 == answer[13];
 }
 
-int UpperEnd(const std::uint8_t *answer) { return answer[9] << 8 | answer[10]; }
-int LowerEnd(const std::uint8_t *answer) { return answer[11] << 8 | answer[12]; }
+int UpperEnd(const std::uint8_t *answer) {
+    return answer[9] << 8 | answer[10];
+}
+int LowerEnd(const std::uint8_t *answer) {
+    return answer[11] << 8 | answer[12];
+}
 
 // Every value of the block (block byte k is answer byte k + 1) one its setter takes as it is,
 // by the product's ranges.
@@ -175,10 +178,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // frame or request it may have.
     std::string due;
     switch (kind) {
-    case TKind::ServoRead: due = "\xC5"; break;
-    case TKind::ServoProgram: due = ProgramFrame(start); break;
-    case TKind::ControllerFrame: due = verdict.Accepted ? "\x06" : ""; break;
-    case TKind::ControllerRequest: due = verdict.Accepted ? BlockWithCheckSum(start) : ""; break;
+    case TKind::ServoRead:
+        due = "\xC5";
+        break;
+    case TKind::ServoProgram:
+        due = ProgramFrame(start);
+        break;
+    case TKind::ControllerFrame:
+        due = verdict.Accepted ? "\x06" : "";
+        break;
+    case TKind::ControllerRequest:
+        due = verdict.Accepted ? BlockWithCheckSum(start) : "";
+        break;
     }
     FUZZ_CHECK(line.Sent == due, "%s(%d, \"%s\") sent \"%s\"", exchange.Name, n,
                Printable(shown).c_str(), Printable(line.Sent).c_str());
@@ -188,11 +199,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool stores = verdict.Accepted && exchange.StoresBlock;
     if (stores)
         StoreParameterBlock(model, result.Block);
-    const std::string stored = stores ? StoredFault(model.Set, padded)
-                               : SameValues(model.Set, start)
-                                   ? std::string()
-                                   : "changed " + DescribeSetting(start) + " to " +
-                                         DescribeSetting(model.Set);
+    const std::string stored =
+        stores ? StoredFault(model.Set, padded)
+        : SameValues(model.Set, start)
+            ? std::string()
+            : "changed " + DescribeSetting(start) + " to " + DescribeSetting(model.Set);
     FUZZ_CHECK(stored.empty(), "%s(%d, \"%s\"): %s", exchange.Name, n, Printable(shown).c_str(),
                stored.c_str());
     const std::string fault = RangeFault(model.Set);

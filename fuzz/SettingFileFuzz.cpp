@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                "reading %d lines differs from the first lines of reading %d", ParameterLineCount,
                SettingsLineCount);
 
-    CheckStore(TDravin{}, *settings); // start-up: a new parameter set
+    CheckStore(TDravin{}, *settings);                 // start-up: a new parameter set
     CheckStore(ValidSettingFrom(data, size), *setup); // the Load button
     return 0;
 }

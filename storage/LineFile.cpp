@@ -14,8 +14,7 @@
 
 namespace {
 void Fail(LineFileError *error, const char *what, const std::string &path, int err,
-          const std::string &why = {})
-{
+          const std::string &why = {}) {
     if (error) {
         error->Errno = err;
         error->Message =
@@ -26,8 +25,7 @@ void Fail(LineFileError *error, const char *what, const std::string &path, int e
 // Reading a device or pipe could block or never end, and replacing one would damage whatever
 // uses it: only a regular file is taken.
 bool CheckRegular(const struct stat &st, LineFileError *error, const char *what,
-                  const std::string &path, const char *advice)
-{
+                  const std::string &path, const char *advice) {
     if (S_ISREG(st.st_mode))
         return true;
     Fail(error, what, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
@@ -39,8 +37,7 @@ bool CheckRegular(const struct stat &st, LineFileError *error, const char *what,
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
-    ~Fd()
-    {
+    ~Fd() {
         if (fd_ >= 0)
             ::close(fd_);
     }
@@ -52,8 +49,7 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, const std::string &bytes)
-{
+bool WriteAll(int fd, const std::string &bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -75,8 +71,7 @@ bool WriteAll(int fd, const std::string &bytes)
 // the cut the new lines are followed by a stale tail of the old file, which a reader does not
 // reach as it reads no more lines than were written, so the file reads as old or new throughout.
 bool WriteInPlace(const std::string &target, const std::string &path, const std::string &bytes,
-                  LineFileError *error)
-{
+                  LineFileError *error) {
     // Read access only serves to put the old start back should the write fail part-way.
     int raw = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (raw < 0 && errno == EACCES)
@@ -133,8 +128,7 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
 }
 
 // The file a name stands for: a link is followed so that the file it points at is replaced.
-std::string ResolveTarget(const std::string &path)
-{
+std::string ResolveTarget(const std::string &path) {
     char resolved[PATH_MAX];
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
@@ -147,8 +141,7 @@ constexpr char TemporarySuffix[] = ".tmp";
 constexpr std::size_t TemporarySuffixBytes = sizeof TemporarySuffix - 1;
 
 // "<name>.XXXXXX.tmp" as mkstemps makes it: six letters or digits.
-bool IsTemporaryOf(const std::string &entry, const std::string &name)
-{
+bool IsTemporaryOf(const std::string &entry, const std::string &name) {
     constexpr std::size_t random = 6;
     if (entry.size() != name.size() + 1 + random + TemporarySuffixBytes ||
         entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.' ||
@@ -164,8 +157,7 @@ bool IsTemporaryOf(const std::string &entry, const std::string &name)
 
 // Removes the temporary files that saves of this name killed before their rename left behind:
 // regular files of ours only. A save still in progress holds a lock on its own, which keeps it.
-void RemoveLeftovers(int folder, const std::string &name)
-{
+void RemoveLeftovers(int folder, const std::string &name) {
     const int scan = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = scan >= 0 ? ::fdopendir(scan) : nullptr;
     if (!dir) {
@@ -196,8 +188,7 @@ void RemoveLeftovers(int folder, const std::string &name)
 
 // A new temporary file beside the target, locked until it has been renamed so that a save running
 // at the same time does not take it for a leftover.
-int MakeTemporary(const std::string &target, std::string &temp)
-{
+int MakeTemporary(const std::string &target, std::string &temp) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         temp = target + ".XXXXXX" + TemporarySuffix;
         const int fd = ::mkostemps(temp.data(), TemporarySuffixBytes, O_CLOEXEC);
@@ -217,8 +208,7 @@ int MakeTemporary(const std::string &target, std::string &temp)
 } // namespace
 
 std::optional<std::vector<std::string>> ReadLines(const std::string &path, int maxLines,
-                                                  LineFileError *error)
-{
+                                                  LineFileError *error) {
     constexpr char advice[] = "choose a text file.";
     // Opening a device can act on it (a serial port's control lines change): refuse it unopened.
     struct stat st;
@@ -296,8 +286,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
 }
 
 bool WriteLinesReplacing(const std::string &path, const std::vector<std::string> &lines,
-                         LineFileError *error)
-{
+                         LineFileError *error) {
     const std::string target = ResolveTarget(path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;

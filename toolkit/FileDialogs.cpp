@@ -9,21 +9,18 @@
 #include <QStringList>
 
 namespace {
-FileDialogResponder &responder()
-{
+FileDialogResponder &responder() {
     static FileDialogResponder r;
     return r;
 }
 } // namespace
 
-FileDialogResponder SetFileDialogResponder(FileDialogResponder r)
-{
+FileDialogResponder SetFileDialogResponder(FileDialogResponder r) {
     std::swap(responder(), r);
     return r;
 }
 
-QString FilterToQt(const QString &filter)
-{
+QString FilterToQt(const QString &filter) {
     const QStringList parts = filter.split('|');
     QStringList entries;
     for (int i = 0; i + 1 < parts.size(); i += 2)
@@ -31,8 +28,7 @@ QString FilterToQt(const QString &filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> TOpenDialog::Ask(QWidget *Parent, bool save) const
-{
+std::optional<QString> TOpenDialog::Ask(QWidget *Parent, bool save) const {
     if (responder())
         return responder()(save ? TFileDialogKind::Save : TFileDialogKind::Open, *this);
     if (ModalDialogsEnded())
@@ -57,8 +53,7 @@ std::optional<QString> TOpenDialog::Ask(QWidget *Parent, bool save) const
     return dialog.selectedFiles().first();
 }
 
-bool TOpenDialog::Execute(QWidget *Parent)
-{
+bool TOpenDialog::Execute(QWidget *Parent) {
     const std::optional<QString> chosen = Ask(Parent, false);
     if (!chosen)
         return false;
@@ -66,8 +61,7 @@ bool TOpenDialog::Execute(QWidget *Parent)
     return true;
 }
 
-bool TSaveDialog::Execute(QWidget *Parent)
-{
+bool TSaveDialog::Execute(QWidget *Parent) {
     for (;;) {
         const std::optional<QString> chosen = Ask(Parent, true);
         if (!chosen)

@@ -7,45 +7,50 @@
 #include <cstdio>
 
 namespace {
-MessageDlgResponder &responder()
-{
+MessageDlgResponder &responder() {
     static MessageDlgResponder r;
     return r;
 }
 
-QMessageBox::Icon iconFor(TMsgDlgType type)
-{
+QMessageBox::Icon iconFor(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
-    case TMsgDlgType::mtError: return QMessageBox::Critical;
-    case TMsgDlgType::mtInformation: return QMessageBox::Information;
-    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
-    case TMsgDlgType::mtCustom: return QMessageBox::NoIcon;
+    case TMsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    case TMsgDlgType::mtCustom:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
 
-QString titleFor(TMsgDlgType type)
-{
+QString titleFor(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
-    case TMsgDlgType::mtError: return QStringLiteral("Error");
-    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirm");
-    case TMsgDlgType::mtCustom: break;
+    case TMsgDlgType::mtWarning:
+        return QStringLiteral("Warning");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Error");
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Confirm");
+    case TMsgDlgType::mtCustom:
+        break;
     }
     return QApplication::applicationDisplayName();
 }
 } // namespace
 
-MessageDlgResponder SetMessageDlgResponder(MessageDlgResponder r)
-{
+MessageDlgResponder SetMessageDlgResponder(MessageDlgResponder r) {
     std::swap(responder(), r);
     return r;
 }
 
-int MessageDlg(const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons)
-{
+int MessageDlg(const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons) {
     if (responder())
         return responder()(text, type, buttons);
     if (ModalDialogsEnded()) {
@@ -66,18 +71,25 @@ int MessageDlg(const QString &text, TMsgDlgType type, const TMsgDlgButtons &butt
         if (buttons.count(ours))
             box.addButton(qt);
     switch (box.exec()) {
-    case QMessageBox::Ok: return mrOk;
-    case QMessageBox::Cancel: return mrCancel;
-    case QMessageBox::Abort: return mrAbort;
-    case QMessageBox::Retry: return mrRetry;
-    case QMessageBox::Ignore: return mrIgnore;
-    case QMessageBox::Yes: return mrYes;
-    case QMessageBox::No: return mrNo;
-    default: return mrNone;
+    case QMessageBox::Ok:
+        return mrOk;
+    case QMessageBox::Cancel:
+        return mrCancel;
+    case QMessageBox::Abort:
+        return mrAbort;
+    case QMessageBox::Retry:
+        return mrRetry;
+    case QMessageBox::Ignore:
+        return mrIgnore;
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    default:
+        return mrNone;
     }
 }
 
-void ShowErrorBox(const QString &text)
-{
+void ShowErrorBox(const QString &text) {
     MessageDlg(text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }

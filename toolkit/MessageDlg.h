@@ -1,4 +1,5 @@
-// Modal message boxes with a replaceable responder, so tests can see and answer what would be shown.
+// Modal message boxes with a replaceable responder, so tests can see and answer what would be
+// shown.
 #pragma once
 
 #include <QString>
@@ -10,8 +11,16 @@ enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore 
 using TMsgDlgButtons = std::set<TMsgDlgBtn>;
 
 // Results follow the button pressed; mrNone when the box was closed without one.
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                    mrYes = 6, mrNo = 7 };
+enum TModalResult {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7
+};
 
 int MessageDlg(const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons);
 

@@ -9,9 +9,13 @@ namespace {
 bool Ended = false;
 }
 
-bool ModalDialogsEnded() { return Ended; }
+bool ModalDialogsEnded() {
+    return Ended;
+}
 
-void ResumeModalDialogs() { Ended = false; }
+void ResumeModalDialogs() {
+    Ended = false;
+}
 
 void EndModalDialogs() {
     // Set first: a dialog about to open when the request came ends at once as well.

@@ -28,17 +28,17 @@ const char *const Refusal = "The universal controller\r\ncannot do elimination";
 
 const servosim::Block SimSetting = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x04, 0x7E};
 
-std::vector<int> Ints(const servosim::Bytes &bytes) { return {bytes.begin(), bytes.end()}; }
-std::vector<int> Ints(const std::string &bytes)
-{
+std::vector<int> Ints(const servosim::Bytes &bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+std::vector<int> Ints(const std::string &bytes) {
     std::vector<int> v;
     for (char c : bytes)
         v.push_back(static_cast<unsigned char>(c));
     return v;
 }
 
-std::vector<int> DefaultProgramFrame(std::uint8_t mode)
-{
+std::vector<int> DefaultProgramFrame(std::uint8_t mode) {
     std::vector<int> frame = {0xD5, mode, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8};
     int sum = 0;
     for (std::size_t i = 1; i < frame.size(); ++i)
@@ -49,8 +49,7 @@ std::vector<int> DefaultProgramFrame(std::uint8_t mode)
 
 class DeviceLink : public FormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormTest::SetUp();
         answer = [this](const QString &text) {
             if (text == Failed) {
@@ -68,8 +67,7 @@ protected:
     }
 
     // Starts the window on COM1, linked to a simulated device unless the port is to stay closed.
-    void StartOn(bool linked, Role role = Role::Servo)
-    {
+    void StartOn(bool linked, Role role = Role::Servo) {
         if (linked) {
             sim = std::make_unique<ServoSim>(servosim::Options{false, 1200, role, 0});
             sim->SetSetting(SimSetting);
@@ -86,21 +84,18 @@ protected:
             sim->ClearReceived();
     }
 
-    void ControllerSendsSoon(servosim::Bytes bytes)
-    {
+    void ControllerSendsSoon(servosim::Bytes bytes) {
         QTimer::singleShot(50, [this, bytes] { sim->ControllerSend(bytes); });
     }
 
-    QStringList BoxTexts() const
-    {
+    QStringList BoxTexts() const {
         QStringList texts;
         for (const ShownBox &b : boxes)
             texts << b.FixedText();
         return texts;
     }
 
-    std::vector<int> DeviceSaw(int atLeast)
-    {
+    std::vector<int> DeviceSaw(int atLeast) {
         if (sim) {
             sim->WaitReceived(atLeast, 1000);
             return Ints(sim->Received());
@@ -129,59 +124,281 @@ struct Row {
 };
 } // namespace
 
-TEST_F(DeviceLink, EveryOutcomeOfTheThreeCommands)
-{
+TEST_F(DeviceLink, EveryOutcomeOfTheThreeCommands) {
     const auto read = &TForm1::ReadButtonClick;
     const auto program = &TForm1::WriteButtonClick;
     const auto erase = &TForm1::AllResetButtonClick;
     const servosim::Bytes goodFrame = ServoSim::ControllerFrame(SimSetting);
     const std::vector<int> ack = {0x06};
     const std::vector<int> c5 = {0xC5};
-    const std::vector<int> answer = Ints(std::string("\x5A\x01\x01\x05\x01\x01\x05\x00\x07\xD0\x03\xE8\x2A", 13));
+    const std::vector<int> answer =
+        Ints(std::string("\x5A\x01\x01\x05\x01\x01\x05\x00\x07\xD0\x03\xE8\x2A", 13));
     const Row rows[] = {
         {"read servo", true, Role::Servo, Fault::None, -1, read, {}, Complete, {}, true, c5},
-        {"read servo silent", true, Role::Servo, Fault::Silence, -1, read, {}, NoServo, {Failed}, false, c5},
-        {"read servo echo only", true, Role::Servo, Fault::EchoOnly, -1, read, {}, NoServo, {Failed}, false, c5},
-        {"read servo bad checksum", true, Role::Servo, Fault::WrongChecksum, -1, read, {}, Failed, {Failed}, false, c5},
-        {"read servo short", true, Role::Servo, Fault::ShortAnswer, 6, read, {}, Failed, {Failed}, false, c5},
-        {"read servo closed port", false, Role::Servo, Fault::None, -1, read, {}, Failed, {Failed}, false, {}},
-        {"read controller", true, Role::Controller, Fault::None, -1, read, goodFrame, Complete, {Prompt}, true, ack},
-        {"read controller erase mode", true, Role::Controller, Fault::None, -1, read,
-         ServoSim::ControllerFrameWithMode(SimSetting, 0x00), Failed, {Prompt, Failed}, false, {}},
-        {"read controller bad checksum", true, Role::Controller, Fault::None, -1, read,
-         ServoSim::ControllerFrame(SimSetting, false), Failed, {Prompt, Failed}, false, {}},
-        {"read controller one byte", true, Role::Controller, Fault::None, -1, read, {0x5A},
-         NoController, {Prompt, Failed}, false, {}},
-        {"read controller silent", true, Role::Controller, Fault::None, -1, read, {}, NoController,
-         {Prompt, Failed}, false, {}},
-        {"read controller closed port", false, Role::Controller, Fault::None, -1, read, {}, Failed,
-         {Prompt, Failed}, false, {}},
-        {"program servo", true, Role::Servo, Fault::None, -1, program, {}, Completion, {}, false,
+        {"read servo silent",
+         true,
+         Role::Servo,
+         Fault::Silence,
+         -1,
+         read,
+         {},
+         NoServo,
+         {Failed},
+         false,
+         c5},
+        {"read servo echo only",
+         true,
+         Role::Servo,
+         Fault::EchoOnly,
+         -1,
+         read,
+         {},
+         NoServo,
+         {Failed},
+         false,
+         c5},
+        {"read servo bad checksum",
+         true,
+         Role::Servo,
+         Fault::WrongChecksum,
+         -1,
+         read,
+         {},
+         Failed,
+         {Failed},
+         false,
+         c5},
+        {"read servo short",
+         true,
+         Role::Servo,
+         Fault::ShortAnswer,
+         6,
+         read,
+         {},
+         Failed,
+         {Failed},
+         false,
+         c5},
+        {"read servo closed port",
+         false,
+         Role::Servo,
+         Fault::None,
+         -1,
+         read,
+         {},
+         Failed,
+         {Failed},
+         false,
+         {}},
+        {"read controller",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         read,
+         goodFrame,
+         Complete,
+         {Prompt},
+         true,
+         ack},
+        {"read controller erase mode",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         read,
+         ServoSim::ControllerFrameWithMode(SimSetting, 0x00),
+         Failed,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"read controller bad checksum",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         read,
+         ServoSim::ControllerFrame(SimSetting, false),
+         Failed,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"read controller one byte",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         read,
+         {0x5A},
+         NoController,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"read controller silent",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         read,
+         {},
+         NoController,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"read controller closed port",
+         false,
+         Role::Controller,
+         Fault::None,
+         -1,
+         read,
+         {},
+         Failed,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"program servo",
+         true,
+         Role::Servo,
+         Fault::None,
+         -1,
+         program,
+         {},
+         Completion,
+         {},
+         false,
          DefaultProgramFrame(0x5A)},
-        {"program servo echo only", true, Role::Servo, Fault::EchoOnly, -1, program, {}, NoServo,
-         {Failed}, false, DefaultProgramFrame(0x5A)},
-        {"program servo wrong ack", true, Role::Servo, Fault::WrongAck, -1, program, {}, Failed,
-         {Failed}, false, DefaultProgramFrame(0x5A)},
-        {"program servo silent", true, Role::Servo, Fault::Silence, -1, program, {}, NoServo,
-         {Failed}, false, DefaultProgramFrame(0x5A)},
-        {"program servo long", true, Role::Servo, Fault::LongAnswer, -1, program, {}, Completion,
-         {}, false, DefaultProgramFrame(0x5A)},
-        {"program servo closed port", false, Role::Servo, Fault::None, -1, program, {}, Failed,
-         {Failed}, false, {}},
-        {"program controller", true, Role::Controller, Fault::None, -1, program, {0xC5}, Completion,
-         {Prompt}, false, answer},
-        {"program controller other byte", true, Role::Controller, Fault::None, -1, program, {0x55},
-         Failed, {Prompt, Failed}, false, {}},
-        {"program controller silent", true, Role::Controller, Fault::None, -1, program, {}, NoServo,
-         {Prompt, Failed}, false, {}},
-        {"program controller closed port", false, Role::Controller, Fault::None, -1, program, {},
-         NoServo, {Prompt, Failed}, false, {}},
-        {"erase servo", true, Role::Servo, Fault::None, -1, erase, {}, Completion, {}, false,
+        {"program servo echo only",
+         true,
+         Role::Servo,
+         Fault::EchoOnly,
+         -1,
+         program,
+         {},
+         NoServo,
+         {Failed},
+         false,
+         DefaultProgramFrame(0x5A)},
+        {"program servo wrong ack",
+         true,
+         Role::Servo,
+         Fault::WrongAck,
+         -1,
+         program,
+         {},
+         Failed,
+         {Failed},
+         false,
+         DefaultProgramFrame(0x5A)},
+        {"program servo silent",
+         true,
+         Role::Servo,
+         Fault::Silence,
+         -1,
+         program,
+         {},
+         NoServo,
+         {Failed},
+         false,
+         DefaultProgramFrame(0x5A)},
+        {"program servo long",
+         true,
+         Role::Servo,
+         Fault::LongAnswer,
+         -1,
+         program,
+         {},
+         Completion,
+         {},
+         false,
+         DefaultProgramFrame(0x5A)},
+        {"program servo closed port",
+         false,
+         Role::Servo,
+         Fault::None,
+         -1,
+         program,
+         {},
+         Failed,
+         {Failed},
+         false,
+         {}},
+        {"program controller",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         program,
+         {0xC5},
+         Completion,
+         {Prompt},
+         false,
+         answer},
+        {"program controller other byte",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         program,
+         {0x55},
+         Failed,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"program controller silent",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         program,
+         {},
+         NoServo,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"program controller closed port",
+         false,
+         Role::Controller,
+         Fault::None,
+         -1,
+         program,
+         {},
+         NoServo,
+         {Prompt, Failed},
+         false,
+         {}},
+        {"erase servo",
+         true,
+         Role::Servo,
+         Fault::None,
+         -1,
+         erase,
+         {},
+         Completion,
+         {},
+         false,
          DefaultProgramFrame(0x00)},
-        {"erase servo echo only", true, Role::Servo, Fault::EchoOnly, -1, erase, {}, NoServo,
-         {Failed}, false, DefaultProgramFrame(0x00)},
-        {"erase controller", true, Role::Controller, Fault::None, -1, erase, {}, "", {Refusal},
-         false, {}},
+        {"erase servo echo only",
+         true,
+         Role::Servo,
+         Fault::EchoOnly,
+         -1,
+         erase,
+         {},
+         NoServo,
+         {Failed},
+         false,
+         DefaultProgramFrame(0x00)},
+        {"erase controller",
+         true,
+         Role::Controller,
+         Fault::None,
+         -1,
+         erase,
+         {},
+         "",
+         {Refusal},
+         false,
+         {}},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -224,8 +441,7 @@ TEST_F(DeviceLink, EveryOutcomeOfTheThreeCommands)
     }
 }
 
-TEST_F(DeviceLink, ProgramStoresTheSettingAndEraseRestoresTheFactoryOne)
-{
+TEST_F(DeviceLink, ProgramStoresTheSettingAndEraseRestoresTheFactoryOne) {
     StartOn(true);
     form->SetPunch(9);
     form->SetLimit(0);
@@ -241,8 +457,7 @@ TEST_F(DeviceLink, ProgramStoresTheSettingAndEraseRestoresTheFactoryOne)
     EXPECT_EQ(sim->Setting(), expected);
 }
 
-TEST_F(DeviceLink, RetryRunsAFreshExchangeAndThePromptComesOnce)
-{
+TEST_F(DeviceLink, RetryRunsAFreshExchangeAndThePromptComesOnce) {
     StartOn(true, Role::Controller);
     form->TargetButton2->setChecked(true);
     retries = {mrRetry, mrRetry};
@@ -251,8 +466,7 @@ TEST_F(DeviceLink, RetryRunsAFreshExchangeAndThePromptComesOnce)
     EXPECT_EQ(form->StaticText1->text(), NoController);
 }
 
-TEST_F(DeviceLink, ClosedPortFailsAtOnceAndSilenceWaitsTheWholeTimeOut)
-{
+TEST_F(DeviceLink, ClosedPortFailsAtOnceAndSilenceWaitsTheWholeTimeOut) {
     StartOn(false);
     form->CommX1->SetTimeOutReceive(3000);
     QElapsedTimer timer;
@@ -273,8 +487,7 @@ TEST_F(DeviceLink, ClosedPortFailsAtOnceAndSilenceWaitsTheWholeTimeOut)
     EXPECT_EQ(form->StaticText1->text(), NoServo);
 }
 
-TEST_F(DeviceLink, SecondRequestByteIsDiscardedByTheNextExchange)
-{
+TEST_F(DeviceLink, SecondRequestByteIsDiscardedByTheNextExchange) {
     StartOn(true, Role::Controller);
     form->TargetButton2->setChecked(true);
     ControllerSendsSoon({0xC5, 0xC5});
@@ -285,8 +498,7 @@ TEST_F(DeviceLink, SecondRequestByteIsDiscardedByTheNextExchange)
     EXPECT_EQ(form->StaticText1->text(), NoServo);
 }
 
-TEST_F(DeviceLink, TheFocusComesBackAfterACommandAndTheOutcomeStays)
-{
+TEST_F(DeviceLink, TheFocusComesBackAfterACommandAndTheOutcomeStays) {
     StartOn(true);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -299,8 +511,7 @@ TEST_F(DeviceLink, TheFocusComesBackAfterACommandAndTheOutcomeStays)
     EXPECT_EQ(form->StaticText1->text(), "Read Complete");
 }
 
-TEST_F(DeviceLink, TheWindowCannotBeClosedWhileACommandRuns)
-{
+TEST_F(DeviceLink, TheWindowCannotBeClosedWhileACommandRuns) {
     StartOn(true);
     form->show();
     sim->SetFault(Fault::Silence);
@@ -312,8 +523,7 @@ TEST_F(DeviceLink, TheWindowCannotBeClosedWhileACommandRuns)
     EXPECT_EQ(form->StaticText1->text(), NoServo);
 }
 
-TEST_F(DeviceLink, PointerMovesDuringACommandChangeNothing)
-{
+TEST_F(DeviceLink, PointerMovesDuringACommandChangeNothing) {
     StartOn(true);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -326,8 +536,7 @@ TEST_F(DeviceLink, PointerMovesDuringACommandChangeNothing)
     EXPECT_EQ(form->StaticText1->text(), NoServo);
 }
 
-TEST_F(DeviceLink, HangUpMidAnswerFailsWithoutHangingAndKeepsTheSetting)
-{
+TEST_F(DeviceLink, HangUpMidAnswerFailsWithoutHangingAndKeepsTheSetting) {
     StartOn(true);
     sim->SetFault(Fault::HangUpMidAnswer, 5);
     form->CommX1->SetTimeOutReceive(3000);
@@ -342,8 +551,7 @@ TEST_F(DeviceLink, HangUpMidAnswerFailsWithoutHangingAndKeepsTheSetting)
     EXPECT_EQ(ParamSet->UpperEnd, 2000);
 }
 
-TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter)
-{
+TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter) {
     StartOn(true);
     form->CommPortNumber->setCurrentIndex(2);
     form->CommPortNumberCloseUp(form->CommPortNumber);
@@ -381,8 +589,7 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter)
     EXPECT_EQ(BoxTexts(), QStringList{"COM0 does not exist"});
 }
 
-TEST_F(DeviceLink, PortListTipsNameEachDeviceAndItsState)
-{
+TEST_F(DeviceLink, PortListTipsNameEachDeviceAndItsState) {
     StartOn(true);
     BlockPort(2); // a file, not a serial device
     form->show();
@@ -397,8 +604,7 @@ TEST_F(DeviceLink, PortListTipsNameEachDeviceAndItsState)
     QApplication::processEvents();
 }
 
-TEST_F(DeviceLink, TheWindowTracesTheLineWhenAsked)
-{
+TEST_F(DeviceLink, TheWindowTracesTheLineWhenAsked) {
     StartOn(true);
     std::ostringstream trace;
     SetLineTrace(&trace);
@@ -408,7 +614,6 @@ TEST_F(DeviceLink, TheWindowTracesTheLineWhenAsked)
     const std::string text = trace.str();
     EXPECT_NE(text.find(" sent: C5\n"), std::string::npos) << text;
     EXPECT_NE(text.find(" received echo: C5\n"), std::string::npos) << text;
-    EXPECT_NE(text.find(" received answer: 5A 02 03 07 04 02 09 00 07 3A 04 7E"),
-              std::string::npos)
+    EXPECT_NE(text.find(" received answer: 5A 02 03 07 04 02 09 00 07 3A 04 7E"), std::string::npos)
         << text;
 }

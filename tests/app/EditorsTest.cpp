@@ -5,8 +5,7 @@
 namespace {
 class Editors : public FormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormTest::SetUp();
         StartShownWithoutPort();
     }
@@ -14,8 +13,7 @@ protected:
     enum class Act { Enter, Up, Down, Dec, Inc, Leave };
 
     // Types text into the box (when given), then acts on it.
-    void Do(TEdit2 *edit, const char *text, Act act)
-    {
+    void Do(TEdit2 *edit, const char *text, Act act) {
         if (text) {
             edit->setFocus();
             edit->selectAll();
@@ -25,20 +23,33 @@ protected:
             TEdit2 *edit;
             TColorBtn *dec, *inc;
             void (TForm1::*leave)(QObject *);
-        } fields[] = {{form->PunchEdit, form->PunchDec, form->PunchInc, &TForm1::PunchEditMouseLeave},
-                      {form->FailSafeEdit, form->FailSafeDec, form->FailSafeInc,
-                       &TForm1::FailSafeEditMouseLeave},
-                      {form->LimitEdit, form->LimitDec, form->LimitInc, &TForm1::LimitEditMouseLeave}};
+        } fields[] = {
+            {form->PunchEdit, form->PunchDec, form->PunchInc, &TForm1::PunchEditMouseLeave},
+            {form->FailSafeEdit, form->FailSafeDec, form->FailSafeInc,
+             &TForm1::FailSafeEditMouseLeave},
+            {form->LimitEdit, form->LimitDec, form->LimitInc, &TForm1::LimitEditMouseLeave}};
         for (const auto &f : fields) {
             if (f.edit != edit)
                 continue;
             switch (act) {
-            case Act::Enter: QTest::keyClick(edit, Qt::Key_Return); break;
-            case Act::Up: QTest::keyClick(edit, Qt::Key_Up); break;
-            case Act::Down: QTest::keyClick(edit, Qt::Key_Down); break;
-            case Act::Dec: QTest::mouseClick(f.dec, Qt::LeftButton); break;
-            case Act::Inc: QTest::mouseClick(f.inc, Qt::LeftButton); break;
-            case Act::Leave: (form.get()->*f.leave)(edit); break;
+            case Act::Enter:
+                QTest::keyClick(edit, Qt::Key_Return);
+                break;
+            case Act::Up:
+                QTest::keyClick(edit, Qt::Key_Up);
+                break;
+            case Act::Down:
+                QTest::keyClick(edit, Qt::Key_Down);
+                break;
+            case Act::Dec:
+                QTest::mouseClick(f.dec, Qt::LeftButton);
+                break;
+            case Act::Inc:
+                QTest::mouseClick(f.inc, Qt::LeftButton);
+                break;
+            case Act::Leave:
+                (form.get()->*f.leave)(edit);
+                break;
             }
         }
     }
@@ -54,8 +65,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Editors, Punch)
-{
+TEST_F(Editors, Punch) {
     const Row rows[] = {
         {5, "7", Act::Enter, 7, "7", true, true},
         {5, "12", Act::Enter, 5, "5", true, true},
@@ -65,7 +75,7 @@ TEST_F(Editors, Punch)
         {5, "9", Act::Up, 10, "10", true, false},
         {10, nullptr, Act::Up, 10, "10", true, false},
         {1, nullptr, Act::Down, 1, "1", false, true},
-        {5, "25", Act::Down, 5, "5", true, true}, // SetPunch(24) shows the stored value again
+        {5, "25", Act::Down, 5, "5", true, true},  // SetPunch(24) shows the stored value again
         {5, "abc", Act::Up, 5, "abc", true, true}, // 11 is not below 10: nothing happens
         {2, nullptr, Act::Dec, 1, "1", false, true},
         {9, nullptr, Act::Inc, 10, "10", true, false},
@@ -83,15 +93,11 @@ TEST_F(Editors, Punch)
     }
 }
 
-TEST_F(Editors, ProtectionTimer)
-{
+TEST_F(Editors, ProtectionTimer) {
     const Row rows[] = {
-        {5, "3", Act::Enter, 3, "3", true, true},
-        {5, "x", Act::Leave, 5, "5", true, true},
-        {9, nullptr, Act::Up, 10, "10", true, false},
-        {2, nullptr, Act::Down, 1, "1", false, true},
-        {1, nullptr, Act::Inc, 2, "2", true, true},
-        {10, nullptr, Act::Dec, 9, "9", true, true},
+        {5, "3", Act::Enter, 3, "3", true, true},     {5, "x", Act::Leave, 5, "5", true, true},
+        {9, nullptr, Act::Up, 10, "10", true, false}, {2, nullptr, Act::Down, 1, "1", false, true},
+        {1, nullptr, Act::Inc, 2, "2", true, true},   {10, nullptr, Act::Dec, 9, "9", true, true},
     };
     for (const Row &r : rows) {
         form->SetProtectionTimer(r.start);
@@ -104,8 +110,7 @@ TEST_F(Editors, ProtectionTimer)
     }
 }
 
-TEST_F(Editors, Limit)
-{
+TEST_F(Editors, Limit) {
     const Row rows[] = {
         {30, "abc", Act::Up, 0, "0", false, true}, // -1 + 1
         {30, "abc", Act::Down, 30, "abc", true, true},
@@ -133,24 +138,22 @@ namespace {
 // Counts the key presses that reach a widget (an edit box passes arrow keys on to its parent).
 struct KeySpy : QObject {
     int keys = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+    bool eventFilter(QObject *, QEvent *event) override {
         keys += event->type() == QEvent::KeyPress;
         return false;
     }
 };
 } // namespace
 
-TEST_F(Editors, LimitConsumesOnlyTheArrowKeyThatSteps)
-{
+TEST_F(Editors, LimitConsumesOnlyTheArrowKeyThatSteps) {
     KeySpy spy;
     form->LimitPanel->installEventFilter(&spy);
     const struct {
         int start;
         Qt::Key key;
         int reachingParent;
-    } cases[] = {{20, Qt::Key_Up, 0}, {20, Qt::Key_Down, 0}, {50, Qt::Key_Up, 1},
-                 {0, Qt::Key_Down, 1}};
+    } cases[] = {
+        {20, Qt::Key_Up, 0}, {20, Qt::Key_Down, 0}, {50, Qt::Key_Up, 1}, {0, Qt::Key_Down, 1}};
     for (const auto &c : cases) {
         form->SetLimit(c.start);
         spy.keys = 0;
@@ -167,8 +170,7 @@ TEST_F(Editors, LimitConsumesOnlyTheArrowKeyThatSteps)
     EXPECT_EQ(spy.keys, 1);
 }
 
-TEST_F(Editors, OtherKeysAreTypedAndStepNothing)
-{
+TEST_F(Editors, OtherKeysAreTypedAndStepNothing) {
     // '&' and '(' share their key numbers with the arrows' codes of the original toolkit.
     for (TEdit2 *edit : {form->PunchEdit, form->FailSafeEdit, form->LimitEdit}) {
         form->SetPunch(5);
@@ -184,8 +186,7 @@ TEST_F(Editors, OtherKeysAreTypedAndStepNothing)
     }
 }
 
-TEST_F(Editors, BadSettingsLinesLeaveTheSteppersOnTheFactoryValues)
-{
+TEST_F(Editors, BadSettingsLinesLeaveTheSteppersOnTheFactoryValues) {
     // A refused line keeps what a new parameter set holds, never a 0 the servo cannot take.
     Stop();
     WriteFile("Pelgra.ini", "1\r\n1\r\nx\r\n1\r\n1\r\n0\r\n2000\r\n1000\r\n1\r\n");

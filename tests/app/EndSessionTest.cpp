@@ -20,8 +20,7 @@ protected:
         ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         ResumeModalDialogs();
         FormTest::TearDown();
     }

@@ -18,8 +18,7 @@ const char *const NoServo = "Please check connection of a cable or a power suppl
 
 class Faults : public FormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormTest::SetUp();
         answer = [](const QString &) { return int(mrAbort); };
     }
@@ -28,8 +27,7 @@ protected:
 enum class Line { Up, RemovedWhileIdle, HeldByAnotherProgram };
 } // namespace
 
-TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
-{
+TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified) {
     const struct {
         const char *name;
         Fault fault;
@@ -49,8 +47,8 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
         {"bytes slower than the time-out", Fault::SlowBytes, 150, Line::Up, true, Failed, false},
         {"hang-up mid-answer", Fault::HangUpMidAnswer, 5, Line::Up, true, Failed, false},
         {"port removed while idle", Fault::None, -1, Line::RemovedWhileIdle, true, Failed, false},
-        {"port held by another program", Fault::None, -1, Line::HeldByAnotherProgram, true,
-         Failed, false},
+        {"port held by another program", Fault::None, -1, Line::HeldByAnotherProgram, true, Failed,
+         false},
     };
     const servosim::Block setting = {0x5A, 3, 2, 9, 5, 2, 8, 0, 0x08, 0x34, 0x03, 0x84};
     for (const auto &r : rows) {
@@ -61,17 +59,19 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
         QProcess holder;
         if (r.line == Line::HeldByAnotherProgram) {
             // No fork: killing the holder releases the port.
-            holder.start("flock", {"--no-fork", QString::fromStdString(sim.SlavePath()), "sleep", "30"});
+            holder.start("flock",
+                         {"--no-fork", QString::fromStdString(sim.SlavePath()), "sleep", "30"});
             ASSERT_TRUE(holder.waitForStarted());
             QThread::msleep(200);
         }
         Start();
         ASSERT_EQ(boxes.size(), 1u);
         if (r.line == Line::HeldByAnotherProgram) { // the cause and its holder follow
-            EXPECT_TRUE(boxes[0].text.contains("is in use by sleep (PID")) << boxes[0].text.toStdString();
+            EXPECT_TRUE(boxes[0].text.contains("is in use by sleep (PID"))
+                << boxes[0].text.toStdString();
         }
-        EXPECT_EQ(boxes[0].FixedText(), r.line == Line::HeldByAnotherProgram ? "COM1 does not exist"
-                                                                      : "COM1 Completion");
+        EXPECT_EQ(boxes[0].FixedText(),
+                  r.line == Line::HeldByAnotherProgram ? "COM1 does not exist" : "COM1 Completion");
         boxes.clear();
         form->CommX1->SetTimeOutReceive(TimeOutMs);
         sim.SetFault(r.fault, r.param);
@@ -100,8 +100,7 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified)
     }
 }
 
-TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage)
-{
+TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage) {
     enum class Unplugged { WhileIdle, MidAnswer };
     const struct {
         const char *name;

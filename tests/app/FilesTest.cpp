@@ -3,16 +3,15 @@
 #include "FileDialogs.h"
 
 #include <QDir>
-#include <deque>
 #include <QElapsedTimer>
+#include <deque>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-QByteArray Lines(std::initializer_list<const char *> lines, const char *end = "\r\n")
-{
+QByteArray Lines(std::initializer_list<const char *> lines, const char *end = "\r\n") {
     QByteArray bytes;
     for (const char *line : lines)
         bytes += QByteArray(line) + end;
@@ -23,8 +22,7 @@ struct Expected {
     int ps, sp, pu, db, da, pt, upper, lower;
 };
 
-void ExpectSet(const Expected &e, const std::string &context)
-{
+void ExpectSet(const Expected &e, const std::string &context) {
     EXPECT_EQ(ParamSet->PulseStretch, e.ps) << context;
     EXPECT_EQ(ParamSet->Speed, e.sp) << context;
     EXPECT_EQ(ParamSet->Punch, e.pu) << context;
@@ -37,8 +35,7 @@ void ExpectSet(const Expected &e, const std::string &context)
 
 class SettingsFile : public FormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormTest::SetUp();
         for (int n = 0; n <= 8; ++n)
             BlockPort(n);
@@ -46,8 +43,7 @@ protected:
 };
 } // namespace
 
-TEST_F(SettingsFile, StartWithoutFileUsesDefaultsAndCreatesTheFileAtShutDown)
-{
+TEST_F(SettingsFile, StartWithoutFileUsesDefaultsAndCreatesTheFileAtShutDown) {
     Start();
     ExpectSet({1, 1, 5, 1, 1, 5, 2000, 1000}, "no file");
     // Every editor shows what the parameter set holds, the Limit box included.
@@ -59,8 +55,7 @@ TEST_F(SettingsFile, StartWithoutFileUsesDefaultsAndCreatesTheFileAtShutDown)
     EXPECT_EQ(ReadFile("Pelgra.ini"), Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "1"}));
 }
 
-TEST_F(SettingsFile, LoadsThroughTheSetters)
-{
+TEST_F(SettingsFile, LoadsThroughTheSetters) {
     const struct {
         const char *name;
         QByteArray file;
@@ -68,22 +63,57 @@ TEST_F(SettingsFile, LoadsThroughTheSetters)
         int portIndex;
         const char *punchText, *timerText, *limitText;
     } cases[] = {
-        {"full range", Lines({"3", "2", "10", "5", "2", "1", "2200", "800", "4"}),
-         {3, 2, 10, 5, 2, 1, 2200, 800}, 3, "10", "1", "50"},
-        {"LF endings", Lines({"2", "3", "7", "4", "1", "9", "1850", "1150", "2"}, "\n"),
-         {2, 3, 7, 4, 1, 9, 1850, 1150}, 1, "7", "9", "15"},
+        {"full range",
+         Lines({"3", "2", "10", "5", "2", "1", "2200", "800", "4"}),
+         {3, 2, 10, 5, 2, 1, 2200, 800},
+         3,
+         "10",
+         "1",
+         "50"},
+        {"LF endings",
+         Lines({"2", "3", "7", "4", "1", "9", "1850", "1150", "2"}, "\n"),
+         {2, 3, 7, 4, 1, 9, 1850, 1150},
+         1,
+         "7",
+         "9",
+         "15"},
         {"two lines only", Lines({"7", "x"}), {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
-        {"lower end decides", Lines({"1", "1", "5", "1", "1", "5", "1000", "900", "1"}),
-         {1, 1, 5, 1, 1, 5, 2100, 900}, 0, "5", "5", "40"},
-        {"port 0", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "0"}),
-         {1, 1, 5, 1, 1, 5, 2000, 1000}, -1, "5", "5", "30"},
-        {"port 9", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "9"}),
-         {1, 1, 5, 1, 1, 5, 2000, 1000}, -1, "5", "5", "30"},
-        {"port not a number", Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "COM3"}),
-         {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
+        {"lower end decides",
+         Lines({"1", "1", "5", "1", "1", "5", "1000", "900", "1"}),
+         {1, 1, 5, 1, 1, 5, 2100, 900},
+         0,
+         "5",
+         "5",
+         "40"},
+        {"port 0",
+         Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "0"}),
+         {1, 1, 5, 1, 1, 5, 2000, 1000},
+         -1,
+         "5",
+         "5",
+         "30"},
+        {"port 9",
+         Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "9"}),
+         {1, 1, 5, 1, 1, 5, 2000, 1000},
+         -1,
+         "5",
+         "5",
+         "30"},
+        {"port not a number",
+         Lines({"1", "1", "5", "1", "1", "5", "2000", "1000", "COM3"}),
+         {1, 1, 5, 1, 1, 5, 2000, 1000},
+         0,
+         "5",
+         "5",
+         "30"},
         {"empty file", QByteArray(), {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
-        {"binary", QByteArray("\x00\xff\x13\x37\r\r\n\x80\x00\n\x01", 11),
-         {1, 1, 5, 1, 1, 5, 2000, 1000}, 0, "5", "5", "30"},
+        {"binary",
+         QByteArray("\x00\xff\x13\x37\r\r\n\x80\x00\n\x01", 11),
+         {1, 1, 5, 1, 1, 5, 2000, 1000},
+         0,
+         "5",
+         "5",
+         "30"},
     };
     for (const auto &c : cases) {
         WriteFile("Pelgra.ini", c.file);
@@ -97,8 +127,7 @@ TEST_F(SettingsFile, LoadsThroughTheSetters)
     }
 }
 
-TEST_F(SettingsFile, StepperButtonsFollowTheLoadedValues)
-{
+TEST_F(SettingsFile, StepperButtonsFollowTheLoadedValues) {
     WriteFile("Pelgra.ini", Lines({"3", "2", "10", "5", "2", "1", "2200", "800", "4"}));
     Start();
     EXPECT_FALSE(form->PunchInc->isEnabled());
@@ -110,8 +139,7 @@ TEST_F(SettingsFile, StepperButtonsFollowTheLoadedValues)
     EXPECT_TRUE(form->DunpingButton2->isChecked());
 }
 
-TEST_F(SettingsFile, HugeOneLineFileIsReadInBoundedMemory)
-{
+TEST_F(SettingsFile, HugeOneLineFileIsReadInBoundedMemory) {
     {
         QFile file(Path("Pelgra.ini"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -127,8 +155,7 @@ TEST_F(SettingsFile, HugeOneLineFileIsReadInBoundedMemory)
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 20 * 1024) << "kB of peak memory added";
 }
 
-TEST_F(SettingsFile, UnwritableFileGivesAnErrorBoxNamingItAndShutDownGoesOn)
-{
+TEST_F(SettingsFile, UnwritableFileGivesAnErrorBoxNamingItAndShutDownGoesOn) {
     // A directory takes the name: even root cannot replace it with a file.
     ASSERT_TRUE(QDir(folder.path()).mkdir("Pelgra.ini"));
     Start();
@@ -144,8 +171,7 @@ TEST_F(SettingsFile, UnwritableFileGivesAnErrorBoxNamingItAndShutDownGoesOn)
 namespace {
 class SetupFiles : public SettingsFile {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SettingsFile::SetUp();
         SetFileDialogResponder([this](TFileDialogKind kind, const TOpenDialog &dialog) {
             asked.push_back({kind, dialog.FileName, dialog.Filter});
@@ -158,19 +184,16 @@ protected:
         Start();
         boxes.clear(); // the start-up port message
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SetFileDialogResponder({});
         SettingsFile::TearDown();
     }
 
-    void Save(std::optional<QString> name)
-    {
+    void Save(std::optional<QString> name) {
         choices.push_back(name);
         form->ColorBtn10Click(form->ColorBtn10);
     }
-    void Load(std::optional<QString> name)
-    {
+    void Load(std::optional<QString> name) {
         choices.push_back(name);
         form->ColorBtn11Click(form->ColorBtn11);
     }
@@ -184,8 +207,7 @@ protected:
 };
 } // namespace
 
-TEST_F(SetupFiles, SaveAppendsTxtOnlyToANameWithoutExtension)
-{
+TEST_F(SetupFiles, SaveAppendsTxtOnlyToANameWithoutExtension) {
     const QByteArray defaults = Lines({"1", "1", "5", "1", "1", "5", "2000", "1000"});
     const struct {
         const char *chosen, *written;
@@ -200,8 +222,7 @@ TEST_F(SetupFiles, SaveAppendsTxtOnlyToANameWithoutExtension)
     EXPECT_EQ(asked.front().filter, "テキストファイル|*.txt|すべてのファイルを表示|*.*");
 }
 
-TEST_F(SetupFiles, OverwriteQuestionConcernsTheNameAsChosen)
-{
+TEST_F(SetupFiles, OverwriteQuestionConcernsTheNameAsChosen) {
     WriteFile("abc.txt", "old");
     Save(Path("abc")); // the name as chosen does not exist: no question
     EXPECT_TRUE(boxes.empty());
@@ -220,8 +241,7 @@ TEST_F(SetupFiles, OverwriteQuestionConcernsTheNameAsChosen)
     EXPECT_EQ(ReadFile("abc.txt").left(3), "1\r\n");
 }
 
-TEST_F(SetupFiles, LoadAppliesEightLinesAndHandsTheNameToSave)
-{
+TEST_F(SetupFiles, LoadAppliesEightLinesAndHandsTheNameToSave) {
     WriteFile("fast.txt", Lines({"2", "3", "7", "4", "1", "9", "1850", "1150"}));
     Load(Path("fast.txt"));
     ExpectSet({2, 3, 7, 4, 1, 9, 1850, 1150}, "fast.txt");
@@ -241,8 +261,7 @@ TEST_F(SetupFiles, LoadAppliesEightLinesAndHandsTheNameToSave)
     ExpectSet({1, 1, 2, 1, 1, 3, 2000, 1000}, "empty file");
 }
 
-TEST_F(SetupFiles, CancellingChangesNothing)
-{
+TEST_F(SetupFiles, CancellingChangesNothing) {
     const QString openName = form->OpenDialog1->FileName;
     Save(std::nullopt);
     Load(std::nullopt);
@@ -253,8 +272,7 @@ TEST_F(SetupFiles, CancellingChangesNothing)
     EXPECT_EQ(asked[1].fileName, openName); // the open dialog offers ServoData.txt
 }
 
-TEST_F(SetupFiles, FileErrorsShowTheSystemsTextAndApplyNothing)
-{
+TEST_F(SetupFiles, FileErrorsShowTheSystemsTextAndApplyNothing) {
     form->SetPunch(8);
     Load(Path("missing.txt"));
     ASSERT_EQ(boxes.size(), 1u);
@@ -275,8 +293,7 @@ TEST_F(SetupFiles, FileErrorsShowTheSystemsTextAndApplyNothing)
     EXPECT_EQ(form->OpenDialog1->FileName, openName);
 }
 
-TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting)
-{
+TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
     // What may lie at Pelgra.ini, or be chosen in the Load dialog.
     const struct {
         const char *name;

@@ -6,8 +6,8 @@
 #include "ProgramFolder.h"
 
 #include <QFile>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -22,19 +22,17 @@ struct ShownBox {
 
 class FormTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         SetProgramFolder(folder.path());
-        SetMessageDlgResponder([this](const QString &text, TMsgDlgType type,
-                                      const TMsgDlgButtons &buttons) {
-            boxes.push_back({text, type, buttons});
-            return answer ? answer(text) : mrOk;
-        });
+        SetMessageDlgResponder(
+            [this](const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons) {
+                boxes.push_back({text, type, buttons});
+                return answer ? answer(text) : mrOk;
+            });
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         form.reset();
         Form1 = nullptr;
         SetMessageDlgResponder({});
@@ -43,15 +41,13 @@ protected:
 
     QString Path(const QString &name) const { return folder.path() + "/" + name; }
 
-    void WriteFile(const QString &name, const QByteArray &bytes) const
-    {
+    void WriteFile(const QString &name, const QByteArray &bytes) const {
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 
-    QByteArray ReadFile(const QString &name) const
-    {
+    QByteArray ReadFile(const QString &name) const {
         QFile file(Path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -59,24 +55,21 @@ protected:
     // A COMn entry that is no terminal: the port fails to open without touching real devices.
     void BlockPort(int n) const { WriteFile(QStringLiteral("COM%1").arg(n), QByteArray()); }
 
-    TForm1 &Start()
-    {
+    TForm1 &Start() {
         form = std::make_unique<TForm1>();
         Form1 = form.get();
         return *form;
     }
 
     // A window on a port that cannot open, shown on the screen.
-    void StartShownWithoutPort()
-    {
+    void StartShownWithoutPort() {
         BlockPort(1);
         Start();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    void Stop()
-    {
+    void Stop() {
         form.reset();
         Form1 = nullptr;
     }

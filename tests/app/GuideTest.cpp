@@ -10,8 +10,7 @@
 namespace {
 class Guide : public FormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormTest::SetUp();
         StartShownWithoutPort();
         form->activateWindow();
@@ -20,8 +19,7 @@ protected:
 
     // Moves the pointer onto a point of control (its centre unless given), then lets the tracker
     // run.
-    void PointAt(QWidget *control, QPoint at = QPoint(-1, -1))
-    {
+    void PointAt(QWidget *control, QPoint at = QPoint(-1, -1)) {
         if (at.x() < 0)
             at = control->rect().center();
         QTest::mouseMove(control, at);
@@ -29,9 +27,8 @@ protected:
     }
 
     // The row whose panel shows the highlight colour, 0 when none does; -1 when more than one.
-    int HighlightedRow() const
-    {
-        const TPanel2 *panels[] = {form->StretchPanel, form->SpeedPanel,   form->PunchPanel,
+    int HighlightedRow() const {
+        const TPanel2 *panels[] = {form->StretchPanel,  form->SpeedPanel,   form->PunchPanel,
                                    form->DeadBandPanel, form->DunpingPanel, form->FailSafePanel,
                                    form->LimitPanel};
         int row = 0;
@@ -41,8 +38,7 @@ protected:
         return row;
     }
 
-    QString VisibleImage() const
-    {
+    QString VisibleImage() const {
         QStringList shown;
         for (TImage *i : form->findChildren<TImage *>())
             if (i->isVisible())
@@ -50,15 +46,13 @@ protected:
         return shown.join(",");
     }
 
-    QString Focused() const
-    {
+    QString Focused() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
     }
 };
 } // namespace
 
-TEST_F(Guide, PointingAtAControlExplainsIt)
-{
+TEST_F(Guide, PointingAtAControlExplainsIt) {
     // The panels' own spots lie left of their controls, under no label.
     const QPoint panelSpot(5, 12);
     const struct {
@@ -70,30 +64,75 @@ TEST_F(Guide, PointingAtAControlExplainsIt)
         int entry;
         const char *focused;
     } rows[] = {
-        {"Damping row", reinterpret_cast<QWidget *TForm1::*>(&TForm1::DunpingPanel), panelSpot,
+        {"Damping row", reinterpret_cast<QWidget * TForm1::*>(&TForm1::DunpingPanel), panelSpot,
          "DunpingPicture", 5, 5, "DunpingButton1"},
-        {"ProtectionTimer row", reinterpret_cast<QWidget *TForm1::*>(&TForm1::FailSafePanel),
+        {"ProtectionTimer row", reinterpret_cast<QWidget * TForm1::*>(&TForm1::FailSafePanel),
          panelSpot, "DefaultPicture", 6, 6, "FailSafeEdit"},
-        {"PunchDec", reinterpret_cast<QWidget *TForm1::*>(&TForm1::PunchDec), {-1, -1},
-         "PulsePunchPicture", 3, 3, "PunchEdit"},
-        {"PunchInc", reinterpret_cast<QWidget *TForm1::*>(&TForm1::PunchInc), {-1, -1},
-         "PulsePunchPicture", 3, 3, "PunchEdit"},
-        {"StretchButton3", reinterpret_cast<QWidget *TForm1::*>(&TForm1::StretchButton3),
-         {-1, -1}, "PulseStretchPicture", 1, 1, "StretchButton1"},
-        {"Speed row", reinterpret_cast<QWidget *TForm1::*>(&TForm1::SpeedPanel), panelSpot,
+        {"PunchDec",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::PunchDec),
+         {-1, -1},
+         "PulsePunchPicture",
+         3,
+         3,
+         "PunchEdit"},
+        {"PunchInc",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::PunchInc),
+         {-1, -1},
+         "PulsePunchPicture",
+         3,
+         3,
+         "PunchEdit"},
+        {"StretchButton3",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::StretchButton3),
+         {-1, -1},
+         "PulseStretchPicture",
+         1,
+         1,
+         "StretchButton1"},
+        {"Speed row", reinterpret_cast<QWidget * TForm1::*>(&TForm1::SpeedPanel), panelSpot,
          "PulseSpeed", 2, 2, "SpeedButton1"},
-        {"DeadBand button", reinterpret_cast<QWidget *TForm1::*>(&TForm1::DeadBandButton3),
-         {-1, -1}, "DeadBandWidthPicture", 4, 4, "DeadBandButton1"},
-        {"Limit edit", reinterpret_cast<QWidget *TForm1::*>(&TForm1::LimitEdit), {-1, -1},
-         "LimitPicture", 7, 7, "LimitEdit"},
-        {"Read", reinterpret_cast<QWidget *TForm1::*>(&TForm1::ReadButton), {-1, -1},
-         "DefaultPicture", 0, 8, "ReadButton"},
-        {"Program", reinterpret_cast<QWidget *TForm1::*>(&TForm1::WriteButton), {-1, -1},
-         "DefaultPicture", 0, 9, "WriteButton"},
-        {"port list", reinterpret_cast<QWidget *TForm1::*>(&TForm1::CommPortNumber), {-1, -1},
-         "DefaultPicture", 0, 14, "CommPortNumber"},
-        {"target", reinterpret_cast<QWidget *TForm1::*>(&TForm1::TargetButton2), {-1, -1},
-         "DefaultPicture", 0, 15, "TargetButton1"},
+        {"DeadBand button",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::DeadBandButton3),
+         {-1, -1},
+         "DeadBandWidthPicture",
+         4,
+         4,
+         "DeadBandButton1"},
+        {"Limit edit",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::LimitEdit),
+         {-1, -1},
+         "LimitPicture",
+         7,
+         7,
+         "LimitEdit"},
+        {"Read",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::ReadButton),
+         {-1, -1},
+         "DefaultPicture",
+         0,
+         8,
+         "ReadButton"},
+        {"Program",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::WriteButton),
+         {-1, -1},
+         "DefaultPicture",
+         0,
+         9,
+         "WriteButton"},
+        {"port list",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::CommPortNumber),
+         {-1, -1},
+         "DefaultPicture",
+         0,
+         14,
+         "CommPortNumber"},
+        {"target",
+         reinterpret_cast<QWidget * TForm1::*>(&TForm1::TargetButton2),
+         {-1, -1},
+         "DefaultPicture",
+         0,
+         15,
+         "TargetButton1"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -106,8 +145,7 @@ TEST_F(Guide, PointingAtAControlExplainsIt)
     }
 }
 
-TEST_F(Guide, HighlightColoursTheRowButNeverItsEditBoxOrStretchButton3)
-{
+TEST_F(Guide, HighlightColoursTheRowButNeverItsEditBoxOrStretchButton3) {
     PointAt(form->FailSafePanel, QPoint(5, 12));
     EXPECT_EQ(form->FailSafeLabel->palette().color(QPalette::Window), ColorToQColor(clLime));
     EXPECT_EQ(form->FailSafeInc->Color(), clLime);
@@ -122,8 +160,7 @@ TEST_F(Guide, HighlightColoursTheRowButNeverItsEditBoxOrStretchButton3)
     EXPECT_EQ(form->FailSafeInc->Color(), clBtnFace);
 }
 
-TEST_F(Guide, LeavingAnyControlReturnsToTheNeutralState)
-{
+TEST_F(Guide, LeavingAnyControlReturnsToTheNeutralState) {
     for (QWidget *control : std::initializer_list<QWidget *>{
              form->SpeedButton2, form->ReadButton, form->LimitPanel, form->CommPortNumber}) {
         PointAt(control);
@@ -135,8 +172,7 @@ TEST_F(Guide, LeavingAnyControlReturnsToTheNeutralState)
     }
 }
 
-TEST_F(Guide, LeavingAnEditBoxCommitsWhatWasTyped)
-{
+TEST_F(Guide, LeavingAnEditBoxCommitsWhatWasTyped) {
     PointAt(form->PunchEdit);
     ASSERT_EQ(Focused(), "PunchEdit");
     form->PunchEdit->selectAll();
@@ -147,8 +183,7 @@ TEST_F(Guide, LeavingAnEditBoxCommitsWhatWasTyped)
     EXPECT_EQ(HighlightedRow(), 3); // back on the panel: its own enter follows the edit's leave
 }
 
-TEST_F(Guide, TabbingOntoExitExplainsItWithoutThePointer)
-{
+TEST_F(Guide, TabbingOntoExitExplainsItWithoutThePointer) {
     form->ColorBtn10->setFocus();
     QTest::keyClick(form->ColorBtn10, Qt::Key_Tab);
     EXPECT_EQ(Focused(), "CloseButton");
@@ -156,16 +191,14 @@ TEST_F(Guide, TabbingOntoExitExplainsItWithoutThePointer)
     EXPECT_EQ(VisibleImage(), "DefaultPicture");
 }
 
-TEST_F(Guide, ShowGuideRowsAboveSevenShowNoImage)
-{
+TEST_F(Guide, ShowGuideRowsAboveSevenShowNoImage) {
     form->ShowGuide(9, 4);
     EXPECT_EQ(VisibleImage(), "");
     EXPECT_EQ(HighlightedRow(), 0);
     EXPECT_EQ(form->StaticText1->text(), GuideTexts[4]);
 }
 
-TEST_F(Guide, AnOutcomeStaysUntilTheNextGuideText)
-{
+TEST_F(Guide, AnOutcomeStaysUntilTheNextGuideText) {
     form->TargetButton1->setFocus();
     form->StaticText1->setText("Read Complete");
     // The window going away and coming back moves the focus nowhere.
@@ -176,11 +209,11 @@ TEST_F(Guide, AnOutcomeStaysUntilTheNextGuideText)
     EXPECT_EQ(form->StaticText1->text(), GuideTexts[15]);
 }
 
-TEST(GuideTexts, FullWidthBracketsAndSpacesAsWritten)
-{
+TEST(GuideTexts, FullWidthBracketsAndSpacesAsWritten) {
     EXPECT_EQ(GuideTexts[0], QString());
-    EXPECT_EQ(GuideTexts[6], QString::fromUtf8("【ProtectionTimer】\r\n Set up the Time until it "
-                                               "starts fail-safe\r\n operation    1(Min) to 10(Max)"));
+    EXPECT_EQ(GuideTexts[6],
+              QString::fromUtf8("【ProtectionTimer】\r\n Set up the Time until it "
+                                "starts fail-safe\r\n operation    1(Min) to 10(Max)"));
     EXPECT_TRUE(GuideTexts[1].startsWith(QString::fromUtf8("【PulseStrerch】\r\n ")));
     for (int entry = 1; entry < 16; ++entry) {
         EXPECT_TRUE(GuideTexts[entry].startsWith(QChar(0x3010))) << entry;
@@ -188,8 +221,7 @@ TEST(GuideTexts, FullWidthBracketsAndSpacesAsWritten)
     }
 }
 
-TEST_F(Guide, ValueChangesThroughTheWindowRedrawTheirDiagram)
-{
+TEST_F(Guide, ValueChangesThroughTheWindowRedrawTheirDiagram) {
     const auto expected = [](void (*draw)(TImage &, int), int value) {
         TImage reference;
         reference.resize(250, 150);

@@ -6,24 +6,21 @@
 namespace {
 class Layout : public FormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormTest::SetUp();
         StartShownWithoutPort();
     }
 };
 } // namespace
 
-TEST_F(Layout, WindowCaptionSizeAndColour)
-{
+TEST_F(Layout, WindowCaptionSizeAndColour) {
     EXPECT_EQ(form->windowTitle(), "Servo Setting V3.0");
     EXPECT_EQ(form->size(), QSize(572, 303));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_EQ(form->font().pixelSize(), 12);
 }
 
-TEST_F(Layout, EveryNamedControlStandsWhereTheFormPutsIt)
-{
+TEST_F(Layout, EveryNamedControlStandsWhereTheFormPutsIt) {
     const struct {
         const char *name, *parent;
         int x, y, w, h;
@@ -77,8 +74,7 @@ TEST_F(Layout, EveryNamedControlStandsWhereTheFormPutsIt)
         EXPECT_EQ(form->findChild<QLabel *>(label)->pos(), QPoint(16, 6)) << label;
 }
 
-TEST_F(Layout, InitialStates)
-{
+TEST_F(Layout, InitialStates) {
     for (TRadioButton2 *b : {form->SpeedButton1, form->StretchButton1, form->DunpingButton1,
                              form->DeadBandButton1, form->TargetButton1})
         EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
@@ -94,8 +90,7 @@ TEST_F(Layout, InitialStates)
     EXPECT_EQ(form->CommX1->FlowCtrl(), TCommFlowCtrls::cfcNone);
 }
 
-TEST_F(FormTest, BeforeTheWindowIsShownOnlyTheDefaultPictureIsVisible)
-{
+TEST_F(FormTest, BeforeTheWindowIsShownOnlyTheDefaultPictureIsVisible) {
     BlockPort(1);
     Start();
     EXPECT_FALSE(form->DefaultPicture->isHidden());
@@ -104,8 +99,7 @@ TEST_F(FormTest, BeforeTheWindowIsShownOnlyTheDefaultPictureIsVisible)
         EXPECT_TRUE(i->isHidden()) << i->objectName().toStdString();
 }
 
-TEST_F(Layout, TabVisitsTheControlsInTheFormsOrder)
-{
+TEST_F(Layout, TabVisitsTheControlsInTheFormsOrder) {
     form->activateWindow();
     form->SpeedButton1->setFocus();
     QStringList visited;
@@ -113,17 +107,15 @@ TEST_F(Layout, TabVisitsTheControlsInTheFormsOrder)
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QStringList expected = {"SpeedButton1", "StretchButton1", "PunchDec",     "PunchEdit",
-                                  "PunchInc",     "DeadBandButton1", "DunpingButton1",
-                                  "FailSafeDec",  "FailSafeEdit",   "FailSafeInc",  "LimitDec",
-                                  "LimitEdit",    "LimitInc",       "ReadButton",   "WriteButton",
-                                  "AllResetButton", "ColorBtn11",   "ColorBtn10",   "CloseButton",
-                                  "CommPortNumber"};
+    const QStringList expected = {
+        "SpeedButton1",    "StretchButton1", "PunchDec",    "PunchEdit",    "PunchInc",
+        "DeadBandButton1", "DunpingButton1", "FailSafeDec", "FailSafeEdit", "FailSafeInc",
+        "LimitDec",        "LimitEdit",      "LimitInc",    "ReadButton",   "WriteButton",
+        "AllResetButton",  "ColorBtn11",     "ColorBtn10",  "CloseButton",  "CommPortNumber"};
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(Layout, ExitIsReachedWithTabAndPressedWithSpace)
-{
+TEST_F(Layout, ExitIsReachedWithTabAndPressedWithSpace) {
     form->activateWindow();
     form->ColorBtn10->setFocus();
     QTest::keyClick(form->ColorBtn10, Qt::Key_Tab);
@@ -132,8 +124,7 @@ TEST_F(Layout, ExitIsReachedWithTabAndPressedWithSpace)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(Layout, EveryRadioCaptionFitsItsButton)
-{
+TEST_F(Layout, EveryRadioCaptionFitsItsButton) {
     // Drawn as on the screen: a caption is cut where its strokes reach the button's right edge.
     const QList<TRadioButton2 *> buttons = form->findChildren<TRadioButton2 *>();
     ASSERT_EQ(buttons.size(), 15);

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TDravin DefaultSet()
-{
+TDravin DefaultSet() {
     TDravin set;
     set.PulseStretch = 1;
     set.Speed = 1;
@@ -19,8 +18,7 @@ TDravin DefaultSet()
     return set;
 }
 
-std::vector<int> Bytes(const std::string &s)
-{
+std::vector<int> Bytes(const std::string &s) {
     return std::vector<int>(reinterpret_cast<const unsigned char *>(s.data()),
                             reinterpret_cast<const unsigned char *>(s.data()) + s.size());
 }
@@ -34,39 +32,34 @@ struct RecordingSink : TSettingSink {
     void SetDeadBandWidth(std::int32_t v) override { calls.push_back("DB" + std::to_string(v)); }
     void SetDamping(std::int32_t v) override { calls.push_back("DA" + std::to_string(v)); }
     void SetProtectionTimer(std::int32_t v) override { calls.push_back("PT" + std::to_string(v)); }
-    void SetLimitFromEnds(std::int32_t u, std::int32_t l) override
-    {
+    void SetLimitFromEnds(std::int32_t u, std::int32_t l) override {
         calls.push_back("LE" + std::to_string(u) + "," + std::to_string(l));
     }
 };
 } // namespace
 
-TEST(ServoFrames, ProgramAndEraseFramesOfTheDefaultSetting)
-{
+TEST(ServoFrames, ProgramAndEraseFramesOfTheDefaultSetting) {
     TDravin set = DefaultSet();
     EXPECT_THAT(Bytes(ProgramFrame(set)), testing::ElementsAre(0xD5, 0x5A, 1, 1, 5, 1, 1, 5, 0,
-                                                                0x07, 0xD0, 0x03, 0xE8, 0x2A));
+                                                               0x07, 0xD0, 0x03, 0xE8, 0x2A));
     set.EraseMode = true;
     EXPECT_THAT(Bytes(ProgramFrame(set)), testing::ElementsAre(0xD5, 0x00, 1, 1, 5, 1, 1, 5, 0,
-                                                                0x07, 0xD0, 0x03, 0xE8, 0xD0));
+                                                               0x07, 0xD0, 0x03, 0xE8, 0xD0));
 }
 
-TEST(ServoFrames, ControllerAnswerIsTheProgramFrameWithoutItsCommand)
-{
+TEST(ServoFrames, ControllerAnswerIsTheProgramFrameWithoutItsCommand) {
     EXPECT_THAT(Bytes(BlockWithCheckSum(DefaultSet())),
                 testing::ElementsAre(0x5A, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0x2A));
 }
 
-TEST(ServoFrames, CheckSumIsTheByteSumModulo256)
-{
+TEST(ServoFrames, CheckSumIsTheByteSumModulo256) {
     ParameterBlock ff;
     ff.fill(0xFF);
     EXPECT_EQ(CalcCheckSum(ff), 0xF4);
     EXPECT_EQ(CalcCheckSum(ParameterBlock{}), 0);
 }
 
-TEST(ServoFrames, BlockCarriesLowBytesAndBigEndianEndPoints)
-{
+TEST(ServoFrames, BlockCarriesLowBytesAndBigEndianEndPoints) {
     TDravin set = DefaultSet();
     set.Punch = 0x1FF; // only the low 8 bits travel
     set.UpperEnd = 2200;
@@ -78,17 +71,15 @@ TEST(ServoFrames, BlockCarriesLowBytesAndBigEndianEndPoints)
     EXPECT_EQ(block[10] * 256 + block[11], 800);
 }
 
-TEST(ServoFrames, StoreHandsEveryValueToTheSettersInOrderIgnoringModeAndSpareByte)
-{
+TEST(ServoFrames, StoreHandsEveryValueToTheSettersInOrderIgnoringModeAndSpareByte) {
     const ParameterBlock block = {0x99, 2, 3, 250, 4, 0, 9, 0x77, 0x07, 0x3A, 0x04, 0x7E};
     RecordingSink sink;
     StoreParameterBlock(sink, block);
-    EXPECT_THAT(sink.calls, testing::ElementsAre("PS2", "SP3", "PU250", "DB4", "DA0", "PT9",
-                                                 "LE1850,1150"));
+    EXPECT_THAT(sink.calls,
+                testing::ElementsAre("PS2", "SP3", "PU250", "DB4", "DA0", "PT9", "LE1850,1150"));
 }
 
-TEST(SettingLines, WritesPlainDecimalAndReadsMissingLinesAsNotANumber)
-{
+TEST(SettingLines, WritesPlainDecimalAndReadsMissingLinesAsNotANumber) {
     TDravin set = DefaultSet();
     set.Punch = -3;
     EXPECT_THAT(SettingLines(set),

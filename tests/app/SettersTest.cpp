@@ -6,8 +6,7 @@
 namespace {
 class Setters : public FormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormTest::SetUp();
         BlockPort(1);
         Start();
@@ -23,20 +22,25 @@ struct RadioGroup {
 
 const RadioGroup radioGroups[] = {
     {"PulseStretch", &TForm1::SetPulseStretch, &TDravin::PulseStretch,
-     [](TForm1 &f) { return std::vector{f.StretchButton1, f.StretchButton2, f.StretchButton3}; }},
+     [](TForm1 &f) {
+         return std::vector{f.StretchButton1, f.StretchButton2, f.StretchButton3};
+     }},
     {"Speed", &TForm1::SetSpeed, &TDravin::Speed,
-     [](TForm1 &f) { return std::vector{f.SpeedButton1, f.SpeedButton2, f.SpeedButton3}; }},
+     [](TForm1 &f) {
+         return std::vector{f.SpeedButton1, f.SpeedButton2, f.SpeedButton3};
+     }},
     {"DeadBandWidth", &TForm1::SetDeadBandWidth, &TDravin::DeadBandWidth,
      [](TForm1 &f) {
          return std::vector{f.DeadBandButton1, f.DeadBandButton2, f.DeadBandButton3,
                             f.DeadBandButton4, f.DeadBandButton5};
      }},
     {"Damping", &TForm1::SetDamping, &TDravin::Damping,
-     [](TForm1 &f) { return std::vector{f.DunpingButton1, f.DunpingButton2}; }},
+     [](TForm1 &f) {
+         return std::vector{f.DunpingButton1, f.DunpingButton2};
+     }},
 };
 
-std::vector<int> Checked(const std::vector<TRadioButton2 *> &buttons)
-{
+std::vector<int> Checked(const std::vector<TRadioButton2 *> &buttons) {
     std::vector<int> checked;
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->isChecked())
@@ -45,8 +49,7 @@ std::vector<int> Checked(const std::vector<TRadioButton2 *> &buttons)
 }
 } // namespace
 
-TEST_F(Setters, RadioGroupsStoreValidLevelsAndFallBackToOne)
-{
+TEST_F(Setters, RadioGroupsStoreValidLevelsAndFallBackToOne) {
     for (const RadioGroup &g : radioGroups) {
         const auto buttons = g.buttons(*form);
         const int n = static_cast<int>(buttons.size());
@@ -59,8 +62,7 @@ TEST_F(Setters, RadioGroupsStoreValidLevelsAndFallBackToOne)
     }
 }
 
-TEST_F(Setters, RadioSetterRunsTheGroupHandlerEvenWhenTheButtonIsAlreadyChecked)
-{
+TEST_F(Setters, RadioSetterRunsTheGroupHandlerEvenWhenTheButtonIsAlreadyChecked) {
     for (const RadioGroup &g : radioGroups) {
         (form.get()->*g.setter)(2);
         // Only the group's click handler stores a valid level: spoil the field to see it run.
@@ -72,8 +74,7 @@ TEST_F(Setters, RadioSetterRunsTheGroupHandlerEvenWhenTheButtonIsAlreadyChecked)
     }
 }
 
-TEST_F(Setters, ClickingARadioButtonStoresItsLevel)
-{
+TEST_F(Setters, ClickingARadioButtonStoresItsLevel) {
     form->show();
     form->DeadBandButton4->click();
     EXPECT_EQ(ParamSet->DeadBandWidth, 4);
@@ -89,8 +90,7 @@ struct StepperCase {
     bool incEnabled;
 };
 
-TEST_F(Setters, PunchAndProtectionTimerKeepTheirBoundsAndButtons)
-{
+TEST_F(Setters, PunchAndProtectionTimerKeepTheirBoundsAndButtons) {
     struct Field {
         void (TForm1::*setter)(std::int32_t);
         std::int32_t TDravin::*field;
@@ -104,9 +104,13 @@ TEST_F(Setters, PunchAndProtectionTimerKeepTheirBoundsAndButtons)
          &TForm1::FailSafeDec, &TForm1::FailSafeInc},
     };
     const StepperCase cases[] = {
-        {7, 1, 1, false, true}, {7, 10, 10, true, false}, {1, 5, 5, true, true},
+        {7, 1, 1, false, true},
+        {7, 10, 10, true, false},
+        {1, 5, 5, true, true},
         // refused: old value shown again, buttons as they were after the first call
-        {7, 11, 7, true, true}, {7, 0, 7, true, true},   {10, -5, 10, true, false},
+        {7, 11, 7, true, true},
+        {7, 0, 7, true, true},
+        {10, -5, 10, true, false},
     };
     for (const Field &f : fields)
         for (const StepperCase &c : cases) {
@@ -119,8 +123,7 @@ TEST_F(Setters, PunchAndProtectionTimerKeepTheirBoundsAndButtons)
         }
 }
 
-TEST_F(Setters, RefusedValueOnAFreshSetKeepsTheFactoryValue)
-{
+TEST_F(Setters, RefusedValueOnAFreshSetKeepsTheFactoryValue) {
     // Before anything valid is stored, a refusal keeps what a new parameter set holds.
     *ParamSet = TDravin{};
     form->SetPunch(12);
@@ -131,18 +134,15 @@ TEST_F(Setters, RefusedValueOnAFreshSetKeepsTheFactoryValue)
     EXPECT_EQ(form->FailSafeEdit->text(), "5");
 }
 
-TEST_F(Setters, LimitStoresSymmetricEndPointsAndRefusesOutOfRangeSteps)
-{
+TEST_F(Setters, LimitStoresSymmetricEndPointsAndRefusesOutOfRangeSteps) {
     const struct {
         int value, upper, lower;
         const char *text;
         bool decEnabled, incEnabled;
     } cases[] = {
-        {0, 1700, 1300, "0", false, true},
-        {50, 2200, 800, "50", true, false},
+        {0, 1700, 1300, "0", false, true},  {50, 2200, 800, "50", true, false},
         {51, 2200, 800, "50", true, false}, // refused: keeps 50 and the button states
-        {25, 1950, 1050, "25", true, true},
-        {-1, 1950, 1050, "25", true, true},
+        {25, 1950, 1050, "25", true, true}, {-1, 1950, 1050, "25", true, true},
     };
     for (const auto &c : cases) {
         form->SetLimit(c.value);
@@ -154,13 +154,12 @@ TEST_F(Setters, LimitStoresSymmetricEndPointsAndRefusesOutOfRangeSteps)
     }
 }
 
-TEST_F(Setters, LimitFromEndsPrefersTheUpperEndPoint)
-{
+TEST_F(Setters, LimitFromEndsPrefersTheUpperEndPoint) {
     const struct {
         int upper, lower, step;
     } cases[] = {
-        {2000, 1000, 30}, {1750, 1000, 5},  {1709, 0, 0},  {2300, 1100, 20},
-        {0, 0, 30},       {2300, 700, 30},  {1000, 900, 40}, {2200, 9999, 50},
+        {2000, 1000, 30}, {1750, 1000, 5}, {1709, 0, 0},    {2300, 1100, 20},
+        {0, 0, 30},       {2300, 700, 30}, {1000, 900, 40}, {2200, 9999, 50},
     };
     for (const auto &c : cases) {
         form->SetLimit(10);
@@ -171,8 +170,7 @@ TEST_F(Setters, LimitFromEndsPrefersTheUpperEndPoint)
     }
 }
 
-TEST_F(Setters, TheWindowStoresWhatTheSettingModelStores)
-{
+TEST_F(Setters, TheWindowStoresWhatTheSettingModelStores) {
     // The window's setters and the model without a window follow the same rules.
     using WindowSetter = void (TForm1::*)(std::int32_t);
     using ModelSetter = void (TSettingModel::*)(std::int32_t);
@@ -185,9 +183,9 @@ TEST_F(Setters, TheWindowStoresWhatTheSettingModelStores)
         {&TForm1::SetProtectionTimer, &TSettingModel::SetProtectionTimer},
         {&TForm1::SetLimit, &TSettingModel::SetLimit},
     };
-    const std::int32_t values[] = {-1,  0,    1,    2,    3,    4,    5,    6,    9,     10, 11,
-                                   50,  51,   255,  799,  800,  1000, 1300, 1301, 1699,  1700,
-                                   1755, 2200, 2201, 65535};
+    const std::int32_t values[] = {-1,   0,    1,    2,    3,    4,    5,    6,    9,
+                                   10,   11,   50,   51,   255,  799,  800,  1000, 1300,
+                                   1301, 1699, 1700, 1755, 2200, 2201, 65535};
     TSettingModel model(*ParamSet);
     for (const auto &[window, rule] : setters) {
         for (std::int32_t v : values) {

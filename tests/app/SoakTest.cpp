@@ -15,10 +15,15 @@ constexpr bool ResidentMemoryMeaningful = false;
 constexpr bool ResidentMemoryMeaningful = true;
 #endif
 
-long Threads() { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
-long Descriptors() { return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(); }
-long ResidentKb()
-{
+long Threads() {
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+long Descriptors() {
+    return QDir("/proc/self/fd")
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+        .size();
+}
+long ResidentKb() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -29,8 +34,7 @@ long ResidentKb()
 }
 } // namespace
 
-TEST_F(FormTest, ThousandExchangesAndTwoHundredReopeningsLeaveNothingBehind)
-{
+TEST_F(FormTest, ThousandExchangesAndTwoHundredReopeningsLeaveNothingBehind) {
     servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
     ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
     Start();

@@ -14,8 +14,7 @@
 namespace {
 class Folders : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(program.isValid() && config.isValid());
         SetProgramFolder(program.path());
         setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
@@ -23,8 +22,7 @@ protected:
     void TearDown() override { SetProgramFolder(QString()); }
 
     // SettingsFolder() as the user nobody sees it: root may write anywhere.
-    QString SettingsFolderOfNobody()
-    {
+    QString SettingsFolderOfNobody() {
         int pipe[2];
         if (::pipe(pipe) != 0)
             return {};
@@ -47,8 +45,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Folders, AReadOnlyProgramFolderSendsTheSettingsToTheUserFolder)
-{
+TEST_F(Folders, AReadOnlyProgramFolderSendsTheSettingsToTheUserFolder) {
     const QString user = config.path() + "/dravin/";
     EXPECT_EQ(UserFolder(), user);
     ASSERT_EQ(::chmod(program.path().toLocal8Bit(), 0755), 0); // nobody may not write there
@@ -65,8 +62,7 @@ TEST_F(Folders, AReadOnlyProgramFolderSendsTheSettingsToTheUserFolder)
     ASSERT_EQ(::chmod(program.path().toLocal8Bit(), 0700), 0);
 }
 
-TEST_F(Folders, PortLinksAreLookedForInTheProgramFolderThenTheUserFolder)
-{
+TEST_F(Folders, PortLinksAreLookedForInTheProgramFolderThenTheUserFolder) {
     ASSERT_TRUE(QDir().mkpath(UserFolder()));
     const auto link = [](const QString &folder, const char *name) {
         ASSERT_EQ(::symlink("/dev/null", (folder + name).toLocal8Bit()), 0);

@@ -15,13 +15,11 @@
 #include <unistd.h>
 
 namespace {
-bool Has(const std::string &text, const std::string &part)
-{
+bool Has(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
 }
 
-std::string GroupOf(const std::string &path)
-{
+std::string GroupOf(const std::string &path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     const group *g = ::getgrgid(st.st_gid);
@@ -29,8 +27,7 @@ std::string GroupOf(const std::string &path)
 }
 } // namespace
 
-TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo)
-{
+TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     servosim::ServoSim free({false, 1200, servosim::Role::Servo, 0});
@@ -55,7 +52,10 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo)
         {free.SlavePath(), 0, TPortState::Ok, "ok", {}},
         {held.SlavePath(), 0, TPortState::Busy, "busy", {"in use by", "sleep (PID"}},
         // What an open already said is taken as the cause.
-        {free.SlavePath(), EACCES, TPortState::Permission, "permission",
+        {free.SlavePath(),
+         EACCES,
+         TPortState::Permission,
+         "permission",
          {"sudo usermod -aG " + GroupOf(free.SlavePath()) + " $USER", "log out and in again"}},
         {free.SlavePath(), EIO, TPortState::Failed, "failed", {"Input/output error"}},
     };
@@ -73,8 +73,7 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo)
     holder.waitForFinished();
 }
 
-TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin)
-{
+TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin) {
     // As the user nobody: root may open anything.
     servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
     const std::string path = sim.SlavePath();
@@ -86,15 +85,14 @@ TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin)
             _exit(3);
         const TPortDiagnosis d = DiagnosePort(path);
         _exit(d.State == TPortState::Permission && Has(d.Detail, "sudo usermod -aG " + group) ? 0
-                                                                                           : 1);
+                                                                                              : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(PortDiagnosis, AnAdapterWithoutItsTtyPointsAtBrltty)
-{
+TEST(PortDiagnosis, AnAdapterWithoutItsTtyPointsAtBrltty) {
     QTemporaryDir root;
     const auto make = [&](const QString &path, const QByteArray &text) {
         QDir().mkpath(QFileInfo(root.filePath(path)).path());

@@ -79,8 +79,7 @@ protected:
 };
 
 // Whether the process catches SIGINT yet (its SigCgt mask in /proc).
-bool CatchesInterrupt(qint64 pid)
-{
+bool CatchesInterrupt(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;

@@ -1,7 +1,7 @@
 // Opening and closing the port: naming, exclusivity, the order of the steps, failures that
 // leave the port closed, reopening and destruction while open.
-#include "CommErrors.h"
 #include "ComPorts.h"
+#include "CommErrors.h"
 #include "CommFixture.h"
 #include "CommPortName.h"
 #include "CommReceiveThread.h"

@@ -17,14 +17,12 @@
 #include <unistd.h>
 
 namespace {
-bool WriteFile(const std::string &path, const QByteArray &bytes)
-{
+bool WriteFile(const std::string &path, const QByteArray &bytes) {
     QFile f(QString::fromStdString(path));
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QByteArray BytesOf(const std::vector<std::string> &lines)
-{
+QByteArray BytesOf(const std::vector<std::string> &lines) {
     QByteArray bytes;
     for (const std::string &line : lines)
         bytes += QByteArray::fromStdString(line) + "\r\n";
@@ -34,24 +32,20 @@ QByteArray BytesOf(const std::vector<std::string> &lines)
 class LineFile : public ::testing::Test {
 protected:
     std::string Path(const char *name) const { return (dir.path() + "/" + name).toStdString(); }
-    void Write(const char *name, const QByteArray &bytes) const
-    {
+    void Write(const char *name, const QByteArray &bytes) const {
         ASSERT_TRUE(WriteFile(Path(name), bytes)) << name;
     }
-    QByteArray Read(const char *name) const
-    {
+    QByteArray Read(const char *name) const {
         QFile f(QString::fromStdString(Path(name)));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    QStringList Entries() const
-    {
+    QStringList Entries() const {
         return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     }
 
     // Runs body in a child process and returns its exit status. A child still running after two
     // seconds is stopped (status 128 + SIGALRM), so a read or write that blocks fails the test.
-    static int InChild(const std::function<int()> &body)
-    {
+    static int InChild(const std::function<int()> &body) {
         const pid_t pid = fork();
         if (pid == 0) {
             alarm(2);
@@ -62,12 +56,10 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     // Root may write anything anywhere: limits on writing are checked as the user nobody.
-    static bool BecomeNobody()
-    {
+    static bool BecomeNobody() {
         return getuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
     }
-    void CloseFolderToNewFiles() const
-    {
+    void CloseFolderToNewFiles() const {
         ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
     }
     void OpenFolder() const { chmod(dir.path().toLocal8Bit().constData(), 0700); }
@@ -76,8 +68,7 @@ protected:
 };
 } // namespace
 
-TEST_F(LineFile, ReadsLinesEndingAtLfOrCrLf)
-{
+TEST_F(LineFile, ReadsLinesEndingAtLfOrCrLf) {
     const struct {
         QByteArray bytes;
         int maxLines;
@@ -99,8 +90,7 @@ TEST_F(LineFile, ReadsLinesEndingAtLfOrCrLf)
     }
 }
 
-TEST_F(LineFile, OverLongLineIsCutAndMarkedSoItNeverReadsAsItsPrefix)
-{
+TEST_F(LineFile, OverLongLineIsCutAndMarkedSoItNeverReadsAsItsPrefix) {
     Write("f", QByteArray(MaxKeptLineBytes + 10, '7') + "\r\n5\r\n");
     const auto lines = ReadLines(Path("f"), 9);
     ASSERT_TRUE(lines.has_value());
@@ -113,8 +103,7 @@ TEST_F(LineFile, OverLongLineIsCutAndMarkedSoItNeverReadsAsItsPrefix)
     EXPECT_EQ(ReadLines(Path("g"), 9)->at(0), std::string(MaxKeptLineBytes, '7'));
 }
 
-TEST_F(LineFile, MissingFileOrDirectoryIsReportedWithItsName)
-{
+TEST_F(LineFile, MissingFileOrDirectoryIsReportedWithItsName) {
     LineFileError error;
     EXPECT_FALSE(ReadLines(Path("missing"), 9, &error));
     EXPECT_NE(error.Message.find(Path("missing")), std::string::npos) << error.Message;
@@ -123,8 +112,7 @@ TEST_F(LineFile, MissingFileOrDirectoryIsReportedWithItsName)
     EXPECT_FALSE(ReadLines(Path("d"), 9, &error));
 }
 
-TEST_F(LineFile, WritesCrLfAfterEveryLineAndLeavesNoTemporaryFile)
-{
+TEST_F(LineFile, WritesCrLfAfterEveryLineAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(WriteLinesReplacing(Path("f"), {"1", "-2", ""}));
     EXPECT_EQ(Read("f"), QByteArray("1\r\n-2\r\n\r\n"));
     ASSERT_TRUE(WriteLinesReplacing(Path("f"), {"3"}));
@@ -132,8 +120,7 @@ TEST_F(LineFile, WritesCrLfAfterEveryLineAndLeavesNoTemporaryFile)
     EXPECT_EQ(Entries(), QStringList{"f"});
 }
 
-TEST_F(LineFile, WriteThroughALinkReplacesTheFileItPointsAt)
-{
+TEST_F(LineFile, WriteThroughALinkReplacesTheFileItPointsAt) {
     Write("real", "old");
     ASSERT_EQ(symlink(Path("real").c_str(), Path("link").c_str()), 0);
     ASSERT_TRUE(WriteLinesReplacing(Path("link"), {"9"}));
@@ -141,8 +128,7 @@ TEST_F(LineFile, WriteThroughALinkReplacesTheFileItPointsAt)
     EXPECT_TRUE(QFileInfo(QString::fromStdString(Path("link"))).isSymLink());
 }
 
-TEST_F(LineFile, AWriteCutShortKeepsThePreviousFile)
-{
+TEST_F(LineFile, AWriteCutShortKeepsThePreviousFile) {
     // The file-size limit makes the write fail part-way, as a full disk would: beside the file,
     // and in place (as nobody, in a folder closed to new files).
     for (const bool inPlace : {false, true}) {
@@ -167,8 +153,7 @@ TEST_F(LineFile, AWriteCutShortKeepsThePreviousFile)
     }
 }
 
-TEST_F(LineFile, ReadOnlyFileIsRefusedAndKeepsItsContent)
-{
+TEST_F(LineFile, ReadOnlyFileIsRefusedAndKeepsItsContent) {
     // Root may write anything: the refusal is checked as the unprivileged user nobody.
     Write("f", "previous\r\n");
     ASSERT_EQ(chmod(Path("f").c_str(), 0444), 0);
@@ -183,8 +168,7 @@ TEST_F(LineFile, ReadOnlyFileIsRefusedAndKeepsItsContent)
     EXPECT_EQ(Read("f"), QByteArray("previous\r\n"));
 }
 
-TEST_F(LineFile, WritableFileInAFolderClosedToNewFilesIsRewrittenInPlace)
-{
+TEST_F(LineFile, WritableFileInAFolderClosedToNewFilesIsRewrittenInPlace) {
     // As the unprivileged user nobody: root could add the temporary file anyway.
     Write("f", "previous\r\n");
     ASSERT_EQ(chmod(Path("f").c_str(), 0666), 0);
@@ -200,8 +184,7 @@ TEST_F(LineFile, WritableFileInAFolderClosedToNewFilesIsRewrittenInPlace)
     EXPECT_EQ(Entries(), QStringList{"f"});
 }
 
-TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging)
-{
+TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging) {
     // Nine lines, the last ending with its LF at byte index `end`, then more text.
     const auto ninthLineEndingAt = [](std::size_t end) {
         QByteArray bytes = "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";
@@ -257,8 +240,7 @@ TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging)
     }
 }
 
-TEST_F(LineFile, SavingOverWhatIsNotARegularFileIsRefusedAndLeavesItAlone)
-{
+TEST_F(LineFile, SavingOverWhatIsNotARegularFileIsRefusedAndLeavesItAlone) {
     // A device node of our own (the numbers of /dev/null), so that a fault cannot harm /dev. A user
     // who may not make one links to /dev/null itself: such a user could not replace it anyway.
     std::string device = Path("device");
@@ -298,8 +280,7 @@ TEST_F(LineFile, SavingOverWhatIsNotARegularFileIsRefusedAndLeavesItAlone)
     }
 }
 
-TEST_F(LineFile, ASaveKilledAtAnyInstantLeavesTheOldOrTheNewFile)
-{
+TEST_F(LineFile, ASaveKilledAtAnyInstantLeavesTheOldOrTheNewFile) {
     // Of different lengths, so that a file emptied or cut before the new content is in shows.
     const std::vector<std::string> longer(9, "1000"), shorter(9, "7");
     std::random_device seed;
@@ -346,8 +327,7 @@ TEST_F(LineFile, ASaveKilledAtAnyInstantLeavesTheOldOrTheNewFile)
     }
 }
 
-TEST_F(LineFile, ASaveRemovesOnlyTheTemporaryFilesLeftByEarlierSavesOfTheSameFile)
-{
+TEST_F(LineFile, ASaveRemovesOnlyTheTemporaryFilesLeftByEarlierSavesOfTheSameFile) {
     Write("f", "previous\r\n");
     const QStringList leftovers = {"f.AbC123.tmp", "f.9zZ0aA.tmp"};
     // Besides the file itself: other names, other files' leftovers, names differing in the

@@ -108,8 +108,9 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments, int &e
     }
     if (takesFile) {
         if (words.size() < 2) {
-            Fail(exit, parser.isSet(bind) ? QString("--bind needs the device path after COMn")
-                                          : o.Command + " needs a set-up file (or - for standard input)");
+            Fail(exit, parser.isSet(bind)
+                           ? QString("--bind needs the device path after COMn")
+                           : o.Command + " needs a set-up file (or - for standard input)");
             return std::nullopt;
         }
         o.File = words[1];
