@@ -4,7 +4,6 @@
 
 #include "Session.h"
 #include "SettingModel.h"
-#include "SetupFile.h"
 #include "TerminationSignals.h"
 
 #include <QCoreApplication>
@@ -60,13 +59,10 @@ TServoOutcome ProgramAndVerify(TSession &session, const TDravin &set) {
             outcome.Reason = "read-back: " + DescribeFailure(back, timeOut);
             outcome.PortGone = back.Count < 0;
         } else {
-            TSettingModel model;
-            StoreParameterBlock(model, back.Block);
-            outcome.ReadBack = model.Set;
-            for (const TSettingDifference &d : SettingDifferences(set, model.Set))
-                outcome.Reason += (outcome.Reason.empty() ? "" : "; ") + std::string(d.Name) +
-                                  ": wrote " + std::to_string(d.Expected) + ", servo holds " +
-                                  std::to_string(d.Actual);
+            outcome.ReadBack = SettingOf(back.Block);
+            for (const TSettingDifference &d : SettingDifferences(set, *outcome.ReadBack))
+                outcome.Reason +=
+                    (outcome.Reason.empty() ? "" : "; ") + DescribeDifference(d, "wrote");
             outcome.Passed = outcome.Reason.empty();
         }
     }
@@ -113,12 +109,10 @@ TWaitEnd WaitFor(bool present, TSession &session, const bool &stopping) {
 } // namespace
 
 int RunBatch(const TCliOptions &options) {
-    std::string error;
-    const std::optional<TDravin> set = ReadSetupFile(options.File.toStdString(), error);
-    if (!set) {
-        std::fprintf(stderr, "dravin-cli: %s\n", error.c_str());
-        return ExitUsage;
-    }
+    int exit = ExitDone;
+    const std::optional<TDravin> set = FileSetting(options, exit);
+    if (!set)
+        return exit;
     QFile log(options.Log);
     if (!options.Log.isEmpty()) {
         if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -131,7 +125,6 @@ int RunBatch(const TCliOptions &options) {
                       "ProtectionTimer,Limit,cycle_ms,reason\n");
         log.flush();
     }
-    int exit = ExitDone;
     const std::unique_ptr<TSession> session = TSession::Open(options, exit);
     if (!session)
         return exit;

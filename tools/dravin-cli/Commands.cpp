@@ -22,29 +22,13 @@ int Failed(const char *command, const TExchangeResult &result, int timeOutMs,
     return ExitFor(result);
 }
 
-TDravin SettingOf(const ParameterBlock &block) {
-    TSettingModel model;
-    StoreParameterBlock(model, block);
-    return model.Set;
-}
-
 // Prints "Punch: wrote 7, servo holds 5" for each difference; true when there was none.
 bool Compare(const TDravin &expected, const TDravin &actual, const char *expectedWord) {
     const auto differences = SettingDifferences(expected, actual);
     for (const TSettingDifference &d : differences)
-        std::printf("%s: %s %d, servo holds %d\n", d.Name, expectedWord, d.Expected, d.Actual);
+        std::printf("%s\n", DescribeDifference(d, expectedWord).c_str());
     std::fflush(stdout);
     return differences.empty();
-}
-
-std::optional<TDravin> FileSetting(const TCliOptions &options, int &exit) {
-    std::string error;
-    std::optional<TDravin> set = ReadSetupFile(options.File.toStdString(), error);
-    if (!set) {
-        std::fprintf(stderr, "dravin-cli: %s\n", error.c_str());
-        exit = ExitUsage;
-    }
-    return set;
 }
 
 // Reads the servo's setting back and compares it; the exit status.

@@ -2,6 +2,7 @@
 
 #include "ComPorts.h"
 #include "PortDiagnosis.h"
+#include "SetupFile.h"
 
 #include <QRegularExpression>
 #include <chrono>
@@ -79,4 +80,25 @@ std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
         return std::string("the device answered wrongly (") + result.Verdict.StatusText + ", " +
                std::to_string(result.Count) + " bytes)";
     }
+}
+
+TDravin SettingOf(const ParameterBlock &block) {
+    TSettingModel model;
+    StoreParameterBlock(model, block);
+    return model.Set;
+}
+
+std::string DescribeDifference(const TSettingDifference &d, const char *expectedWord) {
+    return std::string(d.Name) + ": " + expectedWord + " " + std::to_string(d.Expected) +
+           ", servo holds " + std::to_string(d.Actual);
+}
+
+std::optional<TDravin> FileSetting(const TCliOptions &options, int &exit) {
+    std::string error;
+    std::optional<TDravin> set = ReadSetupFile(options.File.toStdString(), error);
+    if (!set) {
+        std::fprintf(stderr, "dravin-cli: %s\n", error.c_str());
+        exit = ExitUsage;
+    }
+    return set;
 }

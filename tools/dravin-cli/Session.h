@@ -5,10 +5,12 @@
 #include "CliOptions.h"
 #include "Exchanges.h"
 #include "PortLink.h"
+#include "SettingModel.h"
 #include "TraceLink.h"
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TSession {
@@ -36,3 +38,10 @@ std::string PortPathFor(const QString &port);
 int ExitFor(const TExchangeResult &result);
 // "read: no answer within 3000 ms (Please check connection ...)" and the like.
 std::string DescribeFailure(const TExchangeResult &result, int timeOutMs);
+
+// The setting a read block carries, as the setters store it.
+TDravin SettingOf(const ParameterBlock &block);
+// "Punch: wrote 7, servo holds 5", with `expectedWord` in place of "wrote".
+std::string DescribeDifference(const TSettingDifference &difference, const char *expectedWord);
+// The set-up file of `options`; on a bad file says why and gives nothing, `exit` ExitUsage.
+std::optional<TDravin> FileSetting(const TCliOptions &options, int &exit);
