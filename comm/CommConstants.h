@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// A notification to the component's window, as `WndProc` sees it.
-struct TCommMessage {
+// A notification from a worker, as `WndProc` sees it on the user-interface thread. The result
+// is kept for the shape of a handled message; no notification sets or reads it.
+struct TCommNotification {
     unsigned Msg = 0;
     std::uintptr_t WParam = 0;
     std::intptr_t LParam = 0;
@@ -14,7 +15,7 @@ struct TCommMessage {
 
 namespace comm {
 inline constexpr unsigned WM_USER = 0x0400;
-// Notifications to the component's window.
+// Notifications to the user-interface thread (`WndProc`).
 inline constexpr unsigned WM_COMMRECEIVE = WM_USER + 256;
 inline constexpr unsigned WM_COMMBREAK = WM_USER + 257;
 inline constexpr unsigned WM_COMMERROR = WM_USER + 258;
@@ -43,7 +44,7 @@ inline constexpr unsigned PURGE_TXCLEAR = 0x0004;
 inline constexpr unsigned PURGE_RXCLEAR = 0x0008;
 
 // Modem-line functions.
-enum class TEscape : std::uint8_t { SETRTS = 3, CLRRTS = 4, SETDTR = 5, CLRDTR = 6 };
+enum class TModemLineSwitch : std::uint8_t { SETRTS = 3, CLRRTS = 4, SETDTR = 5, CLRDTR = 6 };
 
 inline constexpr int kMaxPendingBlocks = 32;
 } // namespace comm

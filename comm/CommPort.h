@@ -47,22 +47,24 @@ public:
     virtual ~TCommPort() = default;
 
     virtual int Fd() const = 0;
+    // The device path it was opened by, for what is logged about it.
+    virtual const std::string &Path() const = 0;
 
     // Line settings and queues.
-    virtual int GetState(TCommDcb &record) = 0;
-    virtual int SetState(const TCommDcb &record) = 0;
-    virtual int SetupQueues(int inQueue, int outQueue) = 0;
+    virtual int ReadLineSettings(TCommDcb &record) = 0;
+    virtual int WriteLineSettings(const TCommDcb &record) = 0;
+    virtual int SizeQueues(int inQueue, int outQueue) = 0;
     virtual int GetTimeouts(TCommTimeouts &timeouts) = 0;
     virtual int SetTimeouts(const TCommTimeouts &timeouts) = 0;
 
     // DTR and RTS.
-    virtual int Escape(comm::TEscape function) = 0;
+    virtual int SwitchModemLine(comm::TModemLineSwitch function) = 0;
 
     // PURGE_* flags; a transmit abort also ends a write waiting in `FinishWrite`.
     virtual int Purge(unsigned flags) = 0;
 
     // Line-error bits (CE_*) since the last call, and the number of bytes waiting to be read.
-    virtual int ClearError(std::uint32_t &errors, int &inQueue) = 0;
+    virtual int TakeLineErrors(std::uint32_t &errors, int &inQueue) = 0;
 
     // Writes. `StartWrite` returns 0 when everything went at once, EINPROGRESS when the rest has
     // to wait, or the error. `FinishWrite` waits for the rest until done (0), the write time-out

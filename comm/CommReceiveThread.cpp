@@ -1,14 +1,14 @@
 #include "CommReceiveThread.h"
 
 #include "CommPort.h"
-#include "CommWindow.h"
+#include "NotificationQueue.h"
 
 #include <system_error>
 
 using namespace comm;
 
-TCommReceiveThread::TCommReceiveThread(TCommPort *port, TCommWindow *window)
-    : FPortHandle(port), FWindow(window) {
+TCommReceiveThread::TCommReceiveThread(TCommPort *port, TNotificationQueue *notices)
+    : FPortHandle(port), FWindow(notices) {
     if (const int err = FPortHandle->WatchLine(FWakeEvent); err != 0 || !FWakeEvent)
         throw std::system_error(err, std::generic_category(), "line watch");
 }
@@ -55,8 +55,8 @@ void TCommReceiveThread::Execute() {
             break;
         ReportLineErrors(*FPortHandle, *FWindow);
         if (mask & EV_BREAK)
-            FWindow->SendMessage(WM_COMMBREAK, 0, static_cast<std::intptr_t>(mask));
+            FWindow->DeliverAndWait(WM_COMMBREAK, 0, static_cast<std::intptr_t>(mask));
         if (mask & EV_RXCHAR)
-            FWindow->SendMessage(WM_COMMRECEIVE, 0, 0);
+            FWindow->DeliverAndWait(WM_COMMRECEIVE, 0, 0);
     }
 }

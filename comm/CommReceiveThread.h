@@ -1,4 +1,4 @@
-// The receive worker: waits for line events and reports each wake-up to the component's window,
+// The receive worker: waits for line events and reports each wake-up to the user-interface thread,
 // errors first, then a break, then received characters.
 #pragma once
 
@@ -8,14 +8,14 @@
 #include <mutex>
 #include <thread>
 
-class TCommWindow;
+class TNotificationQueue;
 class TCommPort;
 class TCommLineWatch;
 
 class TCommReceiveThread {
 public:
     // Prepares the wait for line events; throws std::system_error when it cannot.
-    TCommReceiveThread(TCommPort *port, TCommWindow *window);
+    TCommReceiveThread(TCommPort *port, TNotificationQueue *notices);
     ~TCommReceiveThread();
     TCommReceiveThread(const TCommReceiveThread &) = delete;
     TCommReceiveThread &operator=(const TCommReceiveThread &) = delete;
@@ -31,8 +31,8 @@ private:
     void Execute();
     void WaitForWake();
 
-    TCommPort *FPortHandle;
-    TCommWindow *FWindow;
+    TCommPort *FPortHandle; // the component's open port
+    TNotificationQueue *FWindow;
     std::unique_ptr<TCommLineWatch> FWakeEvent; // the line watch; its wake ends the wait
     std::atomic<bool> FTerminated{false};
     std::mutex FWakeMutex; // for a worker whose line watch failed: it waits for the wake alone

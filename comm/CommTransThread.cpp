@@ -1,8 +1,9 @@
 #include "CommTransThread.h"
 
+#include "CommLog.h"
 #include "CommPort.h"
-#include "CommWindow.h"
 #include "CommX.h"
+#include "NotificationQueue.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,8 +16,9 @@ void sleepMs(int ms) {
 }
 } // namespace
 
-TCommTransThread::TCommTransThread(TCustomCommX *owner, TCommWindow *window, TCommPort *port)
-    : FOwner(owner), FPortHandle(port), FWindow(window) {}
+TCommTransThread::TCommTransThread(TCustomCommX *owner, TNotificationQueue *notices,
+                                   TCommPort *port)
+    : FOwner(owner), FPortHandle(port), FWindow(notices) {}
 
 TCommTransThread::~TCommTransThread() {
     if (FThread.joinable()) {
@@ -117,12 +119,14 @@ void TCommTransThread::BeginSend() {
     switch (FOwner->FlowCtrl()) {
     case TCommFlowCtrls::cfcHalfHigh:
         sleepMs(50);
-        FPortHandle->Escape(TEscape::SETRTS);
+        NoteIgnored(lcComm(), "raising RTS", FPortHandle->SwitchModemLine(TModemLineSwitch::SETRTS),
+                    *FPortHandle);
         sleepMs(CharTime());
         break;
     case TCommFlowCtrls::cfcHalfLow:
         sleepMs(50);
-        FPortHandle->Escape(TEscape::CLRRTS);
+        NoteIgnored(lcComm(), "lowering RTS",
+                    FPortHandle->SwitchModemLine(TModemLineSwitch::CLRRTS), *FPortHandle);
         sleepMs(CharTime());
         break;
     default:
@@ -134,11 +138,13 @@ void TCommTransThread::EndSend() {
     switch (FOwner->FlowCtrl()) {
     case TCommFlowCtrls::cfcHalfHigh:
         sleepMs(CharTime());
-        FPortHandle->Escape(TEscape::CLRRTS);
+        NoteIgnored(lcComm(), "lowering RTS",
+                    FPortHandle->SwitchModemLine(TModemLineSwitch::CLRRTS), *FPortHandle);
         break;
     case TCommFlowCtrls::cfcHalfLow:
         sleepMs(CharTime());
-        FPortHandle->Escape(TEscape::SETRTS);
+        NoteIgnored(lcComm(), "raising RTS", FPortHandle->SwitchModemLine(TModemLineSwitch::SETRTS),
+                    *FPortHandle);
         break;
     default:
         break;

@@ -14,12 +14,12 @@
 #include <thread>
 
 class TCustomCommX;
-class TCommWindow;
+class TNotificationQueue;
 class TCommPort;
 
 class TCommTransThread {
 public:
-    TCommTransThread(TCustomCommX *owner, TCommWindow *window, TCommPort *port);
+    TCommTransThread(TCustomCommX *owner, TNotificationQueue *notices, TCommPort *port);
     ~TCommTransThread();
     TCommTransThread(const TCommTransThread &) = delete;
     TCommTransThread &operator=(const TCommTransThread &) = delete;
@@ -55,8 +55,8 @@ private:
     void EndSend();
 
     TCustomCommX *FOwner;
-    TCommPort *FPortHandle;
-    TCommWindow *FWindow;
+    TCommPort *FPortHandle; // the component's open port
+    TNotificationQueue *FWindow;
     std::atomic<bool> FPurging{false};
     std::atomic<int> FCharTime{0};
     std::atomic<bool> FTerminated{false};

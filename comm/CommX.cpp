@@ -2,10 +2,11 @@
 #include "CommX.h"
 
 #include "CommErrors.h"
+#include "CommLog.h"
 #include "CommPort.h"
 #include "CommReceiveThread.h"
 #include "CommTransThread.h"
-#include "CommWindow.h"
+#include "NotificationQueue.h"
 
 #include <cerrno>
 #include <chrono>
@@ -23,7 +24,8 @@ TCustomCommX::TCustomCommX(QObject *owner) : TCustomCommX(owner, PosixCommPlatfo
 
 TCustomCommX::TCustomCommX(QObject *owner, std::shared_ptr<TCommPlatform> platform)
     : QObject(owner), FPlatform(std::move(platform)) {
-    FWindow = new TCommWindow([this](TCommMessage &message) { WndProc(message); }, this);
+    FWindow =
+        new TNotificationQueue([this](TCommNotification &message) { WndProc(message); }, this);
 }
 
 TCustomCommX::~TCustomCommX() {
@@ -44,8 +46,10 @@ void TCustomCommX::Open() {
     std::unique_ptr<TCommPort> port;
     FOpenPath = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
     const int err = FPlatform->Open(FOpenPath, port);
-    if (err != 0 || !port)
+    if (err != 0 || !port) {
+        NoteOpenFailed(lcComm(), err != 0 ? err : ENODEV, FOpenPath);
         throw ECommError(msg::kOpenFailed, err != 0 ? err : ENODEV, FOpenPath);
+    }
     FPort = std::move(port);
     FHandle = FPort->Fd();
     FLineGone = false;
@@ -57,9 +61,11 @@ void TCustomCommX::Open() {
             FPendingBlocks = 0;
         }
         ApplyBufLen();
-        FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
-        FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
-        FPort->GetState(FDcb);
+        NoteIgnored(lcComm(), "purging the output", FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR),
+                    *FPort);
+        NoteIgnored(lcComm(), "purging the input", FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR),
+                    *FPort);
+        NoteIgnored(lcComm(), "reading the line settings", FPort->ReadLineSettings(FDcb), *FPort);
         ApplyBitRate();
         ApplyCharSize();
         ApplyParityBit();
@@ -137,12 +143,18 @@ void TCustomCommX::Close() {
 
 void TCustomCommX::SetDtr(bool value) {
     if (IsOpen())
-        FPort->Escape(value ? TEscape::SETDTR : TEscape::CLRDTR);
+        NoteIgnored(
+            lcComm(), "switching DTR",
+            FPort->SwitchModemLine(value ? TModemLineSwitch::SETDTR : TModemLineSwitch::CLRDTR),
+            *FPort);
 }
 
 void TCustomCommX::SetRts(bool value) {
     if (IsOpen())
-        FPort->Escape(value ? TEscape::SETRTS : TEscape::CLRRTS);
+        NoteIgnored(
+            lcComm(), "switching RTS",
+            FPort->SwitchModemLine(value ? TModemLineSwitch::SETRTS : TModemLineSwitch::CLRRTS),
+            *FPort);
 }
 
 int TCustomCommX::PendingBytes() const {

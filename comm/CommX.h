@@ -40,7 +40,7 @@
 
 class TCommPlatform;
 class TCommPort;
-class TCommWindow;
+class TNotificationQueue;
 class TCommTransThread;
 class TCommReceiveThread;
 
@@ -145,7 +145,9 @@ public:
     TCommErrEvent OnError;
 
 protected:
-    virtual void WndProc(TCommMessage &Message);
+    // Turns a worker's notification into `OnReceive`, `OnBreak` or `OnError`. The name, like
+    // `FWindow` below, is the component's own; there is no window, only a queue the thread drains.
+    virtual void WndProc(TCommNotification &Message);
     void DoReceive();
     void DoBreak();
     void DoError(int ErrorState);
@@ -175,7 +177,7 @@ private:
     void FinishBlock(std::size_t size);
 
     std::shared_ptr<TCommPlatform> FPlatform;
-    TCommWindow *FWindow = nullptr;
+    TNotificationQueue *FWindow = nullptr; // the workers' notifications, drained by this thread
     std::unique_ptr<TCommTransThread> FTransThread;
     std::unique_ptr<TCommReceiveThread> FReceiveThread;
     std::mutex FPortLock;

@@ -1,9 +1,10 @@
 // The component's receive side: the blocking read, the input purge and count, and the
 // notifications from the workers turned into events.
+#include "CommLog.h"
 #include "CommPort.h"
 #include "CommReceiveThread.h"
-#include "CommWindow.h"
 #include "CommX.h"
+#include "NotificationQueue.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -48,7 +49,7 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
     const auto size = static_cast<std::size_t>(Size);
 
     TCommTimeouts timeouts;
-    FPort->GetTimeouts(timeouts);
+    NoteIgnored(lcComm(), "reading the time-outs", FPort->GetTimeouts(timeouts), *FPort);
     const auto limit = std::chrono::milliseconds(
         static_cast<std::uint64_t>(timeouts.ReadTotalTimeoutConstant) +
         static_cast<std::uint64_t>(timeouts.ReadTotalTimeoutMultiplier) * size);
@@ -81,7 +82,10 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
         bool readable = false;
         bool gone = false;
         const auto slice = inEventLoop ? std::chrono::microseconds(0) : kPollSlice;
-        FPort->WaitReadable(std::clamp(left, std::chrono::microseconds(0), slice), readable, gone);
+        NoteIgnored(lcComm(), "waiting for input",
+                    FPort->WaitReadable(std::clamp(left, std::chrono::microseconds(0), slice),
+                                        readable, gone),
+                    *FPort);
         if (readable) {
             read = FPort->Read(out + got, size - got);
             got += read.Count;
@@ -108,7 +112,8 @@ bool TCustomCommX::LineGone() {
         // The hang-up may have come while nothing was read: it stays on the port, so ask it.
         bool readable = false;
         bool gone = false;
-        FPort->WaitReadable(std::chrono::microseconds(0), readable, gone);
+        NoteIgnored(lcComm(), "asking for a hang-up",
+                    FPort->WaitReadable(std::chrono::microseconds(0), readable, gone), *FPort);
         FLineGone = gone;
     }
     return FLineGone;
@@ -117,7 +122,7 @@ bool TCustomCommX::LineGone() {
 void TCustomCommX::PurgeReceive() {
     if (!IsOpen())
         return;
-    FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
+    NoteIgnored(lcComm(), "purging the input", FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR), *FPort);
     ++FReadGeneration;
 }
 
@@ -126,7 +131,7 @@ int TCustomCommX::ReceiveCount() {
         return 0;
     std::uint32_t errors = 0;
     int waiting = 0;
-    FPort->ClearError(errors, waiting);
+    NoteIgnored(lcComm(), "counting the input", FPort->TakeLineErrors(errors, waiting), *FPort);
     return waiting;
 }
 
@@ -134,7 +139,7 @@ void TCustomCommX::ReportLineErrors() {
     ::ReportLineErrors(*FPort, *FWindow);
 }
 
-void TCustomCommX::WndProc(TCommMessage &Message) {
+void TCustomCommX::WndProc(TCommNotification &Message) {
     switch (Message.Msg) {
     case WM_COMMRECEIVE:
         DoReceive();

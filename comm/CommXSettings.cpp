@@ -121,7 +121,7 @@ void TCustomCommX::SetBufLenReceive(int value) {
 
 void TCustomCommX::WriteDcb(const char *failureMessage) {
     // The record keeps the change even when the write fails, so later writes send it again.
-    if (const int err = FPort->SetState(FDcb); err != 0)
+    if (const int err = FPort->WriteLineSettings(FDcb); err != 0)
         throw ECommError(failureMessage, err, FOpenPath);
 }
 
@@ -181,6 +181,6 @@ void TCustomCommX::ApplyTimeOuts() {
 void TCustomCommX::ApplyBufLen() {
     if (!IsOpen())
         return;
-    if (const int err = FPort->SetupQueues(FBufLenReceive, FBufLenTrans); err != 0)
+    if (const int err = FPort->SizeQueues(FBufLenReceive, FBufLenTrans); err != 0)
         throw ECommError(msg::kBufLen, err, FOpenPath);
 }

@@ -1,8 +1,9 @@
 // The component's transmit side: queued sends and the transmit purge.
+#include "CommLog.h"
 #include "CommPort.h"
 #include "CommTransThread.h"
-#include "CommWindow.h"
 #include "CommX.h"
+#include "NotificationQueue.h"
 #include "ProcessMessages.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ void TCustomCommX::PurgeTransmit() {
     if (!IsOpen())
         return;
     if (!FTransThread) {
-        FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
+        NoteIgnored(lcComm(), "purging the output", FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR),
+                    *FPort);
         return;
     }
     const std::uint64_t session = FSession;
@@ -85,7 +87,8 @@ void TCustomCommX::PurgeTransmit() {
     for (;;) {
         {
             std::lock_guard lock(FPortLock);
-            FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
+            NoteIgnored(lcComm(), "purging the output", FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR),
+                        *FPort);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // A worker may be waiting for its notification; run it (or, while closing, drop it)

@@ -59,7 +59,8 @@ bool ReadLineCounters(int fd, serial_icounter_struct &counters) {
     return ::ioctl(fd, TIOCGICOUNT, &counters) == 0;
 }
 
-TPosixCommPort::TPosixCommPort(int fd, int txWakeFd) : fd_(fd), txWakeFd_(txWakeFd) {
+TPosixCommPort::TPosixCommPort(int fd, int txWakeFd, std::string path)
+    : fd_(fd), txWakeFd_(txWakeFd), path_(std::move(path)) {
     haveCounters_ = ReadLineCounters(fd_, errorBase_);
 }
 
@@ -78,20 +79,20 @@ void TPosixCommPort::Close() {
     txWakeFd_ = -1;
 }
 
-int TPosixCommPort::GetState(TCommDcb &record) {
+int TPosixCommPort::ReadLineSettings(TCommDcb &record) {
     termios tio{};
     if (::tcgetattr(fd_, &tio) != 0)
         return errno;
-    TermiosToDcb(tio, record);
+    LineRecordFromTermios(tio, record);
     return 0;
 }
 
-int TPosixCommPort::SetState(const TCommDcb &record) {
+int TPosixCommPort::WriteLineSettings(const TCommDcb &record) {
     termios before{};
     if (::tcgetattr(fd_, &before) != 0)
         return errno;
     termios tio = before;
-    if (const int err = DcbToTermios(record, tio); err != 0)
+    if (const int err = LineRecordToTermios(record, tio); err != 0)
         return err;
     if (::tcsetattr(fd_, TCSANOW, &tio) != 0)
         return errno;
@@ -116,7 +117,7 @@ int TPosixCommPort::SetState(const TCommDcb &record) {
     return 0;
 }
 
-int TPosixCommPort::SetupQueues(int inQueue, int outQueue) {
+int TPosixCommPort::SizeQueues(int inQueue, int outQueue) {
     // The kernel sizes its own queues; what is left to check is that the sizes make sense.
     if (inQueue < 1 || outQueue < 1)
         return EINVAL;
@@ -137,23 +138,23 @@ int TPosixCommPort::SetTimeouts(const TCommTimeouts &timeouts) {
     return 0;
 }
 
-int TPosixCommPort::Escape(TEscape function) {
+int TPosixCommPort::SwitchModemLine(TModemLineSwitch function) {
     int line = 0;
     unsigned long request = 0;
     switch (function) {
-    case TEscape::SETRTS:
+    case TModemLineSwitch::SETRTS:
         line = TIOCM_RTS;
         request = TIOCMBIS;
         break;
-    case TEscape::CLRRTS:
+    case TModemLineSwitch::CLRRTS:
         line = TIOCM_RTS;
         request = TIOCMBIC;
         break;
-    case TEscape::SETDTR:
+    case TModemLineSwitch::SETDTR:
         line = TIOCM_DTR;
         request = TIOCMBIS;
         break;
-    case TEscape::CLRDTR:
+    case TModemLineSwitch::CLRDTR:
         line = TIOCM_DTR;
         request = TIOCMBIC;
         break;
@@ -179,7 +180,7 @@ int TPosixCommPort::Purge(unsigned flags) {
     return result;
 }
 
-int TPosixCommPort::ClearError(std::uint32_t &errors, int &inQueue) {
+int TPosixCommPort::TakeLineErrors(std::uint32_t &errors, int &inQueue) {
     errors = 0;
     int waiting = 0;
     const int result = ::ioctl(fd_, FIONREAD, &waiting) == 0 ? 0 : errno;
@@ -316,7 +317,7 @@ public:
             ::close(fd);
             return err;
         }
-        port = std::make_unique<TPosixCommPort>(fd, wake);
+        port = std::make_unique<TPosixCommPort>(fd, wake, path);
         return 0;
     }
 };

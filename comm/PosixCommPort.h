@@ -17,18 +17,19 @@ bool ReadLineCounters(int fd, serial_icounter_struct &counters);
 
 class TPosixCommPort : public TCommPort {
 public:
-    TPosixCommPort(int fd, int txWakeFd);
+    TPosixCommPort(int fd, int txWakeFd, std::string path);
     ~TPosixCommPort() override;
 
     int Fd() const override { return fd_; }
-    int GetState(TCommDcb &record) override;
-    int SetState(const TCommDcb &record) override;
-    int SetupQueues(int inQueue, int outQueue) override;
+    const std::string &Path() const override { return path_; }
+    int ReadLineSettings(TCommDcb &record) override;
+    int WriteLineSettings(const TCommDcb &record) override;
+    int SizeQueues(int inQueue, int outQueue) override;
     int GetTimeouts(TCommTimeouts &timeouts) override;
     int SetTimeouts(const TCommTimeouts &timeouts) override;
-    int Escape(comm::TEscape function) override;
+    int SwitchModemLine(comm::TModemLineSwitch function) override;
     int Purge(unsigned flags) override;
-    int ClearError(std::uint32_t &errors, int &inQueue) override;
+    int TakeLineErrors(std::uint32_t &errors, int &inQueue) override;
     int StartWrite(TCommWriteOp &op) override;
     int FinishWrite(TCommWriteOp &op) override;
     TCommReadResult Read(void *buffer, std::size_t size) override;
@@ -41,6 +42,7 @@ private:
 
     int fd_;
     int txWakeFd_; // eventfd that ends a write waiting for room
+    std::string path_;
     std::atomic<std::uint64_t> txAbort_{0};
     std::mutex mutex_; // guards the two members below
     TCommTimeouts timeouts_;

@@ -124,7 +124,7 @@ std::uint32_t SpeedToBaud(speed_t speed) {
     return 0;
 }
 
-int DcbToTermios(const TCommDcb &record, termios &tio) {
+int LineRecordToTermios(const TCommDcb &record, termios &tio) {
     speed_t speed = 0;
     tcflag_t size = 0, parity = 0, stop = 0, flowC = 0, flowI = 0;
     if (!BaudToSpeed(record.BaudRate, speed) || !charSizeFlag(record.ByteSize, size) ||
@@ -155,7 +155,7 @@ int DcbToTermios(const TCommDcb &record, termios &tio) {
     return 0;
 }
 
-void TermiosToDcb(const termios &tio, TCommDcb &record) {
+void LineRecordFromTermios(const termios &tio, TCommDcb &record) {
     record.BaudRate = SpeedToBaud(cfgetospeed(&tio));
     switch (tio.c_cflag & CSIZE) {
     case CS5:

@@ -9,10 +9,10 @@
 #include <termios.h>
 
 // Rewrites `tio` (the port's current termios) to what `record` asks for; EINVAL leaves it as is.
-int DcbToTermios(const TCommDcb &record, termios &tio);
+int LineRecordToTermios(const TCommDcb &record, termios &tio);
 
 // Fills the fields of `record` that termios holds; the others keep their values.
-void TermiosToDcb(const termios &tio, TCommDcb &record);
+void LineRecordFromTermios(const termios &tio, TCommDcb &record);
 
 // The speed constant for a bit rate; false when termios has none.
 bool BaudToSpeed(std::uint32_t bitRate, speed_t &speed);

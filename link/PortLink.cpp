@@ -1,6 +1,7 @@
 #include "PortLink.h"
 
 #include "CommDcb.h"
+#include "CommLog.h"
 #include "CommPort.h"
 #include "CommX.h" // the flow-control modes
 
@@ -17,26 +18,29 @@ constexpr std::uint32_t WriteTimeOutMs = 3000;
 
 int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link) {
     std::unique_ptr<TCommPort> port;
-    if (const int err = PosixCommPlatform()->Open(path, port); err != 0 || !port)
+    if (const int err = PosixCommPlatform()->Open(path, port); err != 0 || !port) {
+        NoteOpenFailed(lcLink(), err != 0 ? err : ENODEV, path);
         return err != 0 ? err : ENODEV;
+    }
     TCommDcb record;
-    if (const int err = port->GetState(record); err != 0)
+    if (const int err = port->ReadLineSettings(record); err != 0)
         return err;
     record.BaudRate = BitRate;
     record.ByteSize = 8;
     record.Parity = dcb::NOPARITY;
     record.StopBits = dcb::ONESTOPBIT;
     ApplyFlowCtrl(record, TCommFlowCtrls::cfcNone, 2048);
-    if (const int err = port->SetState(record); err != 0)
+    if (const int err = port->WriteLineSettings(record); err != 0)
         return err;
     TCommTimeouts timeouts;
     timeouts.WriteTotalTimeoutConstant = WriteTimeOutMs;
     if (const int err = port->SetTimeouts(timeouts); err != 0)
         return err;
     // As the window leaves the line: RTS on (no handshake), DTR off.
-    port->Escape(TEscape::SETRTS);
-    port->Escape(TEscape::CLRDTR);
-    port->Purge(PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR);
+    NoteIgnored(lcLink(), "raising RTS", port->SwitchModemLine(TModemLineSwitch::SETRTS), *port);
+    NoteIgnored(lcLink(), "lowering DTR", port->SwitchModemLine(TModemLineSwitch::CLRDTR), *port);
+    NoteIgnored(lcLink(), "purging both ways",
+                port->Purge(PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR), *port);
     link.reset(new TPortLink(std::move(port)));
     return 0;
 }
@@ -48,10 +52,11 @@ TPortLink::~TPortLink() {
 }
 
 void TPortLink::PurgeReceive() {
-    FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR);
+    NoteIgnored(lcLink(), "purging the input", FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR), *FPort);
 }
 void TPortLink::PurgeTransmit() {
-    FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR);
+    NoteIgnored(lcLink(), "purging the output", FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR),
+                *FPort);
 }
 
 void TPortLink::Send(const std::string &bytes) {
@@ -87,7 +92,8 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
             break;
         bool readable = false;
         bool gone = false;
-        FPort->WaitReadable(left, readable, gone);
+        NoteIgnored(lcLink(), "waiting for input", FPort->WaitReadable(left, readable, gone),
+                    *FPort);
         if (gone && !readable) {
             FGone = true;
             return -1;

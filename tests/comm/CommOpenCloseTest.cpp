@@ -170,18 +170,11 @@ TEST_F(CommOpenClose, AnotherProcessCannotOpenThePortWhileItIsOpen) {
 TEST_F(CommOpenClose, OpenAndCloseRunTheirStepsInOrder) {
     auto comm = Recorded();
     comm->Open();
-    const std::vector<std::string> open = {"SetupQueues 2048 2048",
-                                           "Purge 0x5",
-                                           "Purge 0xA",
-                                           "GetState",
-                                           "SetState",
-                                           "SetState",
-                                           "SetState",
-                                           "SetState",
-                                           "SetState",
-                                           "SetTimeouts 3000 3000",
-                                           "SetState",
-                                           "SetState"};
+    const std::vector<std::string> open = {
+        "SizeQueues 2048 2048",  "Purge 0x5",         "Purge 0xA",
+        "ReadLineSettings",      "WriteLineSettings", "WriteLineSettings",
+        "WriteLineSettings",     "WriteLineSettings", "WriteLineSettings",
+        "SetTimeouts 3000 3000", "WriteLineSettings", "WriteLineSettings"};
     EXPECT_EQ(script->Calls(), open);
 
     script->ClearCalls();
@@ -189,8 +182,8 @@ TEST_F(CommOpenClose, OpenAndCloseRunTheirStepsInOrder) {
     const std::vector<std::string> calls = script->Calls();
     ASSERT_GE(calls.size(), 4u);
     // DTR first, then RTS, both before any purge; the device is released last.
-    EXPECT_EQ(calls[0], "Escape CLRDTR");
-    EXPECT_EQ(calls[1], "Escape CLRRTS");
+    EXPECT_EQ(calls[0], "SwitchModemLine CLRDTR");
+    EXPECT_EQ(calls[1], "SwitchModemLine CLRRTS");
     EXPECT_EQ(calls[2], "Purge 0x5");
     EXPECT_EQ(calls.back(), "Close");
     EXPECT_EQ(calls[calls.size() - 2], "Purge 0xA");

@@ -250,9 +250,9 @@ TEST_F(CommReceive, NoEventAfterClose) {
     // The worker's notice is on its way and not yet handled when the port closes.
     script->AddErrors(CE_OVERRUN);
     script->RaiseLineEvent(EV_RXCHAR | EV_BREAK);
-    for (int i = 0; i < 2000 && script->ClearErrorCalls() == 0; ++i)
+    for (int i = 0; i < 2000 && script->TakeLineErrorsCalls() == 0; ++i)
         std::this_thread::sleep_for(1ms);
-    ASSERT_GT(script->ClearErrorCalls(), 0) << "the worker never took up the line event";
+    ASSERT_GT(script->TakeLineErrorsCalls(), 0) << "the worker never took up the line event";
     comm->Close();
     PumpUntil([] { return false; }, 50ms);
     EXPECT_EQ(events, 0);
@@ -265,16 +265,16 @@ TEST_F(CommReceive, NotificationsHandledWhileClosedCallNothing) {
     comm.OnBreak = [&](QObject *) { ++events; };
     comm.OnReceive = [&](QObject *, int) { ++events; };
     for (const unsigned msg : {WM_COMMRECEIVE, WM_COMMBREAK, WM_COMMERROR, 0x0010u}) {
-        TCommMessage message{msg, 0, 8, 0};
+        TCommNotification message{msg, 0, 8, 0};
         comm.WndProc(message);
         EXPECT_EQ(message.Result, 0);
     }
     EXPECT_EQ(events, 0);
 
     comm.Open();
-    TCommMessage error{WM_COMMERROR, 0, CE_RXPARITY, 0};
+    TCommNotification error{WM_COMMERROR, 0, CE_RXPARITY, 0};
     comm.WndProc(error);
-    TCommMessage brk{WM_COMMBREAK, 0, EV_BREAK, 0};
+    TCommNotification brk{WM_COMMBREAK, 0, EV_BREAK, 0};
     comm.WndProc(brk);
     EXPECT_EQ(events, 2);
 }

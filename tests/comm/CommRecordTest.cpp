@@ -88,7 +88,7 @@ TEST(CommRecord, TermiosTakesTheWholeRecordInRawMode) {
         TCommDcb record = lineRecord(TCommFlowCtrls::cfcNone);
         row.change(record);
         termios tio = cookedTermios();
-        ASSERT_EQ(DcbToTermios(record, tio), 0);
+        ASSERT_EQ(LineRecordToTermios(record, tio), 0);
         EXPECT_EQ(tio.c_cflag & row.cflagOn, row.cflagOn);
         EXPECT_EQ(tio.c_cflag & row.cflagOff, 0u);
         EXPECT_EQ(tio.c_iflag & row.iflagOn, row.iflagOn);
@@ -134,7 +134,7 @@ TEST(CommRecord, WhatTermiosCannotExpressIsRefusedAndLeavesTermiosAlone) {
         row.change(record);
         const termios before = cookedTermios();
         termios tio = before;
-        EXPECT_EQ(DcbToTermios(record, tio), EINVAL);
+        EXPECT_EQ(LineRecordToTermios(record, tio), EINVAL);
         EXPECT_EQ(std::memcmp(&tio, &before, sizeof tio), 0);
     }
 }
@@ -144,7 +144,7 @@ TEST(CommRecord, EqualXonXoffCharactersPassWithoutSoftwareHandshake) {
     TCommDcb record = lineRecord(TCommFlowCtrls::cfcNone);
     record.XonChar = record.XoffChar = 0;
     termios tio = cookedTermios();
-    EXPECT_EQ(DcbToTermios(record, tio), 0);
+    EXPECT_EQ(LineRecordToTermios(record, tio), 0);
 }
 
 TEST(CommRecord, TermiosReadsBackIntoTheRecord) {
@@ -153,9 +153,9 @@ TEST(CommRecord, TermiosReadsBackIntoTheRecord) {
     written.Parity = dcb::EVENPARITY;
     written.StopBits = dcb::TWOSTOPBITS;
     termios tio = cookedTermios();
-    ASSERT_EQ(DcbToTermios(written, tio), 0);
+    ASSERT_EQ(LineRecordToTermios(written, tio), 0);
     TCommDcb read;
-    TermiosToDcb(tio, read);
+    LineRecordFromTermios(tio, read);
     EXPECT_EQ(read.BaudRate, 1200u);
     EXPECT_EQ(read.ByteSize, 7);
     EXPECT_EQ(read.Parity, dcb::EVENPARITY);

@@ -66,7 +66,7 @@ TEST_F(CommSetters, OnAClosedPortSettersOnlyStoreAndOpenAppliesThemAll) {
     EXPECT_EQ(line.c_cc[VSTART], 0x05);
     EXPECT_EQ(line.c_cc[VSTOP], 0x06);
     const auto calls = script->Calls();
-    EXPECT_EQ(calls.front(), "SetupQueues 4096 512");
+    EXPECT_EQ(calls.front(), "SizeQueues 4096 512");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "SetTimeouts 800 700"), calls.end());
 }
 
@@ -80,65 +80,66 @@ TEST_F(CommSetters, OnAnOpenPortEachSetterReachesTheLine) {
         std::function<void(const TCommDcb &, const termios &)> check;
     };
     const Row rows[] = {
-        {"BitRate", [](TCommX &c) { c.SetBitRate(19200); }, "SetState",
+        {"BitRate", [](TCommX &c) { c.SetBitRate(19200); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.BaudRate, 19200u);
              EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
          }},
-        {"StopBit", [](TCommX &c) { c.SetStopBit(TCommStopBits::csb2); }, "SetState",
+        {"StopBit", [](TCommX &c) { c.SetStopBit(TCommStopBits::csb2); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.StopBits, dcb::TWOSTOPBITS);
              EXPECT_TRUE(t.c_cflag & CSTOPB);
          }},
         {"ParityBit none keeps parity checking",
-         [](TCommX &c) { c.SetParityBit(TCommParityBits::cpbNone); }, "SetState",
+         [](TCommX &c) { c.SetParityBit(TCommParityBits::cpbNone); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.Parity, dcb::NOPARITY);
              EXPECT_TRUE(r.Flags & dcb::fParity);
              EXPECT_FALSE(t.c_cflag & PARENB);
          }},
-        {"CharSize", [](TCommX &c) { c.SetCharSize(8); }, "SetState",
+        {"CharSize", [](TCommX &c) { c.SetCharSize(8); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.ByteSize, 8);
              EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
          }},
         {"FlowCtrl RTS/CTS", [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcRtsCts); },
-         "SetState",
+         "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.Flags, 0x2017u);
              EXPECT_TRUE(t.c_cflag & CRTSCTS);
          }},
-        {"FlowCtrl none", [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcNone); }, "SetState",
+        {"FlowCtrl none", [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcNone); },
+         "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.Flags, 0x1013u);
              EXPECT_FALSE(t.c_cflag & CRTSCTS);
              EXPECT_FALSE(t.c_iflag & (IXON | IXOFF));
          }},
-        {"XonChar", [](TCommX &c) { c.SetXonChar(0x01); }, "SetState",
+        {"XonChar", [](TCommX &c) { c.SetXonChar(0x01); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.XonChar, 0x01);
              EXPECT_EQ(t.c_cc[VSTART], 0x01);
          }},
-        {"XoffChar", [](TCommX &c) { c.SetXoffChar(0x02); }, "SetState",
+        {"XoffChar", [](TCommX &c) { c.SetXoffChar(0x02); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.XoffChar, 0x02);
              EXPECT_EQ(t.c_cc[VSTOP], 0x02);
          }},
         {"BufLenReceive resizes and moves the limits", [](TCommX &c) { c.SetBufLenReceive(4096); },
-         "SetupQueues 4096 2048",
+         "SizeQueues 4096 2048",
          [](const TCommDcb &r, const termios &) {
              EXPECT_EQ(r.XonLim, 1024);
              EXPECT_EQ(r.XoffLim, 1024);
          }},
-        {"BufLenTrans", [](TCommX &c) { c.SetBufLenTrans(100); }, "SetupQueues 4096 100",
+        {"BufLenTrans", [](TCommX &c) { c.SetBufLenTrans(100); }, "SizeQueues 4096 100",
          [](const TCommDcb &, const termios &) {}},
         {"TimeOutTrans", [](TCommX &c) { c.SetTimeOutTrans(1500); }, "SetTimeouts 3000 1500",
          [](const TCommDcb &, const termios &) {}},
         {"TimeOutReceive", [](TCommX &c) { c.SetTimeOutReceive(250); }, "SetTimeouts 250 1500",
          [](const TCommDcb &, const termios &) {}},
-        {"SetDtr", [](TCommX &c) { c.SetDtr(false); }, "Escape CLRDTR",
+        {"SetDtr", [](TCommX &c) { c.SetDtr(false); }, "SwitchModemLine CLRDTR",
          [](const TCommDcb &, const termios &) {}},
-        {"SetRts", [](TCommX &c) { c.SetRts(true); }, "Escape SETRTS",
+        {"SetRts", [](TCommX &c) { c.SetRts(true); }, "SwitchModemLine SETRTS",
          [](const TCommDcb &, const termios &) {}},
     };
     for (const Row &row : rows) {

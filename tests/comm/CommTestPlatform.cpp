@@ -14,15 +14,15 @@ std::string hex(unsigned value) {
     return text;
 }
 
-const char *escapeName(TEscape function) {
+const char *switchName(TModemLineSwitch function) {
     switch (function) {
-    case TEscape::SETRTS:
+    case TModemLineSwitch::SETRTS:
         return "SETRTS";
-    case TEscape::CLRRTS:
+    case TModemLineSwitch::CLRRTS:
         return "CLRRTS";
-    case TEscape::SETDTR:
+    case TModemLineSwitch::SETDTR:
         return "SETDTR";
-    case TEscape::CLRDTR:
+    case TModemLineSwitch::CLRDTR:
         return "CLRDTR";
     }
     return "?";
@@ -59,24 +59,25 @@ public:
         : inner_(std::move(inner)), script_(std::move(script)) {}
 
     int Fd() const override { return inner_->Fd(); }
-    int GetState(TCommDcb &record) override {
-        script_->Record("GetState");
-        return inner_->GetState(record);
+    const std::string &Path() const override { return inner_->Path(); }
+    int ReadLineSettings(TCommDcb &record) override {
+        script_->Record("ReadLineSettings");
+        return inner_->ReadLineSettings(record);
     }
-    int SetState(const TCommDcb &record) override {
-        script_->Record("SetState");
+    int WriteLineSettings(const TCommDcb &record) override {
+        script_->Record("WriteLineSettings");
         {
             std::lock_guard lock(script_->mutex);
-            if (script_->setStateError != 0)
-                return script_->setStateError;
+            if (script_->lineSettingsError != 0)
+                return script_->lineSettingsError;
             if (script_->acceptAnyState)
                 return 0;
         }
-        return inner_->SetState(record);
+        return inner_->WriteLineSettings(record);
     }
-    int SetupQueues(int in, int out) override {
-        script_->Record("SetupQueues " + std::to_string(in) + " " + std::to_string(out));
-        return inner_->SetupQueues(in, out);
+    int SizeQueues(int in, int out) override {
+        script_->Record("SizeQueues " + std::to_string(in) + " " + std::to_string(out));
+        return inner_->SizeQueues(in, out);
     }
     int GetTimeouts(TCommTimeouts &t) override { return inner_->GetTimeouts(t); }
     int SetTimeouts(const TCommTimeouts &t) override {
@@ -89,9 +90,9 @@ public:
         }
         return inner_->SetTimeouts(t);
     }
-    int Escape(TEscape function) override {
-        script_->Record(std::string("Escape ") + escapeName(function));
-        return inner_->Escape(function);
+    int SwitchModemLine(TModemLineSwitch function) override {
+        script_->Record(std::string("SwitchModemLine ") + switchName(function));
+        return inner_->SwitchModemLine(function);
     }
     int Purge(unsigned flags) override {
         script_->Record("Purge " + hex(flags));
@@ -100,14 +101,16 @@ public:
             ++script_->txAborts;
             script_->changed.notify_all();
         }
-        return inner_->Purge(flags);
+        const int result = inner_->Purge(flags);
+        std::lock_guard lock(script_->mutex);
+        return script_->purgeError != 0 ? script_->purgeError : result;
     }
-    int ClearError(std::uint32_t &errors, int &inQueue) override {
-        const int result = inner_->ClearError(errors, inQueue);
+    int TakeLineErrors(std::uint32_t &errors, int &inQueue) override {
+        const int result = inner_->TakeLineErrors(errors, inQueue);
         std::lock_guard lock(script_->mutex);
         errors |= script_->errors;
         script_->errors = 0;
-        ++script_->clearErrorCalls;
+        ++script_->lineErrorTakes;
         script_->changed.notify_all();
         return result;
     }
@@ -202,19 +205,24 @@ void TPortScript::AddErrors(std::uint32_t bits) {
     errors |= bits;
 }
 
-int TPortScript::ClearErrorCalls() {
+int TPortScript::TakeLineErrorsCalls() {
     std::lock_guard lock(mutex);
-    return clearErrorCalls;
+    return lineErrorTakes;
 }
 
-void TPortScript::FailSetState(int err) {
+void TPortScript::FailWriteLineSettings(int err) {
     std::lock_guard lock(mutex);
-    setStateError = err;
+    lineSettingsError = err;
 }
 
 void TPortScript::FailSetTimeouts(int err) {
     std::lock_guard lock(mutex);
     setTimeoutsError = err;
+}
+
+void TPortScript::FailPurges(int err) {
+    std::lock_guard lock(mutex);
+    purgeError = err;
 }
 
 void TPortScript::AcceptAnyState(bool accept) {

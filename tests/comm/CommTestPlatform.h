@@ -13,7 +13,7 @@
 
 class TPortScript {
 public:
-    // The calls made so far, e.g. "Escape CLRDTR", "Purge 0x5", "StartWrite 2048".
+    // The calls made so far, e.g. "SwitchModemLine CLRDTR", "Purge 0x5", "StartWrite 2048".
     std::vector<std::string> Calls();
     void ClearCalls();
     void Record(std::string call);
@@ -22,12 +22,14 @@ public:
     void HoldWrites(bool hold);
     // Every write fails with `err` (0: writes work again).
     void FailWrites(int err);
-    // Error bits the next ClearError adds.
+    // Error bits the next TakeLineErrors adds.
     void AddErrors(std::uint32_t errors);
-    int ClearErrorCalls();
-    // Any SetState fails with `err` while set; SetTimeouts likewise.
-    void FailSetState(int err);
+    int TakeLineErrorsCalls();
+    // Any WriteLineSettings fails with `err` while set; SetTimeouts likewise.
+    void FailWriteLineSettings(int err);
     void FailSetTimeouts(int err);
+    // Every purge fails with `err` after it ran (0: purges succeed again).
+    void FailPurges(int err);
     // Accepts every record without touching the device.
     void AcceptAnyState(bool accept);
 
@@ -41,9 +43,10 @@ public:
     bool hold = false;
     int writeError = 0;
     std::uint32_t errors = 0;
-    int clearErrorCalls = 0;
-    int setStateError = 0;
+    int lineErrorTakes = 0;
+    int lineSettingsError = 0;
     int setTimeoutsError = 0;
+    int purgeError = 0;
     bool acceptAnyState = false;
     bool scripted = false;
     std::deque<std::uint32_t> lineEvents;

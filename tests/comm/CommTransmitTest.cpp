@@ -162,9 +162,9 @@ TEST_F(CommTransmit, WorkerNotificationDuringPurgeTransmitDoesNotDeadlock) {
     script->AddErrors(CE_FRAME | CE_BREAK);
     ASSERT_TRUE(comm->SendChar('x'));
     // No events are handled here: the worker now waits for this thread to take its notice.
-    for (int i = 0; i < 2000 && script->ClearErrorCalls() == 0; ++i)
+    for (int i = 0; i < 2000 && script->TakeLineErrorsCalls() == 0; ++i)
         std::this_thread::sleep_for(1ms);
-    ASSERT_GT(script->ClearErrorCalls(), 0);
+    ASSERT_GT(script->TakeLineErrorsCalls(), 0);
     std::this_thread::sleep_for(20ms);
 
     withinOrAbort(5s, "PurgeTransmit", [&] { comm->PurgeTransmit(); });
@@ -180,9 +180,9 @@ TEST_F(CommTransmit, WorkerNotificationDuringCloseIsDroppedWithoutDeadlock) {
     script->FailWrites(EIO);
     script->AddErrors(CE_OVERRUN);
     ASSERT_TRUE(comm->SendChar('x'));
-    for (int i = 0; i < 2000 && script->ClearErrorCalls() == 0; ++i)
+    for (int i = 0; i < 2000 && script->TakeLineErrorsCalls() == 0; ++i)
         std::this_thread::sleep_for(1ms);
-    ASSERT_GT(script->ClearErrorCalls(), 0) << "the worker never reached its failed write";
+    ASSERT_GT(script->TakeLineErrorsCalls(), 0) << "the worker never reached its failed write";
     withinOrAbort(5s, "Close", [&] { comm->Close(); });
     QCoreApplication::processEvents();
     EXPECT_EQ(errors, 0);
@@ -230,9 +230,9 @@ TEST_F(CommTransmit, HalfDuplexModesSwitchRtsOncePerBatch) {
         std::vector<std::string> calls;
     } const rows[] = {
         {TCommFlowCtrls::cfcHalfHigh,
-         {"Escape SETRTS", "StartWrite 1", "StartWrite 2", "Escape CLRRTS"}},
+         {"SwitchModemLine SETRTS", "StartWrite 1", "StartWrite 2", "SwitchModemLine CLRRTS"}},
         {TCommFlowCtrls::cfcHalfLow,
-         {"Escape CLRRTS", "StartWrite 1", "StartWrite 2", "Escape SETRTS"}},
+         {"SwitchModemLine CLRRTS", "StartWrite 1", "StartWrite 2", "SwitchModemLine SETRTS"}},
         {TCommFlowCtrls::cfcNone, {"StartWrite 1", "StartWrite 2"}},
     };
     for (const Row &row : rows) {
@@ -244,7 +244,7 @@ TEST_F(CommTransmit, HalfDuplexModesSwitchRtsOncePerBatch) {
         ASSERT_TRUE(comm->SendString("a"));
         ASSERT_TRUE(comm->SendString("bc"));
         const auto switching = [&] {
-            return callsStartingWith(script->Calls(), {"Escape", "StartWrite"});
+            return callsStartingWith(script->Calls(), {"SwitchModemLine", "StartWrite"});
         };
         std::chrono::milliseconds firstWrite{};
         ASSERT_TRUE(PumpUntil(

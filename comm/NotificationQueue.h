@@ -17,17 +17,17 @@
 
 class QSocketNotifier;
 
-class TCommWindow : public QObject {
+class TNotificationQueue : public QObject {
     Q_OBJECT
 public:
-    using THandler = std::function<void(TCommMessage &)>;
+    using THandler = std::function<void(TCommNotification &)>;
 
-    TCommWindow(THandler handler, QObject *parent);
-    ~TCommWindow() override;
+    TNotificationQueue(THandler handler, QObject *parent);
+    ~TNotificationQueue() override;
 
     // Runs the handler on the owner thread and returns once it has run (true) or the
     // notification was dropped (false). On the owner thread itself the handler runs at once.
-    bool SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
+    bool DeliverAndWait(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 
     // Owner thread: handles every queued notification.
     void RunPending();
@@ -37,7 +37,7 @@ public:
 
 private:
     struct TEntry {
-        TCommMessage message;
+        TCommNotification message;
         unsigned epoch = 0;
         bool done = false;
     };
@@ -56,5 +56,5 @@ private:
 class TCommPort;
 
 // Clears the port's error state and sends the line errors worth reporting (overrun, parity,
-// framing) to the window as WM_COMMERROR; nothing when there are none.
-void ReportLineErrors(TCommPort &port, TCommWindow &window);
+// framing) to the user-interface thread as WM_COMMERROR; nothing when there are none.
+void ReportLineErrors(TCommPort &port, TNotificationQueue &notices);

@@ -1,5 +1,6 @@
-#include "CommWindow.h"
+#include "NotificationQueue.h"
 
+#include "CommLog.h"
 #include "CommPort.h"
 
 #include <QSocketNotifier>
@@ -8,7 +9,7 @@
 #include <system_error>
 #include <unistd.h>
 
-TCommWindow::TCommWindow(THandler handler, QObject *parent)
+TNotificationQueue::TNotificationQueue(THandler handler, QObject *parent)
     : QObject(parent), handler_(std::move(handler)), owner_(std::this_thread::get_id()) {
     wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
@@ -21,20 +22,20 @@ TCommWindow::TCommWindow(THandler handler, QObject *parent)
     });
 }
 
-TCommWindow::~TCommWindow() {
+TNotificationQueue::~TNotificationQueue() {
     Accept(false);
     delete notifier_;
     ::close(wakeFd_);
 }
 
-bool TCommWindow::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
+bool TNotificationQueue::DeliverAndWait(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
     if (std::this_thread::get_id() == owner_) {
-        TCommMessage message{msg, wParam, lParam, 0};
+        TCommNotification message{msg, wParam, lParam, 0};
         handler_(message);
         return true;
     }
     auto entry = std::make_shared<TEntry>();
-    entry->message = TCommMessage{msg, wParam, lParam, 0};
+    entry->message = TCommNotification{msg, wParam, lParam, 0};
     std::unique_lock lock(mutex_);
     if (!accepting_)
         return false;
@@ -46,7 +47,7 @@ bool TCommWindow::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t
     return entry->done;
 }
 
-void TCommWindow::RunPending() {
+void TNotificationQueue::RunPending() {
     // No system call here: callers poll this every millisecond. The notifier drains the eventfd.
     std::unique_lock lock(mutex_);
     while (!queue_.empty()) {
@@ -62,7 +63,7 @@ void TCommWindow::RunPending() {
     }
 }
 
-void TCommWindow::Accept(bool accepting) {
+void TNotificationQueue::Accept(bool accepting) {
     std::lock_guard lock(mutex_);
     accepting_ = accepting;
     if (!accepting) {
@@ -72,11 +73,11 @@ void TCommWindow::Accept(bool accepting) {
     }
 }
 
-void ReportLineErrors(TCommPort &port, TCommWindow &window) {
+void ReportLineErrors(TCommPort &port, TNotificationQueue &notices) {
     std::uint32_t errors = 0;
     int waiting = 0;
-    port.ClearError(errors, waiting);
+    NoteIgnored(lcComm(), "reading the line errors", port.TakeLineErrors(errors, waiting), port);
     errors &= comm::kReportedErrors;
     if (errors != 0)
-        window.SendMessage(comm::WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
+        notices.DeliverAndWait(comm::WM_COMMERROR, 0, static_cast<std::intptr_t>(errors));
 }

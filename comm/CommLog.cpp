@@ -1,0 +1,20 @@
+#include "CommLog.h"
+
+#include "CommPort.h"
+
+#include <cstring>
+
+Q_LOGGING_CATEGORY(lcComm, "dravin.comm", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcLink, "dravin.link", QtInfoMsg)
+
+int NoteIgnored(const QLoggingCategory &category, const char *call, int err,
+                const TCommPort &port) {
+    if (err != 0)
+        qCDebug(category, "%s failed on %s: %s (errno %d)", call, port.Path().c_str(),
+                std::strerror(err), err);
+    return err;
+}
+
+void NoteOpenFailed(const QLoggingCategory &category, int err, const std::string &path) {
+    qCDebug(category, "opening %s failed: %s (errno %d)", path.c_str(), std::strerror(err), err);
+}

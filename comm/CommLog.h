@@ -1,0 +1,20 @@
+// Where the serial layers note what they go on without: a failed purge, modem-line switch,
+// line-error query or wait for input, and the cause of a failed open. Off by default; on with
+// QT_LOGGING_RULES="dravin.comm.debug=true" (the component) or "dravin.link.debug=true" (the
+// command line's direct link), written to stderr.
+#pragma once
+
+#include <QLoggingCategory>
+#include <string>
+
+class TCommPort;
+
+Q_DECLARE_LOGGING_CATEGORY(lcComm)
+Q_DECLARE_LOGGING_CATEGORY(lcLink)
+
+// Logs `call` failing with `err` on `port` when `err` is not 0. Returns `err`, so that a call
+// whose result the caller does not act on still reads as one line.
+int NoteIgnored(const QLoggingCategory &category, const char *call, int err, const TCommPort &port);
+
+// Logs why opening `path` failed.
+void NoteOpenFailed(const QLoggingCategory &category, int err, const std::string &path);
