@@ -9,8 +9,9 @@
 
 TForm1 *Form1 = nullptr;
 TDravin *ParamSet = nullptr;
-TColor HighlightColor = clLime;
-TColor NormalColor = clBtnFace;
+// Set by FormCreate, before any row is painted.
+TColor HighlightColor;
+TColor NormalColor;
 
 namespace {
 const QString SetupFileFilter = QStringLiteral("テキストファイル|*.txt|すべてのファイルを表示|*.*");

@@ -1,6 +1,7 @@
-// Times the servo Read and Program exchanges of the real window against the simulated servo,
-// paced at 1200 bit/s, as a ratio to the time the bytes need on the line (14 and 15 characters
-// of 10 bits). Target: at most 1.05.
+// Times the window's servo Read and Program exchanges (`TForm1::ReadServo`, `WriteServo` on an
+// offscreen window, without the click, prompt and message around them) against the simulated
+// servo paced at 1200 bit/s, as a ratio to the time the bytes need on the line (14 and 15
+// characters of 10 bits). Target: at most 1.05.
 #include "Dravin_u.h"
 #include "Figure.h"
 #include "MessageDlg.h"

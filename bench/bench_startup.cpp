@@ -1,11 +1,15 @@
-// Program start to window shown, and resident memory once it is shown. The window is built the
-// way the program builds it (offscreen, start-up message answered at once); the cost of loading
-// the program and its libraries is timed on the real program file, which exits straight after
-// its libraries are loaded when it finds no display.
+// Program start to window shown, three ways. The whole program as a process: from its exec to its
+// main window mapped on a private X server, with the simulated servo on COM1 as at the bench.
+// And two parts measured offscreen: loading the program file (the real program, which exits
+// straight after its libraries are loaded when it finds no display), and building the window the
+// way the program builds it (start-up message answered at once); plus resident memory then.
 #include "Dravin_u.h"
 #include "Figure.h"
 #include "MessageDlg.h"
+#include "ProcessUsage.h"
 #include "ProgramFolder.h"
+#include "ServoSim.h"
+#include "XServerWatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +22,7 @@
 
 namespace {
 constexpr double LimitMs = 300.0;
+constexpr const char *WholeFigure = "start: exec to window mapped (X server, servo on COM1)";
 
 // Painted once: the window is on screen.
 class PaintWatch : public QObject {
@@ -28,16 +33,6 @@ public:
         return false;
     }
 };
-
-long ResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // Median wall time of starting the program file until it exits for want of a display.
 double LoadMs(const QString &program) {
@@ -57,6 +52,49 @@ double LoadMs(const QString &program) {
             process.exitCode() != 2)
             return -1;
         ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// Median wall time from starting the program to its window mapped on a private X server; the
+// program runs from a folder of its own, with the simulated servo linked as COM1, and is ended
+// with SIGTERM each time. Negative when it cannot be measured; `why` says what failed.
+double ExecToWindowMs(const QString &program, QString &why) {
+    TXServerWatch x;
+    if (!x.Ready()) {
+        why = x.Why();
+        return -1;
+    }
+    QTemporaryDir folder;
+    const QString copy = folder.path() + "/dravin";
+    servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
+    if (!QFile::copy(program, copy) || !sim.MakeLink((folder.path() + "/COM1").toStdString())) {
+        why = QStringLiteral("cannot set up the program's folder");
+        return -1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("XDG_CONFIG_HOME", folder.path() + "/config");
+    env.remove("WAYLAND_DISPLAY");
+    std::vector<double> ms;
+    for (int i = 0; i < 5; ++i) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        const auto start = std::chrono::steady_clock::now();
+        process.start(copy, {});
+        const auto mapped = x.NextWindowMapped(std::chrono::seconds(10));
+        process.terminate(); // ends the session the way a desktop logout does
+        const bool ended = process.waitForFinished(5000) &&
+                           process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (!mapped || !ended) {
+            why = !mapped ? QStringLiteral("no window was mapped within 10 s: ") +
+                                QString::fromLocal8Bit(process.readAllStandardError())
+                          : QStringLiteral("the program did not end cleanly on SIGTERM");
+            return -1;
+        }
+        ms.push_back(std::chrono::duration<double, std::milli>(*mapped - start).count());
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
@@ -84,13 +122,20 @@ int main(int argc, char **argv) {
     delete form;
 
     const QString program = QCoreApplication::applicationDirPath() + "/../app/dravin";
+    bool ok = true;
+    QString why;
+    const double wholeMs = ExecToWindowMs(program, why);
+    if (wholeMs < 0)
+        ok = PrintFailure(WholeFigure, why.toLocal8Bit().constData());
+    else
+        ok = PrintFigure(WholeFigure, wholeMs, "ms", LimitMs);
+
     const double loadMs = LoadMs(program);
     if (loadMs < 0)
-        return PrintFailure("start: loading the program file", "the program did not run") ? 0 : 1;
-    const double total = loadMs + windowMs;
-    PrintFigure("start: loading the program file", loadMs, "ms");
-    PrintFigure("start: toolkit, window, settings, port", windowMs, "ms");
-    const bool ok = PrintFigure("start to window shown", total, "ms", LimitMs);
-    PrintFigure("resident memory after start", rss / 1024.0, "MB");
+        ok = PrintFailure("start, offscreen: loading the program file", "the program did not run");
+    else
+        PrintFigure("start, offscreen: loading the program file", loadMs, "ms");
+    PrintFigure("start, offscreen: toolkit, window, settings, port warning", windowMs, "ms");
+    PrintFigure("resident memory after start (offscreen)", rss / 1024.0, "MB");
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // memory behind.
 #include "FormFixture.h"
 
+#include "ProcessUsage.h"
 #include "ServoSim.h"
 
 #include <QDir>
@@ -22,15 +23,6 @@ long Descriptors() {
     return QDir("/proc/self/fd")
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
         .size();
-}
-long ResidentKb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 } // namespace
 

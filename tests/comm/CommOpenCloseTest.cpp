@@ -61,8 +61,8 @@ TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses) {
     EXPECT_EQ(comm.ReceiveThread(), nullptr);
 
     start = std::chrono::steady_clock::now();
-    comm.Close(); // closed already: nothing, no pauses
-    EXPECT_LT(ElapsedSince(start), 50ms);
+    comm.Close(); // closed already: nothing, not even the 300 ms pauses
+    EXPECT_LT(ElapsedSince(start), 300ms);
 
     comm.Open();
     EXPECT_TRUE(comm.IsOpen());

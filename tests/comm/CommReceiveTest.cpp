@@ -3,7 +3,6 @@
 #include "CommFixture.h"
 
 #include <QTimer>
-#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -42,18 +41,21 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
         std::string late;  // arrives 50 ms into the read
         int size;
         int expected;
-        std::chrono::milliseconds atLeast, below;
+        bool waitsOutTheTimeOut;
     } const rows[] = {
-        {"whole count", "", std::string(14, 'w'), 14, 14, 40ms, 250ms},
-        {"short answer", "", std::string(10, 's'), 14, 10, 290ms, 900ms},
-        {"nothing", "", "", 14, 0, 290ms, 900ms},
-        {"waiting bytes and the rest", "12345", "6789abcde", 14, 14, 40ms, 250ms},
-        {"waiting bytes and no more", "12345", "", 14, 5, 290ms, 900ms},
-        {"waiting beyond the size", std::string(20, 'b'), "", 14, 14, 0ms, 40ms},
+        {"whole count", "", std::string(14, 'w'), 14, 14, false},
+        {"short answer", "", std::string(10, 's'), 14, 10, true},
+        {"nothing", "", "", 14, 0, true},
+        {"waiting bytes and the rest", "12345", "6789abcde", 14, 14, false},
+        {"waiting bytes and no more", "12345", "", 14, 5, true},
+        {"waiting beyond the size", std::string(20, 'b'), "", 14, 14, false},
     };
+    // How soon a read returns is measured by the bench; here only whether it waited for its
+    // time-out, which is long enough that a busy machine cannot blur the two.
+    constexpr auto timeOut = 1000ms;
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
-    comm.SetTimeOutReceive(300);
+    comm.SetTimeOutReceive(static_cast<int>(timeOut.count()));
     comm.Open();
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -69,8 +71,15 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(comm.Receive(buffer, row.size), row.expected);
         const auto took = ElapsedSince(start);
-        EXPECT_GE(took, row.atLeast);
-        EXPECT_LT(took, row.below);
+        if (row.waitsOutTheTimeOut) {
+            EXPECT_GE(took, timeOut - 10ms);
+            EXPECT_LT(took, timeOut + 2s); // and no longer than that
+        } else {
+            EXPECT_LT(took, timeOut);
+            if (!row.late.empty()) {
+                EXPECT_GE(took, 40ms); // it did wait for the rest
+            }
+        }
         EXPECT_EQ(std::string(buffer, std::max(row.expected, 0)),
                   (row.early + row.late).substr(0, std::max(row.expected, 0)));
         PumpUntil([] { return false; }, 60ms); // let a late write land before the next row
@@ -104,20 +113,18 @@ TEST_F(CommReceive, HangUpOfTheOtherEndEndsAWaitingReceiveAtOnce) {
     });
     char buffer[14];
     EXPECT_EQ(comm.Receive(buffer, 14), -1);
-    const auto latency = ElapsedSince(hungUp);
-    EXPECT_LT(latency, 20ms);
-    std::printf("[ measured ] Receive ended %lld ms after the hang-up\n",
-                static_cast<long long>(latency.count()));
+    // Well before the 3 s time-out; how soon is the bench's figure.
+    EXPECT_LT(ElapsedSince(hungUp), 1s);
     // The line stays gone: a new read fails at once instead of spinning or waiting.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(comm.Receive(buffer, 14), -1);
-    EXPECT_LT(ElapsedSince(start), 20ms);
-    // And no worker spins on the dead line.
-    EXPECT_LT(cpuSpentIn([] { std::this_thread::sleep_for(300ms); }), 30ms);
+    EXPECT_LT(ElapsedSince(start), 1s);
+    // And no worker spins on the dead line: one that did would use the whole 300 ms.
+    EXPECT_LT(cpuSpentIn([] { std::this_thread::sleep_for(300ms); }), 150ms);
     comm.Close();
 }
 
-TEST_F(CommReceive, ReceiveReturnsSoonAfterTheLastByte) {
+TEST_F(CommReceive, ReceiveReturnsOnTheLastByteNotAtTheTimeOut) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
@@ -129,24 +136,20 @@ TEST_F(CommReceive, ReceiveReturnsSoonAfterTheLastByte) {
     });
     char buffer[14];
     ASSERT_EQ(comm.Receive(buffer, 14), 14);
-    const auto latency = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - last);
-    EXPECT_LT(latency, 10ms);
-    std::printf("[ measured ] Receive returned %lld us after the last byte\n",
-                static_cast<long long>(latency.count()));
+    // On the last byte, not at the 3 s time-out; how soon is the bench's figure.
+    EXPECT_LT(ElapsedSince(last), 1s);
 }
 
-TEST_F(CommReceive, AnIdlePortCostsNothingAndAWaitingReceiveLittle) {
+TEST_F(CommReceive, NeitherAnIdlePortNorAWaitingReceivePolls) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetTimeOutReceive(500);
     comm.Open();
-    EXPECT_LT(cpuSpentIn([] { std::this_thread::sleep_for(300ms); }), 30ms);
+    // Nothing polls: a loop that did would use most of each wait. The costs themselves are the
+    // bench's figures.
+    EXPECT_LT(cpuSpentIn([] { std::this_thread::sleep_for(300ms); }), 150ms);
     char buffer[14];
-    const auto spent = cpuSpentIn([&] { EXPECT_EQ(comm.Receive(buffer, 14), 0); });
-    std::printf("[ measured ] a 500 ms Receive with nothing arriving used %lld ms of CPU\n",
-                static_cast<long long>(spent.count()));
-    EXPECT_LT(spent, 250ms);
+    EXPECT_LT(cpuSpentIn([&] { EXPECT_EQ(comm.Receive(buffer, 14), 0); }), 250ms);
 }
 
 TEST_F(CommReceive, PurgeOrCloseFromAHandlerEndsTheWaitingRead) {

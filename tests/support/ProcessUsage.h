@@ -1,0 +1,21 @@
+// What this process holds now, read from /proc; shared by the soak test and the bench.
+#pragma once
+
+#include <fstream>
+#include <limits>
+#include <string>
+
+// Resident memory in kB; -1 when /proc does not tell.
+inline long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = -1;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return -1;
+}
