@@ -21,6 +21,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -92,15 +93,16 @@ double ReceiveAfterHangUpMs(TCommX &port, servosim::ServoSim &sim) {
             return -1;
         if (!port.IsOpen())
             port.Open();
-        Clock::time_point hungUp;
-        QTimer::singleShot(50, [&] {
+        std::optional<Clock::time_point> hungUp;
+        QObject round; // the timer goes with the round, whatever ends it
+        QTimer::singleShot(50, &round, [&] {
             hungUp = Clock::now();
             sim.HangUp();
         });
         std::uint8_t buffer[14];
-        if (port.Receive(buffer, 14) != -1)
+        if (port.Receive(buffer, 14) != -1 || !hungUp)
             return -1;
-        ms.push_back(Ms(Clock::now() - hungUp));
+        ms.push_back(Ms(Clock::now() - *hungUp));
     }
     return Median(ms);
 }
@@ -172,10 +174,15 @@ int main(int argc, char **argv) {
     port.Open();
     const double afterBytes = ReceiveAfterBytesMs(port, sim);
     port.PurgeReceive();
-    const double waiting = CpuPercentDuring([&] {
+    int got = -2;
+    QElapsedTimer waited;
+    waited.start();
+    double waiting = CpuPercentDuring([&] {
         std::uint8_t buffer[14];
-        port.Receive(buffer, 14); // nothing comes: waits the whole time-out
+        got = port.Receive(buffer, 14); // nothing comes: waits the whole time-out
     });
+    if (got != 0 || waited.elapsed() < 2900)
+        waiting = -1;
     // Waking an idle virtual processor is charged to the thread it wakes (about a millisecond
     // here), and a stray burst of the machine says nothing of the port: long windows, median.
     std::vector<double> idleWindows;
@@ -183,7 +190,9 @@ int main(int argc, char **argv) {
         idleWindows.push_back(CpuPercentDuring([] { IdleFor(10000); }));
     const double idle = Median(idleWindows);
     const double afterHangUp = ReceiveAfterHangUpMs(port, sim);
-    const double gone = CpuPercentDuring([] { IdleFor(1000); }); // open on a line that went
+    // Open on a line that went; only when the hang-up rounds left it so.
+    const bool lineGone = afterHangUp >= 0 && port.IsOpen() && port.LineGone();
+    const double gone = lineGone ? CpuPercentDuring([] { IdleFor(3000); }) : -1;
     port.Close();
 
     const std::string stuck = (folder.path() + "/stuck").toStdString();
@@ -198,8 +207,12 @@ int main(int argc, char **argv) {
     ok = Row("PurgeTransmit abort of a write without time limit", purge, "ms", 200.0, 1,
              "no stuck line, or nothing left to abort") &&
          ok;
-    ok = PrintFigure("CPU while Receive waits 3 s", waiting, "%", 2.0, 2) && ok;
+    ok = Row("CPU while Receive waits 3 s", waiting, "%", 2.0, 2,
+             "the read did not wait out its time-out") &&
+         ok;
     ok = PrintFigure("CPU on an idle open port (median of 3 x 10 s)", idle, "%", 0.1, 3) && ok;
-    ok = PrintFigure("CPU on an open port whose device hung up (1 s)", gone, "%", 1.0, 3) && ok;
+    ok = Row("CPU on an open port whose device hung up (3 s)", gone, "%", 1.0, 3,
+             "the port was not left open on a line that went") &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// A notification from a worker, as `WndProc` sees it on the user-interface thread. The result
-// is kept for the shape of a handled message; no notification sets or reads it.
+// A notification from a worker, as `WndProc` sees it on the user-interface thread; `WndProc`
+// sets the result to 0 for a number it does not handle.
 struct TCommNotification {
     unsigned Msg = 0;
     std::uintptr_t WParam = 0;

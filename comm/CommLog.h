@@ -1,5 +1,6 @@
 // Where the serial layers note what they go on without: a failed purge, modem-line switch,
-// line-error query or wait for input, and the cause of a failed open. Off by default; on with
+// line-error query, wait for input, or reading of the line settings or time-outs; and the cause
+// of a failed open. Off by default; on with
 // QT_LOGGING_RULES="dravin.comm.debug=true" (the component) or "dravin.link.debug=true" (the
 // command line's direct link), written to stderr.
 #pragma once

@@ -15,11 +15,11 @@
 //   again to a device that has gone would fail the same way forever.
 // - `Send` returns false for a null buffer with bytes to send and while `BufLenTrans` is below 1;
 //   `Receive` returns -1 for a negative size.
-// - `Receive` sleeps in the toolkit's event loop, woken by the port's input, any message or its
-//   deadline, rather than polling every millisecond: input and messages are taken as they come
-//   and a long wait costs no processor time. Bytes already waiting when it starts count towards
-//   the answer but do not end the read early, so an answer is never cut short because its first
-//   bytes (the echo of the request) came before the read began.
+// - `Receive` sleeps in the toolkit's event loop, woken by the port's input, a worker's
+//   notification, any toolkit event or its deadline, rather than polling every millisecond: they
+//   are taken as they come and a long wait costs no processor time. Bytes already waiting when
+//   it starts count towards the answer but do not end the read early, so an answer is never cut
+//   short because its first bytes (the echo of the request) came before the read began.
 // - A record the driver takes only in part (a pseudo-terminal drops 7 data bits and parity) is
 //   refused like one termios cannot express, and the line keeps its previous settings.
 #pragma once
@@ -171,8 +171,8 @@ private:
 
     void ReportLineErrors();
     // Lets the user-interface thread handle what is waiting, the workers' notifications included.
-    void PumpMessages();
-    void WaitForInputOrMessages(std::chrono::steady_clock::time_point deadline);
+    void PumpEvents();
+    void WaitForInputOrEvents(std::chrono::steady_clock::time_point deadline);
     // Transmit worker: one block is finished.
     void FinishBlock(std::size_t size);
 

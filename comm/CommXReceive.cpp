@@ -25,10 +25,10 @@ bool OnUserInterfaceThread() {
 }
 } // namespace
 
-// Sleeps in the toolkit's own event loop until the port has input (or hangs up), a message for
-// the user-interface thread arrives, or the deadline passes, and handles the messages. Input and
-// messages are taken the moment they come, and the wait costs no polling.
-void TCustomCommX::WaitForInputOrMessages(std::chrono::steady_clock::time_point deadline) {
+// Sleeps in the toolkit's own event loop until the port has input (or hangs up), a worker's
+// notification or a toolkit event arrives, or the deadline passes, and handles what came. Input
+// and events are taken the moment they come, and the wait costs no polling.
+void TCustomCommX::WaitForInputOrEvents(std::chrono::steady_clock::time_point deadline) {
     QSocketNotifier input(FPort->Fd(), QSocketNotifier::Read);
     QTimer timeOut;
     timeOut.setSingleShot(true);
@@ -71,9 +71,9 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
     const bool inEventLoop = OnUserInterfaceThread();
     for (;;) {
         if (inEventLoop)
-            WaitForInputOrMessages(deadline);
+            WaitForInputOrEvents(deadline);
         else
-            PumpMessages();
+            PumpEvents();
         // A handler run above may have closed the port or purged the input: the read is over.
         if (!IsOpen() || !FReceiveThread || FReadGeneration != generation)
             return -1;

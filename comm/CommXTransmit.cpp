@@ -33,7 +33,7 @@ bool TCustomCommX::Send(const void *Buffer, int Size) {
             blocks = FPendingBlocks;
         }
         if (blocks >= kMaxPendingBlocks) {
-            PumpMessages();
+            PumpEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
@@ -111,7 +111,7 @@ void TCustomCommX::FinishBlock(std::size_t size) {
         --FPendingBlocks;
 }
 
-void TCustomCommX::PumpMessages() {
+void TCustomCommX::PumpEvents() {
     ProcessMessages();
     FWindow->RunPending();
 }

@@ -61,8 +61,8 @@ TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses) {
     EXPECT_EQ(comm.ReceiveThread(), nullptr);
 
     start = std::chrono::steady_clock::now();
-    comm.Close(); // closed already: nothing, not even the 300 ms pauses
-    EXPECT_LT(ElapsedSince(start), 300ms);
+    comm.Close(); // closed already: nothing, not even the first (100 ms) of its pauses
+    EXPECT_LT(ElapsedSince(start), 100ms);
 
     comm.Open();
     EXPECT_TRUE(comm.IsOpen());
@@ -212,7 +212,7 @@ TEST_F(CommOpenClose, BitRateBelowTenFailsToOpen) {
         EXPECT_TRUE(comm.IsOpen());
     }
     // A platform that took any rate still leaves the worker without a character time.
-    script->AcceptAnyState(true);
+    script->AcceptAnyLineSettings(true);
     auto comm = Recorded();
     comm->SetBitRate(9);
     EXPECT_COMM_ERROR(comm->Open(), msg::kTransThread);

@@ -140,13 +140,13 @@ TEST_F(CommReceive, ReceiveReturnsOnTheLastByteNotAtTheTimeOut) {
     EXPECT_LT(ElapsedSince(last), 1s);
 }
 
-TEST_F(CommReceive, NeitherAnIdlePortNorAWaitingReceivePolls) {
+TEST_F(CommReceive, NeitherAnIdlePortNorAWaitingReceiveSpins) {
     TCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetTimeOutReceive(500);
     comm.Open();
-    // Nothing polls: a loop that did would use most of each wait. The costs themselves are the
-    // bench's figures.
+    // Nothing spins: a busy loop would use most of each wait. What the waits really cost (and
+    // whether anything polls) is the bench's figure.
     EXPECT_LT(cpuSpentIn([] { std::this_thread::sleep_for(300ms); }), 150ms);
     char buffer[14];
     EXPECT_LT(cpuSpentIn([&] { EXPECT_EQ(comm.Receive(buffer, 14), 0); }), 250ms);

@@ -70,7 +70,7 @@ public:
             std::lock_guard lock(script_->mutex);
             if (script_->lineSettingsError != 0)
                 return script_->lineSettingsError;
-            if (script_->acceptAnyState)
+            if (script_->acceptAnyLineSettings)
                 return 0;
         }
         return inner_->WriteLineSettings(record);
@@ -225,9 +225,9 @@ void TPortScript::FailPurges(int err) {
     purgeError = err;
 }
 
-void TPortScript::AcceptAnyState(bool accept) {
+void TPortScript::AcceptAnyLineSettings(bool accept) {
     std::lock_guard lock(mutex);
-    acceptAnyState = accept;
+    acceptAnyLineSettings = accept;
 }
 
 void TPortScript::ScriptLineEvents(bool value) {

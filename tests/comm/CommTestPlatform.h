@@ -31,7 +31,7 @@ public:
     // Every purge fails with `err` after it ran (0: purges succeed again).
     void FailPurges(int err);
     // Accepts every record without touching the device.
-    void AcceptAnyState(bool accept);
+    void AcceptAnyLineSettings(bool accept);
 
     // Scripted line events: when on, the worker's wait returns only these (and wake-ups).
     void ScriptLineEvents(bool scripted);
@@ -47,7 +47,7 @@ public:
     int lineSettingsError = 0;
     int setTimeoutsError = 0;
     int purgeError = 0;
-    bool acceptAnyState = false;
+    bool acceptAnyLineSettings = false;
     bool scripted = false;
     std::deque<std::uint32_t> lineEvents;
     std::uint64_t txAborts = 0;
