@@ -24,8 +24,9 @@ class SimPacedExchange : public ::testing::TestWithParam<PacedCase> {};
 
 // An upper bound here only tells a paced line from a stalled one: how close an exchange comes to
 // its byte times is measured by the exchange bench, since a shared two-core machine can add tens
-// of milliseconds to any one run. The lower bounds are the behaviour: nothing comes early.
-constexpr double Stalled = 1.5;
+// of milliseconds to any one run (more under ThreadSanitizer, which runs these too). The lower
+// bounds are the behaviour: nothing comes early.
+constexpr double Stalled = 2.0;
 
 TEST_P(SimPacedExchange, TakesItsByteTimes) {
     const ScopedRealTime realTime;
