@@ -2,8 +2,10 @@
 // scripts/bench can line up the rows of every program in one table.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 // A limit of NAN prints no limit and no verdict. Returns whether the figure is within its limit.
 inline bool PrintFigure(const char *name, double value, const char *unit, double limit = NAN,
@@ -23,4 +25,11 @@ inline bool PrintFailure(const char *name, const char *why) {
     std::printf("%s\tnot measured: %s\t\tFAILED\n", name, why);
     std::fflush(stdout);
     return false;
+}
+
+// The middle value of a run's samples (the upper middle of an even count): one slow run, a
+// stray page fault or timer, does not move it.
+inline double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }

@@ -51,11 +51,6 @@ TProcessRun RunCli(std::vector<std::string> args) {
     return run;
 }
 
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // The cycle_ms column of the last row of a batch log.
 double LastCycleMs(const std::string &log) {
     std::ifstream in(log);

@@ -36,8 +36,7 @@ double MedianRedrawUs(TImage &image, const Diagram &d) {
         const auto stop = std::chrono::steady_clock::now();
         us.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
-    std::nth_element(us.begin(), us.begin() + Rounds / 2, us.end());
-    return us[Rounds / 2];
+    return Median(us);
 }
 
 bool WaitUntilExposed(QWidget &widget) {

@@ -31,8 +31,7 @@ double MedianMs(TForm1 &form, bool (TForm1::*exchange)(TDravin &), bool &allOk) 
         ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
         QApplication::processEvents();
     }
-    std::nth_element(ms.begin(), ms.begin() + Rounds / 2, ms.end());
-    return ms[Rounds / 2];
+    return Median(ms);
 }
 } // namespace
 

@@ -5,20 +5,21 @@
 // what these operations do; their time limits live here.
 #include "CommX.h"
 #include "Figure.h"
+#include "ProcessUsage.h"
 #include "ProgramFolder.h"
 #include "ServoSim.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -30,35 +31,52 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// The process's CPU time, all threads, as the scheduler counts it (not sampled at ticks).
-double CpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
-
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // The share of one core the process uses while `body` runs, in per cent.
 double CpuPercentDuring(const std::function<void()> &body) {
-    const double cpu = CpuSeconds();
+    const double cpu = ProcessCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     body();
-    return (CpuSeconds() - cpu) / (wall.nsecsElapsed() / 1e9) * 100;
+    return (ProcessCpuSeconds() - cpu) / (wall.nsecsElapsed() / 1e9) * 100;
 }
 
 void IdleFor(int ms) {
     QEventLoop idle; // the user-interface thread at rest, its event loop running
     QTimer::singleShot(ms, &idle, &QEventLoop::quit);
     idle.exec();
+}
+
+// The share of one core the process's threads use while the user-interface thread rests in its
+// event loop for `ms`, read by a thread of its own from /proc. Timing the rest from inside would
+// wake the resting thread at each end, and on a virtual machine that one wake-up (cold caches,
+// lazily bound symbols) costs more than the idle port itself.
+double IdleCpuPercent(int ms) {
+    const QStringList threads =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto runNs = [&threads] { // time on a processor of the threads above, from the scheduler
+        double ns = 0;
+        for (const QString &thread : threads) {
+            QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(thread));
+            if (stat.open(QIODevice::ReadOnly))
+                ns += stat.readAll().split(' ').value(0).toDouble();
+        }
+        return ns;
+    };
+    const int margin = 1000; // between the ends of the rest and the readings
+    double ran = -1;
+    std::thread meter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(margin));
+        const double before = runNs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms - 2 * margin));
+        ran = runNs() - before;
+    });
+    IdleFor(ms);
+    meter.join();
+    return ran < 0 ? -1 : ran / ((ms - 2 * margin) * 1e6) * 100;
 }
 
 // Median time from handing four bytes to the simulator (unpaced) to Receive's return; the
@@ -183,16 +201,11 @@ int main(int argc, char **argv) {
     });
     if (got != 0 || waited.elapsed() < 2900)
         waiting = -1;
-    // Waking an idle virtual processor is charged to the thread it wakes (about a millisecond
-    // here), and a stray burst of the machine says nothing of the port: long windows, median.
-    std::vector<double> idleWindows;
-    for (int i = 0; i < 3; ++i)
-        idleWindows.push_back(CpuPercentDuring([] { IdleFor(10000); }));
-    const double idle = Median(idleWindows);
+    const double idle = IdleCpuPercent(20000);
     const double afterHangUp = ReceiveAfterHangUpMs(port, sim);
     // Open on a line that went; only when the hang-up rounds left it so.
     const bool lineGone = afterHangUp >= 0 && port.IsOpen() && port.LineGone();
-    const double gone = lineGone ? CpuPercentDuring([] { IdleFor(3000); }) : -1;
+    const double gone = lineGone ? IdleCpuPercent(5000) : -1;
     port.Close();
 
     const std::string stuck = (folder.path() + "/stuck").toStdString();
@@ -210,8 +223,10 @@ int main(int argc, char **argv) {
     ok = Row("CPU while Receive waits 3 s", waiting, "%", 2.0, 2,
              "the read did not wait out its time-out") &&
          ok;
-    ok = PrintFigure("CPU on an idle open port (median of 3 x 10 s)", idle, "%", 0.1, 3) && ok;
-    ok = Row("CPU on an open port whose device hung up (3 s)", gone, "%", 1.0, 3,
+    ok = Row("CPU on an idle open port (18 s, read by another thread)", idle, "%", 0.1, 3,
+             "the threads' run times could not be read") &&
+         ok;
+    ok = Row("CPU on an open port whose device hung up (3 s, another thread)", gone, "%", 1.0, 3,
              "the port was not left open on a line that went") &&
          ok;
     return ok ? 0 : 1;

@@ -1,9 +1,9 @@
 // The receive path: the blocking read and its time-out, hang-ups, purges during a read, the input
 // count, and the events the receive worker's notifications turn into.
 #include "CommFixture.h"
+#include "ProcessUsage.h"
 
 #include <QTimer>
-#include <ctime>
 #include <functional>
 #include <thread>
 
@@ -13,18 +13,11 @@ using namespace std::chrono_literals;
 namespace {
 using CommReceive = CommFixture;
 
-std::chrono::milliseconds processCpuTime() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                  std::chrono::nanoseconds(now.tv_nsec));
-}
-
 // CPU time the whole process (workers included) spends while `body` runs.
 std::chrono::milliseconds cpuSpentIn(const std::function<void()> &body) {
-    const auto before = processCpuTime();
+    const double before = ProcessCpuSeconds();
     body();
-    return processCpuTime() - before;
+    return std::chrono::milliseconds(static_cast<long long>((ProcessCpuSeconds() - before) * 1000));
 }
 
 // A subclass that lets a test hand notifications to `WndProc` itself.
