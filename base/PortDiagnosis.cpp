@@ -1,6 +1,8 @@
 #include "PortDiagnosis.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -121,10 +123,23 @@ TPortDiagnosis Missing(const std::string &path) {
 }
 
 TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
+    const std::string group = GroupOf(st.st_gid);
+    const mode_t groupReadWrite = S_IRGRP | S_IWGRP;
+    // Joining the group helps only where the group may read and write, and never join root.
+    if (st.st_gid != 0 && (st.st_mode & groupReadWrite) == groupReadWrite)
+        return {TPortState::Permission, "permission",
+                "You may not use " + path + " (it belongs to the group " + group +
+                    ").\nJoin that group: sudo usermod -aG " + group +
+                    " $USER, then log out and in again."};
+    char device[PATH_MAX];
+    const char *name = ::realpath(path.c_str(), device) ? std::strrchr(device, '/') + 1 : "";
     return {TPortState::Permission, "permission",
-            "You may not use " + path + " (it belongs to the group " + GroupOf(st.st_gid) +
-                ").\nJoin that group: sudo usermod -aG " + GroupOf(st.st_gid) +
-                " $USER, then log out and in again."};
+            "You may not use " + path + ": no group you could join may use it (group " + group +
+                ", mode " + std::to_string((st.st_mode >> 6) & 7) +
+                std::to_string((st.st_mode >> 3) & 7) + std::to_string(st.st_mode & 7) +
+                ").\nHave it given to the group dialout by a udev rule, e.g. KERNEL==\"" + name +
+                "\", GROUP=\"dialout\", MODE=\"0660\" in /etc/udev/rules.d/50-serial.rules, "
+                "then join that group: sudo usermod -aG dialout $USER, and log out and in again."};
 }
 
 TPortDiagnosis Busy(const std::string &path, const struct stat &st) {

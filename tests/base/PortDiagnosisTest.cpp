@@ -25,6 +25,13 @@ std::string GroupOf(const std::string &path) {
     const group *g = ::getgrgid(st.st_gid);
     return g ? g->gr_name : std::to_string(st.st_gid);
 }
+
+// Gives the device to a group other than root, as serial devices usually are, with `mode`.
+bool GiveToSerialGroup(const std::string &path, mode_t mode) {
+    const group *g = ::getgrnam("dialout");
+    return ::chown(path.c_str(), static_cast<uid_t>(-1), g ? g->gr_gid : 20) == 0 &&
+           ::chmod(path.c_str(), mode) == 0;
+}
 } // namespace
 
 TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
@@ -36,6 +43,7 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     holder.start("flock", {"--no-fork", QString::fromStdString(held.SlavePath()), "sleep", "30"});
     ASSERT_TRUE(holder.waitForStarted());
     QThread::msleep(200);
+    ASSERT_TRUE(GiveToSerialGroup(free.SlavePath(), 0660));
     ::close(::open((folder + "/plain").c_str(), O_CREAT | O_WRONLY, 0644));
     ASSERT_EQ(::symlink((folder + "/unplugged").c_str(), (folder + "/COM1").c_str()), 0);
 
@@ -77,7 +85,7 @@ TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin) {
     // As the user nobody: root may open anything.
     servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
     const std::string path = sim.SlavePath();
-    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    ASSERT_TRUE(GiveToSerialGroup(path, 0660));
     const std::string group = GroupOf(path);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -90,6 +98,42 @@ TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin) {
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(PortDiagnosis, JoiningTheGroupIsAdvisedOnlyWhereItWouldHelp) {
+    servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
+    const std::string path = sim.SlavePath();
+    const std::string kernelName = path.substr(path.rfind('/') + 1);
+    const struct {
+        const char *name;
+        bool rootGroup;
+        mode_t mode;
+        bool joinIt;
+    } rows[] = {
+        {"group may read and write", false, 0660, true},
+        {"owner only", false, 0600, false},
+        {"group may only write", false, 0620, false},
+        {"group root", true, 0660, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(GiveToSerialGroup(path, r.mode));
+        if (r.rootGroup) {
+            ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), 0), 0);
+        }
+        const TPortDiagnosis d = DiagnosePort(path, EACCES);
+        EXPECT_EQ(d.State, TPortState::Permission);
+        EXPECT_TRUE(Has(d.Detail, path)) << d.Detail;
+        EXPECT_FALSE(Has(d.Detail, "-aG root")) << d.Detail;
+        if (r.joinIt) {
+            EXPECT_TRUE(Has(d.Detail, "sudo usermod -aG " + GroupOf(path) + " $USER")) << d.Detail;
+            EXPECT_FALSE(Has(d.Detail, "udev")) << d.Detail;
+        } else {
+            EXPECT_TRUE(Has(d.Detail, "udev rule, e.g. KERNEL==\"" + kernelName + "\""))
+                << d.Detail;
+            EXPECT_TRUE(Has(d.Detail, "sudo usermod -aG dialout $USER")) << d.Detail;
+        }
+    }
 }
 
 TEST(PortDiagnosis, AnAdapterWithoutItsTtyPointsAtBrltty) {
