@@ -26,7 +26,8 @@ QString WithDefaultExtension(const QString &name) {
 } // namespace
 
 QString TForm1::SettingsPath() {
-    return SettingsFolder() + QStringLiteral("Pelgra.ini");
+    const QString folder = SettingsFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("Pelgra.ini");
 }
 
 void TForm1::LoadSettings() {
@@ -48,6 +49,11 @@ void TForm1::LoadSettings() {
 void TForm1::SaveSettings() {
     std::vector<std::string> lines = SettingLines(*ParamSet);
     lines.push_back(std::to_string(CommPortNumber->currentIndex() + 1));
+    if (SettingsPath().isEmpty()) {
+        ShowErrorBox(QStringLiteral("The settings cannot be saved: neither XDG_CONFIG_HOME nor "
+                                    "HOME names a folder for them."));
+        return;
+    }
     QDir().mkpath(QFileInfo(SettingsPath()).path()); // the user folder on a first run
     LineFileError error;
     if (!WriteLinesReplacing(NativePath(SettingsPath()), lines, &error))

@@ -1,6 +1,7 @@
 // Entry point: sets the application title, creates the main window and runs until it closes.
 #include "Dravin_u.h"
 #include "ModalDialogs.h"
+#include "OutputFile.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -26,48 +26,66 @@ bool DisplayAvailable() {
 
 const char *const Usage = R"(Usage: dravin [--trace FILE]
 The servo setting tool's window. With --trace FILE every exchange writes what passes on the
-serial line to FILE: milliseconds since start, direction, the bytes in hex, the echo told apart
-from the device's answer. dravin-cli does the same on the command line.
+serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
+start, direction, the bytes in hex, the echo told apart from the device's answer. dravin-cli
+does the same on the command line. Exit status 2 for a trace that cannot be opened, 5 for one
+that could not be written.
   --help, -h      this text
   --version, -v   the version
 )";
 
 // The program's own options; anything else is left to the toolkit. 0 to go on, else the exit
-// status.
-int ReadOptions(int argc, char **argv, std::ofstream &trace) {
+// status. --help and --version answer before anything is opened, wherever they stand.
+int ReadOptions(int argc, char **argv, std::unique_ptr<TOutputFile> &trace) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            return 1;
-        }
-        if (arg == "--version" || arg == "-v") {
-            std::printf("dravin %s\n", DRAVIN_VERSION);
-            return 1;
-        }
-        if (arg == "--trace") {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "dravin: --trace needs a file name\n");
-                return 2;
-            }
-            trace.open(argv[++i], std::ios::out | std::ios::trunc);
-            if (!trace) {
-                std::fprintf(stderr, "dravin: cannot write the trace %s: %s\n", argv[i],
-                             std::strerror(errno));
-                return 2;
-            }
-            trace << "# dravin trace: ms since start, direction, bytes\n";
-            SetLineTrace(&trace);
-        }
+        if (arg == "--help" || arg == "-h")
+            return std::fputs(Usage, stdout) >= 0 && std::fflush(stdout) == 0 ? -1 : 5;
+        if (arg == "--version" || arg == "-v")
+            return std::printf("dravin %s\n", DRAVIN_VERSION) > 0 && std::fflush(stdout) == 0 ? -1
+                                                                                              : 5;
     }
+    const char *tracePath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != "--trace")
+            continue;
+        if (i + 1 >= argc || !*argv[i + 1]) {
+            std::fprintf(stderr, "dravin: --trace needs a file name\n");
+            return 2;
+        }
+        if (tracePath) {
+            std::fprintf(stderr, "dravin: --trace is given twice\n");
+            return 2;
+        }
+        tracePath = argv[++i];
+    }
+    if (!tracePath)
+        return 0;
+    LineFileError error;
+    trace = TOutputFile::Open(tracePath, TOutputFile::TMode::Truncate, STDERR_FILENO, {}, &error);
+    if (!trace) {
+        std::fprintf(stderr, "dravin: --trace: %s\n", error.Message.c_str());
+        return 2;
+    }
+    trace->Stream() << "# dravin trace: ms since start, direction, bytes" << std::endl;
+    SetLineTrace(&trace->Stream());
     return 0;
+}
+
+// A trace that lost lines must not end the program as if it were whole.
+int TraceStatus(TOutputFile *trace, int status) {
+    if (!trace || trace->Sync())
+        return status;
+    std::fprintf(stderr, "dravin: the trace %s could not be written: %s\n", trace->Name().c_str(),
+                 std::strerror(trace->Errno()));
+    return status == 0 ? 5 : status;
 }
 } // namespace
 
 int main(int argc, char **argv) {
-    std::ofstream trace;
+    std::unique_ptr<TOutputFile> trace;
     if (const int status = ReadOptions(argc, argv, trace); status != 0)
-        return status == 1 ? 0 : status;
+        return status < 0 ? 0 : status;
     if (!DisplayAvailable()) {
         std::fprintf(stderr,
                      "dravin: no display found (DISPLAY is not set); run it under "
@@ -98,5 +116,6 @@ int main(int argc, char **argv) {
     // Signals during the shut-down only end its message boxes.
     std::unique_ptr<TForm1> closing(std::exchange(Form1, nullptr));
     closing.reset();
-    return result;
+    SetLineTrace(nullptr);
+    return TraceStatus(trace.get(), result);
 }

@@ -177,10 +177,11 @@ TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return Missing(path);
-    if (openErrno != 0)
-        return ByErrno(path, openErrno, st);
+    // A folder or a file is no serial device, whatever its open failed with (EISDIR, ...).
     if (!S_ISCHR(st.st_mode))
         return ByErrno(path, ENOTTY, st);
+    if (openErrno != 0)
+        return ByErrno(path, openErrno, st);
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return ByErrno(path, errno, st);

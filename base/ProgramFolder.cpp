@@ -25,8 +25,13 @@ void SetProgramFolder(const QString &folder) {
 QString UserFolder() {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     // A relative value is to be ignored, as if it were not set.
-    if (config.isEmpty() || !config.startsWith('/'))
-        config = qEnvironmentVariable("HOME") + QStringLiteral("/.config");
+    if (config.isEmpty() || !config.startsWith('/')) {
+        const QString home = qEnvironmentVariable("HOME");
+        // Without a home there is no user folder: "/.config" would be some other folder.
+        if (!home.startsWith('/'))
+            return {};
+        config = home + QStringLiteral("/.config");
+    }
     return config + QStringLiteral("/dravin/");
 }
 

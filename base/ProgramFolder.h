@@ -9,10 +9,12 @@ QString ProgramFolder();
 void SetProgramFolder(const QString &folder);
 
 // The user's own folder for the program: $XDG_CONFIG_HOME/dravin/ (~/.config/dravin/ when that
-// is not set). Ends with a '/'; it may not exist yet.
+// is not set). Ends with a '/'; it may not exist yet. Empty when neither names an absolute
+// folder.
 QString UserFolder();
 
 // Where the settings file and the COMn links are kept: the program folder when the program may
 // write there, or when a Pelgra.ini it may write is already there (portable use, the tests, the
-// demo); otherwise the user folder (an installed program's folder is read-only).
+// demo); otherwise the user folder (an installed program's folder is read-only), which may be
+// empty (see UserFolder).
 QString SettingsFolder();

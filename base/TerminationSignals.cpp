@@ -9,9 +9,12 @@
 namespace {
 // Written by the handler, which may do nothing but async-signal-safe calls.
 volatile std::sig_atomic_t WriteEnd = -1;
+volatile std::sig_atomic_t FirstCaught = 0;
 
 void OnSignal(int signalNumber) {
     const int saved = errno;
+    if (FirstCaught == 0)
+        FirstCaught = signalNumber;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     // A full pipe already holds a request; dropping this one loses nothing.
     [[maybe_unused]] const ssize_t n = ::write(WriteEnd, &byte, 1);
@@ -44,6 +47,10 @@ TTerminationSignals::~TTerminationSignals() {
     delete FNotifier;
     ::close(FPipe[0]);
     ::close(FPipe[1]);
+}
+
+int TTerminationSignals::Caught() {
+    return FirstCaught;
 }
 
 void TTerminationSignals::Drain() {

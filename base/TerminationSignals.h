@@ -18,6 +18,10 @@ public:
                                  QObject *parent = nullptr);
     ~TTerminationSignals() override;
 
+    // The first signal caught since the process started, or 0: for code that waits without an
+    // event loop (the command line's exchanges) and must end as soon as it is asked to.
+    static int Caught();
+
 signals:
     // Emitted on the thread that made the object, once for each signal caught.
     void Raised(int signalNumber);

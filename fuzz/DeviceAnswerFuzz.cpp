@@ -53,7 +53,10 @@ public:
     TFuzzLink(const std::uint8_t *bytes, int count) : FBytes(bytes), FCount(count) {}
     void PurgeReceive() override {}
     void PurgeTransmit() override {}
-    void Send(const std::string &bytes) override { Sent += bytes; }
+    bool Send(const std::string &bytes) override {
+        Sent += bytes;
+        return true;
+    }
     int Receive(std::uint8_t *buffer, int size, int) override {
         const int n = FCount < 0 ? -1 : std::min(FCount, size);
         std::copy_n(FBytes, std::max(n, 0), buffer);

@@ -13,8 +13,9 @@ public:
     virtual void PurgeReceive() = 0;
     // Discards every byte queued and not yet sent.
     virtual void PurgeTransmit() = 0;
-    // Queues the bytes for sending and returns at once.
-    virtual void Send(const std::string &bytes) = 0;
+    // Queues the bytes for sending and returns at once; false when they could not be handed on
+    // (the line is closed or gone).
+    virtual bool Send(const std::string &bytes) = 0;
     // Waits until `size` bytes have come or `timeoutMs` has run out, and returns how many were
     // placed in `buffer`; -1 when the line is closed or has gone away.
     virtual int Receive(std::uint8_t *buffer, int size, int timeoutMs) = 0;

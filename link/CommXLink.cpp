@@ -8,8 +8,10 @@ void TCommXLink::PurgeReceive() {
 void TCommXLink::PurgeTransmit() {
     FComm.PurgeTransmit();
 }
-void TCommXLink::Send(const std::string &bytes) {
+bool TCommXLink::Send(const std::string &bytes) {
+    // The component's worker sends them; a line that fails shows in the Receive that follows.
     FComm.SendString(bytes);
+    return true;
 }
 
 int TCommXLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {

@@ -10,7 +10,7 @@ public:
     explicit TCommXLink(TCustomCommX &Comm) : FComm(Comm) {}
     void PurgeReceive() override;
     void PurgeTransmit() override;
-    void Send(const std::string &bytes) override;
+    bool Send(const std::string &bytes) override;
     // Sets the component's receive time-out to `timeoutMs` for this wait when it differs.
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
 

@@ -59,7 +59,9 @@ void TPortLink::PurgeTransmit() {
                 *FPort);
 }
 
-void TPortLink::Send(const std::string &bytes) {
+bool TPortLink::Send(const std::string &bytes) {
+    if (FGone)
+        return false;
     TCommWriteOp op;
     op.Data = reinterpret_cast<const std::uint8_t *>(bytes.data());
     op.Size = bytes.size();
@@ -68,6 +70,7 @@ void TPortLink::Send(const std::string &bytes) {
         err = FPort->FinishWrite(op);
     if (err != 0 && err != EAGAIN)
         FGone = true; // what could not be written leaves the answer short: Receive tells
+    return !FGone;
 }
 
 int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
@@ -86,10 +89,14 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
         }
         if (got == size)
             break;
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+        auto left = std::chrono::duration_cast<std::chrono::microseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
+        if (left.count() <= 0 || (FStop && FStop()))
             break;
+        // A signal usually ends the wait itself; one that comes just before it is seen here.
+        if (FStop)
+            left =
+                std::min<std::chrono::microseconds>(left, std::chrono::milliseconds(StopLatencyMs));
         bool readable = false;
         bool gone = false;
         NoteIgnored(lcLink(), "waiting for input", FPort->WaitReadable(left, readable, gone),

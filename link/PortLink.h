@@ -6,6 +6,7 @@
 
 #include "ByteLink.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,11 +22,17 @@ public:
     void PurgeReceive() override;
     void PurgeTransmit() override;
     // Writes the bytes before it returns (at most 3 s): there is no worker to hand them to.
-    void Send(const std::string &bytes) override;
+    bool Send(const std::string &bytes) override;
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
+
+    // Asked between the waits of Receive: once it says stop, Receive returns what it has within
+    // StopLatencyMs whatever its time-out, and every later one at once.
+    void StopWhen(std::function<bool()> stop) { FStop = std::move(stop); }
+    static constexpr int StopLatencyMs = 50;
 
 private:
     explicit TPortLink(std::unique_ptr<TCommPort> port);
     std::unique_ptr<TCommPort> FPort;
     bool FGone = false;
+    std::function<bool()> FStop;
 };

@@ -34,10 +34,16 @@ void TTraceLink::PurgeTransmit() {
     FInner.PurgeTransmit();
 }
 
-void TTraceLink::Send(const std::string &bytes) {
-    FInner.Send(bytes);
+bool TTraceLink::Send(const std::string &bytes) {
+    const std::string hex =
+        HexBytes(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+    if (!FInner.Send(bytes)) {
+        Line("not sent: " + hex + " (the line is closed or gone)");
+        return false;
+    }
     FEchoDue += bytes;
-    Line("sent: " + HexBytes(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+    Line("sent: " + hex);
+    return true;
 }
 
 int TTraceLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {

@@ -22,7 +22,7 @@ public:
                std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now());
     void PurgeReceive() override;
     void PurgeTransmit() override;
-    void Send(const std::string &bytes) override;
+    bool Send(const std::string &bytes) override;
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
 
 private:

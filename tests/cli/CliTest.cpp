@@ -1,94 +1,11 @@
 // dravin-cli run as a process against servo-sim on a pseudo-terminal: each command line with
-// each kind of device, its output and its exit status; the batch loop with servos swapped.
-#include "ServoSim.h"
+// each kind of device, its output and its exit status; help, the port from the environment and
+// a setting copied from one servo to another.
+#include "CliFixture.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <csignal>
-#include <functional>
-#include <gtest/gtest.h>
 #include <map>
 
-using servosim::Fault;
-using servosim::Role;
-using servosim::ServoSim;
-
 namespace {
-const servosim::Block SimSetting = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x04, 0x7E}; // step 15
-const servosim::Block OtherSetting = {0x5A, 1, 2, 5, 3, 1, 4, 0, 0x07, 0xD0, 0x03, 0xE8};
-const QByteArray SimLines = "2\r\n3\r\n7\r\n4\r\n2\r\n9\r\n1850\r\n1150\r\n";
-const QByteArray FileLines = "3\r\n1\r\n8\r\n5\r\n1\r\n2\r\n1900\r\n1100\r\n"; // step 20
-
-struct TRun {
-    int exit = -1;
-    QByteArray out, err;
-};
-
-class Cli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        Write("setting.txt", FileLines);
-    }
-
-    void Write(const QString &name, const QByteArray &bytes) {
-        QFile f(folder.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    void StartSim(Role role = Role::Servo) {
-        sim = std::make_unique<ServoSim>(servosim::Options{false, 1200, role, 0});
-        sim->SetSetting(SimSetting);
-        port = QString::fromStdString(sim->SlavePath());
-    }
-
-    // PORT and DIR in the arguments stand for the simulator's port and the test's folder.
-    void Start(QProcess &cli, QStringList args, const QByteArray &input = {}) {
-        for (QString &a : args)
-            a.replace("PORT", port).replace("DIR", folder.path());
-        cli.start(DRAVIN_CLI, args);
-        ASSERT_TRUE(cli.waitForStarted());
-        cli.write(input);
-        cli.closeWriteChannel();
-    }
-
-    TRun Finish(QProcess &cli) {
-        TRun run;
-        if (cli.state() != QProcess::NotRunning) {
-            EXPECT_TRUE(cli.waitForFinished(20000));
-        }
-        run.exit = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-        run.out = cli.readAllStandardOutput();
-        run.err = cli.readAllStandardError();
-        return run;
-    }
-
-    TRun RunCli(const QStringList &args, const QByteArray &input = {}) {
-        QProcess cli;
-        Start(cli, args, input);
-        return Finish(cli);
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<ServoSim> sim;
-    QString port;
-};
-
-// Whether the process catches SIGINT yet (its SigCgt mask in /proc).
-bool CatchesInterrupt(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1;
-    return false;
-}
-
 enum class Device {
     Good,
     Silent,
@@ -264,6 +181,80 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          {},
          "",
          &SimSetting},
+        {"program from the JSON that read writes",
+         Device::Good,
+         {"program", "--port", "PORT", "-"},
+         R"({"Damping":1,"DeadBandWidth":5,"Limit":20,"LowerEnd":1100,"ProtectionTimer":2,)"
+         R"("PulseStretch":3,"Punch":8,"Speed":1,"UpperEnd":1900})",
+         0,
+         "",
+         "done and verified",
+         &fromFile},
+        {"program a JSON whose Limit is not its end points",
+         Device::Good,
+         {"program", "--port", "PORT", "-"},
+         R"({"Damping":1,"DeadBandWidth":5,"Limit":21,"LowerEnd":1100,"ProtectionTimer":2,)"
+         R"("PulseStretch":3,"Punch":8,"Speed":1,"UpperEnd":1900})",
+         2,
+         "",
+         "\"Limit\" 21 is not the step of the end points 1900 and 1100",
+         &SimSetting},
+        {"program a line with control bytes: shown escaped",
+         Device::Good,
+         {"program", "--port", "PORT", "-"},
+         QByteArray("1\r\n1\r\n5\0\x1b[2J\r\r\n1\r\n", 16),
+         2,
+         "",
+         R"(line 3: Punch is not a number: "5\x00\x1B[2J\r")",
+         &SimSetting},
+        {"program a number too large for any value",
+         Device::Good,
+         {"program", "--port", "PORT", "-"},
+         "1\r\n1\r\n99999999999\r\n",
+         2,
+         "",
+         "line 3: Punch 99999999999 is outside 1 to 10",
+         &SimSetting},
+        {"program from an empty standard input",
+         Device::Good,
+         {"program", "--port", "PORT", "-"},
+         {},
+         2,
+         "",
+         "standard input is empty",
+         &SimSetting},
+        {"a time-out shorter than the answer takes on the line",
+         Device::Good,
+         {"read", "--port", "PORT", "--timeout", "100"},
+         {},
+         2,
+         "",
+         "from 117 to 600000",
+         &SimSetting},
+        {"a time-out with a sign",
+         Device::Good,
+         {"read", "--port", "PORT", "--timeout", "+1000"},
+         {},
+         2,
+         "",
+         "--timeout is a number",
+         &SimSetting},
+        {"an option given twice",
+         Device::Good,
+         {"read", "--port", "PORT", "-p", "COM1"},
+         {},
+         2,
+         "",
+         "--port is given twice",
+         &SimSetting},
+        {"a folder as the port",
+         Device::Good,
+         {"read", "--port", "DIR"},
+         {},
+         3,
+         "",
+         "not a serial device",
+         &SimSetting},
         {"no port", Device::Good, {"read"}, {}, 2, "", "needs --port", &SimSetting},
         {"port COM9",
          Device::Good,
@@ -355,66 +346,71 @@ TEST_F(Cli, TraceTellsTheEchoFromTheAnswer) {
     }
 }
 
-TEST_F(Cli, BatchProgramsEachServoPutOnTheLineAndLogsIt) {
+TEST_F(Cli, ReadJsonCopiesOneServoToAnother) {
     StartSim();
-    sim->SetFault(Fault::Silence); // no servo on the line yet
-    QProcess cli;
-    Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--count", "2", "--log",
-                "DIR/log.csv", "--timeout", "500"});
-    QByteArray out;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    int stage = 0;
-    while (cli.state() != QProcess::NotRunning && elapsed.elapsed() < 20000) {
-        cli.waitForReadyRead(50);
-        out += cli.readAllStandardOutput();
-        if (stage == 0 && elapsed.elapsed() > 400) { // the first servo is put on
-            sim->SetSetting(SimSetting);
-            sim->SetFault(Fault::None);
-            stage = 1;
-        } else if (stage == 1 && out.contains("servo 1 of 2:")) { // taken off
-            sim->SetFault(Fault::Silence);
-            elapsed.restart();
-            stage = 2;
-        } else if (stage == 2 && elapsed.elapsed() > 800) { // a second one that will not learn
-            sim->SetSetting(OtherSetting);
-            sim->SetFault(Fault::KeepsSetting);
-            stage = 3;
-        }
-    }
-    const TRun run = Finish(cli);
-    out += run.out;
-    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
-    EXPECT_EQ(out, "servo 1 of 2: pass\n"
-                   "servo 2 of 2: FAIL: PulseStretch: wrote 3, servo holds 1; Speed: wrote 1, "
-                   "servo holds 2; Punch: wrote 8, servo holds 5; DeadBandWidth: wrote 5, servo "
-                   "holds 3; ProtectionTimer: wrote 2, servo holds 4; Limit: wrote 20, servo "
-                   "holds 30\n"
-                   "1 passed, 1 failed\n");
-    QFile log(folder.filePath("log.csv"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QList<QByteArray> rows = log.readAll().trimmed().split('\n');
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0], "time,result,PulseStretch,Speed,Punch,DeadBandWidth,Damping,"
-                       "ProtectionTimer,Limit,cycle_ms,reason");
-    EXPECT_TRUE(rows[1].contains(",pass,3,1,8,5,1,2,20,")) << rows[1].toStdString();
-    EXPECT_TRUE(rows[2].contains(",fail,1,2,5,3,1,4,30,")) << rows[2].toStdString();
-    EXPECT_TRUE(rows[2].endsWith("holds 30\"")) << rows[2].toStdString();
+    const TRun read = RunCli({"read", "-p", "PORT", "--json", "-o", "DIR/servo.json"});
+    ASSERT_EQ(read.exit, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.out.isEmpty()) << "--output is honoured for JSON too";
+    EXPECT_TRUE(Read("servo.json").startsWith("{\"Damping\":2,"))
+        << Read("servo.json").toStdString();
+
+    StartSim(); // another servo, on another line
+    sim->SetSetting(OtherSetting);
+    const TRun program = RunCli({"program", "-p", "PORT", "DIR/servo.json"});
+    EXPECT_EQ(program.exit, 0) << program.err.toStdString();
+    EXPECT_EQ(sim->Setting(), SimSetting);
 }
 
-TEST_F(Cli, BatchEndsBetweenServosOnCtrlC) {
+TEST_F(Cli, TheEnvironmentNamesThePortAndAnExplicitOneWins) {
     StartSim();
-    sim->SetFault(Fault::Silence);
-    QProcess cli;
-    Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--timeout", "500"});
-    // Once it catches Ctrl-C it is waiting for the first servo.
-    QElapsedTimer waited;
-    waited.start();
-    while (!CatchesInterrupt(cli.processId()) && waited.elapsed() < 10000)
-        QThread::msleep(10);
-    QThread::msleep(200);
-    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
-    const TRun run = Finish(cli);
-    EXPECT_EQ(run.exit, 0);
-    EXPECT_EQ(run.out, "0 passed, 0 failed\n");
+    const struct {
+        const char *name;
+        QString environment;
+        QStringList args;
+        int exit;
+    } rows[] = {
+        {"from DRAVIN_PORT", port, {"read"}, 0},
+        {"--port wins", "/dev/nonexistent-port", {"read", "--port", port}, 0},
+        {"DRAVIN_PORT names nothing", "/dev/nonexistent-port", {"read"}, 3},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DRAVIN_PORT", r.environment);
+        cli.setProcessEnvironment(environment);
+        Start(cli, r.args);
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_EQ(run.out, r.exit == 0 ? SimLines : QByteArray());
+    }
+}
+
+TEST_F(Cli, EachCommandHasItsOwnHelp) {
+    const TRun general = RunCli({"--help"});
+    ASSERT_EQ(general.exit, 0);
+    const std::map<QString, QStringList> options = {
+        {"ports", {"--bind", "--unbind"}},
+        {"read", {"--port", "--target", "--output", "--json"}},
+        {"program", {"--port", "--target", "--no-verify"}},
+        {"erase", {"--port", "--no-verify"}},
+        {"verify", {"--port"}},
+        {"batch", {"--port", "--count", "--log", "--settle"}},
+    };
+    for (const auto &[command, own] : options) {
+        SCOPED_TRACE(command.toStdString());
+        EXPECT_TRUE(general.out.contains("  " + command.toUtf8() + " ")) << "listed with its line";
+        const TRun help = RunCli({"help", command});
+        EXPECT_EQ(help.exit, 0);
+        EXPECT_EQ(RunCli({command, "--help"}).out, help.out);
+        for (const QString &option : own + QStringList{"--trace", "--timeout", "--quiet"})
+            EXPECT_TRUE(help.out.contains(option.toUtf8())) << option.toStdString();
+        for (const auto &[other, theirs] : options)
+            for (const QString &option : theirs)
+                if (!own.contains(option)) {
+                    EXPECT_FALSE(help.out.contains(option.toUtf8() + " "))
+                        << option.toStdString() << " belongs to " << other.toStdString();
+                }
+    }
+    EXPECT_EQ(RunCli({"help", "bogus"}).exit, 2);
 }

@@ -18,9 +18,10 @@ public:
 
     void PurgeReceive() override { Calls.push_back("purge receive"); }
     void PurgeTransmit() override { Calls.push_back("purge transmit"); }
-    void Send(const std::string &bytes) override {
+    bool Send(const std::string &bytes) override {
         Calls.push_back("send");
         Sent.emplace_back(bytes.begin(), bytes.end());
+        return SendWorks;
     }
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override {
         Calls.push_back("receive " + std::to_string(size) + " in " + std::to_string(timeoutMs));
@@ -35,6 +36,7 @@ public:
     }
 
     std::deque<Answer> Answers;
+    bool SendWorks = true; // false: a line that refuses every write
     std::vector<std::string> Calls;
     std::vector<std::vector<std::uint8_t>> Sent;
 };

@@ -20,6 +20,9 @@ TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
     ReadServoSetting(trace, 3000);
     ReadServoSetting(trace, 200); // the echo alone, then nothing
     ReadServoSetting(trace, 200); // a line gone
+    line.SendWorks = false;
+    line.Answers.push_back({{}, -1});
+    ReadServoSetting(trace, 200); // a write that failed is never logged as sent
 
     // Each line: milliseconds with one decimal, a blank, the chunk.
     std::vector<std::string> texts;
@@ -40,6 +43,8 @@ TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
                          "received echo: C5",
                          "received nothing more within 200 ms",
                          "sent: C5",
+                         "received nothing: the line is closed or gone",
+                         "not sent: C5 (the line is closed or gone)",
                          "received nothing: the line is closed or gone",
                      }));
 }

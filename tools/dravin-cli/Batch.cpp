@@ -1,19 +1,22 @@
-// batch: the production loop. Wait for a servo, program and verify it, log it, wait until it is
-// taken off, and again, until the count is done or Ctrl-C (which ends between servos).
+// batch: the production loop. Wait for a servo to answer a whole read, program and verify it,
+// record it, wait until the line has stayed silent for the settle time, and again, until the
+// count is done or a signal stops it. The log is the production record: a row that cannot be
+// written stops the batch.
 #include "Commands.h"
 
 #include "Session.h"
 #include "SettingModel.h"
-#include "TerminationSignals.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
+#include <QFileInfo>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
 // A line on standard error that the next one replaces, only where a person watches a terminal.
 class TProgress {
 public:
@@ -31,149 +34,256 @@ private:
     bool FShown;
 };
 
-QByteArray CsvField(const std::string &text) {
-    QByteArray field = QByteArray::fromStdString(text);
-    field.replace('"', "\"\"");
-    return '"' + field + '"';
+std::string CsvField(const std::string &text) {
+    std::string field = "\"";
+    for (const char c : text)
+        field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + '"';
 }
 
-struct TServoOutcome {
-    bool Passed = false;
+std::string LogHeader() {
+    std::string header = "time,sequence,port,device,setup_file,setup_sha256,tool_version,result,"
+                         "reason,cycle_ms";
+    for (const char *prefix : {"before_", ""})
+        for (const char *name : SettingFieldNames)
+            header += std::string(",") + prefix + name;
+    return header;
+}
+
+enum class TResult { Pass, Fail, Interrupted };
+
+struct TServoRecord {
+    int Sequence = 0;
+    TResult Result = TResult::Fail;
     std::string Reason;
-    std::optional<TDravin> ReadBack;
     double CycleMs = 0;
+    TDravin Before;
+    std::optional<TDravin> After;
     bool PortGone = false;
 };
 
-TServoOutcome ProgramAndVerify(TSession &session, const TDravin &set) {
-    TServoOutcome outcome;
-    const auto started = std::chrono::steady_clock::now();
+// What a whole batch records in each row beside the servo's own outcome.
+struct TStation {
+    std::string Port, Device, SetupFile, SetupSha256;
+};
+
+std::string CsvRow(const TStation &station, const TServoRecord &r) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const char *const results[] = {"pass", "FAIL", "interrupted"};
+    std::string row =
+        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString();
+    row += "," + std::to_string(r.Sequence) + "," + CsvField(station.Port) + "," +
+           CsvField(station.Device) + "," + CsvField(station.SetupFile) + "," +
+           station.SetupSha256 + "," DRAVIN_VERSION "," + results[static_cast<int>(r.Result)] +
+           "," + CsvField(r.Reason);
+    char cycle[32];
+    std::snprintf(cycle, sizeof cycle, ",%.1f", r.CycleMs);
+    row += cycle;
+    for (const std::int32_t value : SettingFields(r.Before))
+        row += "," + std::to_string(value);
+    for (int i = 0; i < SettingFieldCount; ++i)
+        row += r.After ? "," + std::to_string(SettingFields(*r.After)[static_cast<std::size_t>(i)])
+                       : std::string(",");
+    return row + "\n";
+}
+
+TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
+    TServoRecord record;
+    const auto started = Clock::now();
     const int timeOut = session.TimeOutMs();
+    const auto finish = [&] {
+        record.CycleMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        return record;
+    };
+    const auto interrupted = [&](const char *underWay) {
+        record.Result = TResult::Interrupted;
+        record.Reason = std::string("stopped by a signal while ") + underWay +
+                        ": the servo's setting is unknown and must be verified";
+        return finish();
+    };
     const TExchangeResult programmed = ProgramServoSetting(session.Link(), set, timeOut);
+    if (TSession::StopSignal())
+        return interrupted("programming");
     if (!programmed.Verdict.Accepted) {
-        outcome.Reason = "program: " + DescribeFailure(programmed, timeOut);
-        outcome.PortGone = programmed.Count < 0;
-    } else {
-        const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
-        if (!back.Verdict.Accepted) {
-            outcome.Reason = "read-back: " + DescribeFailure(back, timeOut);
-            outcome.PortGone = back.Count < 0;
-        } else {
-            outcome.ReadBack = SettingOf(back.Block);
-            for (const TSettingDifference &d : SettingDifferences(set, *outcome.ReadBack))
-                outcome.Reason +=
-                    (outcome.Reason.empty() ? "" : "; ") + DescribeDifference(d, "wrote");
-            outcome.Passed = outcome.Reason.empty();
-        }
+        record.Reason = "program: " + DescribeFailure(programmed, timeOut);
+        record.PortGone = programmed.Count < 0;
+        return finish();
     }
-    outcome.CycleMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-            .count();
-    return outcome;
+    const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
+    if (TSession::StopSignal())
+        return interrupted("reading the setting back");
+    if (!back.Verdict.Accepted) {
+        record.Reason = "read-back: " + DescribeFailure(back, timeOut);
+        record.PortGone = back.Count < 0;
+        return finish();
+    }
+    record.After = SettingOf(back.Block);
+    for (const TSettingDifference &d : SettingDifferences(set, *record.After))
+        record.Reason += (record.Reason.empty() ? "" : "; ") + DescribeDifference(d, "wrote");
+    record.Result = record.Reason.empty() ? TResult::Pass : TResult::Fail;
+    return finish();
 }
 
-QByteArray CsvRow(const TServoOutcome &o) {
-    QByteArray row = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8();
-    row += o.Passed ? ",pass" : ",fail";
-    for (const std::int32_t value :
-         o.ReadBack ? std::vector<std::int32_t>{o.ReadBack->PulseStretch, o.ReadBack->Speed,
-                                                o.ReadBack->Punch, o.ReadBack->DeadBandWidth,
-                                                o.ReadBack->Damping, o.ReadBack->ProtectionTimer,
-                                                LimitStep(*o.ReadBack)}
-                    : std::vector<std::int32_t>{})
-        row += ',' + QByteArray::number(value);
-    if (!o.ReadBack)
-        row += ",,,,,,,";
-    row += ',' + QByteArray::number(o.CycleMs, 'f', 1) + ',' + CsvField(o.Reason) + '\n';
-    return row;
+enum class TWaitEnd { Done, Stopped, PortGone };
+
+int PollMs(const TSession &session) {
+    return std::min(300, session.TimeOutMs());
 }
 
-enum class TWaitEnd { Present, Absent, Stopped, PortGone };
-
-// Short reads until a servo is there (answers beyond the echo) or, with `present` false, until
-// none is.
-TWaitEnd WaitFor(bool present, TSession &session, const bool &stopping) {
-    const int pollMs = std::min(300, session.TimeOutMs());
+// Short reads until a servo answers one whole and valid: a connector that bounces while it is
+// seated gives broken answers, which are not a servo yet. The answer is its setting before.
+TWaitEnd WaitUntilPutOn(TSession &session, TDravin &before) {
     for (;;) {
-        QCoreApplication::processEvents(); // a Ctrl-C is seen here
-        if (stopping)
+        const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
+        if (TSession::StopSignal())
             return TWaitEnd::Stopped;
-        const TExchangeResult probe = ReadServoSetting(session.Link(), pollMs);
         if (probe.Count < 0)
             return TWaitEnd::PortGone;
-        const bool answered = probe.Count >= 2;
-        if (answered == present)
-            return present ? TWaitEnd::Present : TWaitEnd::Absent;
+        if (probe.Verdict.Accepted) {
+            before = SettingOf(probe.Block);
+            return TWaitEnd::Done;
+        }
     }
+}
+
+// Short reads until nothing beyond the echo has come back for `settleMs`: a servo that misses a
+// poll or a connector that bounces is still on the line.
+TWaitEnd WaitUntilTakenOff(TSession &session, int settleMs) {
+    auto lastHeard = Clock::now();
+    for (;;) {
+        const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
+        if (TSession::StopSignal())
+            return TWaitEnd::Stopped;
+        if (probe.Count < 0)
+            return TWaitEnd::PortGone;
+        if (probe.Count >= 2)
+            lastHeard = Clock::now();
+        else if (Clock::now() - lastHeard >= std::chrono::milliseconds(settleMs))
+            return TWaitEnd::Done;
+    }
+}
+
+// Opens the log for appending; a new file gets the header, an old one must have it.
+std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
+                                     const std::vector<TFileIdentity> &inputs, int &exit) {
+    LineFileError error;
+    auto log = TOutputFile::Open(options.Log.toStdString(), TOutputFile::TMode::Append,
+                                 STDOUT_FILENO, inputs, &error);
+    if (!log) {
+        std::fprintf(stderr, "dravin-cli: --log: %s\n", error.Message.c_str());
+        exit = ExitUsage;
+        return nullptr;
+    }
+    std::string first = log->FirstLine();
+    if (!first.empty() && first.back() == '\r')
+        first.pop_back();
+    if (log->SizeAtOpen() > 0 && first != LogHeader()) {
+        std::fprintf(stderr,
+                     "dravin-cli: --log: \"%s\" has other columns than this version writes; "
+                     "give a new file name, so that no record is mixed\n",
+                     log->Name().c_str());
+        exit = ExitUsage;
+        return nullptr;
+    }
+    if (log->SizeAtOpen() == 0 && !(log->Write(LogHeader() + "\n") && log->Sync())) {
+        std::fprintf(stderr, "dravin-cli: --log: cannot write \"%s\": %s\n", log->Name().c_str(),
+                     std::strerror(log->Errno()));
+        exit = ExitOutput;
+        return nullptr;
+    }
+    return log;
 }
 } // namespace
 
 int RunBatch(const TCliOptions &options) {
     int exit = ExitDone;
-    const std::optional<TDravin> set = FileSetting(options, exit);
-    if (!set)
+    const std::optional<TSetupFile> file = FileSetting(options, exit);
+    if (!file)
         return exit;
-    QFile log(options.Log);
+    std::vector<TFileIdentity> inputs = InputsOf(options);
+    std::unique_ptr<TOutputFile> log;
     if (!options.Log.isEmpty()) {
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            std::fprintf(stderr, "dravin-cli: cannot write the log %s: %s\n",
-                         qPrintable(options.Log), qPrintable(log.errorString()));
-            return ExitUsage;
-        }
-        if (log.size() == 0)
-            log.write("time,result,PulseStretch,Speed,Punch,DeadBandWidth,Damping,"
-                      "ProtectionTimer,Limit,cycle_ms,reason\n");
-        log.flush();
+        log = OpenLog(options, inputs, exit);
+        if (!log)
+            return exit;
+        if (const auto id = IdentityOf(options.Log.toStdString()); id && options.Log != "-")
+            inputs.push_back(*id); // the trace must not overwrite the log
     }
-    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    const std::unique_ptr<TSession> session = TSession::Open(options, inputs, exit);
     if (!session)
         return exit;
 
-    bool stopping = false;
-    TTerminationSignals endSignals({SIGINT, SIGTERM, SIGHUP});
-    QObject::connect(&endSignals, &TTerminationSignals::Raised, [&stopping] { stopping = true; });
+    // With the log on standard output the messages go to standard error, so the CSV stays whole.
+    FILE *const say = options.Log == "-" ? stderr : stdout;
+    const QString device = QFileInfo(QString::fromStdString(session->Path())).canonicalFilePath();
+    const TStation station{options.Port.toStdString(),
+                           device.isEmpty() ? session->Path() : device.toStdString(), file->Name,
+                           file->Sha256};
     TProgress progress(!options.Quiet && ::isatty(STDERR_FILENO));
     const std::string of = options.Count > 0 ? " of " + std::to_string(options.Count) : "";
-    int passed = 0, failed = 0;
-    bool portGone = false;
+    int passed = 0, failed = 0, interrupted = 0;
+    bool portGone = false, logLost = false;
     for (int n = 1; options.Count == 0 || n <= options.Count; ++n) {
         const std::string servo = "servo " + std::to_string(n) + of;
         progress.Show("waiting for " + servo + " (Ctrl-C ends)");
-        TWaitEnd waited = WaitFor(true, *session, stopping);
-        if (waited != TWaitEnd::Present) {
-            portGone = waited == TWaitEnd::PortGone;
+        TServoRecord record;
+        const TWaitEnd on = WaitUntilPutOn(*session, record.Before);
+        if (on != TWaitEnd::Done) {
+            portGone = on == TWaitEnd::PortGone;
             break;
         }
         progress.Show("programming " + servo);
-        const TServoOutcome outcome = ProgramAndVerify(*session, *set);
-        (outcome.Passed ? passed : failed)++;
-        if (log.isOpen()) {
-            log.write(CsvRow(outcome));
-            log.flush();
-        }
+        const TDravin before = record.Before;
+        record = ProgramAndVerify(*session, file->Set);
+        record.Sequence = n;
+        record.Before = before;
+        (record.Result == TResult::Pass          ? passed
+         : record.Result == TResult::Interrupted ? interrupted
+                                                 : failed)++;
+        if (log && !(log->Write(CsvRow(station, record)) && log->Sync()))
+            logLost = true;
         progress.Clear();
-        std::printf("%s: %s%s\n", servo.c_str(),
-                    outcome.Passed ? "pass" : "FAIL: ", outcome.Reason.c_str());
-        std::fflush(stdout);
-        if (outcome.PortGone) {
+        const char *const shown[] = {"pass", "FAIL: ", "interrupted: "};
+        std::fprintf(say, "%s: %s%s\n", servo.c_str(), shown[static_cast<int>(record.Result)],
+                     record.Result == TResult::Pass ? "" : record.Reason.c_str());
+        std::fflush(say);
+        if (logLost || record.Result == TResult::Interrupted)
+            break;
+        if (record.PortGone) {
             portGone = true;
             break;
         }
         if (options.Count > 0 && n == options.Count)
             break;
         progress.Show("take " + servo + " off the line");
-        waited = WaitFor(false, *session, stopping);
-        if (waited != TWaitEnd::Absent) {
-            portGone = waited == TWaitEnd::PortGone;
+        const TWaitEnd off = WaitUntilTakenOff(*session, options.SettleMs);
+        if (off != TWaitEnd::Done) {
+            portGone = off == TWaitEnd::PortGone;
             break;
         }
     }
     progress.Clear();
+    const int finished = passed + failed + interrupted;
+    if (logLost)
+        std::fprintf(stderr,
+                     "dravin-cli: batch: the log \"%s\" could not be written (%s); stopped "
+                     "before the next servo. The last servo's row is not in it: record it by "
+                     "hand, or run verify on it\n",
+                     log->Name().c_str(), std::strerror(log->Errno()));
     if (portGone)
         std::fprintf(stderr, "dravin-cli: batch: the port closed or its device went away\n");
-    std::printf("%d passed, %d failed\n", passed, failed);
-    std::fflush(stdout);
+    const bool stopped = TSession::StopSignal() != 0;
+    if (stopped)
+        std::fprintf(say, "stopped after %d%s\n", finished, of.c_str());
+    std::fprintf(say, "%d passed, %d failed%s\n", passed, failed,
+                 interrupted ? (", " + std::to_string(interrupted) + " interrupted").c_str() : "");
+    std::fflush(say);
+    int status = failed + interrupted == 0 ? ExitDone : ExitWrongAnswer;
     if (portGone)
-        return ExitPort;
-    return failed == 0 ? ExitDone : ExitWrongAnswer;
+        status = ExitPort;
+    if (logLost)
+        status = ExitOutput;
+    if (stopped)
+        status = ExitSignalBase + TSession::StopSignal();
+    return session->Finish(status);
 }

@@ -1,156 +1,282 @@
 #include "CliOptions.h"
 
+#include "DeviceAnswers.h"
+
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <cstdio>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
-const char *const Usage = R"(Usage:
-  dravin-cli ports [--bind COMn PATH | --unbind COMn]
-  dravin-cli read    --port P [--target servo|controller] [--output FILE] [--json]
-  dravin-cli program --port P [--target servo|controller] FILE [--no-verify]
-  dravin-cli erase   --port P [--no-verify]
-  dravin-cli verify  --port P FILE
-  dravin-cli batch   --port P FILE [--count N] [--log FILE.csv]
-Options everywhere: --trace FILE, --timeout MS (default 3000), --quiet, --help, --version
-
-P is COM1 to COM8 (as the window names its ports) or a device path such as
-/dev/ttyUSB0 or /dev/serial/by-id/... FILE is a set-up file as the window's Save
-writes it (a settings file is taken too; its ninth line is ignored); - is standard
-input or output.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time.
-)";
-
-// What each subcommand takes beyond the options every one takes.
-const std::map<QString, std::set<QString>> Takes = {
-    {"ports", {"bind", "unbind"}},
-    {"read", {"port", "target", "output", "json"}},
-    {"program", {"port", "target", "no-verify", "file"}},
-    {"erase", {"port", "no-verify"}},
-    {"verify", {"port", "file"}},
-    {"batch", {"port", "file", "count", "log"}},
+struct TOptionHelp {
+    const char *Name;
+    const char *Short; // "" when it has none
+    const char *Value; // "" for a switch
+    const char *Text;
 };
 
-bool Fail(int &exit, const QString &why) {
-    std::fprintf(stderr, "dravin-cli: %s\nTry 'dravin-cli --help'.\n", qPrintable(why));
-    exit = ExitUsage;
-    return false;
+// Every option once: the parser, the help and the per-command checks all read this table.
+const TOptionHelp Options[] = {
+    {"port", "p", "P",
+     "the port: COM1 to COM8 as the window names them, or a device path such as "
+     "/dev/serial/by-id/usb-... (default: $DRAVIN_PORT)"},
+    {"target", "t", "T", "servo (default), or controller to go through the universal controller"},
+    {"output", "o", "FILE", "write the setting to FILE, replaced whole (default: standard output)"},
+    {"json", "", "", "the setting as one JSON object instead of the eight lines"},
+    {"no-verify", "", "", "do not read the setting back after writing it"},
+    {"count", "", "N", "stop after N servos (default: until Ctrl-C)"},
+    {"log", "", "FILE.csv",
+     "append a row per servo to this CSV production record (-: standard output)"},
+    {"settle", "", "MS",
+     "how long the line must stay silent before a servo counts as taken off (default 1000)"},
+    {"bind", "", "COMn", "make COMn stand for the device PATH that follows"},
+    {"unbind", "", "COMn", "forget the link of COMn"},
+    {"trace", "", "FILE",
+     "write every chunk on the line to FILE with its time, echo and answer told apart "
+     "(-: standard error)"},
+    {"timeout", "", "MS", "wait at most MS for an answer (default 3000)"},
+    {"quiet", "q", "", "say nothing on success"},
+    {"help", "h", "", "this text"},
+    {"version", "v", "", "the version"},
+};
+const std::set<QString> Everywhere = {"trace", "timeout", "quiet", "help", "version"};
+
+struct TCommandHelp {
+    const char *Synopsis;
+    const char *Summary;
+    std::set<QString> Takes; // beyond the options every command takes; "file" for a FILE word
+    int LongestAnswer;       // bytes of the longest answer it waits for, for the least time-out
+};
+
+const std::map<QString, TCommandHelp> Commands = {
+    {"ports",
+     {"ports [--bind COMn PATH | --unbind COMn]",
+      "list COM1 to COM8 and the serial devices present; link or unlink a port",
+      {"bind", "unbind"},
+      0}},
+    {"read",
+     {"read -p P [-t servo|controller] [-o FILE] [--json]",
+      "read the setting and write it as a set-up file (or JSON)",
+      {"port", "target", "output", "json"},
+      ServoReadAnswerSize}},
+    {"program",
+     {"program -p P [-t servo|controller] FILE [--no-verify]",
+      "program the setting of FILE (set-up file or JSON, - for standard input), read it back",
+      {"port", "target", "no-verify", "file"},
+      ServoProgramAnswerSize}},
+    {"erase",
+     {"erase -p P [--no-verify]",
+      "erase the servo to the factory setting, read it back",
+      {"port", "no-verify"},
+      ServoProgramAnswerSize}},
+    {"verify",
+     {"verify -p P FILE",
+      "compare the servo's setting with FILE",
+      {"port", "file"},
+      ServoReadAnswerSize}},
+    {"batch",
+     {"batch -p P FILE [--count N] [--log FILE.csv] [--settle MS]",
+      "production loop: wait for each servo, program, verify, log, wait until taken off",
+      {"port", "file", "count", "log", "settle"},
+      ServoProgramAnswerSize}},
+};
+
+// 10 bits a character at 1200 bit/s.
+int LineTimeMs(int characters) {
+    return (characters * 10 * 1000 + 1199) / 1200;
 }
 
+const char *const Trailer = R"(
+P is COM1 to COM8 (as the window names its ports) or a device path. FILE is a set-up
+file as the window's Save writes it (a settings file is taken too; its ninth line is
+ignored) or the JSON form that read writes (--json); - is standard input or output. A log or
+trace must be a regular file or a new file in an existing folder; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
+2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
+5 a log, trace or output could not be written; 128+N stopped by signal N
+(130 Ctrl-C, 143 SIGTERM).
+)";
+
+QString OptionWords(const TOptionHelp &o) {
+    QString words = *o.Short ? QStringLiteral("-%1, --%2").arg(o.Short, o.Name)
+                             : QStringLiteral("    --%1").arg(o.Name);
+    if (*o.Value)
+        words += QStringLiteral(" ") + o.Value;
+    return words;
+}
+
+// Each option's words, then its text wrapped beside them within 80 columns.
+QString OptionLines(const std::set<QString> &names) {
+    constexpr int Indent = 30;
+    QString text;
+    for (const TOptionHelp &o : Options) {
+        if (!names.count(o.Name))
+            continue;
+        QString line = QStringLiteral("  %1  ").arg(OptionWords(o), -(Indent - 4));
+        for (const QString &word : QString(o.Text).split(' ')) {
+            if (line.size() + word.size() > 79 && line.size() > Indent) {
+                text += line.trimmed().isEmpty() ? QString() : line + "\n";
+                line = QString(Indent, ' ');
+            }
+            line += (line.size() > Indent ? " " : "") + word;
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+QString GeneralHelp() {
+    QString text = QStringLiteral("Usage: dravin-cli COMMAND [OPTIONS]\n\nCommands:\n");
+    for (const auto &[name, command] : Commands)
+        text += QStringLiteral("  %1  %2\n").arg(name, -8).arg(command.Summary);
+    text += QStringLiteral("  %1  %2\n").arg("help", -8).arg("help COMMAND: that command's usage");
+    text += QStringLiteral("\nOptions of every command:\n") + OptionLines(Everywhere) + Trailer;
+    return text;
+}
+
+QString CommandHelp(const QString &name) {
+    const TCommandHelp &command = Commands.at(name);
+    std::set<QString> own = command.Takes;
+    own.erase("file");
+    return QStringLiteral("Usage: dravin-cli %1\n%2.\n\n").arg(command.Synopsis, command.Summary) +
+           (own.empty() ? QString() : QStringLiteral("Options:\n") + OptionLines(own) + "\n") +
+           QStringLiteral("Options of every command:\n") + OptionLines(Everywhere) + Trailer;
+}
+
+void Print(const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+std::nullopt_t Fail(int &exit, const QString &why) {
+    std::fprintf(stderr, "dravin-cli: %s\nTry 'dravin-cli --help'.\n", qPrintable(why));
+    exit = ExitUsage;
+    return std::nullopt;
+}
+
+// Plain decimal digits only: " 100" or "+100" is no number of milliseconds.
 std::optional<int> Number(const QString &text, int low, int high) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < low || value > high)
         return std::nullopt;
     return value;
 }
 } // namespace
 
-std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments, int &exit) {
+std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
+                                            const QString &portFromEnvironment, int &exit) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption port("port", "", "P"), target("target", "", "TARGET"),
-        output("output", "", "FILE"), json("json", ""), noVerify("no-verify", ""),
-        count("count", "", "N"), log("log", "", "FILE"), trace("trace", "", "FILE"),
-        timeout("timeout", "", "MS"), quiet("quiet", ""), help({"h", "help"}, ""),
-        version({"v", "version"}, ""), bind("bind", "", "COMn"), unbind("unbind", "", "COMn");
-    parser.addOptions({port, target, output, json, noVerify, count, log, trace, timeout, quiet,
-                       help, version, bind, unbind});
-    if (!parser.parse(arguments)) {
-        Fail(exit, parser.errorText());
-        return std::nullopt;
+    std::map<QString, QCommandLineOption> option;
+    for (const TOptionHelp &o : Options) {
+        QStringList names{o.Name};
+        if (*o.Short)
+            names.prepend(o.Short);
+        option.emplace(o.Name, QCommandLineOption(names, o.Text, o.Value));
+        parser.addOption(option.at(o.Name));
     }
+    if (!parser.parse(arguments))
+        return Fail(exit, parser.errorText());
     exit = ExitDone;
-    if (parser.isSet(help)) {
-        std::fputs(Usage, stdout);
+    const QStringList words = parser.positionalArguments();
+    const bool helpWord = !words.isEmpty() && words[0] == "help";
+    if (parser.isSet(option.at("help")) || helpWord) {
+        const QString about = helpWord ? words.value(1) : words.value(0);
+        if (!about.isEmpty() && !Commands.count(about))
+            return Fail(exit, "unknown command '" + about + "'");
+        Print(about.isEmpty() ? GeneralHelp() : CommandHelp(about));
         return std::nullopt;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(option.at("version"))) {
         std::printf("dravin-cli %s\n", DRAVIN_VERSION);
         return std::nullopt;
     }
 
     TCliOptions o;
-    const QStringList words = parser.positionalArguments();
-    if (words.isEmpty()) {
-        Fail(exit, "no command given");
-        return std::nullopt;
-    }
+    if (words.isEmpty())
+        return Fail(exit, "no command given");
     o.Command = words[0];
-    const auto takes = Takes.find(o.Command);
-    if (takes == Takes.end()) {
-        Fail(exit, "unknown command '" + o.Command + "'");
-        return std::nullopt;
-    }
-    const std::set<QString> &allowed = takes->second;
+    const auto command = Commands.find(o.Command);
+    if (command == Commands.end())
+        return Fail(exit, "unknown command '" + o.Command + "'");
+    const std::set<QString> &allowed = command->second.Takes;
+    std::set<QString> seen;
     for (const QString &name : parser.optionNames()) {
-        const QString longName = name == "h" ? "help" : name == "v" ? "version" : name;
-        const bool everywhere = longName == "trace" || longName == "timeout" || longName == "quiet";
-        if (!everywhere && !allowed.count(longName)) {
-            Fail(exit, "--" + longName + " is not an option of " + o.Command);
-            return std::nullopt;
-        }
+        QString longName = name;
+        for (const TOptionHelp &h : Options)
+            if (name == h.Short)
+                longName = h.Name;
+        if (!Everywhere.count(longName) && !allowed.count(longName))
+            return Fail(exit, "--" + longName + " is not an option of " + o.Command);
+        if (!seen.insert(longName).second)
+            return Fail(exit, "--" + longName + " is given twice");
+        const bool takesValue = *std::find_if(std::begin(Options), std::end(Options), [&](auto &h) {
+                                     return longName == h.Name;
+                                 })->Value;
+        if (takesValue && parser.value(option.at(longName)).isEmpty())
+            return Fail(exit, "--" + longName + " needs a value, not an empty one");
     }
-    o.Bind = parser.value(bind);
-    o.Unbind = parser.value(unbind);
-    if (parser.isSet(bind) && parser.isSet(unbind)) {
-        Fail(exit, "--bind and --unbind go one at a time");
-        return std::nullopt;
-    }
+    const auto value = [&](const char *name) { return parser.value(option.at(name)); };
+    const auto isSet = [&](const char *name) { return parser.isSet(option.at(name)); };
+    o.Bind = value("bind");
+    o.Unbind = value("unbind");
+    if (isSet("bind") && isSet("unbind"))
+        return Fail(exit, "--bind and --unbind go one at a time");
     // ports --bind COMn PATH: the device path stands where a file would.
-    const bool takesFile = allowed.count("file") > 0 || parser.isSet(bind);
-    if (words.size() > (takesFile ? 2 : 1)) {
-        Fail(exit, "too many arguments for " + o.Command);
-        return std::nullopt;
-    }
+    const bool takesFile = allowed.count("file") > 0 || isSet("bind");
+    if (words.size() > (takesFile ? 2 : 1))
+        return Fail(exit, "too many arguments for " + o.Command);
     if (takesFile) {
-        if (words.size() < 2) {
-            Fail(exit, parser.isSet(bind)
-                           ? QString("--bind needs the device path after COMn")
-                           : o.Command + " needs a set-up file (or - for standard input)");
-            return std::nullopt;
-        }
+        if (words.size() < 2 || words[1].isEmpty())
+            return Fail(exit, isSet("bind")
+                                  ? QString("--bind needs the device path after COMn")
+                                  : o.Command + " needs a set-up file (or - for standard input)");
         o.File = words[1];
     }
     if (allowed.count("port")) {
-        if (!parser.isSet(port) || parser.value(port).isEmpty()) {
-            Fail(exit, o.Command + " needs --port (COM1 to COM8 or a device path)");
-            return std::nullopt;
-        }
-        o.Port = parser.value(port);
+        o.Port = isSet("port") ? value("port") : portFromEnvironment;
+        if (o.Port.isEmpty())
+            return Fail(exit,
+                        o.Command + " needs --port (COM1 to COM8 or a device path) or DRAVIN_PORT");
     }
-    if (parser.isSet(target)) {
-        const QString t = parser.value(target);
-        if (t != "servo" && t != "controller") {
-            Fail(exit, "--target is servo or controller, not '" + t + "'");
-            return std::nullopt;
-        }
+    if (isSet("target")) {
+        const QString t = value("target");
+        if (t != "servo" && t != "controller")
+            return Fail(exit, "--target is servo or controller, not '" + t + "'");
         o.Target = t == "servo" ? TTarget::Servo : TTarget::Controller;
     }
-    o.Output = parser.value(output);
-    o.Json = parser.isSet(json);
-    o.Verify = !parser.isSet(noVerify);
-    if (parser.isSet(count)) {
-        const auto n = Number(parser.value(count), 1, 1000000);
-        if (!n) {
-            Fail(exit, "--count is a number of servos from 1");
-            return std::nullopt;
-        }
+    o.Output = value("output");
+    o.Json = isSet("json");
+    o.Verify = !isSet("no-verify");
+    if (isSet("count")) {
+        const auto n = Number(value("count"), 1, 1000000);
+        if (!n)
+            return Fail(exit, "--count is a number of servos from 1 to 1000000");
         o.Count = *n;
     }
-    o.Log = parser.value(log);
-    o.Trace = parser.value(trace);
-    if (parser.isSet(timeout)) {
-        const auto ms = Number(parser.value(timeout), 1, 600000);
-        if (!ms) {
-            Fail(exit, "--timeout is a number of milliseconds from 1 to 600000");
-            return std::nullopt;
-        }
+    o.Log = value("log");
+    if (isSet("settle")) {
+        const auto ms = Number(value("settle"), 100, 600000);
+        if (!ms)
+            return Fail(exit, "--settle is a number of milliseconds from 100 to 600000");
+        o.SettleMs = *ms;
+    }
+    o.Trace = value("trace");
+    if (isSet("timeout")) {
+        const int least = LineTimeMs(command->second.LongestAnswer);
+        const auto ms = Number(value("timeout"), std::max(1, least), 600000);
+        if (!ms)
+            return Fail(exit, QStringLiteral("--timeout is a number of milliseconds from %1 to "
+                                             "600000 (%2's answer takes %1 ms on the line)")
+                                  .arg(std::max(1, least))
+                                  .arg(o.Command));
         o.TimeOutMs = *ms;
     }
-    o.Quiet = parser.isSet(quiet);
+    o.Quiet = isSet("quiet");
     return o;
 }

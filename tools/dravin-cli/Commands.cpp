@@ -2,11 +2,10 @@
 #include "Commands.h"
 
 #include "Session.h"
+#include "SettingLines.h"
 #include "SettingModel.h"
 #include "SetupFile.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cstdio>
 
 namespace {
@@ -35,6 +34,9 @@ bool Compare(const TDravin &expected, const TDravin &actual, const char *expecte
 int ReadBack(TSession &session, const char *command, const TDravin &expected,
              const char *expectedWord, const TCliOptions &options) {
     const TExchangeResult back = ReadServoSetting(session.Link(), session.TimeOutMs());
+    if (TSession::StopSignal())
+        return TSession::Stopped(command, "reading the setting back: it was written, but it is "
+                                          "not verified");
     if (!back.Verdict.Accepted)
         return Failed(command, back, session.TimeOutMs(), "written, but reading it back failed: ");
     if (!Compare(expected, SettingOf(back.Block), expectedWord))
@@ -42,11 +44,16 @@ int ReadBack(TSession &session, const char *command, const TDravin &expected,
     Say(options, std::string(command) + ": done and verified");
     return ExitDone;
 }
+
 // Sends the program (or erase) frame of `frame`; then, unless told not to, reads the setting
 // back and compares it with `expected`.
 int WriteToServo(TSession &session, const char *command, const TDravin &frame,
                  const TDravin &expected, const char *expectedWord, const TCliOptions &options) {
     const TExchangeResult result = ProgramServoSetting(session.Link(), frame, session.TimeOutMs());
+    if (TSession::StopSignal())
+        return TSession::Stopped(command, std::string(frame.EraseMode ? "erasing" : "programming") +
+                                              " the servo: its setting is unknown; verify it "
+                                              "before it is used");
     if (!result.Verdict.Accepted)
         return Failed(command, result, session.TimeOutMs());
     if (!options.Verify) {
@@ -59,81 +66,82 @@ int WriteToServo(TSession &session, const char *command, const TDravin &frame,
 
 int RunRead(const TCliOptions &options) {
     int exit = ExitDone;
-    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    if (!CheckOutput("output", options.Output, {}, exit))
+        return exit;
+    const std::unique_ptr<TSession> session = TSession::Open(options, {}, exit);
     if (!session)
         return exit;
     const bool servo = options.Target == TTarget::Servo;
     const TExchangeResult result =
         servo ? ReadServoSetting(session->Link(), session->TimeOutMs())
               : ReadControllerSetting(session->Link(), session->TimeOutMs());
+    if (TSession::StopSignal())
+        return session->Finish(
+            TSession::Stopped("read", "reading the setting; nothing was written"));
     if (!result.Verdict.Accepted)
-        return Failed("read", result, session->TimeOutMs());
+        return session->Finish(Failed("read", result, session->TimeOutMs()));
     const TDravin set = SettingOf(result.Block);
-    if (options.Json) {
-        const QJsonObject object{{"PulseStretch", set.PulseStretch},
-                                 {"Speed", set.Speed},
-                                 {"Punch", set.Punch},
-                                 {"DeadBandWidth", set.DeadBandWidth},
-                                 {"Damping", set.Damping},
-                                 {"ProtectionTimer", set.ProtectionTimer},
-                                 {"Limit", LimitStep(set)},
-                                 {"UpperEnd", set.UpperEnd},
-                                 {"LowerEnd", set.LowerEnd}};
-        std::printf("%s\n", QJsonDocument(object).toJson(QJsonDocument::Compact).constData());
-        return std::fflush(stdout) == 0 ? ExitDone : ExitUsage;
-    }
+    const std::vector<std::string> lines =
+        options.Json ? std::vector<std::string>{SettingJson(set)} : SettingLines(set);
     std::string error;
-    if (!WriteSetupFile(options.Output.toStdString(), set, error)) {
+    if (!WriteOutput(options.Output.toStdString(), lines, options.Json ? "\n" : "\r\n", error)) {
         std::fprintf(stderr, "dravin-cli: read: %s\n", error.c_str());
-        return ExitUsage;
+        return session->Finish(ExitOutput);
     }
-    return ExitDone;
+    return session->Finish(ExitDone);
 }
 
 int RunProgram(const TCliOptions &options) {
     int exit = ExitDone;
-    const std::optional<TDravin> set = FileSetting(options, exit);
-    if (!set)
+    const std::optional<TSetupFile> file = FileSetting(options, exit);
+    if (!file)
         return exit;
-    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    const std::unique_ptr<TSession> session = TSession::Open(options, InputsOf(options), exit);
     if (!session)
         return exit;
     if (options.Target == TTarget::Controller) {
         const TExchangeResult result =
-            ProgramControllerSetting(session->Link(), *set, session->TimeOutMs());
+            ProgramControllerSetting(session->Link(), file->Set, session->TimeOutMs());
+        if (TSession::StopSignal())
+            return session->Finish(TSession::Stopped(
+                "program", "waiting for the universal controller; nothing was handed to it"));
         if (!result.Verdict.Accepted)
-            return Failed("program", result, session->TimeOutMs());
+            return session->Finish(Failed("program", result, session->TimeOutMs()));
         if (options.Verify)
             Say(options, "program: handed to the universal controller; it cannot be read back, "
                          "so the setting is not verified");
-        return ExitDone;
+        return session->Finish(ExitDone);
     }
-    return WriteToServo(*session, "program", *set, *set, "wrote", options);
+    return session->Finish(
+        WriteToServo(*session, "program", file->Set, file->Set, "wrote", options));
 }
 
 int RunErase(const TCliOptions &options) {
     int exit = ExitDone;
-    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    const std::unique_ptr<TSession> session = TSession::Open(options, {}, exit);
     if (!session)
         return exit;
     TDravin erase; // the factory setting, carried in an erase frame
     erase.EraseMode = true;
-    return WriteToServo(*session, "erase", erase, TDravin{}, "factory setting", options);
+    return session->Finish(
+        WriteToServo(*session, "erase", erase, TDravin{}, "factory setting", options));
 }
 
 int RunVerify(const TCliOptions &options) {
     int exit = ExitDone;
-    const std::optional<TDravin> set = FileSetting(options, exit);
-    if (!set)
+    const std::optional<TSetupFile> file = FileSetting(options, exit);
+    if (!file)
         return exit;
-    const std::unique_ptr<TSession> session = TSession::Open(options, exit);
+    const std::unique_ptr<TSession> session = TSession::Open(options, InputsOf(options), exit);
     if (!session)
         return exit;
     const TExchangeResult result = ReadServoSetting(session->Link(), session->TimeOutMs());
+    if (TSession::StopSignal())
+        return session->Finish(TSession::Stopped("verify", "reading the setting"));
     if (!result.Verdict.Accepted)
-        return Failed("verify", result, session->TimeOutMs());
-    if (!Compare(*set, SettingOf(result.Block), "file has"))
-        return ExitWrongAnswer;
+        return session->Finish(Failed("verify", result, session->TimeOutMs()));
+    if (!Compare(file->Set, SettingOf(result.Block), "file has"))
+        return session->Finish(ExitWrongAnswer);
     Say(options, "verify: the servo holds the file's setting");
-    return ExitDone;
+    return session->Finish(ExitDone);
 }

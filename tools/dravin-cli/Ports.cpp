@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 QString ReadLine(const QString &path) {
@@ -44,7 +47,24 @@ int ComNumber(const QString &name) {
     return n >= 1 && n <= 8 ? n : 0;
 }
 
-// Makes or removes the COMn link in the folder the window keeps its settings in.
+// The COMn link that decides what COMn is: the program folder's before the user folder's.
+QString WinningLink(int n) {
+    for (const QString &folder : {ProgramFolder(), UserFolder()}) {
+        const QString link = folder + QStringLiteral("COM%1").arg(n);
+        if (!folder.isEmpty() && (QFileInfo(link).isSymLink() || QFileInfo::exists(link)))
+            return link;
+    }
+    return {};
+}
+
+QString Describe(int n) {
+    const QString link = WinningLink(n);
+    return link.isEmpty() ? QString::fromStdString(ComPortPath(n))
+                          : link + " -> " + QFileInfo(link).symLinkTarget();
+}
+
+// Makes or removes the COMn link in the folder the window keeps its settings in. A link there
+// that another one comes before would change nothing: that is refused rather than reported done.
 int Bind(const TCliOptions &options) {
     const QString com = options.Bind.isEmpty() ? options.Unbind : options.Bind;
     const int n = ComNumber(com);
@@ -54,30 +74,54 @@ int Bind(const TCliOptions &options) {
         return ExitUsage;
     }
     const QString folder = SettingsFolder();
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "dravin-cli: ports: no folder for the port links: the program "
+                             "folder is read-only and neither XDG_CONFIG_HOME nor HOME is set\n");
+        return ExitPort;
+    }
     const QString link = folder + QStringLiteral("COM%1").arg(n);
+    const QString winner = WinningLink(n);
+    if (!winner.isEmpty() && winner != link) {
+        std::fprintf(stderr,
+                     "dravin-cli: ports: COM%d stays %s: that link comes before %s, and its "
+                     "folder cannot be changed by this user; remove it there as its owner\n",
+                     n, qPrintable(Describe(n)), qPrintable(link));
+        return ExitPort;
+    }
     const QFileInfo there(link);
-    if (there.exists() || there.isSymLink()) {
-        if (!there.isSymLink()) {
-            std::fprintf(stderr, "dravin-cli: ports: %s is not a link; it is left alone\n",
-                         qPrintable(link));
-            return ExitUsage;
-        }
-        if (!QFile::remove(link)) {
-            std::fprintf(stderr, "dravin-cli: ports: cannot remove %s\n", qPrintable(link));
-            return ExitUsage;
-        }
-    }
-    if (options.Bind.isEmpty()) {
-        std::printf("COM%d: no link any more; it is %s now\n", n, ComPortPath(n).c_str());
-        return ExitDone;
-    }
-    if (!QDir().mkpath(folder) || !QFile::link(options.File, link)) {
-        std::fprintf(stderr, "dravin-cli: ports: cannot make the link %s\n", qPrintable(link));
+    if ((there.exists() || there.isSymLink()) && !there.isSymLink()) {
+        std::fprintf(stderr, "dravin-cli: ports: %s is not a link; it is left alone\n",
+                     qPrintable(link));
         return ExitUsage;
     }
-    const TPortDiagnosis state = DiagnosePort(options.File.toStdString());
-    std::printf("COM%d -> %s (%s; the link is %s)\n", n, qPrintable(options.File),
-                state.Word.c_str(), qPrintable(link));
+    if (options.Bind.isEmpty()) {
+        if (there.isSymLink() && ::unlink(QFile::encodeName(link).constData()) != 0) {
+            std::fprintf(stderr, "dravin-cli: ports: cannot remove %s: %s\n", qPrintable(link),
+                         std::strerror(errno));
+            return ExitPort;
+        }
+        std::printf("COM%d: %s; it is %s now\n", n,
+                    there.isSymLink() ? "the link is gone" : "had no link",
+                    qPrintable(Describe(n)));
+        return ExitDone;
+    }
+    // Relative to where the command was given, not to the folder the link lives in.
+    const QString target = QFileInfo(options.File).absoluteFilePath();
+    // Made beside the old link and renamed over it: a failure keeps the old one.
+    const QByteArray temporary = QFile::encodeName(link + QStringLiteral(".new"));
+    ::unlink(temporary.constData());
+    if (!QDir().mkpath(folder) ||
+        ::symlink(QFile::encodeName(target).constData(), temporary.constData()) != 0 ||
+        ::rename(temporary.constData(), QFile::encodeName(link).constData()) != 0) {
+        const int err = errno;
+        ::unlink(temporary.constData());
+        std::fprintf(stderr, "dravin-cli: ports: cannot make the link %s: %s\n", qPrintable(link),
+                     std::strerror(err));
+        return ExitPort;
+    }
+    const TPortDiagnosis state = DiagnosePort(target.toStdString());
+    std::printf("COM%d -> %s (%s; the link is %s)\n", n, qPrintable(target), state.Word.c_str(),
+                qPrintable(link));
     if (state.State != TPortState::Ok && !options.Quiet)
         std::fprintf(stderr, "%s\n", state.Detail.c_str());
     return ExitDone;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 const auto ProgramStart = std::chrono::steady_clock::now();
@@ -23,7 +24,8 @@ std::string PortPathFor(const QString &port) {
     return n >= 1 && n <= 8 ? ComPortPath(n) : std::string();
 }
 
-std::unique_ptr<TSession> TSession::Open(const TCliOptions &options, int &exit) {
+std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
+                                         const std::vector<TFileIdentity> &inputs, int &exit) {
     auto session = std::unique_ptr<TSession>(new TSession);
     session->FPath = PortPathFor(options.Port);
     session->FTimeOutMs = options.TimeOutMs;
@@ -34,6 +36,21 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options, int &exit) 
         exit = ExitUsage;
         return nullptr;
     }
+    // The trace is checked and opened before the port: a path that cannot take it ends the
+    // command before anything reaches the line.
+    if (!options.Trace.isEmpty()) {
+        LineFileError error;
+        session->FTraceFile =
+            TOutputFile::Open(options.Trace.toStdString(), TOutputFile::TMode::Truncate,
+                              STDERR_FILENO, inputs, &error);
+        if (!session->FTraceFile) {
+            std::fprintf(stderr, "dravin-cli: --trace: %s\n", error.Message.c_str());
+            exit = ExitUsage;
+            return nullptr;
+        }
+        session->FTraceFile->Stream() << "# dravin-cli trace of " << session->FPath
+                                      << ": ms since start, direction, bytes" << std::endl;
+    }
     if (const int err = TPortLink::Open(session->FPath, session->FPort); err != 0) {
         const TPortDiagnosis why = DiagnosePort(session->FPath, err);
         std::fprintf(stderr, "dravin-cli: %s cannot be opened (%s)\n%s\n", qPrintable(options.Port),
@@ -41,21 +58,50 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options, int &exit) 
         exit = ExitPort;
         return nullptr;
     }
-    if (!options.Trace.isEmpty()) {
-        session->FTraceFile.open(options.Trace.toStdString(), std::ios::out | std::ios::trunc);
-        if (!session->FTraceFile) {
-            std::fprintf(stderr, "dravin-cli: cannot write the trace %s: %s\n",
-                         qPrintable(options.Trace), std::strerror(errno));
-            exit = ExitUsage;
-            return nullptr;
-        }
-        session->FTraceFile << "# dravin-cli trace of " << session->FPath
-                            << ": ms since start, direction, bytes\n";
-        session->FTrace =
-            std::make_unique<TTraceLink>(*session->FPort, session->FTraceFile, ProgramStart);
-    }
+    session->FSignals =
+        std::make_unique<TTerminationSignals>(std::initializer_list<int>{SIGINT, SIGTERM, SIGHUP});
+    session->FPort->StopWhen([] { return StopSignal() != 0; });
+    if (session->FTraceFile)
+        session->FTrace = std::make_unique<TTraceLink>(*session->FPort,
+                                                       session->FTraceFile->Stream(), ProgramStart);
     exit = ExitDone;
     return session;
+}
+
+TSession::~TSession() = default;
+
+int TSession::Stopped(const char *command, const std::string &underWay) {
+    const int signal = StopSignal();
+    const char *name = sigabbrev_np(signal);
+    std::fprintf(stderr, "dravin-cli: %s: stopped by SIG%s while %s\n", command,
+                 name ? name : std::to_string(signal).c_str(), underWay.c_str());
+    return ExitSignalBase + signal;
+}
+
+int TSession::Finish(int status) {
+    if (!FTraceFile || FTraceFile->Sync())
+        return status;
+    std::fprintf(stderr, "dravin-cli: the trace %s could not be written: %s\n",
+                 FTraceFile->Name().c_str(), std::strerror(FTraceFile->Errno()));
+    return status == ExitDone ? ExitOutput : status;
+}
+
+std::vector<TFileIdentity> InputsOf(const TCliOptions &options) {
+    std::vector<TFileIdentity> inputs;
+    if (!options.File.isEmpty() && options.File != "-" && options.Bind.isEmpty())
+        if (const auto id = IdentityOf(options.File.toStdString()))
+            inputs.push_back(*id);
+    return inputs;
+}
+
+bool CheckOutput(const QString &option, const QString &path,
+                 const std::vector<TFileIdentity> &inputs, int &exit) {
+    LineFileError error;
+    if (path.isEmpty() || path == "-" || CheckOutputPath(path.toStdString(), inputs, &error))
+        return true;
+    std::fprintf(stderr, "dravin-cli: --%s: %s\n", qPrintable(option), error.Message.c_str());
+    exit = ExitUsage;
+    return false;
 }
 
 int ExitFor(const TExchangeResult &result) {
@@ -93,9 +139,9 @@ std::string DescribeDifference(const TSettingDifference &d, const char *expected
            ", servo holds " + std::to_string(d.Actual);
 }
 
-std::optional<TDravin> FileSetting(const TCliOptions &options, int &exit) {
+std::optional<TSetupFile> FileSetting(const TCliOptions &options, int &exit) {
     std::string error;
-    std::optional<TDravin> set = ReadSetupFile(options.File.toStdString(), error);
+    std::optional<TSetupFile> set = ReadSetupFile(options.File.toStdString(), error);
     if (!set) {
         std::fprintf(stderr, "dravin-cli: %s\n", error.c_str());
         exit = ExitUsage;

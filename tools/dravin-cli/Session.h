@@ -4,32 +4,57 @@
 #include "ByteLink.h"
 #include "CliOptions.h"
 #include "Exchanges.h"
+#include "OutputFile.h"
 #include "PortLink.h"
 #include "SettingModel.h"
+#include "SetupFile.h"
+#include "TerminationSignals.h"
 #include "TraceLink.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TSession {
 public:
-    // Opens the port of `options`; on failure says why (and what to do) on standard error and
-    // gives nothing, with the exit status in `exit`.
-    static std::unique_ptr<TSession> Open(const TCliOptions &options, int &exit);
+    // Opens the trace of `options` (none of `inputs`, nor anything but a file), then the port,
+    // and from then on catches SIGINT, SIGTERM and SIGHUP, which end a wait for the device at
+    // once. On failure says why (and what to do) on standard error and gives nothing, with the
+    // exit status in `exit`.
+    static std::unique_ptr<TSession> Open(const TCliOptions &options,
+                                          const std::vector<TFileIdentity> &inputs, int &exit);
+    ~TSession();
 
     TByteLink &Link() { return FTrace ? static_cast<TByteLink &>(*FTrace) : *FPort; }
     int TimeOutMs() const { return FTimeOutMs; }
+    // The device path the port resolved to.
     const std::string &Path() const { return FPath; }
+    // The signal that asked the command to stop, or 0.
+    static int StopSignal() { return TTerminationSignals::Caught(); }
+    // Says on standard error that `command` stopped while `underWay`, and gives the exit status
+    // of the signal.
+    static int Stopped(const char *command, const std::string &underWay);
+    // `status`, unless the trace could not be written: then says so and why, and a status that
+    // said done becomes ExitOutput.
+    int Finish(int status);
 
 private:
+    TSession() = default;
     std::string FPath;
     int FTimeOutMs = 3000;
+    std::unique_ptr<TTerminationSignals> FSignals;
     std::unique_ptr<TPortLink> FPort;
-    std::ofstream FTraceFile;
+    std::unique_ptr<TOutputFile> FTraceFile;
     std::unique_ptr<TTraceLink> FTrace;
 };
+
+// The input files a command reads, to keep its outputs off them.
+std::vector<TFileIdentity> InputsOf(const TCliOptions &options);
+// Refuses an output path (with exit 2) that is not a regular file or a new file in an existing
+// folder, or is one of `inputs`; "-" and empty are standard output.
+bool CheckOutput(const QString &option, const QString &path,
+                 const std::vector<TFileIdentity> &inputs, int &exit);
 
 // COM1 to COM8 as the window maps them, anything else a device path. Empty for COM0, COM9...
 std::string PortPathFor(const QString &port);
@@ -44,4 +69,4 @@ TDravin SettingOf(const ParameterBlock &block);
 // "Punch: wrote 7, servo holds 5", with `expectedWord` in place of "wrote".
 std::string DescribeDifference(const TSettingDifference &difference, const char *expectedWord);
 // The set-up file of `options`; on a bad file says why and gives nothing, `exit` ExitUsage.
-std::optional<TDravin> FileSetting(const TCliOptions &options, int &exit);
+std::optional<TSetupFile> FileSetting(const TCliOptions &options, int &exit);

@@ -1,100 +1,268 @@
 #include "SetupFile.h"
 
 #include "LineFile.h"
+#include "OutputFile.h"
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "TextToIntDef.h"
 
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-// Standard input is copied into an in-memory file, so it is read by the same bounded reader as
-// any file.
-std::optional<std::vector<std::string>> ReadStandardInput(std::string &error) {
-    const int fd = ::memfd_create("setup-file", MFD_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot read standard input";
+
+// Reads at most one byte beyond what any setting file may hold from `fd`.
+bool ReadBounded(int fd, std::string &bytes, int &err) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            err = errno;
+            return false;
+        }
+        if (n == 0 || bytes.size() > MaxReadBytes)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The bytes of the file (or of standard input), read once: the setting and its checksum come
+// from the same bytes. Regular files only, as the window's Load takes them.
+std::optional<std::string> LoadBytes(const std::string &name, std::string &error) {
+    int err = 0;
+    std::string bytes;
+    if (name == "-") {
+        if (!ReadBounded(STDIN_FILENO, bytes, err)) {
+            error = std::string("cannot read standard input: ") + std::strerror(err);
+            return std::nullopt;
+        }
+        if (bytes.empty()) {
+            error = "standard input is empty; give the setting on it, or a set-up file";
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    LineFileError failure; // its messages say why a file is refused, and it opens no device
+    if (!ReadLines(name, ParameterLineCount, &failure)) {
+        error = failure.Message;
         return std::nullopt;
     }
-    char buffer[4096];
-    std::size_t total = 0;
-    for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        total += static_cast<std::size_t>(n);
-        if (total > MaxReadBytes + 1 || ::write(fd, buffer, static_cast<std::size_t>(n)) != n)
-            break; // more than any setting: the reader refuses it as too large
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || !ReadBounded(fd, bytes, err)) {
+        error = "cannot read \"" + name + "\": " + std::strerror(fd < 0 ? errno : err);
+        if (fd >= 0)
+            ::close(fd);
+        return std::nullopt;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The lines of `bytes` as the bounded line reader takes them from a file.
+std::optional<std::vector<std::string>> LinesOf(const std::string &bytes, const std::string &where,
+                                                std::string &error) {
+    const int fd = ::memfd_create("setup-file", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        error = "cannot read " + where + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return std::nullopt;
     }
     LineFileError failure;
     auto lines = ReadLines("/proc/self/fd/" + std::to_string(fd), ParameterLineCount, &failure);
     ::close(fd);
     if (!lines)
-        error = failure.Message;
+        error = where + ": " + std::strerror(failure.Errno) +
+                (failure.Errno == EFBIG ? " (too large to hold a setting)" : "");
     return lines;
 }
 
 bool IsNumber(const std::string &text) {
     return TextToIntDef(text, -1) != -1 || TextToIntDef(text, 0) != 0;
 }
-} // namespace
 
-std::optional<TDravin> ReadSetupFile(const std::string &name, std::string &error) {
-    std::optional<std::vector<std::string>> lines;
-    if (name == "-") {
-        lines = ReadStandardInput(error);
-    } else {
-        LineFileError failure;
-        lines = ReadLines(name, ParameterLineCount, &failure);
-        if (!lines)
-            error = failure.Message;
-    }
-    if (!lines)
-        return std::nullopt;
-    const std::string where = (name == "-" ? std::string("standard input") : name) + ", line ";
+// Decimal digits with an optional sign, too large for any value.
+bool IsHugeNumber(const std::string &text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i != std::string::npos && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos &&
+           !IsNumber(text);
+}
+
+std::string OutOfRange(const std::string &where, int index, const std::string &shown) {
+    const TRange range = SettingValueRanges[index];
+    return where + SettingValueNames[index] + " " + shown + " is outside " +
+           std::to_string(range.Low) + " to " + std::to_string(range.High);
+}
+
+// The eight values in line order from the lines of a set-up file.
+std::optional<TIncomingSetting> FromLines(const std::vector<std::string> &lines,
+                                          const std::string &shownName, std::string &error) {
+    std::int32_t values[ParameterLineCount];
     for (int i = 0; i < ParameterLineCount; ++i) {
-        const std::string line = i < static_cast<int>(lines->size()) ? (*lines)[i] : "";
-        if (i >= static_cast<int>(lines->size()) || !IsNumber(line)) {
-            error = where + std::to_string(i + 1) + ": " + SettingValueNames[i] +
-                    (i >= static_cast<int>(lines->size())
-                         ? " is missing"
-                         : " is not a number: \"" + line.substr(0, 40) + "\"");
+        const std::string where = shownName + ", line " + std::to_string(i + 1) + ": ";
+        if (i >= static_cast<int>(lines.size())) {
+            error = where + SettingValueNames[i] + " is missing";
             return std::nullopt;
         }
+        const std::string &line = lines[static_cast<std::size_t>(i)];
+        if (IsHugeNumber(line)) {
+            error = OutOfRange(where, i, Printable(line));
+            return std::nullopt;
+        }
+        if (!IsNumber(line)) {
+            error = where + SettingValueNames[i] + " is not a number: \"" + Printable(line) + "\"";
+            return std::nullopt;
+        }
+        values[i] = TextToIntDef(line, -1);
     }
-    TSettingModel model;
-    const auto value = [&](int i) { return TextToIntDef((*lines)[i], -1); };
-    const TIncomingSetting in = {value(0), value(1), value(2), value(3),
-                                 value(4), value(5), value(6), value(7)};
-    if (const int bad = FirstValueOutOfRange(in); bad >= 0) {
-        const TRange range = SettingValueRanges[bad];
-        error = where + std::to_string(bad + 1) + ": " + SettingValueNames[bad] + " " +
-                std::to_string(value(bad)) + " is outside " + std::to_string(range.Low) + " to " +
-                std::to_string(range.High);
+    return TIncomingSetting{values[0], values[1], values[2], values[3],
+                            values[4], values[5], values[6], values[7]};
+}
+
+// The same from the JSON object `read --json` writes; the Limit step must match the end points.
+std::optional<TIncomingSetting> FromJson(const std::string &bytes, const std::string &shownName,
+                                         std::string &error) {
+    QJsonParseError parsed;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &parsed);
+    if (!document.isObject()) {
+        error = shownName + ": not a JSON object (" + parsed.errorString().toStdString() + ")";
         return std::nullopt;
     }
-    StoreSetting(model, in);
-    if (model.Set.UpperEnd != in.UpperEnd || model.Set.LowerEnd != in.LowerEnd) {
-        error = (name == "-" ? std::string("standard input") : name) +
-                ", lines 7 and 8: the end points " + std::to_string(in.UpperEnd) + " and " +
-                std::to_string(in.LowerEnd) +
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (std::none_of(SettingFieldNames, SettingFieldNames + SettingFieldCount,
+                         [&](const char *name) { return it.key() == QLatin1String(name); })) {
+            error = shownName + ": unknown key \"" + Printable(it.key().toStdString()) + "\"";
+            return std::nullopt;
+        }
+    std::int32_t values[SettingFieldCount];
+    for (int i = 0; i < SettingFieldCount; ++i) {
+        const QJsonValue v = object.value(SettingFieldNames[i]);
+        const double number = v.toDouble();
+        if (v.isUndefined()) {
+            error = shownName + ": \"" + SettingFieldNames[i] + "\" is missing";
+            return std::nullopt;
+        }
+        if (!v.isDouble() || number != static_cast<double>(static_cast<std::int64_t>(number))) {
+            error = shownName + ": \"" + SettingFieldNames[i] + "\" is not a whole number";
+            return std::nullopt;
+        }
+        if (number < INT32_MIN || number > INT32_MAX) {
+            error = shownName + ": \"" + SettingFieldNames[i] + "\" is out of range";
+            return std::nullopt;
+        }
+        values[i] = static_cast<std::int32_t>(number);
+    }
+    const TIncomingSetting in{values[0], values[1], values[2], values[3],
+                              values[4], values[5], values[7], values[8]};
+    if (FirstValueOutOfRange(in) < 0 && LimitStepFromEnds(in.UpperEnd, in.LowerEnd) != values[6]) {
+        error = shownName + ": \"Limit\" " + std::to_string(values[6]) +
+                " is not the step of the end points " + std::to_string(in.UpperEnd) + " and " +
+                std::to_string(in.LowerEnd);
+        return std::nullopt;
+    }
+    return in;
+}
+
+bool LooksLikeJson(const std::string &bytes) {
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && bytes[first] == '{';
+}
+} // namespace
+
+std::string Printable(const std::string &text, std::size_t limit) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\n' || c == '\t' || c == '\\') {
+            shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\\\";
+        } else if (c < 0x20 || c >= 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            shown += hex;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    if (text.size() > limit)
+        shown += "...";
+    return shown;
+}
+
+std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &error) {
+    const std::optional<std::string> bytes = LoadBytes(name, error);
+    if (!bytes)
+        return std::nullopt;
+    const std::string shownName = name == "-" ? std::string("standard input") : name;
+    std::optional<TIncomingSetting> in;
+    const bool json = LooksLikeJson(*bytes);
+    if (json) {
+        in = FromJson(*bytes, shownName, error);
+    } else if (const auto lines = LinesOf(*bytes, shownName, error)) {
+        in = FromLines(*lines, shownName, error);
+    }
+    if (!in)
+        return std::nullopt;
+    if (const int bad = FirstValueOutOfRange(*in); bad >= 0) {
+        const std::int32_t values[] = {in->PulseStretch,  in->Speed,   in->Punch,
+                                       in->DeadBandWidth, in->Damping, in->ProtectionTimer,
+                                       in->UpperEnd,      in->LowerEnd};
+        error = OutOfRange(json ? shownName + ": "
+                                : shownName + ", line " + std::to_string(bad + 1) + ": ",
+                           bad, std::to_string(values[bad]));
+        return std::nullopt;
+    }
+    TSettingModel model;
+    StoreSetting(model, *in);
+    if (model.Set.UpperEnd != in->UpperEnd || model.Set.LowerEnd != in->LowerEnd) {
+        error = shownName + ": the end points " + std::to_string(in->UpperEnd) + " and " +
+                std::to_string(in->LowerEnd) +
                 " are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)";
         return std::nullopt;
     }
-    return model.Set;
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(*bytes), QCryptographicHash::Sha256);
+    return TSetupFile{model.Set, shownName, digest.toHex().toStdString()};
 }
 
-bool WriteSetupFile(const std::string &name, const TDravin &set, std::string &error) {
-    const std::vector<std::string> lines = SettingLines(set);
+const char *const SettingFieldNames[SettingFieldCount] = {
+    "PulseStretch",    "Speed", "Punch",    "DeadBandWidth", "Damping",
+    "ProtectionTimer", "Limit", "UpperEnd", "LowerEnd"};
+
+std::array<std::int32_t, SettingFieldCount> SettingFields(const TDravin &set) {
+    return {set.PulseStretch,    set.Speed,      set.Punch,    set.DeadBandWidth, set.Damping,
+            set.ProtectionTimer, LimitStep(set), set.UpperEnd, set.LowerEnd};
+}
+
+std::string SettingJson(const TDravin &set) {
+    const auto values = SettingFields(set);
+    QJsonObject object;
+    for (int i = 0; i < SettingFieldCount; ++i)
+        object.insert(SettingFieldNames[i], values[static_cast<std::size_t>(i)]);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+bool WriteOutput(const std::string &name, const std::vector<std::string> &lines,
+                 const char *standardEnd, std::string &error) {
     if (name.empty() || name == "-") {
         for (const std::string &line : lines)
-            std::printf("%s\r\n", line.c_str());
-        return std::fflush(stdout) == 0;
+            std::printf("%s%s", line.c_str(), standardEnd);
+        return true; // standard output is checked once the command ends
     }
     LineFileError failure;
-    if (WriteLinesReplacing(name, lines, &failure))
+    if (WriteLinesReplacing(FollowLinks(name), lines, &failure))
         return true;
     error = failure.Message;
     return false;

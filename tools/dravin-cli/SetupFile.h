@@ -1,17 +1,42 @@
 // Set-up files for the command line: read strictly (a setting that is not wholly valid is never
-// programmed) and written as the window's Save writes them.
+// programmed) and written as the window's Save writes them. The JSON that `read --json` writes
+// is taken too, so that one servo's setting can be copied to another.
 #pragma once
 
 #include "TDravin.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Reads `name` ("-": standard input). Gives nothing and says which line is wrong in `error`
-// when a line is missing, not a number or out of its range, or when the end points are not
-// those of a Limit step.
-std::optional<TDravin> ReadSetupFile(const std::string &name, std::string &error);
+struct TSetupFile {
+    TDravin Set;
+    std::string Name;   // as given, "standard input" for "-"
+    std::string Sha256; // of the bytes the setting was read from, in lower-case hex
+};
 
-// Writes the eight lines with CR LF to `name` ("-" or empty: standard output), replacing a file
-// whole. False with the reason in `error`.
-bool WriteSetupFile(const std::string &name, const TDravin &set, std::string &error);
+// Reads `name` ("-": standard input). Gives nothing and says what is wrong in `error` (the line
+// or key, its text shown with control bytes escaped) when a value is missing, not a number or
+// out of its range, or when the end points are not those of a Limit step.
+std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &error);
+
+// The nine values a setting is shown by outside the window (JSON keys, CSV columns): the seven
+// parameters, Limit as its step, then its end points UpperEnd and LowerEnd.
+constexpr int SettingFieldCount = 9;
+extern const char *const SettingFieldNames[SettingFieldCount];
+std::array<std::int32_t, SettingFieldCount> SettingFields(const TDravin &set);
+
+// The setting as one JSON object of the nine values.
+std::string SettingJson(const TDravin &set);
+
+// Writes the lines to `name`, replacing a file whole (each line ends in CR LF, as the window's
+// Save writes them; a link is followed), or to standard output for "-" or empty, each line
+// ending in `standardEnd`. False with the reason in `error`.
+bool WriteOutput(const std::string &name, const std::vector<std::string> &lines,
+                 const char *standardEnd, std::string &error);
+
+// `text` with every byte that is not printable ASCII shown as \xHH (\r, \n and \t by name), at
+// most `limit` bytes of it.
+std::string Printable(const std::string &text, std::size_t limit = 40);

@@ -1,0 +1,214 @@
+#include "OutputFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <streambuf>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+bool Refuse(LineFileError *error, int err, const std::string &message) {
+    if (error) {
+        error->Errno = err;
+        error->Message = message;
+    }
+    return false;
+}
+
+std::string Quoted(const std::string &path) {
+    return "\"" + path + "\"";
+}
+
+// A regular file that is none of the inputs; otherwise why not, with what to do.
+bool CheckExisting(const std::string &path, const struct stat &st,
+                   const std::vector<TFileIdentity> &inputs, LineFileError *error) {
+    if (S_ISDIR(st.st_mode))
+        return Refuse(error, EISDIR, Quoted(path) + " is a folder; give a file name.");
+    if (!S_ISREG(st.st_mode))
+        return Refuse(error, ENODEV,
+                      Quoted(path) + " is a device, a pipe or a socket, not a file; give a file "
+                                     "name.");
+    const bool isInput = std::any_of(inputs.begin(), inputs.end(), [&](const TFileIdentity &in) {
+        return in.Device == st.st_dev && in.Inode == st.st_ino;
+    });
+    if (isInput)
+        return Refuse(error, OutputIsAnInput,
+                      Quoted(path) + " is also an input of this command; give another file name.");
+    return true;
+}
+
+std::string FolderOf(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+} // namespace
+
+std::optional<TFileIdentity> IdentityOf(const std::string &path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return TFileIdentity{st.st_dev, st.st_ino};
+}
+
+std::string FollowLinks(const std::string &path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
+        if (n <= 0)
+            return current;
+        const std::string next(target, static_cast<std::size_t>(n));
+        current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
+    }
+    return current;
+}
+
+bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &inputs,
+                     LineFileError *error) {
+    if (path.empty())
+        return Refuse(error, EINVAL, "an empty file name; give a file name.");
+    const std::string target = FollowLinks(path);
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!CheckExisting(path, st, inputs, error))
+            return false;
+        if (::access(target.c_str(), W_OK) != 0)
+            return Refuse(error, errno,
+                          "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        return true;
+    }
+    if (errno != ENOENT)
+        return Refuse(error, errno,
+                      "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+    const std::string folder = FolderOf(target);
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return Refuse(error, ENOENT,
+                      "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) +
+                          " does not exist.");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return Refuse(error, errno,
+                      "cannot make " + Quoted(path) + ": " + std::strerror(errno) + ".");
+    return true;
+}
+
+// Holds what the stream is given until it is flushed, then writes it through the file.
+class TOutputFile::TBuffer : public std::streambuf {
+public:
+    explicit TBuffer(TOutputFile &file) : FFile(file) {}
+
+protected:
+    int overflow(int c) override {
+        if (c != traits_type::eof())
+            FPending.push_back(static_cast<char>(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char *s, std::streamsize n) override {
+        FPending.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+    int sync() override {
+        const bool written = FFile.Write(FPending);
+        FPending.clear();
+        return written ? 0 : -1;
+    }
+
+private:
+    TOutputFile &FFile;
+    std::string FPending;
+};
+
+TOutputFile::TOutputFile(int fd, bool owned, std::string name)
+    : FFd(fd), FOwned(owned), FName(std::move(name)) {}
+
+TOutputFile::~TOutputFile() {
+    if (FStream)
+        FStream->flush();
+    if (FOwned)
+        ::close(FFd);
+}
+
+std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mode, int standardFd,
+                                               const std::vector<TFileIdentity> &inputs,
+                                               LineFileError *error) {
+    if (path == "-")
+        return std::unique_ptr<TOutputFile>(new TOutputFile(
+            standardFd, false, standardFd == STDERR_FILENO ? "standard error" : "standard output"));
+    if (!CheckOutputPath(path, inputs, error))
+        return nullptr;
+    // Whatever was put there since the check is looked at once open; a pipe is not waited on.
+    const int access = mode == TMode::Append ? O_RDWR | O_APPEND : O_WRONLY;
+    const int fd = ::open(FollowLinks(path).c_str(),
+                          access | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Refuse(error, errno, "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        return nullptr;
+    }
+    std::unique_ptr<TOutputFile> file(new TOutputFile(fd, true, path));
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        Refuse(error, errno, "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        return nullptr;
+    }
+    if (!CheckExisting(path, st, inputs, error))
+        return nullptr;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (mode == TMode::Truncate && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
+        Refuse(error, errno, "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        return nullptr;
+    }
+    if (mode == TMode::Append) {
+        file->FSizeAtOpen = st.st_size;
+        char head[4096];
+        const ssize_t n = ::pread(fd, head, sizeof head, 0);
+        if (n < 0) {
+            Refuse(error, errno, "cannot read " + Quoted(path) + ": " + std::strerror(errno) + ".");
+            return nullptr;
+        }
+        const std::string_view text(head, static_cast<std::size_t>(n));
+        file->FFirstLine = std::string(text.substr(0, text.find('\n')));
+    }
+    return file;
+}
+
+bool TOutputFile::Write(std::string_view bytes) {
+    if (FErrno != 0)
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(FFd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            FErrno = n == 0 ? EIO : errno;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool TOutputFile::Sync() {
+    if (FStream)
+        FStream->flush();
+    if (FErrno != 0)
+        return false;
+    // A terminal or a pipe has no disk to sync to (EINVAL); that loses nothing.
+    if (::fsync(FFd) != 0 && errno != EINVAL && errno != EROFS) {
+        FErrno = errno;
+        return false;
+    }
+    return true;
+}
+
+std::ostream &TOutputFile::Stream() {
+    if (!FStream) {
+        FBuffer = std::make_unique<TBuffer>(*this);
+        FStream = std::make_unique<std::ostream>(FBuffer.get());
+    }
+    return *FStream;
+}

@@ -1,0 +1,82 @@
+// Where a log, a trace or an output goes: a standard stream for "-", else a regular file or a
+// new file in an existing folder. Anything else (a pipe, a device such as the serial port
+// itself, a folder) is refused before it is opened, so nothing waits on a FIFO and no text
+// reaches a device. A link is followed to the file it names, which is made when missing, as a
+// shell's redirection does.
+#pragma once
+
+#include "LineFile.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+// A file as the system knows it, to tell whether an output would overwrite an input.
+struct TFileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+};
+// Nothing for a path that names no file.
+std::optional<TFileIdentity> IdentityOf(const std::string &path);
+
+// Errno values of a refused output path beyond the system's own.
+constexpr int OutputIsAnInput = EEXIST; // the path names one of the command's input files
+
+// The file `path` stands for with every link followed, also a dangling one; `path` itself when
+// a link cannot be read.
+std::string FollowLinks(const std::string &path);
+
+// Checks, opening and creating nothing, that `path` may take an output: a regular file or the
+// name of a new one in an existing folder, and none of `inputs`. The refusal's errno is EISDIR
+// (a folder), ENODEV (a device, pipe or socket), ENOENT (no such folder), OutputIsAnInput, or
+// what the system said; its message names the path and what to do.
+bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &inputs,
+                     LineFileError *error);
+
+class TOutputFile {
+public:
+    enum class TMode { Truncate, Append };
+
+    // "-" is the standard stream `standardFd`; any other path is checked as CheckOutputPath
+    // does and opened (created when missing) without waiting on anything.
+    static std::unique_ptr<TOutputFile> Open(const std::string &path, TMode mode, int standardFd,
+                                             const std::vector<TFileIdentity> &inputs,
+                                             LineFileError *error);
+    ~TOutputFile();
+    TOutputFile(const TOutputFile &) = delete;
+    TOutputFile &operator=(const TOutputFile &) = delete;
+
+    // Writes all the bytes; false after the first failure, which is kept.
+    bool Write(std::string_view bytes);
+    // Writes what the stream holds and puts a file's content on its disk.
+    bool Sync();
+    bool Failed() const { return FErrno != 0; }
+    // The errno of the first failed write or sync; 0 while none failed.
+    int Errno() const { return FErrno; }
+    // The path, or "standard output" / "standard error".
+    const std::string &Name() const { return FName; }
+    // The file's bytes when it was opened (0 for a stream).
+    off_t SizeAtOpen() const { return FSizeAtOpen; }
+    // The first line of what the file held when it was opened (at most 4 KiB), for appending
+    // under the same header.
+    const std::string &FirstLine() const { return FFirstLine; }
+    // A stream onto the file: each flush writes what it holds, and a failure is kept as above.
+    std::ostream &Stream();
+
+private:
+    TOutputFile(int fd, bool owned, std::string name);
+    class TBuffer;
+
+    int FFd;
+    bool FOwned;
+    std::string FName;
+    int FErrno = 0;
+    off_t FSizeAtOpen = 0;
+    std::string FFirstLine;
+    std::unique_ptr<TBuffer> FBuffer;
+    std::unique_ptr<std::ostream> FStream;
+};

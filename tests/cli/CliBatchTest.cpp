@@ -1,0 +1,199 @@
+// The production batch against servo-sim: each servo programmed once however it is put on and
+// taken off, its row in the record, and a stop by signal that says so in its status.
+#include "CliFixture.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
+namespace {
+int ProgramFrames(const servosim::Bytes &received) {
+    return static_cast<int>(std::count(received.begin(), received.end(), 0xD5));
+}
+
+QList<QByteArray> LogRows(const QByteArray &log) {
+    return log.trimmed().split('\n');
+}
+} // namespace
+
+TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
+    StartSim();
+    sim->SetFault(Fault::Silence); // no servo on the line yet
+    QProcess cli;
+    Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--count", "3", "--log",
+                "DIR/log.csv", "--timeout", "500", "--settle", "600"});
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 mark = 0;
+    int stage = 0;
+    const auto after = [&](qint64 ms) { return clock.elapsed() - mark > ms; };
+    const auto next = [&] {
+        mark = clock.elapsed();
+        ++stage;
+    };
+    while (cli.state() != QProcess::NotRunning && clock.elapsed() < 30000) {
+        cli.waitForReadyRead(20);
+        out += cli.readAllStandardOutput();
+        if (stage == 0 && after(300)) { // servo 1 is put on
+            sim->SetFault(Fault::None);
+            next();
+        } else if (stage == 1 && out.contains("servo 1 of 3:")) {
+            next(); // it stays on for several polls...
+        } else if (stage == 2 && after(400)) {
+            sim->SetFault(Fault::MissOnce); // ...misses one of them...
+            next();
+        } else if (stage == 3 && after(500)) {
+            sim->SetFault(Fault::Silence); // ...and is taken off
+            next();
+        } else if (stage == 4 && after(1000)) { // servo 2 will not learn
+            sim->SetSetting(OtherSetting);
+            sim->SetFault(Fault::KeepsSetting);
+            next();
+        } else if (stage == 5 && out.contains("servo 2 of 3:")) {
+            sim->SetFault(Fault::Silence);
+            next();
+        } else if (stage == 6 && after(1000)) { // servo 3
+            sim->SetSetting(SimSetting);
+            sim->SetFault(Fault::None);
+            next();
+        }
+    }
+    const TRun run = Finish(cli);
+    out += run.out;
+    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+    EXPECT_EQ(out, "servo 1 of 3: pass\n"
+                   "servo 2 of 3: FAIL: PulseStretch: wrote 3, servo holds 1; Speed: wrote 1, "
+                   "servo holds 2; Punch: wrote 8, servo holds 5; DeadBandWidth: wrote 5, servo "
+                   "holds 3; ProtectionTimer: wrote 2, servo holds 4; Limit: wrote 20, servo "
+                   "holds 30\n"
+                   "servo 3 of 3: pass\n"
+                   "2 passed, 1 failed\n");
+    EXPECT_EQ(ProgramFrames(sim->Received()), 3) << "each servo is programmed once";
+
+    const QList<QByteArray> rows = LogRows(Read("log.csv"));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], "time,sequence,port,device,setup_file,setup_sha256,tool_version,result,"
+                       "reason,cycle_ms,before_PulseStretch,before_Speed,before_Punch,"
+                       "before_DeadBandWidth,before_Damping,before_ProtectionTimer,before_Limit,"
+                       "before_UpperEnd,before_LowerEnd,PulseStretch,Speed,Punch,DeadBandWidth,"
+                       "Damping,ProtectionTimer,Limit,UpperEnd,LowerEnd");
+    const QByteArray sha = QCryptographicHash::hash(FileLines, QCryptographicHash::Sha256).toHex();
+    const QByteArray station = "\"" + port.toUtf8() + "\",\"" + port.toUtf8() + "\",\"" +
+                               folder.filePath("setting.txt").toUtf8() + "\"," + sha + "," +
+                               DRAVIN_VERSION;
+    const QByteArray before1 = "2,3,7,4,2,9,15,1850,1150", before2 = "1,2,5,3,1,4,30,2000,1000";
+    const QByteArray written = "3,1,8,5,1,2,20,1900,1100";
+    const QByteArray expected[] = {
+        ",1," + station + ",pass,\"\",CYCLE," + before1 + "," + written,
+        ",2," + station +
+            ",FAIL,\"PulseStretch: wrote 3, servo holds 1; Speed: wrote 1, servo "
+            "holds 2; Punch: wrote 8, servo holds 5; DeadBandWidth: wrote 5, servo "
+            "holds 3; ProtectionTimer: wrote 2, servo holds 4; Limit: wrote 20, "
+            "servo holds 30\",CYCLE," +
+            before2 + "," + before2,
+        ",3," + station + ",pass,\"\",CYCLE," + before1 + "," + written,
+    };
+    // An ISO 8601 time with its offset, and the cycle of program and read-back in ms.
+    const QRegularExpression timeAndCycle(
+        R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)(,.*,)(\d+\.\d)(,.*)$)");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const QRegularExpressionMatch m = timeAndCycle.match(QString::fromUtf8(rows[i + 1]));
+        ASSERT_TRUE(m.hasMatch()) << rows[i + 1].toStdString();
+        EXPECT_EQ((m.captured(2) + "CYCLE" + m.captured(4)).toUtf8(), expected[i]);
+        EXPECT_GT(m.captured(3).toDouble(), 0.0);
+    }
+}
+
+TEST_F(Cli, AStoppedBatchSaysSoAndEndsWithTheSignalsStatus) {
+    const struct {
+        int signal;
+        int exit;
+    } rows[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.signal);
+        StartSim();
+        QFile::remove(folder.filePath("log.csv"));
+        QProcess cli;
+        Start(cli,
+              {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "5", "--log", "DIR/log.csv"});
+        QByteArray out;
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains("servo 1 of 5:") && waited.elapsed() < 10000) {
+            cli.waitForReadyRead(20);
+            out += cli.readAllStandardOutput();
+        }
+        QThread::msleep(300); // waiting for it to be taken off
+        QElapsedTimer stopping;
+        stopping.start();
+        ::kill(static_cast<pid_t>(cli.processId()), r.signal);
+        ASSERT_TRUE(cli.waitForFinished(5000));
+        EXPECT_LT(stopping.elapsed(), 1000);
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_EQ(out + run.out, "servo 1 of 5: pass\nstopped after 1 of 5\n1 passed, 0 failed\n");
+        EXPECT_EQ(LogRows(Read("log.csv")).size(), 2) << "the header and the finished servo";
+    }
+}
+
+TEST_F(Cli, ASignalEndsAWaitForTheDeviceAtOnceAndSaysWhatWasUnderWay) {
+    const struct {
+        const char *name;
+        QStringList args;
+        int framesBeforeStop; // 0: stop as soon as the request is seen
+        const char *errHas;
+        const char *outHas;
+    } rows[] = {
+        {"read", {"read", "-p", "PORT", "--timeout", "20000"}, 0, "while reading the setting", ""},
+        {"program",
+         {"program", "-p", "PORT", "DIR/setting.txt", "--timeout", "20000"},
+         0,
+         "setting is unknown",
+         ""},
+        {"batch",
+         {"batch", "-p", "PORT", "DIR/setting.txt", "--timeout", "20000", "--log", "DIR/log.csv",
+          "--count", "5"},
+         1,
+         "",
+         "servo 1 of 5: interrupted: stopped by a signal while programming: the servo's setting "
+         "is unknown and must be verified\nstopped after 1 of 5\n0 passed, 0 failed, 1 "
+         "interrupted\n"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        // From then on the servo only echoes: the batch's first read finds it, and its program
+        // frame is never acknowledged.
+        if (r.framesBeforeStop == 0)
+            sim->SetFault(Fault::EchoOnly);
+        else
+            sim->SetReceiveObserver([this](const servosim::Bytes &) {
+                if (sim->Answered() > 0)
+                    sim->SetFault(Fault::EchoOnly);
+            });
+        QProcess cli;
+        Start(cli, r.args);
+        WaitUntilCatching(cli);
+        ASSERT_TRUE(sim->WaitReceived(r.framesBeforeStop ? 2 : 1, 10000));
+        if (r.framesBeforeStop)
+            while (ProgramFrames(sim->Received()) == 0)
+                QThread::msleep(5);
+        QThread::msleep(100);
+        QElapsedTimer stopping;
+        stopping.start();
+        ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+        ASSERT_TRUE(cli.waitForFinished(5000));
+        EXPECT_LT(stopping.elapsed(), 500) << "whatever the time-out";
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, 130);
+        EXPECT_TRUE(run.err.contains(r.errHas)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith(r.outHas)) << run.out.toStdString();
+        if (r.framesBeforeStop) {
+            const QList<QByteArray> rows = LogRows(Read("log.csv"));
+            ASSERT_EQ(rows.size(), 2);
+            EXPECT_TRUE(rows[1].contains(",interrupted,")) << rows[1].toStdString();
+        }
+        sim->SetReceiveObserver(nullptr);
+    }
+}

@@ -1,0 +1,107 @@
+// The fixture of the dravin-cli tests: the program run as a process against servo-sim on a
+// pseudo-terminal, in a folder of the test's own.
+#pragma once
+
+#include "ServoSim.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+
+using servosim::Fault;
+using servosim::Role;
+using servosim::ServoSim;
+
+inline const servosim::Block SimSetting = {0x5A, 2, 3,    7,    4,    2,
+                                           9,    0, 0x07, 0x3A, 0x04, 0x7E}; // step 15
+inline const servosim::Block OtherSetting = {0x5A, 1, 2, 5, 3, 1, 4, 0, 0x07, 0xD0, 0x03, 0xE8};
+inline const QByteArray SimLines = "2\r\n3\r\n7\r\n4\r\n2\r\n9\r\n1850\r\n1150\r\n";
+inline const QByteArray FileLines = "3\r\n1\r\n8\r\n5\r\n1\r\n2\r\n1900\r\n1100\r\n"; // step 20
+
+struct TRun {
+    int exit = -1;
+    QByteArray out, err;
+};
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        Write("setting.txt", FileLines);
+    }
+
+    void Write(const QString &name, const QByteArray &bytes) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    void StartSim(Role role = Role::Servo) {
+        sim = std::make_unique<ServoSim>(servosim::Options{false, 1200, role, 0});
+        sim->SetSetting(SimSetting);
+        port = QString::fromStdString(sim->SlavePath());
+    }
+
+    // PORT and DIR in the arguments stand for the simulator's port and the test's folder.
+    void Start(QProcess &cli, QStringList args, const QByteArray &input = {}) {
+        for (QString &a : args)
+            a.replace("PORT", port).replace("DIR", folder.path());
+        cli.start(DRAVIN_CLI, args);
+        ASSERT_TRUE(cli.waitForStarted());
+        cli.write(input);
+        cli.closeWriteChannel();
+    }
+
+    TRun Finish(QProcess &cli) {
+        TRun run;
+        if (cli.state() != QProcess::NotRunning) {
+            EXPECT_TRUE(cli.waitForFinished(20000));
+        }
+        run.exit = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        run.out = cli.readAllStandardOutput();
+        run.err = cli.readAllStandardError();
+        return run;
+    }
+
+    TRun RunCli(const QStringList &args, const QByteArray &input = {}) {
+        QProcess cli;
+        Start(cli, args, input);
+        return Finish(cli);
+    }
+
+    QByteArray Read(const QString &name) {
+        QFile f(folder.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Waits until the command has opened its port and catches the end signals.
+    static void WaitUntilCatching(const QProcess &cli);
+
+    QTemporaryDir folder;
+    std::unique_ptr<ServoSim> sim;
+    QString port;
+};
+
+// Whether the process catches SIGINT yet (its SigCgt mask in /proc).
+inline bool CatchesInterrupt(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1;
+    return false;
+}
+
+inline void Cli::WaitUntilCatching(const QProcess &cli) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!CatchesInterrupt(cli.processId()) && waited.elapsed() < 10000)
+        QThread::msleep(5);
+    ASSERT_TRUE(CatchesInterrupt(cli.processId()));
+}

@@ -1,0 +1,138 @@
+// ports --bind and --unbind with a program folder of the test's own: the link made is the one
+// used, a failure keeps the old one, and a link that another comes before is refused.
+#include "CliFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <sys/mount.h>
+
+namespace {
+// The program folder made read-only by a read-only bind mount over itself (root only).
+class TReadOnlyFolder {
+public:
+    explicit TReadOnlyFolder(const QString &path) : FPath(path.toLocal8Bit()) {
+        FMounted = ::mount(FPath.constData(), FPath.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (FMounted && ::mount(nullptr, FPath.constData(), nullptr,
+                                MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            ::umount2(FPath.constData(), MNT_DETACH);
+            FMounted = false;
+        }
+    }
+    ~TReadOnlyFolder() {
+        if (FMounted)
+            ::umount2(FPath.constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return FMounted; }
+
+private:
+    QByteArray FPath;
+    bool FMounted = false;
+};
+
+class CliPorts : public Cli {
+protected:
+    void SetUp() override {
+        Cli::SetUp();
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
+        program = folder.filePath("prog/dravin-cli");
+        ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        environment.remove("DRAVIN_PORT");
+    }
+
+    // The copy in the test's program folder, run from `cwd`.
+    TRun Ports(QStringList args, const QString &cwd = {}) {
+        for (QString &a : args)
+            a.replace("PORT", port).replace("DIR", folder.path());
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.setWorkingDirectory(cwd.isEmpty() ? folder.path() : cwd);
+        cli.start(program, args);
+        return Finish(cli);
+    }
+
+    QString program;
+    QProcessEnvironment environment;
+};
+} // namespace
+
+TEST_F(CliPorts, ABindingIsTheLinkUsedAndAFailedRebindKeepsIt) {
+    StartSim();
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("dev")));
+    ASSERT_TRUE(QFile::link(port, folder.filePath("dev/servo")));
+    const struct {
+        const char *name;
+        QStringList args;
+        QString cwd;
+        int exit;
+        bool reachesServo; // read --port COM1 afterwards
+    } rows[] = {
+        {"a relative device path, from its own folder",
+         {"ports", "--bind", "COM1", "servo"},
+         folder.filePath("dev"),
+         0,
+         true},
+        {"an empty device path", {"ports", "--bind", "COM1", ""}, {}, 2, true},
+        {"a device path that names nothing",
+         {"ports", "--bind", "COM1", "DIR/dev/none"},
+         {},
+         0,
+         false},
+        {"back to the servo", {"ports", "--bind", "COM1", "DIR/dev/servo"}, {}, 0, true},
+        {"unbound", {"ports", "--unbind", "COM1"}, {}, 0, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const TRun bind = Ports(r.args, r.cwd);
+        EXPECT_EQ(bind.exit, r.exit) << bind.err.toStdString();
+        const TRun read = Ports({"read", "-p", "COM1", "--timeout", "500"});
+        EXPECT_EQ(read.exit == 0 && read.out == SimLines, r.reachesServo) << read.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("prog/COM1.new")));
+}
+
+TEST_F(CliPorts, ALinkThatCannotBeChangedIsRefusedSayingWhichWins) {
+    ASSERT_TRUE(QFile::link("/dev/ttyS3", folder.filePath("prog/COM4")));
+    TReadOnlyFolder readOnly(folder.filePath("prog"));
+    if (!readOnly.Mounted())
+        GTEST_SKIP() << "a read-only program folder needs root to bind-mount it";
+    const QByteArray wins = (folder.filePath("prog/COM4") + " -> /dev/ttyS3").toUtf8();
+    const struct {
+        const char *name;
+        QStringList args;
+        bool noHome;
+        int exit;
+        QByteArray says;
+    } rows[] = {
+        {"unbind under a program-folder link", {"ports", "--unbind", "COM4"}, false, 3, wins},
+        {"bind under a program-folder link",
+         {"ports", "--bind", "COM4", "/dev/null"},
+         false,
+         3,
+         wins},
+        {"unbind what has no link", {"ports", "--unbind", "COM5"}, false, 0, "had no link"},
+        {"bind with no user folder",
+         {"ports", "--bind", "COM2", "/dev/null"},
+         true,
+         3,
+         "no folder for the port links"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        if (r.noHome) {
+            environment.remove("XDG_CONFIG_HOME");
+            environment.remove("HOME");
+        }
+        const TRun run = Ports(r.args);
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_TRUE((run.out + run.err).contains(r.says)) << (run.out + run.err).toStdString();
+    }
+    EXPECT_EQ(QFileInfo(folder.filePath("prog/COM4")).symLinkTarget(), "/dev/ttyS3");
+    EXPECT_TRUE(QDir(folder.filePath("config/dravin")).entryList(QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists("/.config/dravin"));
+}
