@@ -2,18 +2,24 @@
 // from exec to exit as a ratio to its 14 characters on the line (limit 1.15), one batch cycle
 // (program and verify, without the wait for a servo) as a ratio to its 29 characters (limit
 // 1.05, from the cycle time the batch log records), and the process's peak resident memory
-// (limit 15 MB). A run that fails fails its row.
+// (limit 15 MB). The batch as a station: the time from a servo starting to answer to the start
+// of its Program (worst of five, limit 0.5 s), and the CPU of the waiting station with no servo
+// on the line (limit 1 %). A run that fails fails its row.
 #include "Figure.h"
 #include "ServoSim.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,19 +33,51 @@ struct TProcessRun {
     double PeakMb = 0;
 };
 
-TProcessRun RunCli(std::vector<std::string> args) {
+pid_t StartCli(std::vector<std::string> args) {
     args.insert(args.begin(), DRAVIN_CLI);
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         std::freopen("/dev/null", "w", stdout);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+bool ExitedWith(pid_t pid, int expected) {
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == expected;
+}
+
+// The run time the scheduler gave every thread of another process, in seconds, from /proc
+// (nanoseconds, where the tick-counted user and system times would round a quiet process to
+// zero); negative when no thread's figure could be read.
+double CpuSecondsOf(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double seconds = 0;
+    int read = 0;
+    while (const dirent *entry = readdir(dir)) {
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        unsigned long long ns = 0;
+        if (entry->d_name[0] != '.' && schedstat >> ns) {
+            seconds += static_cast<double>(ns) / 1e9;
+            ++read;
+        }
+    }
+    closedir(dir);
+    return read > 0 ? seconds : -1;
+}
+
+TProcessRun RunCli(std::vector<std::string> args) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = StartCli(std::move(args));
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -62,6 +100,56 @@ double LastCycleMs(const std::string &log) {
         if (last[i] == ',' && ++field == 9)
             from = i + 1;
     return field == 9 ? std::atof(last.c_str() + from) : -1;
+}
+// From the instant a silent line's servo starts to answer to the instant the first byte of its
+// program frame reaches it, for a batch of one; the worst of a few starts at different phases
+// of the batch's polling. Negative when a batch failed.
+double WorstPutOnToProgramMs(servosim::ServoSim &sim, const std::string &port,
+                             const std::string &setting) {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> programmed{0};
+    sim.SetReceiveObserver([&programmed](const servosim::Bytes &bytes) {
+        if (std::find(bytes.begin(), bytes.end(), 0xD5) != bytes.end() && programmed == 0)
+            programmed = Clock::now().time_since_epoch().count();
+    });
+    double worst = 0;
+    for (int i = 0; i < 5; ++i) {
+        sim.SetFault(servosim::Fault::Silence);
+        programmed = 0;
+        const pid_t batch = StartCli({"batch", "--port", port, setting, "--count", "1", "--quiet"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500 + 47 * i));
+        const Clock::time_point putOn = Clock::now();
+        sim.SetFault(servosim::Fault::None);
+        if (!ExitedWith(batch, 0) || programmed == 0) {
+            worst = -1;
+            break;
+        }
+        const Clock::time_point at{Clock::duration{programmed.load()}};
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(at - putOn).count());
+    }
+    sim.SetReceiveObserver(nullptr);
+    return worst;
+}
+
+// The processor share of a batch waiting for a servo on a silent line, over three seconds;
+// negative when it could not be read or the batch did not end as asked.
+double WaitingStationCpuPercent(servosim::ServoSim &sim, const std::string &port,
+                                const std::string &setting) {
+    sim.SetFault(servosim::Fault::Silence);
+    const pid_t batch = StartCli({"batch", "--port", port, setting, "--quiet"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // started and polling
+    const double before = CpuSecondsOf(batch);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double after = CpuSecondsOf(batch);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    kill(batch, SIGINT);
+    const bool stopped = ExitedWith(batch, 130);
+    sim.SetFault(servosim::Fault::None);
+    if (before < 0 || after < 0 || !stopped)
+        return -1;
+    return 100.0 * (after - before) / wall;
 }
 } // namespace
 
@@ -101,5 +189,13 @@ int main() {
     within &= PrintFigure("dravin-cli batch cycle (program + verify) / line time",
                           cycle / (29 * CharMs), "x", 1.05, 3);
     within &= PrintFigure("dravin-cli peak resident memory", peakMb, "MB", 15.0);
+    const char *const putOnName = "dravin-cli batch: servo answering to its Program (worst of 5)";
+    const double putOn = WorstPutOnToProgramMs(sim, port, setting);
+    within &= putOn < 0 ? PrintFailure(putOnName, "a batch of one failed")
+                        : PrintFigure(putOnName, putOn, "ms", 500.0);
+    const char *const idleName = "dravin-cli batch waiting on a silent line, CPU (3 s)";
+    const double idle = WaitingStationCpuPercent(sim, port, setting);
+    within &= idle < 0 ? PrintFailure(idleName, "the batch's CPU time could not be read")
+                       : PrintFigure(idleName, idle, "%", 1.0, 2);
     return within ? 0 : 1;
 }

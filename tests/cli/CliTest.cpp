@@ -3,6 +3,7 @@
 // a setting copied from one servo to another.
 #include "CliFixture.h"
 
+#include <QFileInfo>
 #include <map>
 
 namespace {
@@ -44,6 +45,14 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
         {"read to a file",
          Device::Good,
          {"read", "--port", "PORT", "--output", "DIR/out.txt"},
+         {},
+         0,
+         "",
+         "",
+         &SimSetting},
+        {"read to a dangling link: its file is made",
+         Device::Good,
+         {"read", "--port", "PORT", "--output", "DIR/dangling"},
          {},
          0,
          "",
@@ -274,6 +283,7 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          "--json is not an option of program",
          &SimSetting},
     };
+    ASSERT_TRUE(QFile::link(folder.filePath("made.txt"), folder.filePath("dangling")));
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         const bool controller =
@@ -318,9 +328,9 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
         holder.kill();
         holder.waitForFinished();
     }
-    QFile written(folder.filePath("out.txt"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), SimLines);
+    EXPECT_EQ(Read("out.txt"), SimLines);
+    EXPECT_EQ(Read("made.txt"), SimLines);
+    EXPECT_TRUE(QFileInfo(folder.filePath("dangling")).isSymLink()) << "the link is kept";
 }
 
 TEST_F(Cli, TraceTellsTheEchoFromTheAnswer) {

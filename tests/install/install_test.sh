@@ -17,7 +17,7 @@ chmod 755 "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for f in bin/dravin bin/dravin-cli bin/servo-sim share/applications/dravin.desktop \
-    share/icons/hicolor/scalable/apps/dravin.svg; do
+    share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli; do
     [ -e "$prefix/$f" ] || fail "$f not installed"
 done
 
@@ -73,7 +73,8 @@ deb=$(ls "$work"/dravin_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no package made"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/dravin ./usr/bin/dravin-cli ./usr/share/applications/dravin.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/dravin.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/dravin.svg \
+    ./usr/share/bash-completion/completions/dravin-cli; do
     grep -q " $f\$" <<<"$contents" || fail "$f not in the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,5 +1,6 @@
 // Faults on demand: the exact bytes the line carries for each fault, and whether the servo kept
 // the setting it was sent (instant mode).
+#include "Console.h"
 #include "HostPort.h"
 #include "ServoSim.h"
 
@@ -46,6 +47,8 @@ const FaultCase kCases[] = {
     {"SilenceProgram", Fault::Silence, -1, kProgram, {}, false},
     {"EchoOnlyRead", Fault::EchoOnly, -1, kRead, kRead, false},
     {"EchoOnlyProgram", Fault::EchoOnly, -1, kProgram, kProgram, false},
+    {"MissOnceRead", Fault::MissOnce, -1, kRead, {}, false},
+    {"MissOnceProgram", Fault::MissOnce, -1, kProgram, Cat({kProgram, {kAck}}), true},
     {"ShortRead5", Fault::ShortAnswer, 5, kRead, Cat({kRead, Head(kReadAnswer, 5)}), false},
     {"ShortReadDefault", Fault::ShortAnswer, -1, kRead, Cat({kRead, Head(kReadAnswer, 6)}), false},
     {"ShortProgram0", Fault::ShortAnswer, 0, kProgram, kProgram, true},
@@ -100,6 +103,27 @@ TEST(SimFaultMode, LastsUntilResetAndIsCountedOnlyWhenAnswered) {
     sim.SetFault(Fault::None);
     host.Write(kRead);
     EXPECT_EQ(host.ReadUntilQuiet(), Cat({kRead, kReadAnswer}));
+    EXPECT_EQ(sim.Answered(), 3);
+}
+
+// A batch run's poll lost once: only the next read request goes unheard, and a C5 inside a
+// program frame is not one.
+TEST(SimFaultMode, MissOnceSkipsExactlyOneReadRequest) {
+    ServoSim sim({.paced = false});
+    HostPort host(sim.SlavePath());
+    ASSERT_TRUE(host.IsOpen());
+    ASSERT_EQ(RunConsoleCommand(sim, "fault miss-once"), "ok");
+    Block withRead = kNew;
+    withRead[9] = kCmdRead;
+    const Bytes program = Frame(kCmdWrite, withRead);
+    host.Write(program);
+    EXPECT_EQ(host.ReadUntilQuiet(), Cat({program, {kAck}}));
+    host.Write(kRead);
+    EXPECT_EQ(host.ReadUntilQuiet(), Bytes{});
+    for (int i = 0; i < 2; ++i) {
+        host.Write(kRead);
+        EXPECT_EQ(host.ReadUntilQuiet(), Cat({kRead, ReadAnswer(withRead)})) << "request " << i;
+    }
     EXPECT_EQ(sim.Answered(), 3);
 }
 

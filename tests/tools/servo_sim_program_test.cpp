@@ -150,6 +150,8 @@ TEST(SimProgram, PrintsPathServesLinkStaysIdleAndExitsOnSigterm) {
         EXPECT_EQ(host.ReadUntilQuiet(), expected);
     } // the host closes its port: an unheld pty would now report a hang-up to the simulator
 
+    sim.Command("after 600000 off"); // a distant action must not keep the worker awake
+    EXPECT_EQ(sim.ReadLine(), "ok");
     const long before = sim.CpuTicks();
     std::this_thread::sleep_for(1000ms);
     const long used = sim.CpuTicks() - before;

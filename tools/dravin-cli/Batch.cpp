@@ -126,8 +126,10 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
 
 enum class TWaitEnd { Done, Stopped, PortGone };
 
+// A read's answer takes 117 ms on the line: a poll waits little more, so that a servo put on
+// is found within two polls.
 int PollMs(const TSession &session) {
-    return std::min(300, session.TimeOutMs());
+    return std::min(200, session.TimeOutMs());
 }
 
 // Short reads until a servo answers one whole and valid: a connector that bounces while it is

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -44,33 +46,133 @@ std::string Sent(bool sent) {
     return sent ? "ok" : "error: the line is down";
 }
 
-std::string RunFault(ServoSim &sim, const std::vector<std::string> &words) {
+// A console line checked and made ready to run, or why it cannot be: checking first lets
+// "after" refuse a bad command when it is given rather than when it falls due.
+struct Command {
+    std::function<std::string(ServoSim &)> run;
+    std::string error;
+};
+
+Command Refuse(const std::string &why) {
+    return {nullptr, "error: " + why};
+}
+
+// A command that does act and replies "ok".
+Command Ok(std::function<void(ServoSim &)> act) {
+    return {[act = std::move(act)](ServoSim &sim) {
+                act(sim);
+                return std::string("ok");
+            },
+            {}};
+}
+
+std::string Joined(const std::vector<std::string> &words) {
+    std::string text;
+    for (const std::string &word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+Command ParseFault(const std::vector<std::string> &words) {
     const std::optional<Fault> fault = words.size() >= 2 ? FaultFromName(words[1]) : std::nullopt;
     if (!fault || words.size() > 3)
-        return "error: usage: fault NAME [N]";
+        return Refuse("usage: fault NAME [N]");
     int param = -1;
     if (words.size() == 3) {
         const std::optional<int> value = Number(words[2], 10);
         if (!value || *value < 0)
-            return "error: N must be a number from 0";
+            return Refuse("N must be a number from 0");
         param = *value;
     }
-    sim.SetFault(*fault, param);
-    return "ok";
+    return Ok([fault = *fault, param](ServoSim &sim) { sim.SetFault(fault, param); });
 }
 
-std::string RunSetting(ServoSim &sim, const std::vector<std::string> &words) {
-    if (words.size() == 1) {
-        const Block block = sim.Setting();
-        return HexBytes(Bytes(block.begin(), block.end()));
-    }
+// The 12 hex bytes of a setting in words[1...]; nullopt when they are not that.
+std::optional<Block> SettingArgs(const std::vector<std::string> &words) {
     const std::optional<Bytes> bytes = HexArgs(words, 1);
     Block block;
     if (!bytes || bytes->size() != block.size())
-        return "error: usage: setting followed by 12 hex bytes";
+        return std::nullopt;
     std::copy(bytes->begin(), bytes->end(), block.begin());
-    sim.SetSetting(block);
-    return "ok";
+    return block;
+}
+
+Command ParseSetting(const std::vector<std::string> &words) {
+    if (words.size() == 1)
+        return {[](ServoSim &sim) {
+                    const Block block = sim.Setting();
+                    return HexBytes(Bytes(block.begin(), block.end()));
+                },
+                {}};
+    const std::optional<Block> block = SettingArgs(words);
+    if (!block)
+        return Refuse("usage: setting followed by 12 hex bytes");
+    return Ok([block = *block](ServoSim &sim) { sim.SetSetting(block); });
+}
+
+// A servo put on the line, with a setting of its own when one is given.
+Command ParseOn(const std::vector<std::string> &words) {
+    std::optional<Block> block;
+    if (words.size() > 1 && !(block = SettingArgs(words)))
+        return Refuse("usage: on [12 hex bytes]");
+    return Ok([block](ServoSim &sim) {
+        if (block)
+            sim.SetSetting(*block);
+        sim.SetFault(Fault::None);
+    });
+}
+
+Command Parse(const std::vector<std::string> &words);
+
+// The command runs later on the simulator's worker; its own reply is not printed, so that every
+// line typed gets exactly one reply, in order.
+Command ParseAfter(const std::vector<std::string> &words) {
+    const std::optional<int> ms = words.size() >= 3 ? Number(words[1], 10) : std::nullopt;
+    if (!ms || *ms < 0)
+        return Refuse("usage: after MS COMMAND...");
+    Command later = Parse({words.begin() + 2, words.end()});
+    if (!later.run)
+        return later;
+    return Ok([ms = std::chrono::milliseconds(*ms), run = std::move(later.run)](ServoSim &sim) {
+        sim.After(ms, [&sim, run] { run(sim); });
+    });
+}
+
+Command Parse(const std::vector<std::string> &words) {
+    const std::string &command = words[0];
+    const bool alone = words.size() == 1;
+    if (command == "frame" && alone)
+        return {[](ServoSim &sim) {
+                    return Sent(sim.ControllerSend(ServoSim::ControllerFrame(sim.Setting())));
+                },
+                {}};
+    if (command == "read" && alone)
+        return {[](ServoSim &sim) { return Sent(sim.ControllerSend({kCmdRead})); }, {}};
+    if (command == "send") {
+        const std::optional<Bytes> bytes = HexArgs(words, 1);
+        if (!bytes || bytes->empty())
+            return Refuse("usage: send HH ...");
+        return {[bytes = *bytes](ServoSim &sim) { return Sent(sim.ControllerSend(bytes)); }, {}};
+    }
+    if (command == "setting")
+        return ParseSetting(words);
+    if (command == "fault")
+        return ParseFault(words);
+    if (command == "off" && alone)
+        return Ok([](ServoSim &sim) { sim.SetFault(Fault::Silence); });
+    if (command == "on")
+        return ParseOn(words);
+    if (command == "hangup" && alone)
+        return Ok([](ServoSim &sim) { sim.HangUp(); });
+    if (command == "recreate" && alone)
+        return {[](ServoSim &sim) {
+                    return sim.Recreate() ? sim.SlavePath()
+                                          : std::string("error: no pseudo-terminal to be had");
+                },
+                {}};
+    if (command == "after")
+        return ParseAfter(words);
+    return Refuse("unknown command: " + Joined(words));
 }
 
 } // namespace
@@ -91,42 +193,8 @@ std::string RunConsoleCommand(ServoSim &sim, std::string_view line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty())
         return "";
-    const std::string &command = words[0];
-    if (command == "frame" && words.size() == 1)
-        return Sent(sim.ControllerSend(ServoSim::ControllerFrame(sim.Setting())));
-    if (command == "read" && words.size() == 1)
-        return Sent(sim.ControllerSend({kCmdRead}));
-    if (command == "send") {
-        const std::optional<Bytes> bytes = HexArgs(words, 1);
-        if (!bytes || bytes->empty())
-            return "error: usage: send HH ...";
-        return Sent(sim.ControllerSend(*bytes));
-    }
-    if (command == "setting")
-        return RunSetting(sim, words);
-    if (command == "fault")
-        return RunFault(sim, words);
-    // A servo taken off the line, and another one (with its setting) put on.
-    if (command == "off" && words.size() == 1) {
-        sim.SetFault(Fault::Silence);
-        return "ok";
-    }
-    if (command == "on") {
-        if (words.size() > 1) {
-            const std::string set = RunSetting(sim, words);
-            if (set != "ok")
-                return "error: usage: on [12 hex bytes]";
-        }
-        sim.SetFault(Fault::None);
-        return "ok";
-    }
-    if (command == "hangup" && words.size() == 1) {
-        sim.HangUp();
-        return "ok";
-    }
-    if (command == "recreate" && words.size() == 1)
-        return sim.Recreate() ? sim.SlavePath() : "error: no pseudo-terminal to be had";
-    return "error: unknown command: " + std::string(line);
+    const Command command = Parse(words);
+    return command.run ? command.run(sim) : command.error;
 }
 
 } // namespace servosim

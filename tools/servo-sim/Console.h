@@ -9,15 +9,19 @@
 
 namespace servosim {
 
-// Commands:
-//   frame            controller: send the 14-byte frame of the current setting
-//   read             controller: send the read request C5
-//   send HH ...      put these bytes on the line
-//   setting [HH*12]  show, or replace, the current setting
-//   fault NAME [N]   none, silence, echo-only, short, long, wrong-checksum, wrong-ack, noise,
-//                    slow, hangup-mid; N as in Fault.h
-//   hangup           remove the line now
-//   recreate         a new line; prints its path
+// Commands (the program's usage text lists them too):
+//   frame             controller: send the 14-byte frame of the current setting
+//   read              controller: send the read request C5
+//   send HH ...       put these bytes on the line
+//   setting [HH*12]   show, or replace, the current setting
+//   fault NAME [N]    a fault from Fault.h by its name (FaultFromName); N its parameter
+//   off               the servo taken off the line (fault silence)
+//   on [HH*12]        a servo put on the line (fault none), with this setting when given
+//   hangup            remove the line now
+//   recreate          a new line; prints its path
+//   after MS COMMAND  runs COMMAND MS milliseconds from now (ServoSim::After), e.g. "off",
+//                     "after 400 on", "after 1500 off"; COMMAND is checked at once, and its
+//                     own reply is not printed
 // Returns the line to print: "ok", a result, or "error: ...".
 std::string RunConsoleCommand(ServoSim &sim, std::string_view line);
 

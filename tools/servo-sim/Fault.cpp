@@ -14,10 +14,11 @@ struct FaultInfo {
     int defaultParam;
 };
 
-constexpr std::array<FaultInfo, 11> kFaults{{
+constexpr std::array<FaultInfo, 12> kFaults{{
     {Fault::None, "none", 0},
     {Fault::Silence, "silence", 0},
     {Fault::EchoOnly, "echo-only", 0},
+    {Fault::MissOnce, "miss-once", 0},
     {Fault::ShortAnswer, "short", 6},
     {Fault::LongAnswer, "long", 3},
     {Fault::WrongChecksum, "wrong-checksum", 0},

@@ -14,6 +14,8 @@ enum class Fault {
     None,
     Silence,       // absent device: no echo, no answer, nothing stored
     EchoOnly,      // absent device on a looped line: the echo only, nothing stored
+    MissOnce,      // a lost poll: the next read request gets no echo and no answer, then
+                   // Fault::None is in force; program frames before it are served as usual
     ShortAnswer,   // param: answer bytes sent before stopping (default 6)
     LongAnswer,    // param: surplus bytes after the answer (default 3)
     WrongChecksum, // read answers carry checksum + 1; program answers are untouched

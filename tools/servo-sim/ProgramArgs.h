@@ -18,8 +18,30 @@ struct ProgramArgs {
 inline constexpr const char *kUsage =
     "usage: servo-sim [--link PATH] [--instant] [--controller] [--bitrate N] [--verbose]\n"
     "Prints the pseudo-terminal's path, then serves it as a servo (or with --controller as a\n"
-    "universal controller) until SIGINT or SIGTERM. Commands on standard input: see Console.h\n"
-    "(frame, read, send HH.., setting [HH*12], fault NAME [N], hangup, recreate).\n";
+    "universal controller) until SIGINT or SIGTERM.\n"
+    "  --link PATH     also name the line PATH (a symlink, removed at the end)\n"
+    "  --instant       no pacing: every byte leaves at once\n"
+    "  --controller    a universal controller: no echo; sends what the console says\n"
+    "  --bitrate N     pace the line at N bit/s (default 1200)\n"
+    "  --verbose       print received bytes as \"rx HH ...\" in the servo role too\n"
+    "Commands on standard input, one a line, each answered with ok, a result or error: ...\n"
+    "  frame              controller: send the frame of the current setting\n"
+    "  read               controller: send the read request C5\n"
+    "  send HH ...        put these hex bytes on the line\n"
+    "  setting [HH x12]   show, or replace, the servo's setting\n"
+    "  fault NAME [N]     shape every following exchange (none ends it): silence, echo-only,\n"
+    "                     miss-once (the next read request only), short [N answer bytes],\n"
+    "                     long [N surplus bytes], wrong-checksum, wrong-ack [N: the byte, "
+    "decimal],\n"
+    "                     noise [N bytes before the echo], slow [N ms between answer bytes],\n"
+    "                     hangup-mid [N answer bytes], keeps-setting\n"
+    "  off                take the servo off the line (fault silence)\n"
+    "  on [HH x12]        put a servo on the line (fault none), with this setting if given\n"
+    "  hangup             remove the line now\n"
+    "  recreate           make a new line (links follow it) and print its path\n"
+    "  after MS COMMAND   run COMMAND MS milliseconds from now (its own reply is not printed);\n"
+    "                     e.g. off, after 400 on, after 1500 off: a servo there from 0.4 to 1.5 "
+    "s\n";
 
 // nullopt with `error` set when the arguments make no sense.
 std::optional<ProgramArgs> ParseProgramArgs(int argc, const char *const *argv, std::string &error);

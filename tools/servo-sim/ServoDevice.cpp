@@ -21,6 +21,10 @@ void ServoDevice::Receive(std::uint8_t byte, Clock::time_point at, std::vector<E
 
     if (fault_.fault == Fault::Silence)
         return;
+    if (fault_.fault == Fault::MissOnce && frame_.empty() && byte == kCmdRead) {
+        fault_ = {}; // only this one request goes unheard
+        return;
+    }
     if (frame_.empty() && fault_.fault == Fault::Noise)
         PutBytes(Garbage(static_cast<std::size_t>(fault_.Param())), out);
     out.push_back({Emit::Kind::Byte, byte, true, {}});

@@ -24,7 +24,8 @@ public:
     FaultSetting CurrentFault() const { return fault_; }
     const Block &Setting() const { return setting_; }
     void SetSetting(const Block &block) { setting_ = block; }
-    // Requests answered (faults that shape the answer included; Silence and EchoOnly answer none).
+    // Requests answered (faults that shape the answer included; Silence, EchoOnly and a request
+    // MissOnce drops answer none).
     int Answered() const { return answered_; }
 
 private:

@@ -1,5 +1,6 @@
 // The simulator's worker: one thread that waits on the pseudo-terminal and on a wake-up eventfd
-// with a deadline taken from the line schedule, so it costs no CPU while nothing happens.
+// with a deadline taken from the line schedule and the timed actions, so it costs no CPU while
+// nothing happens.
 #include "ServoSim.h"
 
 #include "LineSchedule.h"
@@ -45,14 +46,19 @@ struct ServoSim::Impl {
     explicit Impl(const Options &options);
     ~Impl();
 
+    // Ends the worker; after it no observer or action runs any more.
+    void Stop();
     void Run();
-    // The worker's steps, all with the lock held; ReadLine drops it to call the observer.
+    // The worker's steps, all with the lock held; ReadLine and RunDueActions drop it to call
+    // the caller's code.
     void RunTasks();
+    void RunDueActions(std::unique_lock<std::mutex> &lock);
     void ReadLine(std::unique_lock<std::mutex> &lock);
     std::optional<Clock::time_point> EmitDue();
     void DropLine();
     void Wake() const;
-    // Runs task on the worker (which owns the file descriptors) and waits for it.
+    // Runs task on the worker (which owns the file descriptors) and waits for it; at once when
+    // called from the worker itself (by an observer or an action).
     void OnWorker(std::function<void()> task);
 
     const int bitRate;
@@ -66,6 +72,7 @@ struct ServoSim::Impl {
     std::map<std::string, std::string> links; // link path -> the slave path it was made for
     std::function<void(const Bytes &)> observer;
     std::deque<std::function<void()>> tasks;
+    std::multimap<Clock::time_point, std::function<void()>> actions; // given to After, by due time
     unsigned long tasksQueued = 0;
     unsigned long tasksDone = 0;
     bool writeBlocked = false;
@@ -87,16 +94,22 @@ ServoSim::Impl::Impl(const Options &options)
 }
 
 ServoSim::Impl::~Impl() {
+    Stop();
+    pty.Close();
+    for (const auto &[link, target] : links)
+        RemoveSymlinkTo(link, target);
+    close(wakeFd);
+}
+
+void ServoSim::Impl::Stop() {
+    if (!worker.joinable())
+        return;
     {
         std::lock_guard lock(mutex);
         stop = true;
     }
     Wake();
     worker.join();
-    pty.Close();
-    for (const auto &[link, target] : links)
-        RemoveSymlinkTo(link, target);
-    close(wakeFd);
 }
 
 void ServoSim::Impl::Wake() const {
@@ -106,6 +119,10 @@ void ServoSim::Impl::Wake() const {
 
 void ServoSim::Impl::OnWorker(std::function<void()> task) {
     std::unique_lock lock(mutex);
+    if (std::this_thread::get_id() == worker.get_id()) {
+        task();
+        return;
+    }
     tasks.push_back(std::move(task));
     const unsigned long ticket = ++tasksQueued;
     Wake();
@@ -122,9 +139,12 @@ void ServoSim::Impl::Run() {
     std::unique_lock lock(mutex);
     while (!stop) {
         RunTasks();
-        const std::optional<Clock::time_point> due = EmitDue();
+        RunDueActions(lock);
+        std::optional<Clock::time_point> due = EmitDue();
         if (schedule.Empty())
             changed.notify_all();
+        if (!actions.empty() && (!due || actions.begin()->first < *due))
+            due = actions.begin()->first;
 
         pollfd fds[2] = {{wakeFd, POLLIN, 0}, {pty.Master(), POLLIN, 0}};
         if (writeBlocked)
@@ -165,6 +185,16 @@ void ServoSim::Impl::RunTasks() {
         task();
         ++tasksDone;
         changed.notify_all();
+    }
+}
+
+void ServoSim::Impl::RunDueActions(std::unique_lock<std::mutex> &lock) {
+    while (!stop && !actions.empty() && actions.begin()->first <= Clock::now()) {
+        const std::function<void()> action = std::move(actions.begin()->second);
+        actions.erase(actions.begin());
+        lock.unlock();
+        action();
+        lock.lock();
     }
 }
 
@@ -247,7 +277,10 @@ void ServoSim::Impl::DropLine() {
 
 ServoSim::ServoSim(Options options) : impl_(std::make_unique<Impl>(options)) {}
 
-ServoSim::~ServoSim() = default;
+// The worker is stopped while this object is still whole, since observers and actions call it.
+ServoSim::~ServoSim() {
+    impl_->Stop();
+}
 
 std::string ServoSim::SlavePath() const {
     std::lock_guard lock(impl_->mutex);
@@ -323,6 +356,16 @@ bool ServoSim::WaitIdle(int timeoutMs) const {
 void ServoSim::SetReceiveObserver(std::function<void(const Bytes &)> observer) {
     std::lock_guard lock(impl_->mutex);
     impl_->observer = std::move(observer);
+}
+
+void ServoSim::After(std::chrono::milliseconds delay, std::function<void()> action) {
+    std::lock_guard lock(impl_->mutex);
+    const Clock::time_point due = Clock::now() + delay;
+    // The worker sleeps until the earliest deadline it knows: only a new earliest one changes it.
+    const bool earliest = impl_->actions.empty() || due < impl_->actions.begin()->first;
+    impl_->actions.emplace(due, std::move(action));
+    if (earliest)
+        impl_->Wake();
 }
 
 bool ServoSim::ControllerSend(const Bytes &bytes) {

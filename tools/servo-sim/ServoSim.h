@@ -1,12 +1,14 @@
 // A simulated servo, or universal controller, on the far end of a pseudo-terminal: the program
 // under test opens SlavePath() (or a link to it) as its serial port and talks to it as to the
 // real device at 1200 bit/s. A worker thread serves the line; every member may be called from
-// any other thread, and all but HangUp and Recreate from inside the receive observer too.
+// any thread, the receive observer and actions given to After included (there WaitReceived and
+// WaitIdle can only time out: the worker they wait for is the one running the caller).
 #pragma once
 
 #include "Fault.h"
 #include "Protocol.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -64,6 +66,11 @@ public:
     bool WaitIdle(int timeoutMs) const;
     // Called on the worker thread with each batch of received bytes (the program prints them).
     void SetReceiveObserver(std::function<void(const Bytes &)> observer);
+
+    // Runs action on the worker thread once delay has passed, e.g. a servo put on the line and
+    // taken off again: After(400ms, on); After(1500ms, off). Actions due at the same time run in
+    // the order given; those still pending when the simulator is destroyed never run.
+    void After(std::chrono::milliseconds delay, std::function<void()> action);
 
     // Puts bytes on the line, paced like everything else; false when the line is down.
     bool ControllerSend(const Bytes &bytes);
