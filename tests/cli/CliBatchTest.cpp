@@ -52,8 +52,11 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
         } else if (stage == 5 && out.contains("servo 2 of 3:")) {
             sim->SetFault(Fault::Silence);
             next();
-        } else if (stage == 6 && after(1000)) { // servo 3
+        } else if (stage == 6 && after(1000)) { // servo 3, its connector bouncing at first
             sim->SetSetting(SimSetting);
+            sim->SetFault(Fault::ShortAnswer);
+            next();
+        } else if (stage == 7 && after(600)) { // seated
             sim->SetFault(Fault::None);
             next();
         }
