@@ -226,3 +226,25 @@ TEST_F(Cli, ABatchWhoseLogFillsTheDiskStopsBeforeTheNextServo) {
     EXPECT_TRUE(run.err.contains("stopped before the next servo"));
     EXPECT_EQ(sim->Answered(), 3) << "one poll, one program, one read-back: no second servo";
 }
+
+TEST_F(Cli, TheWindowEndsWithStatusFiveWhenItsTraceCouldNotBeWritten) {
+    TFullDisk disk(folder.filePath("full"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "a full file system needs root to mount a tmpfs";
+    disk.Fill();
+    // A program folder of its own: the window saves its settings there when it ends.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+    ASSERT_TRUE(QFile::copy(DRAVIN_APP, folder.filePath("prog/dravin")));
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    app.setProcessEnvironment(environment);
+    app.start(folder.filePath("prog/dravin"), {"--trace", folder.filePath("full/trace.txt")});
+    ASSERT_TRUE(app.waitForStarted());
+    QThread::msleep(1500); // its start-up and the port's warning
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(10000));
+    EXPECT_EQ(app.exitCode(), 5);
+    const QByteArray err = app.readAllStandardError();
+    EXPECT_TRUE(err.contains("could not be written: No space left on device")) << err.toStdString();
+}

@@ -264,6 +264,22 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          "",
          "not a serial device",
          &SimSetting},
+        {"read with its trace on standard error",
+         Device::Good,
+         {"read", "--port", "PORT", "--trace", "-"},
+         {},
+         0,
+         SimLines,
+         "received answer: 5A 02 03 07",
+         &SimSetting},
+        {"a batch with its log on standard output: the messages go to standard error",
+         Device::Good,
+         {"batch", "--port", "PORT", "DIR/setting.txt", "--count", "1", "--log", "-"},
+         {},
+         0,
+         {},
+         "servo 1 of 1: pass\n1 passed, 0 failed\n",
+         &fromFile},
         {"no port", Device::Good, {"read"}, {}, 2, "", "needs --port", &SimSetting},
         {"port COM9",
          Device::Good,
@@ -321,6 +337,10 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
         }
         if (r.device == Device::Busy) {
             EXPECT_TRUE(run.err.contains("sleep (PID")) << run.err.toStdString(); // the holder
+        }
+        if (r.args.contains("--log")) {
+            EXPECT_TRUE(run.out.startsWith("time,sequence,port,")) << run.out.toStdString();
+            EXPECT_EQ(run.out.count('\n'), 2) << "the header and one row";
         }
         if (r.exit == 2) {
             EXPECT_TRUE(sim->Received().empty()) << "nothing reaches the line on a usage error";
@@ -423,4 +443,15 @@ TEST_F(Cli, EachCommandHasItsOwnHelp) {
                 }
     }
     EXPECT_EQ(RunCli({"help", "bogus"}).exit, 2);
+}
+
+TEST_F(Cli, AClosedStandardInputIsSaidToBeClosed) {
+    StartSim();
+    QProcess cli;
+    cli.start("sh", {"-c", "exec \"$0\" \"$@\" <&-", DRAVIN_CLI, "program", "-p", port, "-"});
+    const TRun run = Finish(cli);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_TRUE(run.err.contains("cannot read standard input: Bad file descriptor"))
+        << run.err.toStdString();
+    EXPECT_TRUE(sim->Received().empty());
 }
