@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole program as a user drives it: a real X server, a real pointer and keyboard, the
 # simulated servo on the serial line. Start-up, the guidance panel of every row, Read, the
-# editors, Program, Erase, Save, Load, a change of port, Exit, and a restart that must find the
-# same setting and port.
+# editors, Program, Erase, Save, Load, a change of port, Exit, a restart that must find the
+# same setting and port, and an end by SIGTERM, SIGINT and SIGHUP that saves a changed setting.
 #
 #   user_session_test.sh DRAVIN SERVO_SIM [ARTIFACTS_DIR]
 #
@@ -371,6 +371,22 @@ fi
 expect_sim_setting restart-program "$(e2e_block 0x5A "$loaded")"
 exit_program restart-exit
 expect_file restart-settings "$prog/Pelgra.ini" "$loaded" 3
+
+# Ended by each signal with the window shown and a setting changed since the file was written:
+# the setting is saved as the close box saves it, and the status is 0.
+ended=$loaded
+for sig in TERM INT HUP; do
+    start_program "signal-$sig"
+    read -r e_ps e_sp e_pu e_db e_da e_pt e_step <<<"$ended"
+    ended="$e_ps $e_sp $e_pu $e_db $e_da $((e_pt + 1)) $e_step"
+    e2e_click 213 152 # FailSafeInc: ProtectionTimer one up
+    expect_row "signal-$sig-edit" ProtectionTimer $((e_pt + 1))
+    kill -"$sig" "$E2E_APP_PID"
+    e2e_wait_program_end || abort "signal-$sig: the program did not end on SIG$sig"
+    E2E_APP_PID=
+    [ "$E2E_APP_STATUS" = 0 ] || fail "signal-$sig: the program ended with status $E2E_APP_STATUS"
+    expect_file "signal-$sig-settings" "$prog/Pelgra.ini" "$ended" 3
+done
 
 e2e_log "done"
 if ((failures > 0)); then
