@@ -457,6 +457,20 @@ TEST_F(DeviceLink, ProgramStoresTheSettingAndEraseRestoresTheFactoryOne) {
     EXPECT_EQ(sim->Setting(), expected);
 }
 
+TEST_F(DeviceLink, ProgrammingThroughTheControllerHandsItTheWindowsSetting) {
+    StartOn(true, Role::Controller);
+    form->TargetButton2->setChecked(true);
+    form->SetPunch(9);
+    form->SetLimit(0);
+    ControllerSendsSoon({0xC5});
+    form->WriteButtonClick(nullptr);
+    ASSERT_EQ(form->StaticText1->text(), Completion);
+    // The controller's own frame of that block, less its leading command byte.
+    const servosim::Bytes frame =
+        ServoSim::ControllerFrame({0x5A, 1, 1, 9, 1, 1, 5, 0, 0x06, 0xA4, 0x05, 0x14});
+    EXPECT_EQ(DeviceSaw(13), Ints(servosim::Bytes(frame.begin() + 1, frame.end())));
+}
+
 TEST_F(DeviceLink, RetryRunsAFreshExchangeAndThePromptComesOnce) {
     StartOn(true, Role::Controller);
     form->TargetButton2->setChecked(true);

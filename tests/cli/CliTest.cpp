@@ -335,6 +335,11 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
             EXPECT_TRUE(sim->WaitReceived(1, 1000));
             EXPECT_EQ(sim->Received(), servosim::Bytes{0x06});
         }
+        if (r.device == Device::ControllerAsks) { // the file's setting, as the controller's frame
+            const servosim::Bytes frame = ServoSim::ControllerFrame(fromFile);
+            EXPECT_TRUE(sim->WaitReceived(frame.size() - 1, 1000));
+            EXPECT_EQ(sim->Received(), servosim::Bytes(frame.begin() + 1, frame.end()));
+        }
         if (r.device == Device::Busy) {
             EXPECT_TRUE(run.err.contains("sleep (PID")) << run.err.toStdString(); // the holder
         }

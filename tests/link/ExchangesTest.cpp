@@ -129,11 +129,12 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
                 ElementsAre("purge receive", "receive 14 in 3000", "purge transmit", "send"));
     EXPECT_THAT(controllerRead.Sent, ElementsAre(std::vector<std::uint8_t>{0x06}));
 
-    set.EraseMode = false;
+    // Not the factory setting: the answer must carry the setting it was given.
+    TDravin own{false, 2, 3, 9, 4, 2, 8, 1700, 1300, {}};
     TScriptedLink controllerProgram;
     controllerProgram.Answers.push_back({{0xC5}, 1});
-    ProgramControllerSetting(controllerProgram, set, 3000);
+    ProgramControllerSetting(controllerProgram, own, 3000);
     EXPECT_THAT(controllerProgram.Calls, ElementsAre("purge receive", "receive 1 in 3000", "send"));
     EXPECT_THAT(controllerProgram.Sent[0],
-                ElementsAre(0x5A, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0x2A));
+                ElementsAre(0x5A, 2, 3, 9, 4, 2, 8, 0, 0x06, 0xA4, 0x05, 0x14, 0x39));
 }
