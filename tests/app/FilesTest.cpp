@@ -8,6 +8,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -303,8 +304,15 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
     } rows[] = {
         {"pipe", [](const QString &p) { ASSERT_EQ(mkfifo(p.toLocal8Bit(), 0644), 0); },
          "not a regular file", false},
-        {"link to /dev/zero",
-         [](const QString &p) { ASSERT_EQ(symlink("/dev/zero", p.toLocal8Bit()), 0); },
+        // A device node of our own (the numbers of /dev/zero), so that a fault cannot harm /dev.
+        // A user who may not make one links to /dev/zero itself: such a user could not replace
+        // it anyway.
+        {"device",
+         [](const QString &p) {
+             if (mknod(p.toLocal8Bit(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+                 ASSERT_EQ(symlink("/dev/zero", p.toLocal8Bit()), 0);
+             }
+         },
          "not a regular file", false},
         {"folder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "not a regular file",
          false},
@@ -373,10 +381,6 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
             EXPECT_TRUE(boxes[0].text.contains(settings));
             EXPECT_FALSE(after.isFile());
         }
-        EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/zero")).exists());
-        struct stat zero {};
-        ASSERT_EQ(stat("/dev/zero", &zero), 0);
-        EXPECT_TRUE(S_ISCHR(zero.st_mode)); // never replaced through the link
         if (after.isDir() && !after.isSymLink())
             QDir().rmdir(settings);
         else

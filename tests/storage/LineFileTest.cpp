@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -205,8 +206,13 @@ TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging) {
         std::size_t lines;
     } cases[] = {
         {"pipe without a writer", [](auto &p) { return mkfifo(p.c_str(), 0600) == 0; }, ENODEV, 0},
-        {"link to /dev/zero", [](auto &p) { return symlink("/dev/zero", p.c_str()) == 0; }, ENODEV,
-         0},
+        // A device node of our own (the numbers of /dev/zero), else a link to /dev/zero.
+        {"device",
+         [](auto &p) {
+             return mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0 ||
+                    symlink("/dev/zero", p.c_str()) == 0;
+         },
+         ENODEV, 0},
         {"folder", [](auto &p) { return mkdir(p.c_str(), 0700) == 0; }, EISDIR, 0},
         {"empty file", file(""), 0, 0},
         {"binary garbage", file(garbage), 0, 9},
@@ -222,6 +228,15 @@ TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging) {
     for (const auto &c : cases) {
         const std::string path = Path(("case" + std::to_string(index++)).c_str());
         ASSERT_TRUE(c.make(path)) << c.name;
+        // What is refused is never opened: opening a pipe wakes its writer, opening a serial
+        // device switches its control lines. Only nodes of our own are watched; a system
+        // device may be opened by anyone meanwhile.
+        struct stat node {};
+        const int opens = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const bool refusedUnread = c.errorNumber == ENODEV || c.errorNumber == EISDIR;
+        const bool watched = refusedUnread && lstat(path.c_str(), &node) == 0 &&
+                             !S_ISLNK(node.st_mode) &&
+                             inotify_add_watch(opens, path.c_str(), IN_OPEN) >= 0;
         const int status = InChild([&] {
             LineFileError error;
             const auto lines = ReadLines(path, 9, &error);
@@ -237,6 +252,11 @@ TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging) {
             return 2;
         });
         EXPECT_EQ(status, 0) << c.name << (status == 128 + SIGALRM ? ": took too long" : "");
+        if (watched) {
+            char event[4096];
+            EXPECT_LT(read(opens, event, sizeof event), 0) << c.name << " was opened";
+        }
+        close(opens);
     }
 }
 
