@@ -45,7 +45,40 @@ protected:
 };
 } // namespace
 
+TEST_F(Folders, TheUserFolderComesFromAnAbsoluteConfigHomeElseFromHome) {
+    const char *const unset = nullptr;
+    const struct {
+        const char *name;
+        const char *configHome, *home;
+        QString user;
+    } rows[] = {
+        {"an absolute config home", "/cfg", "/home/u", "/cfg/dravin/"},
+        {"a relative config home is ignored", "cfg", "/home/u", "/home/u/.config/dravin/"},
+        {"an empty config home is ignored", "", "/home/u", "/home/u/.config/dravin/"},
+        {"no config home", unset, "/home/u", "/home/u/.config/dravin/"},
+        {"neither", unset, unset, ""},
+        {"an empty home", unset, "", ""},
+        {"a relative home", unset, "u", ""},
+    };
+    const QByteArray savedHome = qgetenv("HOME");
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        for (const auto &[name, value] :
+             {std::pair{"XDG_CONFIG_HOME", r.configHome}, std::pair{"HOME", r.home}}) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+        EXPECT_EQ(UserFolder(), r.user);
+        EXPECT_EQ(ComPortPath(2), "/dev/ttyS1") << "no link is looked for in a relative folder";
+    }
+    setenv("HOME", savedHome.constData(), 1);
+}
+
 TEST_F(Folders, AReadOnlyProgramFolderSendsTheSettingsToTheUserFolder) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "acting as the user nobody needs root";
     const QString user = config.path() + "/dravin/";
     EXPECT_EQ(UserFolder(), user);
     ASSERT_EQ(::chmod(program.path().toLocal8Bit(), 0755), 0); // nobody may not write there

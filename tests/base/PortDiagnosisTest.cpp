@@ -35,6 +35,8 @@ bool GiveToSerialGroup(const std::string &path, mode_t mode) {
 } // namespace
 
 TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "giving a device to a group and acting as nobody need root";
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     servosim::ServoSim free({false, 1200, servosim::Role::Servo, 0});
@@ -82,6 +84,8 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
 }
 
 TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "giving a device to a group and acting as nobody need root";
     // As the user nobody: root may open anything.
     servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
     const std::string path = sim.SlavePath();
@@ -101,6 +105,8 @@ TEST(PortDiagnosis, AnUnprivilegedUserIsToldTheGroupToJoin) {
 }
 
 TEST(PortDiagnosis, JoiningTheGroupIsAdvisedOnlyWhereItWouldHelp) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "giving a device to a group and acting as nobody need root";
     servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
     const std::string path = sim.SlavePath();
     const std::string kernelName = path.substr(path.rfind('/') + 1);
