@@ -177,7 +177,7 @@ int main() {
     }
     if (!ok) {
         std::fprintf(stderr, "bench_cli: a dravin-cli run failed\n");
-        PrintFigure("dravin-cli read: a run FAILED", 0, "", 0);
+        PrintFailure("dravin-cli read and batch cycle", "a dravin-cli run failed");
         return 1;
     }
     bool within = true;

@@ -57,14 +57,23 @@ void IdleFor(int ms) {
 double IdleCpuPercent(int ms) {
     const QStringList threads =
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const auto runNs = [&threads] { // time on a processor of the threads above, from the scheduler
+    // Time on a processor of the threads above, from the scheduler; -1 when not one thread's
+    // figure could be read, so that "not measured" never reads as an idle 0 %.
+    const auto runNs = [&threads] {
         double ns = 0;
+        int read = 0;
         for (const QString &thread : threads) {
             QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(thread));
-            if (stat.open(QIODevice::ReadOnly))
-                ns += stat.readAll().split(' ').value(0).toDouble();
+            bool number = false;
+            const double value = stat.open(QIODevice::ReadOnly)
+                                     ? stat.readAll().split(' ').value(0).toDouble(&number)
+                                     : 0;
+            if (number) {
+                ns += value;
+                ++read;
+            }
         }
-        return ns;
+        return read > 0 ? ns : -1;
     };
     const int margin = 1000; // between the ends of the rest and the readings
     double ran = -1;
@@ -72,7 +81,8 @@ double IdleCpuPercent(int ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(margin));
         const double before = runNs();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms - 2 * margin));
-        ran = runNs() - before;
+        const double after = runNs();
+        ran = before < 0 || after < 0 ? -1 : after - before;
     });
     IdleFor(ms);
     meter.join();
