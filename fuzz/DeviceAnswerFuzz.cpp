@@ -1,5 +1,7 @@
 // Fuzz target: the four real exchanges on a line that answers whatever the input says: their
-// verdicts, what they send, and the storing of an accepted read into the setter model.
+// verdicts, what they send, and the storing of an accepted read into the setter model. Beside
+// memory safety it checks behaviour against an oracle of its own: the counts, the texts, the
+// ranges of the verdict and the frames' bytes are written out here, not taken from the product.
 // Input: the first byte picks the exchange (byte % 4) and the count the line's Receive returns
 // ((byte / 4) % 17 - 1, so -1 to 15, never more than the exchange asked for); the next bytes are
 // the answer, padded with zeros to the count; any bytes after the answer pick the setting the
@@ -89,13 +91,34 @@ int LowerEnd(const std::uint8_t *answer) {
     return answer[11] << 8 | answer[12];
 }
 
-// Every value of the block (block byte k is answer byte k + 1) one its setter takes as it is,
-// by the product's ranges.
+bool Within(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+// Every value of the block (block byte k is answer byte k + 1) one its setter takes as it is.
+// The ranges are written out here, not taken from the product, so that a changed range in the
+// product is noticed.
 bool CarriesWholeSetting(const std::uint8_t *answer) {
-    return PulseStretchRange.Contains(answer[2]) && SpeedRange.Contains(answer[3]) &&
-           PunchRange.Contains(answer[4]) && DeadBandWidthRange.Contains(answer[5]) &&
-           DampingRange.Contains(answer[6]) && ProtectionTimerRange.Contains(answer[7]) &&
-           UpperEndRange.Contains(UpperEnd(answer)) && LowerEndRange.Contains(LowerEnd(answer));
+    return Within(answer[2], 1, 3) && Within(answer[3], 1, 3) && Within(answer[4], 1, 10) &&
+           Within(answer[5], 1, 5) && Within(answer[6], 1, 2) && Within(answer[7], 1, 10) &&
+           Within(UpperEnd(answer), 1700, 2200) && Within(LowerEnd(answer), 800, 1300);
+}
+
+// The block of a setting as the devices read it, with its checksum, made here from the bytes'
+// meaning rather than by the product's frame builder: mode, the six levels, a zero, the two end
+// points high byte first, then the sum of those twelve bytes.
+std::string BlockOf(const TDravin &set) {
+    const int bytes[12] = {
+        set.EraseMode ? 0x00 : 0x5A, set.PulseStretch,    set.Speed,           set.Punch,
+        set.DeadBandWidth,           set.Damping,         set.ProtectionTimer, 0,
+        set.UpperEnd >> 8,           set.UpperEnd & 0xFF, set.LowerEnd >> 8,   set.LowerEnd & 0xFF};
+    std::string block;
+    unsigned sum = 0;
+    for (const int b : bytes) {
+        block += static_cast<char>(b);
+        sum += static_cast<unsigned>(b);
+    }
+    return block + static_cast<char>(sum % 256);
 }
 
 // The verdict each exchange must reach, from its table of counts and checks.
@@ -185,13 +208,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         due = "\xC5";
         break;
     case TKind::ServoProgram:
-        due = ProgramFrame(start);
+        due = "\xD5" + BlockOf(start);
         break;
     case TKind::ControllerFrame:
         due = verdict.Accepted ? "\x06" : "";
         break;
     case TKind::ControllerRequest:
-        due = verdict.Accepted ? BlockWithCheckSum(start) : "";
+        due = verdict.Accepted ? BlockOf(start) : "";
         break;
     }
     FUZZ_CHECK(line.Sent == due, "%s(%d, \"%s\") sent \"%s\"", exchange.Name, n,
