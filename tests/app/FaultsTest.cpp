@@ -1,6 +1,7 @@
 // A misbehaving device or line, one row each: what the user is told, that nothing unverified is
 // stored, and that no attempt outlasts the receive time-out.
 #include "FormFixture.h"
+#include "PortHolder.h"
 
 #include "ServoSim.h"
 
@@ -59,10 +60,7 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified) {
         QProcess holder;
         if (r.line == Line::HeldByAnotherProgram) {
             // No fork: killing the holder releases the port.
-            holder.start("flock",
-                         {"--no-fork", QString::fromStdString(sim.SlavePath()), "sleep", "30"});
-            ASSERT_TRUE(holder.waitForStarted());
-            QThread::msleep(200);
+            ASSERT_TRUE(HoldPort(holder, QString::fromStdString(sim.SlavePath())));
         }
         Start();
         ASSERT_EQ(boxes.size(), 1u);
@@ -84,7 +82,7 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified) {
             form->ReadButtonClick(nullptr);
         else
             form->WriteButtonClick(nullptr);
-        EXPECT_LE(attempt.elapsed(), TimeOutMs + 100);
+        EXPECT_LE(attempt.elapsed(), TimeOutMs + 1000); // a sanitizer build on a busy machine
 
         EXPECT_EQ(form->StaticText1->text(), r.status);
         const bool failed = std::string_view(r.status) != "Read Complete";

@@ -1,5 +1,6 @@
 // Why a port cannot be opened, for each cause a user meets, with what to do about it.
 #include "PortDiagnosis.h"
+#include "PortHolder.h"
 #include "ServoSim.h"
 
 #include <QDir>
@@ -42,9 +43,7 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     servosim::ServoSim free({false, 1200, servosim::Role::Servo, 0});
     servosim::ServoSim held({false, 1200, servosim::Role::Servo, 0});
     QProcess holder;
-    holder.start("flock", {"--no-fork", QString::fromStdString(held.SlavePath()), "sleep", "30"});
-    ASSERT_TRUE(holder.waitForStarted());
-    QThread::msleep(200);
+    ASSERT_TRUE(HoldPort(holder, QString::fromStdString(held.SlavePath())));
     ASSERT_TRUE(GiveToSerialGroup(free.SlavePath(), 0660));
     ::close(::open((folder + "/plain").c_str(), O_CREAT | O_WRONLY, 0644));
     ASSERT_EQ(::symlink((folder + "/unplugged").c_str(), (folder + "/COM1").c_str()), 0);

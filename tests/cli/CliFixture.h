@@ -12,6 +12,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/syscall.h>
 
 using servosim::Fault;
 using servosim::Role;
@@ -81,6 +82,9 @@ protected:
 
     // Waits until the command has opened its port and catches the end signals.
     static void WaitUntilCatching(const QProcess &cli);
+    // Waits until the command blocks in its first wait for input (ppoll), which comes after the
+    // purge that would drop what the device sent before it.
+    static void WaitUntilWaitingForInput(const QProcess &cli);
 
     QTemporaryDir folder;
     std::unique_ptr<ServoSim> sim;
@@ -104,4 +108,17 @@ inline void Cli::WaitUntilCatching(const QProcess &cli) {
     while (!CatchesInterrupt(cli.processId()) && waited.elapsed() < 10000)
         QThread::msleep(5);
     ASSERT_TRUE(CatchesInterrupt(cli.processId()));
+}
+
+inline void Cli::WaitUntilWaitingForInput(const QProcess &cli) {
+    const auto waiting = [&cli] {
+        QFile call(QStringLiteral("/proc/%1/syscall").arg(cli.processId()));
+        return call.open(QIODevice::ReadOnly) &&
+               call.readAll().split(' ').value(0).toInt() == SYS_ppoll;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!waiting() && waited.elapsed() < 10000)
+        QThread::msleep(2);
+    ASSERT_TRUE(waiting());
 }

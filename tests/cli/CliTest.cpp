@@ -2,6 +2,7 @@
 // each kind of device, its output and its exit status; help, the port from the environment and
 // a setting copied from one servo to another.
 #include "CliFixture.h"
+#include "PortHolder.h"
 
 #include <QFileInfo>
 #include <map>
@@ -312,14 +313,12 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
             sim->SetFault(faults.at(r.device));
         QProcess holder;
         if (r.device == Device::Busy) {
-            holder.start("flock", {"--no-fork", port, "sleep", "30"});
-            ASSERT_TRUE(holder.waitForStarted());
-            QThread::msleep(200);
+            ASSERT_TRUE(HoldPort(holder, port));
         }
         QProcess cli;
         Start(cli, r.args, r.input);
         if (r.device == Device::ControllerFrame || r.device == Device::ControllerAsks) {
-            QThread::msleep(300); // the command is waiting for the controller by now
+            WaitUntilWaitingForInput(cli); // its port is open and purged: a frame now is heard
             sim->ControllerSend(r.device == Device::ControllerFrame
                                     ? ServoSim::ControllerFrame(SimSetting)
                                     : servosim::Bytes{0xC5});

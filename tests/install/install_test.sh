@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs it as the user nobody would: from a folder
-# nobody may not write, with a home of its own. The settings must land in the user folder, with
-# no error box (the program ends within seconds of a SIGTERM, which a box would hold up). Then
-# builds the Debian package and looks at what it holds and depends on.
+# nobody may not write, with a home of its own. Ended by SIGTERM during its start-up box, it must
+# save its settings in the user folder (never beside the program) and end within seconds with
+# status 0. Then builds the Debian package and looks at what it holds and depends on.
 #   install_test.sh <build folder>
 set -uo pipefail
 build=$1
@@ -48,7 +48,7 @@ done
 sleep 0.3
 kill -TERM $pid
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "the installed program did not end within 5 s of SIGTERM (an error box?)"
+kill -0 $pid 2>/dev/null && fail "the installed program did not end within 5 s of SIGTERM"
 wait $pid
 status=$?
 pid=

@@ -303,8 +303,10 @@ TEST_F(LineFile, SavingOverWhatIsNotARegularFileIsRefusedAndLeavesItAlone) {
 TEST_F(LineFile, ASaveKilledAtAnyInstantLeavesTheOldOrTheNewFile) {
     // Of different lengths, so that a file emptied or cut before the new content is in shows.
     const std::vector<std::string> longer(9, "1000"), shorter(9, "7");
-    std::random_device seed;
-    std::mt19937 random(seed());
+    // A new seed each run, shown with any failure so that the run can be replayed.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     std::uniform_int_distribution<useconds_t> delay(0, 3000);
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place, as nobody" : "beside the file");
