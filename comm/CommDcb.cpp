@@ -1,7 +1,5 @@
 #include "CommDcb.h"
 
-#include "CommX.h"
-
 using namespace dcb;
 
 namespace {

@@ -5,7 +5,16 @@
 
 #include <cstdint>
 
-enum class TCommFlowCtrls : std::uint8_t;
+// The component's flow-control modes; kept with the record they are written into, so that a
+// link straight on a port can use them without the component.
+enum class TCommFlowCtrls : std::uint8_t {
+    cfcRtsCts,
+    cfcDtrDsr,
+    cfcXonXoff,
+    cfcHalfHigh,
+    cfcHalfLow,
+    cfcNone
+};
 
 // Bits of `TCommDcb::Flags`.
 namespace dcb {

@@ -61,14 +61,6 @@ private:
 
 enum class TCommParityBits : std::uint8_t { cpbNone, cpbOdd, cpbEven };
 enum class TCommStopBits : std::uint8_t { csb1, csb1p5, csb2 };
-enum class TCommFlowCtrls : std::uint8_t {
-    cfcRtsCts,
-    cfcDtrDsr,
-    cfcXonXoff,
-    cfcHalfHigh,
-    cfcHalfLow,
-    cfcNone
-};
 
 using TCommReceiveEvent = std::function<void(QObject *Sender, int ReceiveSize)>;
 using TCommBreakEvent = std::function<void(QObject *Sender)>;

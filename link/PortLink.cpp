@@ -1,9 +1,9 @@
 #include "PortLink.h"
 
+#include "CommConstants.h"
 #include "CommDcb.h"
 #include "CommLog.h"
 #include "CommPort.h"
-#include "CommX.h" // the flow-control modes
 
 #include <algorithm>
 #include <cerrno>
