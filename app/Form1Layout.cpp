@@ -1,6 +1,8 @@
 // The window's controls: positions, sizes, captions, initial states and the keyboard focus order.
 #include "Dravin_u.h"
 
+#include "ComPorts.h"
+
 #include <QFont>
 
 namespace {
@@ -179,8 +181,8 @@ void TForm1::BuildControls() {
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     CommPortNumber = Place<TComboBox2>(this, "CommPortNumber", 392, 240, 89, 20);
-    for (int n = 1; n <= 8; ++n)
-        CommPortNumber->addItem(QStringLiteral("COM%1").arg(n));
+    for (int n = 1; n <= ComPortCount; ++n)
+        CommPortNumber->addItem(QString::fromStdString(ComPortName(n)));
     CommPortNumber->setCurrentIndex(0);
 
     TargetPanel = Place<QFrame>(this, "TargetPanel", 392, 272, 136, 17);

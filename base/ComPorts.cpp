@@ -3,11 +3,26 @@
 #include "ProgramFolder.h"
 
 #include <QFile>
-
+#include <charconv>
+#include <strings.h>
 #include <sys/stat.h>
 
+std::string ComPortName(int portNo) {
+    return "COM" + std::to_string(portNo);
+}
+
+int ComPortNumber(std::string_view name) {
+    if (name.size() < 4 || ::strncasecmp(name.data(), "COM", 3) != 0)
+        return -1;
+    int n = -1;
+    const char *end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + 3, end, n);
+    const bool digitsOnly = name.substr(3).find_first_not_of("0123456789") == std::string::npos;
+    return error == std::errc{} && stop == end && digitsOnly ? n : -1;
+}
+
 std::string ComPortPath(int portNo) {
-    const std::string name = "COM" + std::to_string(portNo);
+    const std::string name = ComPortName(portNo);
     for (const QString &folder : {ProgramFolder(), UserFolder()}) {
         if (folder.isEmpty())
             continue;

@@ -2,8 +2,8 @@
 // that reports line events, and a blocking read that keeps the user interface running.
 //
 // A port is opened by its device path when one is set (`SetPortPath`), else by its number through
-// the platform layer (CommPort.h), which names /dev/ttyS<n-1> unless the program installed its
-// own naming (CommPortName.h). All operations run on the thread that created the component; the
+// the platform layer (CommPort.h), which names it as the window and the command line do
+// (ComPorts.h). All operations run on the thread that created the component; the
 // workers' notifications reach `WndProc` on that thread, from its event loop and while it waits in
 // `Send`, `Receive`, `PurgeTransmit` and `Close`.
 //

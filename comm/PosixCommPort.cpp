@@ -1,6 +1,6 @@
 #include "PosixCommPort.h"
 
-#include "CommPortName.h"
+#include "ComPorts.h"
 #include "PosixLineWatch.h"
 #include "TermiosMap.h"
 
@@ -304,7 +304,7 @@ int TPosixCommPort::WatchLine(std::unique_ptr<TCommLineWatch> &watch) {
 namespace {
 class TPosixCommPlatform : public TCommPlatform {
 public:
-    std::string PortPath(int portNo) override { return CommPortPath(portNo); }
+    std::string PortPath(int portNo) override { return ComPortPath(portNo); }
 
     int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override {
         int fd = -1;

@@ -107,3 +107,16 @@ TEST_F(Folders, PortLinksAreLookedForInTheProgramFolderThenTheUserFolder) {
     EXPECT_EQ(ComPortPath(2), (UserFolder() + "COM2").toStdString());
     EXPECT_EQ(ComPortPath(3), "/dev/ttyS2");
 }
+
+TEST(PortNames, COMnIsReadInAnyCaseAndNothingElseIsTakenForIt) {
+    const struct {
+        const char *name;
+        int number;
+    } rows[] = {{"COM1", 1},   {"com8", 8},   {"Com9", 9},   {"COM0", 0},   {"COM", -1},
+                {"COM1x", -1}, {"COM-1", -1}, {"COM+1", -1}, {" COM1", -1}, {"/dev/ttyUSB0", -1}};
+    for (const auto &r : rows) {
+        EXPECT_EQ(ComPortNumber(r.name), r.number) << r.name;
+    }
+    EXPECT_EQ(ComPortName(3), "COM3");
+    EXPECT_TRUE(IsComPort(1) && IsComPort(ComPortCount) && !IsComPort(0) && !IsComPort(9));
+}

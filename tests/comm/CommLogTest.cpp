@@ -1,7 +1,7 @@
 // Platform failures the component goes on without are logged under "dravin.comm" when the
 // logging rules ask for it, and stay silent otherwise.
+#include "ComPorts.h"
 #include "CommFixture.h"
-#include "CommPortName.h"
 #include "LogCapture.h"
 
 #include <cerrno>
@@ -11,7 +11,7 @@ namespace {
 using CommLog = CommFixture;
 
 TEST_F(CommLog, IgnoredFailuresAndAFailedOpenAreLoggedOnlyWhenAskedFor) {
-    const std::string portPath = CommPortPath(1);
+    const std::string portPath = ComPortPath(1);
     const std::string missing = folder.Path("missing");
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "dravin.comm.debug=true" : "default rules");

@@ -3,7 +3,6 @@
 #include "ComPorts.h"
 #include "CommErrors.h"
 #include "CommFixture.h"
-#include "CommPortName.h"
 #include "CommReceiveThread.h"
 #include "CommTransThread.h"
 #include "PosixCommPort.h"
@@ -102,11 +101,9 @@ TEST_F(CommOpenClose, PortNumberNamesTheProgramFolderLinkElseTheBuiltInPort) {
     EXPECT_EQ(ComPortPath(1), folder.Path("COM1"));
     EXPECT_EQ(ComPortPath(4), "/dev/ttyS3");
     EXPECT_EQ(ComPortPath(12), "/dev/ttyS11");
-    // Without a naming of the program's, the component knows only the built-in ports.
-    const TCommPortNaming installed = SetCommPortNaming({});
-    EXPECT_EQ(CommPortPath(1), "/dev/ttyS0");
-    SetCommPortNaming(installed);
-    EXPECT_EQ(CommPortPath(1), folder.Path("COM1"));
+    // The component's platform names its ports the same way.
+    EXPECT_EQ(PosixCommPlatform()->PortPath(1), folder.Path("COM1"));
+    EXPECT_EQ(PosixCommPlatform()->PortPath(4), "/dev/ttyS3");
 }
 
 TEST_F(CommOpenClose, APathOpensInPlaceOfThePortNumber) {

@@ -1,6 +1,6 @@
 #include "CommTestPlatform.h"
 
-#include "CommPortName.h"
+#include "ComPorts.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -242,7 +242,7 @@ void TPortScript::RaiseLineEvent(std::uint32_t mask) {
 }
 
 std::string TTestPlatform::PortPath(int portNo) {
-    return CommPortPath(portNo);
+    return ComPortPath(portNo);
 }
 
 int TTestPlatform::Open(const std::string &path, std::unique_ptr<TCommPort> &port) {

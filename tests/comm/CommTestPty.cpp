@@ -1,7 +1,6 @@
 #include "CommTestPty.h"
 
 #include "ComPorts.h"
-#include "CommPortName.h"
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -90,11 +89,9 @@ dev_t TPty::SlaveDevice() const {
 
 TCommFolder::TCommFolder() {
     SetProgramFolder(dir_.path());
-    SetCommPortNaming(ComPortPath);
 }
 
 TCommFolder::~TCommFolder() {
-    SetCommPortNaming({});
     SetProgramFolder(QString());
 }
 

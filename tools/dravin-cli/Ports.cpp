@@ -40,17 +40,10 @@ QString UsbDescription(const QString &ttyName) {
     return {};
 }
 
-// 1 to 8 for "COM1" to "COM8", else 0.
-int ComNumber(const QString &name) {
-    const bool com = name.size() == 4 && name.startsWith("COM", Qt::CaseInsensitive);
-    const int n = com ? name.mid(3).toInt() : 0;
-    return n >= 1 && n <= 8 ? n : 0;
-}
-
 // The COMn link that decides what COMn is: the program folder's before the user folder's.
 QString WinningLink(int n) {
     for (const QString &folder : {ProgramFolder(), UserFolder()}) {
-        const QString link = folder + QStringLiteral("COM%1").arg(n);
+        const QString link = folder + QString::fromStdString(ComPortName(n));
         if (!folder.isEmpty() && (QFileInfo(link).isSymLink() || QFileInfo::exists(link)))
             return link;
     }
@@ -67,8 +60,8 @@ QString Describe(int n) {
 // that another one comes before would change nothing: that is refused rather than reported done.
 int Bind(const TCliOptions &options) {
     const QString com = options.Bind.isEmpty() ? options.Unbind : options.Bind;
-    const int n = ComNumber(com);
-    if (n == 0) {
+    const int n = ComPortNumber(com.toStdString());
+    if (!IsComPort(n)) {
         std::fprintf(stderr, "dravin-cli: ports: %s: the ports are COM1 to COM8\n",
                      qPrintable(com));
         return ExitUsage;
@@ -79,7 +72,7 @@ int Bind(const TCliOptions &options) {
                              "folder is read-only and neither XDG_CONFIG_HOME nor HOME is set\n");
         return ExitPort;
     }
-    const QString link = folder + QStringLiteral("COM%1").arg(n);
+    const QString link = folder + QString::fromStdString(ComPortName(n));
     const QString winner = WinningLink(n);
     if (!winner.isEmpty() && winner != link) {
         std::fprintf(stderr,
@@ -131,7 +124,7 @@ int Bind(const TCliOptions &options) {
 int RunPorts(const TCliOptions &options) {
     if (!options.Bind.isEmpty() || !options.Unbind.isEmpty())
         return Bind(options);
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= ComPortCount; ++n) {
         const std::string path = ComPortPath(n);
         const TPortDiagnosis state = DiagnosePort(path);
         std::printf("COM%d  %-40s %s\n", n, path.c_str(), state.Word.c_str());

@@ -4,7 +4,6 @@
 #include "PortDiagnosis.h"
 #include "SetupFile.h"
 
-#include <QRegularExpression>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -15,13 +14,10 @@ const auto ProgramStart = std::chrono::steady_clock::now();
 }
 
 std::string PortPathFor(const QString &port) {
-    static const QRegularExpression com(QStringLiteral("^COM(\\d+)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = com.match(port);
-    if (!m.hasMatch())
+    const int n = ComPortNumber(port.toStdString());
+    if (n < 0)
         return port.toStdString();
-    const int n = m.captured(1).toInt();
-    return n >= 1 && n <= 8 ? ComPortPath(n) : std::string();
+    return IsComPort(n) ? ComPortPath(n) : std::string();
 }
 
 std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
