@@ -2,19 +2,17 @@
 #include "Dravin_u.h"
 
 #include "ComPorts.h"
-#include "CommErrors.h"
 #include "MessageDlg.h"
 #include "PortDiagnosis.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <cstring>
-#include <string_view>
 
 namespace {
 // The cause of a failed open and what to do about it, below the fixed first line.
 QString WhyNotOpened(const ECommError &error) {
-    if (std::string_view(error.what()) == comm::msg::kOpenFailed)
+    if (error.Fault() == TCommFault::OpenFailed)
         return QString::fromStdString(DiagnosePort(error.Path(), error.Errno()).Detail);
     return QString::fromStdString(error.Path()) +
            QStringLiteral(" was found, but its driver refused a line setting (1200 bit/s, 8 data "

@@ -150,18 +150,14 @@ TPortDiagnosis Busy(const std::string &path, const struct stat &st) {
 }
 
 TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) {
-    switch (err) {
-    case ENOENT:
-    case ENXIO:
-    case ENODEV:
+    switch (PortStateOfOpenErrno(err)) {
+    case TPortState::Missing:
         return Missing(path);
-    case EACCES:
-    case EPERM:
+    case TPortState::Permission:
         return Permission(path, st);
-    case EBUSY:
-    case EWOULDBLOCK:
+    case TPortState::Busy:
         return Busy(path, st);
-    case ENOTTY:
+    case TPortState::NotSerial:
         return {TPortState::NotSerial, "not a serial device",
                 path + " is not a serial device. Choose the adapter's device, for example a "
                        "/dev/serial/by-id/ path."};
@@ -172,6 +168,27 @@ TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) 
     }
 }
 } // namespace
+
+TPortState PortStateOfOpenErrno(int err) {
+    switch (err) {
+    case 0:
+        return TPortState::Ok;
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+        return TPortState::Missing;
+    case EACCES:
+    case EPERM:
+        return TPortState::Permission;
+    case EBUSY:
+    case EWOULDBLOCK:
+        return TPortState::Busy;
+    case ENOTTY:
+        return TPortState::NotSerial;
+    default:
+        return TPortState::Failed;
+    }
+}
 
 TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
     struct stat st {};

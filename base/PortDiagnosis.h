@@ -12,6 +12,10 @@ struct TPortDiagnosis {
     std::string Detail;      // the cause and what to do, one or more lines; empty when ok
 };
 
+// What the errno of a failed open says about the port: the one mapping that the serial
+// component, the command line's direct link and the diagnosis below share (Failed for any other).
+TPortState PortStateOfOpenErrno(int err);
+
 // When brltty is installed and a USB serial adapter is plugged in without a tty, the lines that
 // say so and how to remove it; else empty. `root` stands in for "/" in the tests.
 std::string AdapterTakenHint(const std::string &root = {});

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 using namespace comm;
@@ -17,6 +18,18 @@ using namespace comm;
 namespace {
 void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Inside a catch block: the errno a failed thread start carries (EAGAIN when the system has no
+// thread to give), 0 for a failure that names none.
+int ErrnoOfCurrentException() {
+    try {
+        throw;
+    } catch (const std::system_error &error) {
+        return error.code().value();
+    } catch (...) {
+        return 0;
+    }
 }
 } // namespace
 
@@ -42,13 +55,14 @@ int TCustomCommX::Handle() const {
 
 void TCustomCommX::Open() {
     if (IsOpen())
-        throw ECommError(msg::kAlreadyOpen);
+        throw ECommError(TCommFault::AlreadyOpen, msg::kAlreadyOpen);
     std::unique_ptr<TCommPort> port;
     FOpenPath = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
     const int err = FPlatform->Open(FOpenPath, port);
     if (err != 0 || !port) {
         NoteOpenFailed(lcComm(), err != 0 ? err : ENODEV, FOpenPath);
-        throw ECommError(msg::kOpenFailed, err != 0 ? err : ENODEV, FOpenPath);
+        throw ECommError(TCommFault::OpenFailed, msg::kOpenFailed, err != 0 ? err : ENODEV,
+                         FOpenPath);
     }
     FPort = std::move(port);
     FHandle = FPort->Fd();
@@ -95,14 +109,16 @@ void TCustomCommX::CreateThreads() {
         FTransThread->Start();
     } catch (...) {
         FTransThread.reset();
-        throw ECommError(msg::kTransThread, 0, FOpenPath);
+        throw ECommError(TCommFault::WorkerFailed, msg::kTransThread, ErrnoOfCurrentException(),
+                         FOpenPath);
     }
     try {
         FReceiveThread = std::make_unique<TCommReceiveThread>(FPort.get(), FWindow);
         FReceiveThread->Start();
     } catch (...) {
         FReceiveThread.reset();
-        throw ECommError(msg::kReceiveThread, 0, FOpenPath);
+        throw ECommError(TCommFault::WorkerFailed, msg::kReceiveThread, ErrnoOfCurrentException(),
+                         FOpenPath);
     }
     sleepMs(100);
 }

@@ -44,17 +44,27 @@ class TNotificationQueue;
 class TCommTransThread;
 class TCommReceiveThread;
 
+// What went wrong with the port, for code to decide on; what() is the message for the user.
+enum class TCommFault {
+    AlreadyOpen,
+    OpenFailed,         // the device could not be opened: Errno() says why (PortStateOfOpenErrno)
+    LineSettingRefused, // opened, but the driver refused a line setting, a time-out or a queue
+    WorkerFailed,       // a worker thread could not be started
+};
+
 // Raised for every configuration or open failure; what() holds the Japanese message (UTF-8).
-// The cause travels with it, so that the user can be told what to do: the errno of the failed
-// call (0 when there was none) and the device path the component had opened or tried.
+// The cause travels with it, so that the user can be told what to do: its kind, the errno of the
+// failed call (0 when there was none) and the device path the component had opened or tried.
 class ECommError : public std::runtime_error {
 public:
-    explicit ECommError(const char *message, int err = 0, std::string path = {})
-        : std::runtime_error(message), FErrno(err), FPath(std::move(path)) {}
+    ECommError(TCommFault fault, const char *message, int err = 0, std::string path = {})
+        : std::runtime_error(message), FFault(fault), FErrno(err), FPath(std::move(path)) {}
+    TCommFault Fault() const { return FFault; }
     int Errno() const { return FErrno; }
     const std::string &Path() const { return FPath; }
 
 private:
+    TCommFault FFault;
     int FErrno;
     std::string FPath;
 };

@@ -122,7 +122,7 @@ void TCustomCommX::SetBufLenReceive(int value) {
 void TCustomCommX::WriteDcb(const char *failureMessage) {
     // The record keeps the change even when the write fails, so later writes send it again.
     if (const int err = FPort->WriteLineSettings(FDcb); err != 0)
-        throw ECommError(failureMessage, err, FOpenPath);
+        throw ECommError(TCommFault::LineSettingRefused, failureMessage, err, FOpenPath);
 }
 
 void TCustomCommX::ApplyBitRate() {
@@ -175,12 +175,12 @@ void TCustomCommX::ApplyTimeOuts() {
     timeouts.WriteTotalTimeoutMultiplier = 0;
     timeouts.WriteTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutTrans);
     if (const int err = FPort->SetTimeouts(timeouts); err != 0)
-        throw ECommError(msg::kTimeOuts, err, FOpenPath);
+        throw ECommError(TCommFault::LineSettingRefused, msg::kTimeOuts, err, FOpenPath);
 }
 
 void TCustomCommX::ApplyBufLen() {
     if (!IsOpen())
         return;
     if (const int err = FPort->SizeQueues(FBufLenReceive, FBufLenTrans); err != 0)
-        throw ECommError(msg::kBufLen, err, FOpenPath);
+        throw ECommError(TCommFault::LineSettingRefused, msg::kBufLen, err, FOpenPath);
 }

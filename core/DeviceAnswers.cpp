@@ -15,41 +15,66 @@ namespace {
 // Block at offset 1, checksum at offset 13: the layout of a read answer and a controller frame.
 // A right checksum is not enough: a setting is taken only when every value in it is one its
 // setter takes as it is, so nothing is stored that neither the device nor the user had.
-bool CarriesWholeSetting(const std::uint8_t *bytes) {
+TVerdictKind SettingFault(const std::uint8_t *bytes) {
     const ParameterBlock block = BlockAt(bytes, 1);
-    return CalcCheckSum(block) == bytes[13] && FirstValueOutOfRange(SettingInBlock(block)) < 0;
+    if (CalcCheckSum(block) != bytes[13])
+        return TVerdictKind::BadChecksum;
+    if (FirstValueOutOfRange(SettingInBlock(block)) >= 0)
+        return TVerdictKind::OutOfRange;
+    return TVerdictKind::Accepted;
+}
+
+TVerdict Failed(TVerdictKind kind) {
+    return {false, TextCommunicationFailed, kind};
+}
+
+// A count that is neither the whole answer nor nothing: -1 for a line that is gone.
+TVerdictKind ShortOrGone(int n) {
+    return n < 0 ? TVerdictKind::LineGone : TVerdictKind::WrongLength;
 }
 } // namespace
 
 TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
     if (n == 0 || n == 1) // nothing, or only our own request byte
-        return {false, TextNoAnswerServo};
+        return {false, TextNoAnswerServo, TVerdictKind::NoAnswer};
+    if (n != ServoReadAnswerSize)
+        return Failed(ShortOrGone(n));
     // The answer starts with our own request coming back over the shared line.
-    if (n != ServoReadAnswerSize || bytes[0] != CmdRead || !CarriesWholeSetting(bytes))
-        return {false, TextCommunicationFailed};
-    return {true, TextReadComplete};
+    if (bytes[0] != CmdRead)
+        return Failed(TVerdictKind::WrongEcho);
+    if (const TVerdictKind fault = SettingFault(bytes); fault != TVerdictKind::Accepted)
+        return Failed(fault);
+    return {true, TextReadComplete, TVerdictKind::Accepted};
 }
 
 TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes) {
     if (n == 0 || n == ServoProgramAnswerSize - 1) // nothing, or only our own frame
-        return {false, TextNoAnswerServo};
-    if (n == ServoProgramAnswerSize && bytes[14] == Ack)
-        return {true, TextCompletion};
-    return {false, TextCommunicationFailed};
+        return {false, TextNoAnswerServo, TVerdictKind::NoAnswer};
+    if (n != ServoProgramAnswerSize)
+        return Failed(ShortOrGone(n));
+    if (bytes[14] != Ack)
+        return Failed(TVerdictKind::Refused);
+    return {true, TextCompletion, TVerdictKind::Accepted};
 }
 
 TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes) {
     if (n == 0 || n == 1)
-        return {false, TextNoAnswerController};
-    if (n != ControllerFrameSize || !CarriesWholeSetting(bytes) || bytes[1] == ModeErase)
-        return {false, TextCommunicationFailed};
-    return {true, TextReadComplete};
+        return {false, TextNoAnswerController, TVerdictKind::NoAnswer};
+    if (n != ControllerFrameSize)
+        return Failed(ShortOrGone(n));
+    if (const TVerdictKind fault = SettingFault(bytes); fault != TVerdictKind::Accepted)
+        return Failed(fault);
+    if (bytes[1] == ModeErase)
+        return Failed(TVerdictKind::Refused);
+    return {true, TextReadComplete, TVerdictKind::Accepted};
 }
 
 TVerdict JudgeControllerRequest(int n, const std::uint8_t *bytes) {
+    if (n < 0)
+        return {false, TextNoAnswerServo, TVerdictKind::LineGone};
     if (n != 1) // the controller program exchange words a silence as the servo's
-        return {false, TextNoAnswerServo};
+        return {false, TextNoAnswerServo, TVerdictKind::NoAnswer};
     if (bytes[0] != CmdRead)
-        return {false, TextCommunicationFailed};
-    return {true, TextCompletion};
+        return Failed(TVerdictKind::Refused);
+    return {true, TextCompletion, TVerdictKind::Accepted};
 }

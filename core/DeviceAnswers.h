@@ -15,9 +15,22 @@ constexpr int ServoReadAnswerSize = 14;    // request echo, block, checksum
 constexpr int ServoProgramAnswerSize = 15; // frame echo, Ack
 constexpr int ControllerFrameSize = 14;    // any byte, block, checksum
 
+// What an exchange came to, for code to decide on; the status text is for the user.
+enum class TVerdictKind {
+    Accepted,
+    NoAnswer,    // nothing came back, or only the echo of the request: cable, power, port
+    LineGone,    // the port closed or its device went away
+    WrongLength, // an answer, but cut short or running on
+    WrongEcho,   // the answer does not start with the echo of the request
+    BadChecksum, // a whole answer whose checksum is wrong: noise, or a second device
+    OutOfRange,  // a whole answer with a value its setter would not take
+    Refused,     // the device said no: no Ack, an erase frame, another request byte
+};
+
 struct TVerdict {
     bool Accepted;
     const char *StatusText;
+    TVerdictKind Kind;
 };
 
 // n is what Receive returned (-1 for a failed read); bytes holds at least n bytes.

@@ -2,12 +2,14 @@
 // platform layer for components that should be observed.
 #pragma once
 
+#include "CommErrors.h"
 #include "CommTestPlatform.h"
 #include "CommTestPty.h"
 #include "CommX.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 class CommFixture : public ::testing::Test {
 protected:
@@ -26,7 +28,20 @@ protected:
     std::shared_ptr<TPortScript> script = std::make_shared<TPortScript>();
 };
 
-// Expects `action` to raise ECommError with exactly `message`.
+// The kind of fault each message stands for, written out here so that a wrong kind shows.
+inline TCommFault FaultOfMessage(const char *message) {
+    using namespace comm::msg;
+    const std::string text = message;
+    if (text == kAlreadyOpen)
+        return TCommFault::AlreadyOpen;
+    if (text == kOpenFailed)
+        return TCommFault::OpenFailed;
+    if (text == kTransThread || text == kReceiveThread)
+        return TCommFault::WorkerFailed;
+    return TCommFault::LineSettingRefused;
+}
+
+// Expects `action` to raise ECommError with exactly `message`, and the kind that goes with it.
 #define EXPECT_COMM_ERROR(action, message)                                                         \
     do {                                                                                           \
         try {                                                                                      \
@@ -34,5 +49,6 @@ protected:
             ADD_FAILURE() << "no ECommError from " #action;                                        \
         } catch (const ECommError &error) {                                                        \
             EXPECT_STREQ(error.what(), message);                                                   \
+            EXPECT_EQ(error.Fault(), FaultOfMessage(message));                                     \
         }                                                                                          \
     } while (0)

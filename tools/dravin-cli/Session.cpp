@@ -101,25 +101,48 @@ bool CheckOutput(const QString &option, const QString &path,
 }
 
 int ExitFor(const TExchangeResult &result) {
-    if (result.Verdict.Accepted)
+    switch (result.Verdict.Kind) {
+    case TVerdictKind::Accepted:
         return ExitDone;
-    if (result.Count < 0)
+    case TVerdictKind::LineGone:
         return ExitPort;
-    const std::string text = result.Verdict.StatusText;
-    if (text == TextNoAnswerServo || text == TextNoAnswerController)
+    case TVerdictKind::NoAnswer:
         return ExitNoAnswer;
-    return ExitWrongAnswer;
+    default:
+        return ExitWrongAnswer;
+    }
 }
 
+namespace {
+// What a wrong answer was, in words.
+const char *WrongAnswerWords(TVerdictKind kind) {
+    switch (kind) {
+    case TVerdictKind::WrongLength:
+        return "an answer cut short or running on";
+    case TVerdictKind::WrongEcho:
+        return "an answer that does not start with the echo of the request";
+    case TVerdictKind::BadChecksum:
+        return "a wrong checksum: noise on the line, or a second device on it";
+    case TVerdictKind::OutOfRange:
+        return "a value out of its range";
+    case TVerdictKind::Refused:
+        return "the device refused it";
+    default:
+        return "an unexpected answer";
+    }
+}
+} // namespace
+
 std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
-    switch (ExitFor(result)) {
-    case ExitPort:
+    switch (result.Verdict.Kind) {
+    case TVerdictKind::LineGone:
         return "the port closed or its device went away";
-    case ExitNoAnswer:
+    case TVerdictKind::NoAnswer:
         return "no answer within " + std::to_string(timeOutMs) + " ms (" +
                result.Verdict.StatusText + ")";
     default:
-        return std::string("the device answered wrongly (") + result.Verdict.StatusText + ", " +
+        return std::string("the device answered wrongly: ") +
+               WrongAnswerWords(result.Verdict.Kind) + " (" + result.Verdict.StatusText + ", " +
                std::to_string(result.Count) + " bytes)";
     }
 }
