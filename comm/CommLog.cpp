@@ -9,9 +9,14 @@ Q_LOGGING_CATEGORY(lcLink, "dravin.link", QtInfoMsg)
 
 int NoteIgnored(const QLoggingCategory &category, const char *call, int err,
                 const TCommPort &port) {
+    return NoteIgnored(category, call, err, port.Path());
+}
+
+int NoteIgnored(const QLoggingCategory &category, const char *call, int err,
+                const std::string &path) {
     if (err != 0)
-        qCDebug(category, "%s failed on %s: %s (errno %d)", call, port.Path().c_str(),
-                std::strerror(err), err);
+        qCDebug(category, "%s failed on %s: %s (errno %d)", call, path.c_str(), std::strerror(err),
+                err);
     return err;
 }
 

@@ -16,6 +16,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink)
 // Logs `call` failing with `err` on `port` when `err` is not 0. Returns `err`, so that a call
 // whose result the caller does not act on still reads as one line.
 int NoteIgnored(const QLoggingCategory &category, const char *call, int err, const TCommPort &port);
+// The same for a device known only by its path (while it is being opened).
+int NoteIgnored(const QLoggingCategory &category, const char *call, int err,
+                const std::string &path);
 
 // Logs why opening `path` failed.
 void NoteOpenFailed(const QLoggingCategory &category, int err, const std::string &path);

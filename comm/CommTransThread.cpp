@@ -95,12 +95,15 @@ void TCommTransThread::WriteBlock(const std::uint8_t *data, std::size_t size) {
         if (err == 0)
             return;
         if (err != EINPROGRESS) {
+            NoteIgnored(lcComm(), "writing", err, *FPortHandle);
             ReportLineErrors();
             return;
         }
         err = FPortHandle->FinishWrite(op);
         if (err == 0)
             return; // also after the write time-out: the rest of the block is dropped
+        if (err != ECANCELED)
+            NoteIgnored(lcComm(), "writing", err, *FPortHandle);
         ReportLineErrors();
         // Only an aborted write is worth resuming (and the loop test stops that while a purge
         // runs); a device that failed would fail the same way again forever.

@@ -1,5 +1,6 @@
 // The component's properties and how each reaches an open port.
 #include "CommErrors.h"
+#include "CommLog.h"
 #include "CommPort.h"
 #include "CommTransThread.h"
 #include "CommX.h"
@@ -167,7 +168,8 @@ void TCustomCommX::ApplyTimeOuts() {
     if (!IsOpen())
         return;
     TCommTimeouts timeouts;
-    FPort->GetTimeouts(timeouts);
+    // Every field is set below; a driver that cannot tell its present ones loses nothing.
+    NoteIgnored(lcComm(), "reading the time-outs", FPort->GetTimeouts(timeouts), *FPort);
     // Negative values pass as the unsigned millisecond counts they stand for.
     timeouts.ReadIntervalTimeout = 0xFFFFFFFFu;
     timeouts.ReadTotalTimeoutMultiplier = 0;

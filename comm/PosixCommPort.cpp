@@ -1,6 +1,7 @@
 #include "PosixCommPort.h"
 
 #include "ComPorts.h"
+#include "CommLog.h"
 #include "PosixLineWatch.h"
 #include "TermiosMap.h"
 
@@ -50,7 +51,9 @@ int OpenSerialDevice(const char *path, int &fd) {
         ::close(handle);
         return err;
     }
-    ::ioctl(handle, TIOCEXCL);
+    // The lock above already keeps other openers out; the exclusive mode only adds the driver's.
+    NoteIgnored(lcComm(), "taking the device for exclusive use",
+                ::ioctl(handle, TIOCEXCL) == 0 ? 0 : errno, path);
     fd = handle;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "CommXLink.h"
 
+#include "CommLog.h"
 #include "CommX.h"
 
 void TCommXLink::PurgeReceive() {
@@ -18,8 +19,9 @@ int TCommXLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
     try {
         if (FComm.TimeOutReceive() != timeoutMs)
             FComm.SetTimeOutReceive(timeoutMs);
-    } catch (const ECommError &) {
-        return -1; // the driver refused the time-out: this line cannot wait as asked
+    } catch (const ECommError &error) {
+        // The line is still there: it waits with the time-out it had, and the cause is kept.
+        NoteIgnored(lcLink(), "setting the receive time-out", error.Errno(), error.Path());
     }
     return FComm.Receive(buffer, size);
 }

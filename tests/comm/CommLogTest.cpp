@@ -4,6 +4,8 @@
 #include "CommFixture.h"
 #include "LogCapture.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <cerrno>
 #include <string>
 
@@ -22,6 +24,14 @@ TEST_F(CommLog, IgnoredFailuresAndAFailedOpenAreLoggedOnlyWhenAskedFor) {
         EXPECT_TRUE(comm->IsOpen());
         comm->PurgeReceive();
         script->FailPurges(0);
+        script->FailWrites(EIO);
+        comm->Send("x", 1); // the transmit worker's write fails, and it goes on
+        const std::string writeFailed = "writing failed on " + portPath + ": Input/output error";
+        QElapsedTimer waited;
+        waited.start();
+        while (on && !log.Has(writeFailed + " (errno 5)") && waited.elapsed() < 3000)
+            QThread::msleep(5);
+        script->FailWrites(0);
         comm->Close();
         comm->SetPortPath(missing);
         EXPECT_THROW(comm->Open(), ECommError);
@@ -33,6 +43,7 @@ TEST_F(CommLog, IgnoredFailuresAndAFailedOpenAreLoggedOnlyWhenAskedFor) {
         const std::string cause = ": Input/output error (errno 5)";
         EXPECT_TRUE(log.Has("purging the output failed on " + portPath + cause));
         EXPECT_TRUE(log.Has("purging the input failed on " + portPath + cause));
+        EXPECT_TRUE(log.Has("writing failed on " + portPath + cause));
         EXPECT_TRUE(log.Has("opening " + missing + " failed: No such file or directory (errno 2)"));
     }
 }
