@@ -3,9 +3,9 @@
 //
 // A port is opened by its device path when one is set (`SetPortPath`), else by its number through
 // the platform layer (CommPort.h), which names it as the window and the command line do
-// (ComPorts.h). All operations run on the thread that created the component; the
-// workers' notifications reach `WndProc` on that thread, from its event loop and while it waits in
-// `Send`, `Receive`, `PurgeTransmit` and `Close`.
+// (ComPorts.h). Its operations are called on the thread that created it; the two workers run on
+// threads of their own, and their notifications reach `WndProc` on the creating thread, from its
+// event loop and while it waits in `Send`, `Receive`, `PurgeTransmit` and `Close`.
 //
 // Choices of this implementation:
 // - `Close` keeps its pauses and also joins both workers before it releases the device, so the
