@@ -6,6 +6,11 @@
 #include <QFont>
 
 namespace {
+// A row's caption: the value's name as the setting table spells it.
+QString RowName(int value) {
+    return QString::fromLatin1(SettingTable[value].Name);
+}
+
 template <typename T>
 T *Place(QWidget *parent, const char *name, int left, int top, int width, int height) {
     auto *control = new T(parent);
@@ -112,24 +117,24 @@ void TForm1::BuildControls() {
     Label(this, "Label8", QStringLiteral("Target"), 328, 273);
 
     SpeedPanel = Row(this, "SpeedPanel", 15);
-    SpeedLabel = Label(SpeedPanel, "SpeedLabel", QStringLiteral("Speed"), 16, 6);
+    SpeedLabel = Label(SpeedPanel, "SpeedLabel", RowName(SpeedValue), 16, 6);
     SpeedButton1 = Radio(SpeedPanel, "SpeedButton1", "1", 120, 27);
     SpeedButton2 = Radio(SpeedPanel, "SpeedButton2", "2", 184, 25);
     SpeedButton3 = Radio(SpeedPanel, "SpeedButton3", "3", 248, 25);
 
     StretchPanel = Row(this, "StretchPanel", 40);
-    StretchLabel = Label(StretchPanel, "StretchLabel", QStringLiteral("PulseStretch"), 16, 6);
+    StretchLabel = Label(StretchPanel, "StretchLabel", RowName(PulseStretchValue), 16, 6);
     StretchButton1 = Radio(StretchPanel, "StretchButton1", "1", 120, 41);
     StretchButton2 = Radio(StretchPanel, "StretchButton2", "2", 184, 41);
     StretchButton3 = Radio(StretchPanel, "StretchButton3", "3", 248, 25);
 
     DunpingPanel = Row(this, "DunpingPanel", 65);
-    DampingLabel = Label(DunpingPanel, "DampingLabel", QStringLiteral("Damping"), 16, 6);
+    DampingLabel = Label(DunpingPanel, "DampingLabel", RowName(DampingValue), 16, 6);
     DunpingButton1 = Radio(DunpingPanel, "DunpingButton1", "1", 120, 73);
     DunpingButton2 = Radio(DunpingPanel, "DunpingButton2", "2", 184, 25);
 
     DeadBandPanel = Row(this, "DeadBandPanel", 90);
-    DeadBandLabel = Label(DeadBandPanel, "DeadBandLabel", QStringLiteral("DeadBandWidth"), 16, 6);
+    DeadBandLabel = Label(DeadBandPanel, "DeadBandLabel", RowName(DeadBandWidthValue), 16, 6);
     DeadBandButton1 = Radio(DeadBandPanel, "DeadBandButton1", "1", 120, 41);
     DeadBandButton2 = Radio(DeadBandPanel, "DeadBandButton2", "2", 152, 41);
     DeadBandButton3 = Radio(DeadBandPanel, "DeadBandButton3", "3", 184, 41);
@@ -137,19 +142,19 @@ void TForm1::BuildControls() {
     DeadBandButton5 = Radio(DeadBandPanel, "DeadBandButton5", "5", 248, 25);
 
     PunchPanel = Row(this, "PunchPanel", 115);
-    PunchLabel = Label(PunchPanel, "PunchLabel", QStringLiteral("Punch"), 16, 6);
+    PunchLabel = Label(PunchPanel, "PunchLabel", RowName(PunchValue), 16, 6);
     PunchDec = Button(PunchPanel, "PunchDec", "<<<", 120, 4, 25, 17);
     PunchEdit = Edit(PunchPanel, "PunchEdit", "5");
     PunchInc = Button(PunchPanel, "PunchInc", ">>>", 200, 4, 25, 17);
 
     FailSafePanel = Row(this, "FailSafePanel", 140);
-    FailSafeLabel = Label(FailSafePanel, "FailSafeLabel", QStringLiteral("ProtectionTimer"), 16, 6);
+    FailSafeLabel = Label(FailSafePanel, "FailSafeLabel", RowName(ProtectionTimerValue), 16, 6);
     FailSafeDec = Button(FailSafePanel, "FailSafeDec", "<<<", 120, 4, 25, 17);
     FailSafeEdit = Edit(FailSafePanel, "FailSafeEdit", "5");
     FailSafeInc = Button(FailSafePanel, "FailSafeInc", ">>>", 200, 4, 25, 17);
 
     LimitPanel = Row(this, "LimitPanel", 165);
-    LimitLabel = Label(LimitPanel, "LimitLabel", QStringLiteral("Limit"), 16, 6);
+    LimitLabel = Label(LimitPanel, "LimitLabel", RowName(LimitValue), 16, 6);
     LimitDec = Button(LimitPanel, "LimitDec", "<<<", 120, 4, 25, 17);
     LimitEdit = Edit(LimitPanel, "LimitEdit", "20");
     LimitInc = Button(LimitPanel, "LimitInc", ">>>", 200, 4, 25, 17);

@@ -7,31 +7,33 @@ int CalcCheckSum(const ParameterBlock &Block) {
     return static_cast<int>(sum & 0xFF);
 }
 
+// Byte 0 is the mode and byte 7 is always 0; the table places every value.
 ParameterBlock BuildParameterBlock(const TDravin &Set) {
-    const auto low = [](std::int32_t v) { return static_cast<std::uint8_t>(v & 0xFF); };
-    return {Set.EraseMode ? ModeErase : ModeProgram,
-            low(Set.PulseStretch),
-            low(Set.Speed),
-            low(Set.Punch),
-            low(Set.DeadBandWidth),
-            low(Set.Damping),
-            low(Set.ProtectionTimer),
-            0x00,
-            low(Set.UpperEnd / 256),
-            low(Set.UpperEnd % 256),
-            low(Set.LowerEnd / 256),
-            low(Set.LowerEnd % 256)};
+    ParameterBlock block{};
+    block[0] = Set.EraseMode ? ModeErase : ModeProgram;
+    for (int i = 0; i < SettingValueCount; ++i) {
+        const TSettingValue &value = SettingTable[i];
+        const std::int32_t v = SettingValue(Set, i);
+        const auto at = static_cast<std::size_t>(value.BlockOffset);
+        if (value.BlockBytes == 1) {
+            block[at] = static_cast<std::uint8_t>(v & 0xFF);
+        } else if (value.BlockBytes == 2) {
+            block[at] = static_cast<std::uint8_t>((v / 256) & 0xFF);
+            block[at + 1] = static_cast<std::uint8_t>((v % 256) & 0xFF);
+        }
+    }
+    return block;
 }
 
 TIncomingSetting SettingInBlock(const ParameterBlock &Block) {
-    return {Block[1],
-            Block[2],
-            Block[3],
-            Block[4],
-            Block[5],
-            Block[6],
-            Block[8] * 256 + Block[9],
-            Block[10] * 256 + Block[11]};
+    TSettingLineValues values{};
+    for (int line = 0; line < SettingLineCount; ++line) {
+        const TSettingValue &value = SettingTable[ValueOnLine(line)];
+        const auto at = static_cast<std::size_t>(value.BlockOffset);
+        values[static_cast<std::size_t>(line)] =
+            value.BlockBytes == 2 ? Block[at] * 256 + Block[at + 1] : Block[at];
+    }
+    return FromLineOrder(values);
 }
 
 void StoreParameterBlock(TSettingSink &Sink, const ParameterBlock &Block) {

@@ -1,17 +1,18 @@
 #include "SettingLines.h"
 
+#include "SettingModel.h"
 #include "TextToIntDef.h"
 
 std::vector<std::string> SettingLines(const TDravin &Set) {
-    return {std::to_string(Set.PulseStretch), std::to_string(Set.Speed),
-            std::to_string(Set.Punch),        std::to_string(Set.DeadBandWidth),
-            std::to_string(Set.Damping),      std::to_string(Set.ProtectionTimer),
-            std::to_string(Set.UpperEnd),     std::to_string(Set.LowerEnd)};
+    std::vector<std::string> lines;
+    for (const std::int32_t value : InLineOrder(IncomingOf(Set)))
+        lines.push_back(std::to_string(value));
+    return lines;
 }
 
 void StoreSettingLines(TSettingSink &Sink, const std::vector<std::string> &Lines) {
-    const auto line = [&](std::size_t i) {
-        return TextToIntDef(i < Lines.size() ? Lines[i] : std::string(), -1);
-    };
-    StoreSetting(Sink, {line(0), line(1), line(2), line(3), line(4), line(5), line(6), line(7)});
+    TSettingLineValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = TextToIntDef(i < Lines.size() ? Lines[i] : std::string(), -1);
+    StoreSetting(Sink, FromLineOrder(values));
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-constexpr int ParameterLineCount = 8;
+constexpr int ParameterLineCount = SettingLineCount;
 
 std::vector<std::string> SettingLines(const TDravin &Set);
 // Missing lines read as empty text; every line is read with the default -1.

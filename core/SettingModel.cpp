@@ -31,41 +31,30 @@ void TSettingModel::SetLimitFromEnds(std::int32_t Upper, std::int32_t Lower) {
 }
 
 TIncomingSetting IncomingOf(const TDravin &set) {
-    return {set.PulseStretch, set.Speed,           set.Punch,    set.DeadBandWidth,
-            set.Damping,      set.ProtectionTimer, set.UpperEnd, set.LowerEnd};
+    TSettingLineValues values{};
+    for (int line = 0; line < SettingLineCount; ++line)
+        values[static_cast<std::size_t>(line)] = SettingValue(set, ValueOnLine(line));
+    return FromLineOrder(values);
 }
 
-const char *const SettingValueNames[8] = {"PulseStretch",  "Speed",   "Punch",
-                                          "DeadBandWidth", "Damping", "ProtectionTimer",
-                                          "UpperEnd",      "LowerEnd"};
-
-const TRange SettingValueRanges[8] = {PulseStretchRange,  SpeedRange,   PunchRange,
-                                      DeadBandWidthRange, DampingRange, ProtectionTimerRange,
-                                      UpperEndRange,      LowerEndRange};
-
 int FirstValueOutOfRange(const TIncomingSetting &s) {
-    const std::int32_t values[8] = {s.PulseStretch, s.Speed,           s.Punch,    s.DeadBandWidth,
-                                    s.Damping,      s.ProtectionTimer, s.UpperEnd, s.LowerEnd};
-    for (int i = 0; i < 8; ++i)
-        if (!SettingValueRanges[i].Contains(values[i]))
-            return i;
+    const TSettingLineValues values = InLineOrder(s);
+    for (int line = 0; line < SettingLineCount; ++line)
+        if (!SettingTable[ValueOnLine(line)].Range.Contains(values[static_cast<std::size_t>(line)]))
+            return line;
     return -1;
 }
 
 std::vector<TSettingDifference> SettingDifferences(const TDravin &expected, const TDravin &actual) {
-    const TSettingDifference all[] = {
-        {"PulseStretch", expected.PulseStretch, actual.PulseStretch},
-        {"Speed", expected.Speed, actual.Speed},
-        {"Punch", expected.Punch, actual.Punch},
-        {"DeadBandWidth", expected.DeadBandWidth, actual.DeadBandWidth},
-        {"Damping", expected.Damping, actual.Damping},
-        {"ProtectionTimer", expected.ProtectionTimer, actual.ProtectionTimer},
-        {"Limit", LimitStep(expected), LimitStep(actual)},
-    };
     std::vector<TSettingDifference> differences;
-    for (const TSettingDifference &d : all)
-        if (d.Expected != d.Actual)
-            differences.push_back(d);
+    for (int i = 0; i < SettingValueCount; ++i) {
+        // The end points differ exactly when the Limit step does.
+        if (SettingTable[i].Editor == TValueEditor::EndPoint)
+            continue;
+        const std::int32_t want = SettingValue(expected, i), have = SettingValue(actual, i);
+        if (want != have)
+            differences.push_back({SettingTable[i].Name, want, have});
+    }
     return differences;
 }
 
@@ -77,8 +66,7 @@ bool IsValidSetting(const TDravin &set) {
 
 std::string DescribeSetting(const TDravin &set) {
     std::string text;
-    for (std::int32_t value : {set.PulseStretch, set.Speed, set.Punch, set.DeadBandWidth,
-                               set.Damping, set.ProtectionTimer, set.UpperEnd, set.LowerEnd})
+    for (const std::int32_t value : InLineOrder(IncomingOf(set)))
         text += (text.empty() ? "" : ",") + std::to_string(value);
     return text;
 }

@@ -31,11 +31,8 @@ public:
 // The values of a parameter set in the form a whole setting arrives in.
 TIncomingSetting IncomingOf(const TDravin &set);
 
-// Names and ranges of the eight values in line order (the order of TIncomingSetting).
-extern const char *const SettingValueNames[8];
-extern const TRange SettingValueRanges[8];
-// Index (0 to 7, in line order) of the first value outside the range its setter accepts, or -1
-// when the setting can be stored as it is.
+// Index (0 to 7, in line order: see ValueOnLine) of the first value outside the range its setter
+// accepts, or -1 when the setting can be stored as it is.
 int FirstValueOutOfRange(const TIncomingSetting &setting);
 
 // Every level in its range and the end points those of a Limit step.

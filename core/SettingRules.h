@@ -4,32 +4,31 @@
 // answers, the file readers and the fuzz targets all use these.
 #pragma once
 
+#include "SettingTable.h"
+
 #include <cstdint>
 
-struct TRange {
-    std::int32_t Low, High;
-    constexpr bool Contains(std::int32_t value) const { return value >= Low && value <= High; }
-};
-
-constexpr TRange PulseStretchRange{1, 3};
-constexpr TRange SpeedRange{1, 3};
-constexpr TRange PunchRange{1, 10};
-constexpr TRange DeadBandWidthRange{1, 5};
-constexpr TRange DampingRange{1, 2};
-constexpr TRange ProtectionTimerRange{1, 10};
-constexpr TRange LimitStepRange{0, 50};
-constexpr TRange UpperEndRange{1700, 2200};
-constexpr TRange LowerEndRange{800, 1300};
+// The ranges and factory values of the table under the names the setters use.
+constexpr TRange PulseStretchRange = SettingTable[PulseStretchValue].Range;
+constexpr TRange SpeedRange = SettingTable[SpeedValue].Range;
+constexpr TRange PunchRange = SettingTable[PunchValue].Range;
+constexpr TRange DeadBandWidthRange = SettingTable[DeadBandWidthValue].Range;
+constexpr TRange DampingRange = SettingTable[DampingValue].Range;
+constexpr TRange ProtectionTimerRange = SettingTable[ProtectionTimerValue].Range;
+constexpr TRange LimitStepRange = SettingTable[LimitValue].Range;
+constexpr TRange UpperEndRange = SettingTable[UpperEndValue].Range;
+constexpr TRange LowerEndRange = SettingTable[LowerEndValue].Range;
 
 // The factory setting; also what a parameter set holds before anything is stored in it, so a
 // refused value never leaves a level the servo cannot take.
-constexpr std::int32_t DefaultPulseStretch = 1;
-constexpr std::int32_t DefaultSpeed = 1;
-constexpr std::int32_t DefaultPunch = 5;
-constexpr std::int32_t DefaultDeadBandWidth = 1;
-constexpr std::int32_t DefaultDamping = 1;
-constexpr std::int32_t DefaultProtectionTimer = 5;
-constexpr std::int32_t DefaultLimitStep = 30; // also where a pair of bad end points lands
+constexpr std::int32_t DefaultPulseStretch = SettingTable[PulseStretchValue].Factory;
+constexpr std::int32_t DefaultSpeed = SettingTable[SpeedValue].Factory;
+constexpr std::int32_t DefaultPunch = SettingTable[PunchValue].Factory;
+constexpr std::int32_t DefaultDeadBandWidth = SettingTable[DeadBandWidthValue].Factory;
+constexpr std::int32_t DefaultDamping = SettingTable[DampingValue].Factory;
+constexpr std::int32_t DefaultProtectionTimer = SettingTable[ProtectionTimerValue].Factory;
+// Also where a pair of bad end points lands.
+constexpr std::int32_t DefaultLimitStep = SettingTable[LimitValue].Factory;
 
 // The end points lie symmetrically about 1500, 10 apart per step.
 constexpr std::int32_t UpperEndOf(std::int32_t step) {
@@ -45,6 +44,9 @@ constexpr std::int32_t StepOfUpperEnd(std::int32_t upper) {
 constexpr std::int32_t StepOfLowerEnd(std::int32_t lower) {
     return (1300 - lower) / 10;
 }
+static_assert(SettingTable[UpperEndValue].Factory == UpperEndOf(DefaultLimitStep) &&
+                  SettingTable[LowerEndValue].Factory == LowerEndOf(DefaultLimitStep),
+              "the factory end points are those of the factory Limit step");
 
 // The step a pair of end points from outside stands for: the upper one decides when it lies in
 // its range, then the lower one, else the default step.

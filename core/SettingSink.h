@@ -2,6 +2,9 @@
 // reaches the parameter set, always in the same order.
 #pragma once
 
+#include "SettingTable.h"
+
+#include <array>
 #include <cstdint>
 
 class TSettingSink {
@@ -18,11 +21,24 @@ protected:
     ~TSettingSink() = default;
 };
 
-// One whole setting as it arrives from outside, before the setters check it.
+// One whole setting as it arrives from outside, before the setters check it, in the order of the
+// files' lines.
 struct TIncomingSetting {
     std::int32_t PulseStretch, Speed, Punch, DeadBandWidth, Damping, ProtectionTimer;
     std::int32_t UpperEnd, LowerEnd;
 };
+static_assert(sizeof(TIncomingSetting) == SettingLineCount * sizeof(std::int32_t),
+              "one value for each line of the setting table");
+
+using TSettingLineValues = std::array<std::int32_t, SettingLineCount>;
+
+inline TSettingLineValues InLineOrder(const TIncomingSetting &s) {
+    return {s.PulseStretch, s.Speed,           s.Punch,    s.DeadBandWidth,
+            s.Damping,      s.ProtectionTimer, s.UpperEnd, s.LowerEnd};
+}
+inline TIncomingSetting FromLineOrder(const TSettingLineValues &v) {
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+}
 
 inline void StoreSetting(TSettingSink &sink, const TIncomingSetting &s) {
     sink.SetPulseStretch(s.PulseStretch);

@@ -25,3 +25,16 @@ struct TDravin {
 inline std::int32_t LimitStep(const TDravin &set) {
     return StepOfUpperEnd(set.UpperEnd);
 }
+
+// Where a parameter set keeps each row of the setting table; Limit has no field: it is the step
+// of the end points.
+inline constexpr std::int32_t TDravin::*SettingFieldOf[SettingValueCount] = {
+    &TDravin::PulseStretch, &TDravin::Speed,           &TDravin::Punch, &TDravin::DeadBandWidth,
+    &TDravin::Damping,      &TDravin::ProtectionTimer, nullptr,         &TDravin::UpperEnd,
+    &TDravin::LowerEnd};
+
+// The value of row `index` of the setting table.
+inline std::int32_t SettingValue(const TDravin &set, int index) {
+    const auto field = SettingFieldOf[index];
+    return field ? set.*field : LimitStep(set);
+}

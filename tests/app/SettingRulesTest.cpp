@@ -62,7 +62,8 @@ TEST(SettingRules, FirstValueOutOfRangeNamesTheValue) {
             values[field] = value;
             const TIncomingSetting in = {values[0], values[1], values[2], values[3],
                                          values[4], values[5], values[6], values[7]};
-            EXPECT_EQ(FirstValueOutOfRange(in), field) << SettingValueNames[field] << " " << value;
+            EXPECT_EQ(FirstValueOutOfRange(in), field)
+                << SettingTable[ValueOnLine(field)].Name << " " << value;
         }
     }
 }

@@ -45,8 +45,8 @@ std::string LogHeader() {
     std::string header = "time,sequence,port,device,setup_file,setup_sha256,tool_version,result,"
                          "reason,cycle_ms";
     for (const char *prefix : {"before_", ""})
-        for (const char *name : SettingFieldNames)
-            header += std::string(",") + prefix + name;
+        for (const TSettingValue &value : SettingTable)
+            header += std::string(",") + prefix + value.Name;
     return header;
 }
 
@@ -79,11 +79,10 @@ std::string CsvRow(const TStation &station, const TServoRecord &r) {
     char cycle[32];
     std::snprintf(cycle, sizeof cycle, ",%.1f", r.CycleMs);
     row += cycle;
-    for (const std::int32_t value : SettingFields(r.Before))
-        row += "," + std::to_string(value);
-    for (int i = 0; i < SettingFieldCount; ++i)
-        row += r.After ? "," + std::to_string(SettingFields(*r.After)[static_cast<std::size_t>(i)])
-                       : std::string(",");
+    for (int i = 0; i < SettingValueCount; ++i)
+        row += "," + std::to_string(SettingValue(r.Before, i));
+    for (int i = 0; i < SettingValueCount; ++i)
+        row += r.After ? "," + std::to_string(SettingValue(*r.After, i)) : std::string(",");
     return row + "\n";
 }
 

@@ -99,20 +99,25 @@ bool IsHugeNumber(const std::string &text) {
            !IsNumber(text);
 }
 
-std::string OutOfRange(const std::string &where, int index, const std::string &shown) {
-    const TRange range = SettingValueRanges[index];
-    return where + SettingValueNames[index] + " " + shown + " is outside " +
-           std::to_string(range.Low) + " to " + std::to_string(range.High);
+// The name of the value on file line `line` (from 0).
+const char *NameOnLine(int line) {
+    return SettingTable[ValueOnLine(line)].Name;
 }
 
-// The eight values in line order from the lines of a set-up file.
+std::string OutOfRange(const std::string &where, int line, const std::string &shown) {
+    const TRange range = SettingTable[ValueOnLine(line)].Range;
+    return where + NameOnLine(line) + " " + shown + " is outside " + std::to_string(range.Low) +
+           " to " + std::to_string(range.High);
+}
+
+// The values in line order from the lines of a set-up file.
 std::optional<TIncomingSetting> FromLines(const std::vector<std::string> &lines,
                                           const std::string &shownName, std::string &error) {
-    std::int32_t values[ParameterLineCount];
-    for (int i = 0; i < ParameterLineCount; ++i) {
+    TSettingLineValues values{};
+    for (int i = 0; i < SettingLineCount; ++i) {
         const std::string where = shownName + ", line " + std::to_string(i + 1) + ": ";
         if (i >= static_cast<int>(lines.size())) {
-            error = where + SettingValueNames[i] + " is missing";
+            error = where + NameOnLine(i) + " is missing";
             return std::nullopt;
         }
         const std::string &line = lines[static_cast<std::size_t>(i)];
@@ -121,13 +126,12 @@ std::optional<TIncomingSetting> FromLines(const std::vector<std::string> &lines,
             return std::nullopt;
         }
         if (!IsNumber(line)) {
-            error = where + SettingValueNames[i] + " is not a number: \"" + Printable(line) + "\"";
+            error = where + NameOnLine(i) + " is not a number: \"" + Printable(line) + "\"";
             return std::nullopt;
         }
-        values[i] = TextToIntDef(line, -1);
+        values[static_cast<std::size_t>(i)] = TextToIntDef(line, -1);
     }
-    return TIncomingSetting{values[0], values[1], values[2], values[3],
-                            values[4], values[5], values[6], values[7]};
+    return FromLineOrder(values);
 }
 
 // The same from the JSON object `read --json` writes; the Limit step must match the end points.
@@ -142,33 +146,38 @@ std::optional<TIncomingSetting> FromJson(const std::string &bytes, const std::st
     }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (std::none_of(SettingFieldNames, SettingFieldNames + SettingFieldCount,
-                         [&](const char *name) { return it.key() == QLatin1String(name); })) {
+        if (std::none_of(
+                std::begin(SettingTable), std::end(SettingTable),
+                [&](const TSettingValue &v) { return it.key() == QLatin1String(v.Name); })) {
             error = shownName + ": unknown key \"" + Printable(it.key().toStdString()) + "\"";
             return std::nullopt;
         }
-    std::int32_t values[SettingFieldCount];
-    for (int i = 0; i < SettingFieldCount; ++i) {
-        const QJsonValue v = object.value(SettingFieldNames[i]);
+    std::int32_t values[SettingValueCount];
+    for (int i = 0; i < SettingValueCount; ++i) {
+        const char *const key = SettingTable[i].Name;
+        const QJsonValue v = object.value(key);
         const double number = v.toDouble();
         if (v.isUndefined()) {
-            error = shownName + ": \"" + SettingFieldNames[i] + "\" is missing";
+            error = shownName + ": \"" + key + "\" is missing";
             return std::nullopt;
         }
         if (!v.isDouble() || number != static_cast<double>(static_cast<std::int64_t>(number))) {
-            error = shownName + ": \"" + SettingFieldNames[i] + "\" is not a whole number";
+            error = shownName + ": \"" + key + "\" is not a whole number";
             return std::nullopt;
         }
         if (number < INT32_MIN || number > INT32_MAX) {
-            error = shownName + ": \"" + SettingFieldNames[i] + "\" is out of range";
+            error = shownName + ": \"" + key + "\" is out of range";
             return std::nullopt;
         }
         values[i] = static_cast<std::int32_t>(number);
     }
-    const TIncomingSetting in{values[0], values[1], values[2], values[3],
-                              values[4], values[5], values[7], values[8]};
-    if (FirstValueOutOfRange(in) < 0 && LimitStepFromEnds(in.UpperEnd, in.LowerEnd) != values[6]) {
-        error = shownName + ": \"Limit\" " + std::to_string(values[6]) +
+    TSettingLineValues lineValues{};
+    for (int line = 0; line < SettingLineCount; ++line)
+        lineValues[static_cast<std::size_t>(line)] = values[ValueOnLine(line)];
+    const TIncomingSetting in = FromLineOrder(lineValues);
+    const std::int32_t step = values[LimitValue];
+    if (FirstValueOutOfRange(in) < 0 && LimitStepFromEnds(in.UpperEnd, in.LowerEnd) != step) {
+        error = shownName + ": \"" + SettingTable[LimitValue].Name + "\" " + std::to_string(step) +
                 " is not the step of the end points " + std::to_string(in.UpperEnd) + " and " +
                 std::to_string(in.LowerEnd);
         return std::nullopt;
@@ -216,12 +225,9 @@ std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &er
     if (!in)
         return std::nullopt;
     if (const int bad = FirstValueOutOfRange(*in); bad >= 0) {
-        const std::int32_t values[] = {in->PulseStretch,  in->Speed,   in->Punch,
-                                       in->DeadBandWidth, in->Damping, in->ProtectionTimer,
-                                       in->UpperEnd,      in->LowerEnd};
         error = OutOfRange(json ? shownName + ": "
                                 : shownName + ", line " + std::to_string(bad + 1) + ": ",
-                           bad, std::to_string(values[bad]));
+                           bad, std::to_string(InLineOrder(*in)[static_cast<std::size_t>(bad)]));
         return std::nullopt;
     }
     TSettingModel model;
@@ -237,20 +243,10 @@ std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &er
     return TSetupFile{model.Set, shownName, digest.toHex().toStdString()};
 }
 
-const char *const SettingFieldNames[SettingFieldCount] = {
-    "PulseStretch",    "Speed", "Punch",    "DeadBandWidth", "Damping",
-    "ProtectionTimer", "Limit", "UpperEnd", "LowerEnd"};
-
-std::array<std::int32_t, SettingFieldCount> SettingFields(const TDravin &set) {
-    return {set.PulseStretch,    set.Speed,      set.Punch,    set.DeadBandWidth, set.Damping,
-            set.ProtectionTimer, LimitStep(set), set.UpperEnd, set.LowerEnd};
-}
-
 std::string SettingJson(const TDravin &set) {
-    const auto values = SettingFields(set);
     QJsonObject object;
-    for (int i = 0; i < SettingFieldCount; ++i)
-        object.insert(SettingFieldNames[i], values[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < SettingValueCount; ++i)
+        object.insert(SettingTable[i].Name, SettingValue(set, i));
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 

@@ -5,8 +5,6 @@
 
 #include "TDravin.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,13 +20,7 @@ struct TSetupFile {
 // out of its range, or when the end points are not those of a Limit step.
 std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &error);
 
-// The nine values a setting is shown by outside the window (JSON keys, CSV columns): the seven
-// parameters, Limit as its step, then its end points UpperEnd and LowerEnd.
-constexpr int SettingFieldCount = 9;
-extern const char *const SettingFieldNames[SettingFieldCount];
-std::array<std::int32_t, SettingFieldCount> SettingFields(const TDravin &set);
-
-// The setting as one JSON object of the nine values.
+// The setting as one JSON object, a key for each row of the setting table.
 std::string SettingJson(const TDravin &set);
 
 // Writes the lines to `name`, replacing a file whole (each line ends in CR LF, as the window's
