@@ -29,21 +29,26 @@ void TModelSink::SetLimitFromEnds(std::int32_t Upper, std::int32_t Lower) {
     TSettingModel::SetLimitFromEnds(Upper, Lower);
 }
 
+// One byte for each value of the setting table that has an editor of its own; the end points
+// follow the Limit step.
 TDravin ValidSettingFrom(const std::uint8_t *bytes, std::size_t size) {
-    const auto pick = [&](std::size_t i, TRange range) {
-        const int byte = i < size ? bytes[i] : 0;
-        return range.Low + byte % (range.High - range.Low + 1);
-    };
     TDravin set;
-    set.PulseStretch = pick(0, PulseStretchRange);
-    set.Speed = pick(1, SpeedRange);
-    set.Punch = pick(2, PunchRange);
-    set.DeadBandWidth = pick(3, DeadBandWidthRange);
-    set.Damping = pick(4, DampingRange);
-    set.ProtectionTimer = pick(5, ProtectionTimerRange);
-    const int step = pick(6, LimitStepRange);
-    set.UpperEnd = UpperEndOf(step);
-    set.LowerEnd = LowerEndOf(step);
+    std::size_t next = 0;
+    for (int i = 0; i < SettingValueCount; ++i) {
+        const TSettingValue &value = SettingTable[i];
+        if (value.Editor == TValueEditor::EndPoint)
+            continue;
+        const int byte = next < size ? bytes[next] : 0;
+        ++next;
+        const std::int32_t picked =
+            value.Range.Low + byte % (value.Range.High - value.Range.Low + 1);
+        if (SettingFieldOf[i]) {
+            set.*SettingFieldOf[i] = picked;
+        } else {
+            set.UpperEnd = UpperEndOf(picked);
+            set.LowerEnd = LowerEndOf(picked);
+        }
+    }
     return set;
 }
 

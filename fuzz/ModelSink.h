@@ -40,7 +40,7 @@ public:
     std::vector<TSetterCall> Calls;
 };
 
-// A valid setting picked by up to seven bytes (missing bytes read as 0).
+// A valid setting picked by a byte for each value that has an editor (missing bytes read as 0).
 TDravin ValidSettingFrom(const std::uint8_t *bytes, std::size_t size);
 
 // Empty when the set holds a setting the servo can take; otherwise what is wrong.
