@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The manual pages render without a warning, and each names every option its program's own
+# help names (the help of every dravin-cli command, the simulator's commands too).
+#   manpages_test.sh <source folder> <build folder>
+set -uo pipefail
+src=$1
+build=$2
+man=$src/packaging/man
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+command -v groff >/dev/null || { echo "skipped: groff is missing"; exit 77; }
+
+for page in "$man"/*.1; do
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "$(basename "$page") renders with warnings: $warnings"
+done
+
+# The options a help text names, as "--name" (short ones come with their long ones).
+options_of() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
+# The page's text with roff's escaped hyphens as plain ones.
+text_of() { sed 's/\\-/-/g' "$man/$1"; }
+
+check() {
+    local page=$1 help=$2 option text
+    text=$(text_of "$page")
+    for option in $(options_of <<<"$help"); do
+        grep -q -- "$option" <<<"$text" || fail "$page does not name $option"
+    done
+}
+
+cli=$build/app/dravin-cli
+check dravin-cli.1 "$("$cli" --help)"
+for command in ports read program erase verify batch; do
+    check dravin-cli.1 "$("$cli" help "$command")"
+    grep -q "^\.B $command\$" <<<"$(text_of dravin-cli.1)" || fail "dravin-cli.1 has no $command"
+done
+check dravin.1 "$(QT_QPA_PLATFORM=offscreen "$build/app/dravin" --help)"
+sim_help=$("$build/tools/servo-sim/servo-sim" --help)
+check dravin-servo-sim.1 "$sim_help"
+sim_page=$(text_of dravin-servo-sim.1)
+for command in $(sed -n 's/^  \([a-z][a-z]*\) .*/\1/p' <<<"$sim_help"); do
+    grep -q "^\.B[IR]\? $command" <<<"$sim_page" ||
+        fail "dravin-servo-sim.1 does not name the command $command"
+done
+
+[ $failures -eq 0 ] && echo "manual pages: every option named, no warning"
+exit $((failures > 0))
