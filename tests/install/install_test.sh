@@ -18,7 +18,8 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for f in bin/dravin bin/dravin-cli bin/dravin-servo-sim share/man/man1/dravin-cli.1 \
     share/applications/dravin.desktop \
-    share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli; do
+    share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli \
+    share/doc/dravin/copyright; do
     [ -e "$prefix/$f" ] || fail "$f not installed"
 done
 
