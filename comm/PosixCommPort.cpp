@@ -2,6 +2,7 @@
 
 #include "ComPorts.h"
 #include "CommLog.h"
+#include "LowLatency.h"
 #include "PosixLineWatch.h"
 #include "TermiosMap.h"
 
@@ -54,6 +55,11 @@ int OpenSerialDevice(const char *path, int &fd) {
     // The lock above already keeps other openers out; the exclusive mode only adds the driver's.
     NoteIgnored(lcComm(), "taking the device for exclusive use",
                 ::ioctl(handle, TIOCEXCL) == 0 ? 0 : errno, path);
+    // A driver without it (a pseudo-terminal, a built-in UART) works as before.
+    int err = 0;
+    if (RequestLowLatency(handle, err) == TLowLatency::Ignored)
+        qCDebug(lcComm, "asking for low latency on %s: the driver keeps its latency timer", path);
+    NoteIgnored(lcComm(), "asking for low latency", err, path);
     fd = handle;
     return 0;
 }
