@@ -1,4 +1,5 @@
 // Entry point: sets the application title, creates the main window and runs until it closes.
+#include "DemoServo.h"
 #include "Dravin_u.h"
 #include "ModalDialogs.h"
 #include "OutputFile.h"
@@ -24,19 +25,22 @@ bool DisplayAvailable() {
     return (display && *display) || (wayland && *wayland);
 }
 
-const char *const Usage = R"(Usage: dravin [--trace FILE]
+const char *const Usage = R"(Usage: dravin [--trace FILE] [--demo]
 The servo setting tool's window. With --trace FILE every exchange writes what passes on the
 serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
 start, direction, the bytes in hex, the echo told apart from the device's answer. dravin-cli
 does the same on the command line. Exit status 2 for a trace that cannot be opened, 5 for one
 that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only, with settings of
+                  its own (the user's settings and port links are left as they are)
   --help, -h      this text
   --version, -v   the version
 )";
 
-// The program's own options; anything else is left to the toolkit. 0 to go on, else the exit
-// status. --help and --version answer before anything is opened, wherever they stand.
-int ReadOptions(int argc, char **argv, std::unique_ptr<TOutputFile> &trace) {
+// The program's own options; single-dash ones are left to the toolkit, an unknown double-dash one
+// is a usage error. 0 to go on, else the exit status. --help and --version answer before
+// anything is opened, wherever they stand.
+int ReadOptions(int argc, char **argv, std::unique_ptr<TOutputFile> &trace, bool &demo) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
@@ -47,7 +51,16 @@ int ReadOptions(int argc, char **argv, std::unique_ptr<TOutputFile> &trace) {
     }
     const char *tracePath = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) != "--trace")
+        const std::string_view arg = argv[i];
+        if (arg == "--demo") {
+            demo = true;
+            continue;
+        }
+        if (arg.starts_with("--") && arg != "--trace") {
+            std::fprintf(stderr, "dravin: unknown option %s\n%s", argv[i], Usage);
+            return 2;
+        }
+        if (arg != "--trace")
             continue;
         if (i + 1 >= argc || !*argv[i + 1]) {
             std::fprintf(stderr, "dravin: --trace needs a file name\n");
@@ -84,7 +97,8 @@ int TraceStatus(TOutputFile *trace, int status) {
 
 int main(int argc, char **argv) {
     std::unique_ptr<TOutputFile> trace;
-    if (const int status = ReadOptions(argc, argv, trace); status != 0)
+    bool demo = false;
+    if (const int status = ReadOptions(argc, argv, trace, demo); status != 0)
         return status < 0 ? 0 : status;
     if (!DisplayAvailable()) {
         std::fprintf(stderr,
@@ -97,6 +111,17 @@ int main(int argc, char **argv) {
     // The application's name is what the desktop shows for it; a display name would also be
     // appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Dravin 1.0U"));
+    std::unique_ptr<TDemoServo> demoServo;
+    if (demo) {
+        QString why;
+        demoServo = TDemoServo::Start(why);
+        if (!demoServo) {
+            std::fprintf(stderr, "dravin: --demo: %s\n", qPrintable(why));
+            return 2;
+        }
+        std::fprintf(stderr, "dravin: demo: a simulated servo on COM1 (%s)\n",
+                     qPrintable(demoServo->Line()));
+    }
     // Ending by a signal runs the same shut-down as the close box: the session is saved.
     TTerminationSignals endSignals({SIGTERM, SIGINT, SIGHUP});
     bool endRequested = false;

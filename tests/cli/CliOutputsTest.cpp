@@ -248,3 +248,42 @@ TEST_F(Cli, TheWindowEndsWithStatusFiveWhenItsTraceCouldNotBeWritten) {
     const QByteArray err = app.readAllStandardError();
     EXPECT_TRUE(err.contains("could not be written: No space left on device")) << err.toStdString();
 }
+
+TEST_F(Cli, TheWindowsDemoRunsOnASimulatedServoOfItsOwnAndLeavesTheUserAlone) {
+    const QString home = folder.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", home);
+    environment.remove("XDG_CONFIG_HOME");
+    environment.insert("QT_LOGGING_RULES", "dravin.comm.debug=true");
+    app.setProcessEnvironment(environment);
+    app.start(DRAVIN_APP, {"--demo"});
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray err;
+    QElapsedTimer waited;
+    waited.start();
+    while (!err.contains("low latency") && waited.elapsed() < 10000) { // the port is open
+        app.waitForReadyRead(50);
+        err += app.readAllStandardError();
+    }
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(10000));
+    err += app.readAllStandardError();
+    EXPECT_EQ(app.exitCode(), 0) << err.toStdString();
+    const int at = err.indexOf("a simulated servo on COM1 (");
+    ASSERT_GE(at, 0) << err.toStdString();
+    const QByteArray line = err.mid(at + 27, err.indexOf(')', at) - at - 27);
+    EXPECT_TRUE(err.contains("/COM1: Inappropriate ioctl"))
+        << "COM1 was opened: " << err.toStdString();
+    EXPECT_FALSE(err.contains("failed: No such file")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(line))) << "the simulator ended with it";
+    EXPECT_FALSE(QFileInfo::exists(home + "/.config/dravin")) << "the user's folder untouched";
+
+    QProcess bogus;
+    bogus.start(DRAVIN_APP, {"--bogus"});
+    ASSERT_TRUE(bogus.waitForFinished(5000));
+    EXPECT_EQ(bogus.exitCode(), 2);
+    EXPECT_TRUE(bogus.readAllStandardError().contains("unknown option --bogus\nUsage: dravin"));
+}
