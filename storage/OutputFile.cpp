@@ -22,6 +22,14 @@ std::string Quoted(const std::string &path) {
     return "\"" + path + "\"";
 }
 
+// A refusal for what the system said to the last call: "cannot <verb> "path": <cause>."
+bool RefuseWithErrno(LineFileError *error, const char *verb, const std::string &path) {
+    const int err = errno;
+    return Refuse(error, err,
+                  std::string("cannot ") + verb + " " + Quoted(path) + ": " + std::strerror(err) +
+                      ".");
+}
+
 // A regular file that is none of the inputs; otherwise why not, with what to do.
 bool CheckExisting(const std::string &path, const struct stat &st,
                    const std::vector<TFileIdentity> &inputs, LineFileError *error) {
@@ -79,21 +87,18 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
         if (!CheckExisting(path, st, inputs, error))
             return false;
         if (::access(target.c_str(), W_OK) != 0)
-            return Refuse(error, errno,
-                          "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+            return RefuseWithErrno(error, "write", path);
         return true;
     }
     if (errno != ENOENT)
-        return Refuse(error, errno,
-                      "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        return RefuseWithErrno(error, "write", path);
     const std::string folder = FolderOf(target);
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return Refuse(error, ENOENT,
                       "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) +
                           " does not exist.");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return Refuse(error, errno,
-                      "cannot make " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        return RefuseWithErrno(error, "make", path);
     return true;
 }
 
@@ -146,20 +151,20 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
     const int fd = ::open(FollowLinks(path).c_str(),
                           access | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        Refuse(error, errno, "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        RefuseWithErrno(error, "write", path);
         return nullptr;
     }
     std::unique_ptr<TOutputFile> file(new TOutputFile(fd, true, path));
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        Refuse(error, errno, "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        RefuseWithErrno(error, "write", path);
         return nullptr;
     }
     if (!CheckExisting(path, st, inputs, error))
         return nullptr;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (mode == TMode::Truncate && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
-        Refuse(error, errno, "cannot write " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        RefuseWithErrno(error, "write", path);
         return nullptr;
     }
     if (mode == TMode::Append) {
@@ -167,7 +172,7 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
         char head[4096];
         const ssize_t n = ::pread(fd, head, sizeof head, 0);
         if (n < 0) {
-            Refuse(error, errno, "cannot read " + Quoted(path) + ": " + std::strerror(errno) + ".");
+            RefuseWithErrno(error, "read", path);
             return nullptr;
         }
         const std::string_view text(head, static_cast<std::size_t>(n));

@@ -100,22 +100,21 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
                         ": the servo's setting is unknown and must be verified";
         return finish();
     };
+    const auto failed = [&](const char *stage, const TExchangeResult &result) {
+        record.Reason = stage + DescribeFailure(result, timeOut);
+        record.PortGone = result.Count < 0;
+        return finish();
+    };
     const TExchangeResult programmed = ProgramServoSetting(session.Link(), set, timeOut);
     if (TSession::StopSignal())
         return interrupted("programming");
-    if (!programmed.Verdict.Accepted) {
-        record.Reason = "program: " + DescribeFailure(programmed, timeOut);
-        record.PortGone = programmed.Count < 0;
-        return finish();
-    }
+    if (!programmed.Verdict.Accepted)
+        return failed("program: ", programmed);
     const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
     if (TSession::StopSignal())
         return interrupted("reading the setting back");
-    if (!back.Verdict.Accepted) {
-        record.Reason = "read-back: " + DescribeFailure(back, timeOut);
-        record.PortGone = back.Count < 0;
-        return finish();
-    }
+    if (!back.Verdict.Accepted)
+        return failed("read-back: ", back);
     record.After = SettingOf(back.Block);
     for (const TSettingDifference &d : SettingDifferences(set, *record.After))
         record.Reason += (record.Reason.empty() ? "" : "; ") + DescribeDifference(d, "wrote");
