@@ -2,6 +2,7 @@
 #include "PortDiagnosis.h"
 #include "PortHolder.h"
 #include "ServoSim.h"
+#include "TestLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,15 +39,15 @@ bool GiveToSerialGroup(const std::string &path, mode_t mode) {
 TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     if (getuid() != 0)
         GTEST_SKIP() << "giving a device to a group and acting as nobody need root";
-    QTemporaryDir dir;
-    const std::string folder = dir.path().toStdString();
+    const TTempFolder dir;
+    const std::string folder = dir.Path().string();
     servosim::ServoSim free({false, 1200, servosim::Role::Servo, 0});
     servosim::ServoSim held({false, 1200, servosim::Role::Servo, 0});
     QProcess holder;
     ASSERT_TRUE(HoldPort(holder, QString::fromStdString(held.SlavePath())));
     ASSERT_TRUE(GiveToSerialGroup(free.SlavePath(), 0660));
     ::close(::open((folder + "/plain").c_str(), O_CREAT | O_WRONLY, 0644));
-    ASSERT_EQ(::symlink((folder + "/unplugged").c_str(), (folder + "/COM1").c_str()), 0);
+    dir.Link("COM1", folder + "/unplugged");
 
     const struct {
         std::string path;

@@ -4,7 +4,7 @@
 
 #include "CommErrors.h"
 #include "CommTestPlatform.h"
-#include "CommTestPty.h"
+#include "CommTestSupport.h"
 #include "CommX.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // refuse, and a pseudo-terminal (no such driver) opening as before.
 #include "LowLatency.h"
 #include "CommPort.h"
-#include "CommTestPty.h"
+#include "CommTestSupport.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

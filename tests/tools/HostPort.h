@@ -1,11 +1,11 @@
-// The host's end of the simulator's line, driven with plain POSIX calls as a test needs it, and a
-// temporary folder for links.
+// The host's end of the simulator's line, opened as a program would open it; the reads and writes
+// are the shared test line's.
 #pragma once
 
 #include "Protocol.h"
+#include "TestLine.h"
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 namespace servosim::test {
@@ -54,16 +54,5 @@ private:
 
 // Milliseconds since `start` on the steady clock.
 double MsSince(std::chrono::steady_clock::time_point start);
-
-// A fresh folder under the system's temp folder, removed with everything in it at the end.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path &Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 } // namespace servosim::test

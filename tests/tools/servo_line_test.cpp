@@ -18,7 +18,7 @@ Bytes Cat(Bytes a, const Bytes &b) {
 }
 
 TEST(SimLink, PointsAtTheSlaveAndCarriesAnExchange) {
-    TempDir dir;
+    TTempFolder dir;
     ServoSim sim({.paced = false});
     const fs::path link = dir.Path() / "COM1";
     ASSERT_TRUE(sim.MakeLink(link.string()));
@@ -30,7 +30,7 @@ TEST(SimLink, PointsAtTheSlaveAndCarriesAnExchange) {
 }
 
 TEST(SimLink, ReplacesASymlinkButNeverAFileOrFolder) {
-    TempDir dir;
+    TTempFolder dir;
     ServoSim sim({.paced = false});
     const fs::path old = dir.Path() / "COM1";
     fs::create_symlink("/dev/null", old);
@@ -49,7 +49,7 @@ TEST(SimLink, ReplacesASymlinkButNeverAFileOrFolder) {
 }
 
 TEST(SimLink, RemovedWithTheSimulatorUnlessSomeoneRepointedIt) {
-    TempDir dir;
+    TTempFolder dir;
     const fs::path ours = dir.Path() / "COM1";
     const fs::path theirs = dir.Path() / "COM2";
     {
@@ -72,7 +72,7 @@ TEST(SimHangUp, IdleLineIsSeenAsHungUpAndItsPathDisappears) {
     EXPECT_TRUE(host.WaitHangUp(1000));
     EXPECT_FALSE(HostPort(sim.SlavePath()).IsOpen());
     EXPECT_FALSE(sim.ControllerSend({kCmdRead}));
-    TempDir dir;
+    TTempFolder dir;
     EXPECT_FALSE(sim.MakeLink((dir.Path() / "COM1").string()));
 }
 
@@ -93,7 +93,7 @@ TEST(SimHangUp, MidAnswerDeliversEchoAndKBytesThenHangsUp) {
 }
 
 TEST(SimHangUp, RecreateGivesANewLineBehindTheSameLink) {
-    TempDir dir;
+    TTempFolder dir;
     const fs::path link = dir.Path() / "COM1";
     ServoSim sim({.paced = false});
     ASSERT_TRUE(sim.MakeLink(link.string()));

@@ -133,7 +133,7 @@ private:
 };
 
 TEST(SimProgram, PrintsPathServesLinkStaysIdleAndExitsOnSigterm) {
-    TempDir dir;
+    TTempFolder dir;
     const fs::path link = dir.Path() / "COM1";
     SimProcess sim({"--link", link.string(), "--instant"});
     ASSERT_TRUE(sim.Started());
