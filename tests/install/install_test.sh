@@ -2,10 +2,12 @@
 # Installs the build into a temporary prefix and runs it as the user nobody would: from a folder
 # nobody may not write, with a home of its own. Ended by SIGTERM during its start-up box, it must
 # save its settings in the user folder (never beside the program) and end within seconds with
-# status 0. Then builds the Debian package and looks at what it holds and depends on.
-#   install_test.sh <build folder>
+# status 0. Then builds the Debian package, looks at what it holds and depends on, and checks it
+# with lintian and the software centre's validators.
+#   install_test.sh <source folder> <build folder>
 set -uo pipefail
-build=$1
+src=$1
+build=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || { echo "skipped: running as another user needs root"; exit 77; }
 command -v setpriv >/dev/null || { echo "skipped: setpriv is missing"; exit 77; }
@@ -19,8 +21,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for f in bin/dravin bin/dravin-cli bin/dravin-servo-sim share/man/man1/dravin-cli.1.gz \
     share/applications/dravin.desktop \
     share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli \
-    share/doc/dravin/copyright share/doc/dravin/changelog.gz; do
-    [ -e "$prefix/$f" ] || fail "$f not installed"
+    share/doc/dravin/copyright share/doc/dravin/changelog.gz share/metainfo/*.metainfo.xml; do
+    compgen -G "$prefix/$f" >/dev/null || fail "$f not installed"
 done
 
 # Help and version answer without a display.
@@ -83,4 +85,6 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6core6 libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins; do
     grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+# Checked as a Debian maintainer and a software centre would.
+bash "$src/packaging/check-package" "$deb" || fail "the package does not pass its checks"
 echo "installed and packaged: $depends"
