@@ -1,6 +1,7 @@
 // The window's controls: positions, sizes, captions, initial states and the keyboard focus order.
 #include "Dravin_u.h"
 
+#include "ClassicPalette.h"
 #include "ComPorts.h"
 
 #include <QFont>
@@ -83,6 +84,10 @@ void SetControlColor(QWidget *Control, TColor Color) {
     palette.setColor(QPalette::Window, ColorToQColor(Color));
     // A radio button fills its background from its own role (Button), not from Window.
     palette.setColor(Control->backgroundRole(), ColorToQColor(Color));
+    // The text drawn on that background comes with it (disabled text stays greyed).
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, TextColorOn(Color));
     Control->setPalette(palette);
     Control->setAutoFillBackground(true);
 }
@@ -96,6 +101,7 @@ void TForm1::BuildControls() {
                       QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(12);
     setFont(font);
+    setPalette(ClassicPalette());
     SetControlColor(this, clSkyBlue);
     setFixedSize(572, 303);
 

@@ -1,0 +1,16 @@
+// The window's own colours as a whole: its fixed backgrounds come with their matching text
+// colours, so a dark desktop palette cannot put near-white text on the window's light rows.
+// Dialogs and message boxes are windows of their own and keep following the desktop.
+#pragma once
+
+#include "TColor.h"
+
+#include <QPalette>
+
+// The classic system scheme for every role: face with face text, window with window text,
+// the selection with its text, and greyed text for disabled controls.
+QPalette ClassicPalette();
+
+// Black or white, whichever reads better on `background` (the classic pairs: black on the
+// face, the window, the lime highlight and the sky blue of the form).
+QColor TextColorOn(TColor background);
