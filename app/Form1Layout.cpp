@@ -84,10 +84,6 @@ void SetControlColor(QWidget *Control, TColor Color) {
     palette.setColor(QPalette::Window, ColorToQColor(Color));
     // A radio button fills its background from its own role (Button), not from Window.
     palette.setColor(Control->backgroundRole(), ColorToQColor(Color));
-    // The text drawn on that background comes with it (disabled text stays greyed).
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-            palette.setColor(group, role, TextColorOn(Color));
     Control->setPalette(palette);
     Control->setAutoFillBackground(true);
 }

@@ -1,7 +1,5 @@
 #include "ClassicPalette.h"
 
-#include <cmath>
-
 QPalette ClassicPalette() {
     const QColor face = ColorToQColor(clBtnFace);
     const QColor window = ColorToQColor(clWindow);
@@ -22,15 +20,4 @@ QPalette ClassicPalette() {
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, grayText);
     return palette;
-}
-
-QColor TextColorOn(TColor background) {
-    const QColor colour = ColorToQColor(background);
-    const auto linear = [](float channel) {
-        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-    };
-    const float luminance = 0.2126f * linear(colour.redF()) + 0.7152f * linear(colour.greenF()) +
-                            0.0722f * linear(colour.blueF());
-    // Black and white read equally well at a relative luminance of about 0.18 (WCAG contrast).
-    return luminance > 0.179f ? QColor(Qt::black) : QColor(Qt::white);
 }

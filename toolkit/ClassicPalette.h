@@ -8,9 +8,8 @@
 #include <QPalette>
 
 // The classic system scheme for every role: face with face text, window with window text,
-// the selection with its text, and greyed text for disabled controls.
+// the selection with its text, and greyed text for disabled controls. Every fixed background the
+// window uses (the face, the window, the sky blue of the form, the lime of a highlighted row) is
+// light and reads with this black text.
 QPalette ClassicPalette();
 
-// Black or white, whichever reads better on `background` (the classic pairs: black on the
-// face, the window, the lime highlight and the sky blue of the form).
-QColor TextColorOn(TColor background);
