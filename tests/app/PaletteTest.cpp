@@ -1,6 +1,7 @@
 // The window reads on every desktop palette: each caption keeps a contrast of at least 4.5 : 1
 // (WCAG) with its own background, in a normal and a highlighted row, and an unchecked radio
-// button does not look checked. Measured on the drawn pixels.
+// button does not look checked. Measured on the drawn pixels; CTest runs it at a scale factor of
+// 2 as well.
 #include "FormFixture.h"
 
 #include <QApplication>
@@ -25,6 +26,13 @@ double Luminance(QRgb pixel) {
 double Contrast(QRgb a, QRgb b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `area` of a control in the pixels of its grabbed image (twice as many at a scale factor of 2).
+QRect InPixels(const QImage &image, const QRect &area) {
+    const qreal ratio = image.devicePixelRatio();
+    return QRect((QPointF(area.topLeft()) * ratio).toPoint(),
+                 (QSizeF(area.size()) * ratio).toSize());
 }
 
 // The colour most pixels of `area` have.
@@ -127,7 +135,7 @@ protected:
         ASSERT_GT(controls.size(), 30);
         for (QWidget *control : controls) {
             const QImage image = control->grab().toImage();
-            const double contrast = TextContrast(image, CaptionArea(control));
+            const double contrast = TextContrast(image, InPixels(image, CaptionArea(control)));
             EXPECT_GE(contrast, 4.5) << when << ": " << control->objectName().toStdString() << " \""
                                      << control->property("text").toString().toStdString() << "\"";
         }
@@ -151,8 +159,8 @@ TEST_P(Palette, AnUncheckedRadioButtonLooksEmptyAndACheckedOneDoesNot) {
         const QRect indicator =
             radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
         const QImage image = radio->grab().toImage();
-        const QRgb centre = image.pixel(indicator.center());
-        const QRgb row = image.pixel(radio->width() - 1, 0);
+        const QRgb centre = image.pixel(InPixels(image, indicator).center());
+        const QRgb row = image.pixel(image.width() - 1, 0);
         if (radio->isChecked())
             EXPECT_GE(Contrast(centre, row), 3.0) << "a checked button's dot is not seen";
         else
