@@ -1,14 +1,20 @@
 #include "PortDiagnosis.h"
 
+#include "TtyFacts.h"
+
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <grp.h>
-#include <sys/file.h>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -25,12 +31,30 @@ std::string ReadText(const std::string &path) {
     return text;
 }
 
-// "name (PID n)" of every process with the device open, as far as /proc lets us see.
-std::string Holders(dev_t device) {
-    std::string holders;
+// Whether process `pid` holds the master side of pseudo-terminal number `index`: that process is
+// the device behind the line (the simulated servo), not a program in the way.
+bool HoldsMasterOf(const std::string &pid, const std::string &index) {
+    const std::string fdDir = "/proc/" + pid + "/fdinfo";
+    DIR *fds = ::opendir(fdDir.c_str());
+    if (!fds)
+        return false;
+    bool holds = false;
+    while (const dirent *fd = holds ? nullptr : ::readdir(fds)) {
+        std::ifstream info(fdDir + "/" + fd->d_name);
+        std::string line;
+        while (std::getline(info, line))
+            holds = holds || line == "tty-index:\t" + index;
+    }
+    ::closedir(fds);
+    return holds;
+}
+
+// The processes other than this one with the device open, as far as /proc lets us see.
+// `ptyIndex` names a pseudo-terminal whose master's holder is left out.
+void AddOpeners(dev_t device, const std::string &ptyIndex, std::set<std::string> &pids) {
     DIR *proc = ::opendir("/proc");
     if (!proc)
-        return holders;
+        return;
     const std::string self = std::to_string(::getpid());
     while (const dirent *entry = ::readdir(proc)) {
         const std::string pid = entry->d_name;
@@ -40,21 +64,49 @@ std::string Holders(dev_t device) {
         DIR *fds = ::opendir(fdDir.c_str());
         if (!fds)
             continue;
-        bool holds = false;
-        while (const dirent *fd = ::readdir(fds)) {
+        bool opened = false;
+        while (const dirent *fd = opened ? nullptr : ::readdir(fds)) {
             struct stat st {};
-            if (fd->d_name[0] != '.' && ::stat((fdDir + "/" + fd->d_name).c_str(), &st) == 0 &&
-                S_ISCHR(st.st_mode) && st.st_rdev == device) {
-                holds = true;
-                break;
-            }
+            opened = fd->d_name[0] != '.' && ::stat((fdDir + "/" + fd->d_name).c_str(), &st) == 0 &&
+                     S_ISCHR(st.st_mode) && st.st_rdev == device;
         }
         ::closedir(fds);
-        if (holds)
-            holders += (holders.empty() ? "" : ", ") + ReadText("/proc/" + pid + "/comm") +
-                       " (PID " + pid + ")";
+        if (opened && (ptyIndex.empty() || !HoldsMasterOf(pid, ptyIndex)))
+            pids.insert(pid);
     }
     ::closedir(proc);
+}
+
+// The processes other than this one holding a lock on the device's node: /proc/locks shows them
+// to every user, also where their open files are hidden.
+void AddLockers(const struct stat &node, std::set<std::string> &pids) {
+    std::ifstream locks("/proc/locks");
+    char inode[64];
+    std::snprintf(inode, sizeof inode, "%02x:%02x:%llu", major(node.st_dev), minor(node.st_dev),
+                  static_cast<unsigned long long>(node.st_ino));
+    const std::string self = std::to_string(::getpid());
+    std::string line;
+    while (std::getline(locks, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 00:1b:3 0 EOF": the pid stands before the inode.
+        std::istringstream fields(line);
+        std::string previous, word;
+        while (fields >> word) {
+            if (word == inode && previous != self)
+                pids.insert(previous);
+            previous = word;
+        }
+    }
+}
+
+// "name (PID n)" of every other process that holds the device (`ptyIndex`: see AddOpeners).
+std::string Holders(const struct stat &node, const std::string &ptyIndex = {}) {
+    std::set<std::string> pids;
+    AddOpeners(node.st_rdev, ptyIndex, pids);
+    AddLockers(node, pids);
+    std::string holders;
+    for (const std::string &pid : pids)
+        holders += (holders.empty() ? "" : ", ") + ReadText("/proc/" + pid + "/comm") + " (PID " +
+                   pid + ")";
     return holders;
 }
 
@@ -142,11 +194,18 @@ TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
                 "then join that group: sudo usermod -aG dialout $USER, and log out and in again."};
 }
 
-TPortDiagnosis Busy(const std::string &path, const struct stat &st) {
-    const std::string holders = Holders(st.st_rdev);
+TPortDiagnosis Busy(const std::string &path, const std::string &holders) {
     return {TPortState::Busy, "busy",
             path + " is in use by " + (holders.empty() ? "another program" : holders) +
                 ".\nEnd that program, or choose another port."};
+}
+
+TPortDiagnosis NoUart(const std::string &path, const std::string &name) {
+    return {TPortState::Missing, "missing",
+            path + " names the built-in serial port " + name +
+                ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
+                "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "
+                "present."};
 }
 
 TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) {
@@ -156,7 +215,7 @@ TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) 
     case TPortState::Permission:
         return Permission(path, st);
     case TPortState::Busy:
-        return Busy(path, st);
+        return Busy(path, Holders(st));
     case TPortState::NotSerial:
         return {TPortState::NotSerial, "not a serial device",
                 path + " is not a serial device. Choose the adapter's device, for example a "
@@ -197,16 +256,19 @@ TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
     // A folder or a file is no serial device, whatever its open failed with (EISDIR, ...).
     if (!S_ISCHR(st.st_mode))
         return ByErrno(path, ENOTTY, st);
+    // From here on the device is looked at, never opened: an open switches its control lines.
+    const TTtyKind kind = TtyKindOf(st.st_rdev);
+    if (kind == TTtyKind::NotTty || kind == TTtyKind::Other)
+        return ByErrno(path, ENOTTY, st);
+    const std::string name = TtyNameOf(path);
+    if (kind == TTtyKind::Serial && HasNoUart(name))
+        return NoUart(path, name);
     if (openErrno != 0)
         return ByErrno(path, openErrno, st);
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
         return ByErrno(path, errno, st);
-    int err = 0;
-    if (!::isatty(fd))
-        err = ENOTTY;
-    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        err = errno;
-    ::close(fd);
-    return err == 0 ? TPortDiagnosis{} : ByErrno(path, err, st);
+    const std::string holders = Holders(st, kind == TTtyKind::PseudoTerminal ? name : "");
+    if (!holders.empty())
+        return Busy(path, holders);
+    return {};
 }

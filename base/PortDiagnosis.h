@@ -20,6 +20,7 @@ TPortState PortStateOfOpenErrno(int err);
 // say so and how to remove it; else empty. `root` stands in for "/" in the tests.
 std::string AdapterTakenHint(const std::string &root = {});
 
-// Looks at `path` without changing the line: stat, an open that is closed at once, and the
-// holders of the device in /proc. `openErrno`, when not 0, is the errno an open already gave.
+// Looks at `path` without opening it, so no control line moves: stat, the tty driver that owns
+// it, the access rights, and the other processes that hold it open or locked (from /proc).
+// `openErrno`, when not 0, is the errno an open already gave.
 TPortDiagnosis DiagnosePort(const std::string &path, int openErrno = 0);

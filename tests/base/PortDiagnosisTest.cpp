@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,62 @@ std::string GroupOf(const std::string &path) {
     ::stat(path.c_str(), &st);
     const group *g = ::getgrgid(st.st_gid);
     return g ? g->gr_name : std::to_string(st.st_gid);
+}
+
+// Another process that holds what `hold` opens until the test kills it; it starts with none of
+// the test's files, so it holds only that. What `hold` returns comes back as Said().
+class TOtherProcess {
+public:
+    explicit TOtherProcess(const std::function<std::string()> &hold) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != ready[1])
+                    ::close(fd);
+            const std::string said = hold() + "\n";
+            if (::write(ready[1], said.data(), said.size()) != static_cast<ssize_t>(said.size()))
+                _exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char buffer[256];
+        ssize_t n;
+        while (pid_ > 0 && said_.find('\n') == std::string::npos &&
+               (n = ::read(ready[0], buffer, sizeof buffer)) > 0)
+            said_.append(buffer, static_cast<std::size_t>(n));
+        ready_ = !said_.empty() && said_.back() == '\n';
+        if (ready_)
+            said_.pop_back();
+        ::close(ready[0]);
+    }
+    ~TOtherProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Ready() const { return ready_; }
+    pid_t Pid() const { return pid_; }
+    const std::string &Said() const { return said_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+    std::string said_;
+};
+
+// Runs `look` as the user nobody in a child and returns its exit status.
+int AsNobody(const std::function<bool()> &look) {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        _exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? (look() ? 0 : 1) : 3);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Gives the device to a group other than root, as serial devices usually are, with `mode`.
@@ -161,4 +219,52 @@ TEST(PortDiagnosis, AnAdapterWithoutItsTtyPointsAtBrltty) {
     EXPECT_TRUE(Has(hint, "sudo apt remove brltty")) << hint;
     make("dev/ttyUSB0", "");
     EXPECT_EQ(AdapterTakenHint(r), "") << "the adapter has its tty";
+}
+
+// The diagnosis of `path`, checking that making it opened nothing.
+TPortDiagnosis DiagnosedUnopened(const std::string &path) {
+    TOpenWatch watch(path);
+    const TPortDiagnosis d = DiagnosePort(path);
+    EXPECT_EQ(watch.Opens(), 0) << path << " was opened to tell its state";
+    return d;
+}
+
+TEST(PortDiagnosis, LookingAtAPortNeverOpensIt) {
+    // Opening a serial device raises DTR and RTS: telling its state must not.
+    TPty line;
+    ASSERT_EQ(::chmod(line.SlavePath().c_str(), 0666), 0);
+    // A simulated device in another process holds its line's master and slave: it is the
+    // device, not a program in the way.
+    TOtherProcess device([] {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ::grantpt(master);
+        ::unlockpt(master);
+        const std::string path = ::ptsname(master);
+        ::open(path.c_str(), O_RDWR | O_NOCTTY);
+        return path;
+    });
+    ASSERT_TRUE(device.Ready());
+    EXPECT_EQ(DiagnosedUnopened(device.Said()).State, TPortState::Ok);
+    EXPECT_EQ(DiagnosedUnopened(line.SlavePath()).State, TPortState::Ok)
+        << "held by this process only";
+    {
+        TOtherProcess opener(
+            [&] { return std::to_string(::open(line.SlavePath().c_str(), O_RDWR | O_NOCTTY)); });
+        ASSERT_TRUE(opener.Ready());
+        const TPortDiagnosis d = DiagnosedUnopened(line.SlavePath());
+        EXPECT_EQ(d.State, TPortState::Busy);
+        EXPECT_TRUE(Has(d.Detail, "(PID " + std::to_string(opener.Pid()) + ")")) << d.Detail;
+    }
+    if (getuid() != 0)
+        GTEST_SKIP() << "a holder another user cannot look into needs root to make";
+    // A holder whose open files this user may not see is still found by its lock.
+    QProcess holder;
+    ASSERT_TRUE(HoldPort(holder, QString::fromStdString(line.SlavePath())));
+    EXPECT_EQ(AsNobody([&] {
+                  const TPortDiagnosis d = DiagnosePort(line.SlavePath());
+                  return d.State == TPortState::Busy && Has(d.Detail, "sleep (PID");
+              }),
+              0);
+    holder.kill();
+    holder.waitForFinished();
 }

@@ -1,10 +1,12 @@
 // ports --bind and --unbind with a program folder of the test's own: the link made is the one
 // used, a failure keeps the old one, and a link that another comes before is refused.
 #include "CliFixture.h"
+#include "TestLine.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <sys/mount.h>
 
 namespace {
@@ -140,4 +142,23 @@ TEST_F(CliPorts, ALinkThatCannotBeChangedIsRefusedSayingWhichWins) {
     if (!rootLinkBefore) {
         EXPECT_FALSE(QFileInfo(rootLink).isSymLink());
     }
+}
+
+TEST_F(CliPorts, TheListOpensNoPortAndTellsEachOnesLatency) {
+    // Opening a serial device switches its control lines, which resets some boards.
+    StartSim();
+    ASSERT_TRUE(QFile::link(port, folder.filePath("prog/COM1")));
+    ASSERT_TRUE(QFile::link("/dev/null", folder.filePath("prog/COM2")));
+    TOpenWatch watch(port.toStdString());
+    const TRun run = Ports({"ports"});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QString listed = run.out;
+    EXPECT_TRUE(
+        listed.contains(QRegularExpression("^COM1  \\S+/prog/COM1 +ok, low latency not supported$",
+                                           QRegularExpression::MultilineOption)))
+        << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QRegularExpression("^COM2  \\S+/prog/COM2 +not a serial device$",
+                                                   QRegularExpression::MultilineOption)))
+        << listed.toStdString();
+    EXPECT_EQ(watch.Opens(), 0) << "the simulated servo's port was opened";
 }

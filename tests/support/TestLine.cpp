@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -166,4 +167,27 @@ void TTempFolder::Link(const std::string &name, const std::string &target) const
     ::unlink(link.c_str());
     if (::symlink(target.c_str(), link.c_str()) != 0)
         throw std::runtime_error("cannot link " + link);
+}
+
+TOpenWatch::TOpenWatch(const std::string &path) {
+    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0 || ::inotify_add_watch(fd_, path.c_str(), IN_OPEN) < 0)
+        throw std::runtime_error("cannot watch " + path);
+}
+
+TOpenWatch::~TOpenWatch() {
+    ::close(fd_);
+}
+
+int TOpenWatch::Opens() {
+    alignas(inotify_event) char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+        for (char *at = buffer; at < buffer + n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            opens_ += (event->mask & IN_OPEN) != 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return opens_;
 }

@@ -64,3 +64,20 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Counts the opens of a file from its making on (inotify), so a test can tell that looking at a
+// device left it unopened: opening a serial device switches its control lines.
+class TOpenWatch {
+public:
+    explicit TOpenWatch(const std::string &path);
+    ~TOpenWatch();
+    TOpenWatch(const TOpenWatch &) = delete;
+    TOpenWatch &operator=(const TOpenWatch &) = delete;
+
+    // The opens seen so far.
+    int Opens();
+
+private:
+    int fd_ = -1;
+    int opens_ = 0;
+};

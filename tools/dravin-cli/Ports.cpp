@@ -1,16 +1,19 @@
 // ports: COM1 to COM8 with the device each stands for and whether it can be opened now, and the
-// serial devices present with their USB description.
+// serial devices present with their USB description and latency. Nothing is opened to tell it:
+// an open switches a device's control lines.
 #include "Commands.h"
 
 #include "ComPorts.h"
 #include "PortDiagnosis.h"
 #include "ProgramFolder.h"
+#include "TtyFacts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +41,32 @@ QString UsbDescription(const QString &ttyName) {
         dir = QFileInfo(dir).path();
     }
     return {};
+}
+
+// How the driver behind `path` holds received bytes back: a timer in ms, low latency on or off,
+// or not supported; empty for what is no serial line.
+std::string LatencyText(const std::string &path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return {};
+    if (const std::string latency = LatencyOf(TtyNameOf(path)); !latency.empty())
+        return latency;
+    switch (TtyKindOf(st.st_rdev)) {
+    case TTtyKind::PseudoTerminal:
+        return "low latency not supported";
+    case TTtyKind::Serial:
+        return "low latency asked for on open";
+    default:
+        return {};
+    }
+}
+
+// "ok" or what keeps the port from opening, with the latency of what is there.
+std::string StateText(const std::string &path) {
+    std::string text = DiagnosePort(path).Word;
+    if (const std::string latency = LatencyText(path); !latency.empty())
+        text += ", " + latency;
+    return text;
 }
 
 // The COMn link that decides what COMn is: the program folder's before the user folder's.
@@ -126,8 +155,7 @@ int RunPorts(const TCliOptions &options) {
         return Bind(options);
     for (int n = 1; n <= ComPortCount; ++n) {
         const std::string path = ComPortPath(n);
-        const TPortDiagnosis state = DiagnosePort(path);
-        std::printf("COM%d  %-40s %s\n", n, path.c_str(), state.Word.c_str());
+        std::printf("COM%d  %-40s %s\n", n, path.c_str(), StateText(path).c_str());
     }
     std::printf("\nSerial devices present:\n");
     int found = 0;
@@ -135,15 +163,16 @@ int RunPorts(const TCliOptions &options) {
     for (const QFileInfo &link :
          byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
         const QString target = link.canonicalFilePath();
-        std::printf("%s -> %s  %s\n", qPrintable(link.absoluteFilePath()), qPrintable(target),
+        std::printf("%s -> %s  %s  %s\n", qPrintable(link.absoluteFilePath()), qPrintable(target),
+                    StateText(target.toStdString()).c_str(),
                     qPrintable(UsbDescription(QFileInfo(target).fileName())));
         ++found;
     }
     const QDir dev(QStringLiteral("/dev"));
     for (const QFileInfo &node :
          dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
-        const TPortDiagnosis state = DiagnosePort(node.absoluteFilePath().toStdString());
-        std::printf("%s  %s  %s\n", qPrintable(node.absoluteFilePath()), state.Word.c_str(),
+        std::printf("%s  %s  %s\n", qPrintable(node.absoluteFilePath()),
+                    StateText(node.absoluteFilePath().toStdString()).c_str(),
                     qPrintable(UsbDescription(node.fileName())));
         ++found;
     }
