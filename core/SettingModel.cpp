@@ -66,7 +66,10 @@ bool IsValidSetting(const TDravin &set) {
 
 std::string DescribeSetting(const TDravin &set) {
     std::string text;
-    for (const std::int32_t value : InLineOrder(IncomingOf(set)))
-        text += (text.empty() ? "" : ",") + std::to_string(value);
+    for (const std::int32_t value : InLineOrder(IncomingOf(set))) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(value);
+    }
     return text;
 }
