@@ -3,6 +3,8 @@
 
 #include "ComPorts.h"
 #include "MessageDlg.h"
+#include "PortAssignment.h"
+#include "PortDescription.h"
 #include "PortDiagnosis.h"
 
 #include <QAbstractItemView>
@@ -41,6 +43,7 @@ void TForm1::OpenCommPort() {
     FPortLost = false; // a port chosen anew is reported below, not reopened behind the user
     CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
     const int n = CommX1->PortNo();
+    AssignComNumbers(); // an adapter plugged in for the first time gets its number first
     CommX1->SetPortPath(ComPortPath(n));
     // Whatever went wrong, the first line says the port is not there; the cause and the fix
     // follow it. The port stays closed.
@@ -74,14 +77,11 @@ void TForm1::CommPortNumberKeyPress(QObject *, char &Key) {
 }
 
 void TForm1::RefreshPortTips() {
+    AssignComNumbers(); // the list shows an adapter just plugged in under its new number
     for (int i = 0; i < CommPortNumber->count(); ++i) {
         const int n = i + 1;
-        const std::string path = ComPortPath(n);
         const bool ours = CommX1->IsOpen() && CommX1->PortNo() == n;
-        const QString state =
-            ours ? QStringLiteral("open here") : QString::fromStdString(DiagnosePort(path).Word);
-        CommPortNumber->setItemData(
-            i, QStringLiteral("%1 (%2)").arg(QString::fromStdString(path), state), Qt::ToolTipRole);
+        CommPortNumber->setItemData(i, QString::fromStdString(PortTip(n, ours)), Qt::ToolTipRole);
     }
 }
 

@@ -161,6 +161,11 @@ std::string AdapterTakenHint(const std::string &root) {
 }
 
 namespace {
+TPortDiagnosis Diagnosis(TPortState state, std::string word, std::string detail,
+                         std::string holders = {}) {
+    return {state, std::move(word), std::move(detail), std::move(holders)};
+}
+
 TPortDiagnosis Missing(const std::string &path) {
     std::string detail = path + " does not exist";
     char target[4096];
@@ -168,10 +173,12 @@ TPortDiagnosis Missing(const std::string &path) {
     if (n > 0)
         detail += " (it is a link to " + std::string(target, static_cast<std::size_t>(n)) +
                   ", which is not there)";
-    detail += ".\nIs the adapter plugged in? `dravin-cli ports` lists the serial devices present.";
+    detail += ".\nIs the adapter plugged in? A plugged-in adapter gets a COM number of its own: "
+              "open the port list and pick the number whose tip names it (`dravin-cli ports` "
+              "lists them too).";
     if (const std::string hint = AdapterTakenHint(); !hint.empty())
         detail += "\n" + hint;
-    return {TPortState::Missing, "missing", detail};
+    return Diagnosis(TPortState::Missing, "missing", detail);
 }
 
 TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
@@ -179,33 +186,36 @@ TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
     const mode_t groupReadWrite = S_IRGRP | S_IWGRP;
     // Joining the group helps only where the group may read and write, and never join root.
     if (st.st_gid != 0 && (st.st_mode & groupReadWrite) == groupReadWrite)
-        return {TPortState::Permission, "permission",
-                "You may not use " + path + " (it belongs to the group " + group +
-                    ").\nJoin that group: sudo usermod -aG " + group +
-                    " $USER, then log out and in again."};
+        return Diagnosis(TPortState::Permission, "permission",
+                         "You may not use " + path + " (it belongs to the group " + group +
+                             ").\nJoin that group: sudo usermod -aG " + group +
+                             " $USER, then log out and in again.");
     char device[PATH_MAX];
     const char *name = ::realpath(path.c_str(), device) ? std::strrchr(device, '/') + 1 : "";
-    return {TPortState::Permission, "permission",
-            "You may not use " + path + ": no group you could join may use it (group " + group +
-                ", mode " + std::to_string((st.st_mode >> 6) & 7) +
-                std::to_string((st.st_mode >> 3) & 7) + std::to_string(st.st_mode & 7) +
-                ").\nHave it given to the group dialout by a udev rule, e.g. KERNEL==\"" + name +
-                "\", GROUP=\"dialout\", MODE=\"0660\" in /etc/udev/rules.d/50-serial.rules, "
-                "then join that group: sudo usermod -aG dialout $USER, and log out and in again."};
+    return Diagnosis(
+        TPortState::Permission, "permission",
+        "You may not use " + path + ": no group you could join may use it (group " + group +
+            ", mode " + std::to_string((st.st_mode >> 6) & 7) +
+            std::to_string((st.st_mode >> 3) & 7) + std::to_string(st.st_mode & 7) +
+            ").\nHave it given to the group dialout by a udev rule, e.g. KERNEL==\"" + name +
+            "\", GROUP=\"dialout\", MODE=\"0660\" in /etc/udev/rules.d/50-serial.rules, "
+            "then join that group: sudo usermod -aG dialout $USER, and log out and in again.");
 }
 
 TPortDiagnosis Busy(const std::string &path, const std::string &holders) {
-    return {TPortState::Busy, "busy",
-            path + " is in use by " + (holders.empty() ? "another program" : holders) +
-                ".\nEnd that program, or choose another port."};
+    return Diagnosis(TPortState::Busy, "busy",
+                     path + " is in use by " + (holders.empty() ? "another program" : holders) +
+                         ".\nEnd that program, or choose another port.",
+                     holders);
 }
 
 TPortDiagnosis NoUart(const std::string &path, const std::string &name) {
-    return {TPortState::Missing, "missing",
-            path + " names the built-in serial port " + name +
-                ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
-                "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "
-                "present."};
+    return Diagnosis(
+        TPortState::Missing, "missing",
+        path + " names the built-in serial port " + name +
+            ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
+            "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "
+            "present.");
 }
 
 TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) {
@@ -217,13 +227,14 @@ TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) 
     case TPortState::Busy:
         return Busy(path, Holders(st));
     case TPortState::NotSerial:
-        return {TPortState::NotSerial, "not a serial device",
-                path + " is not a serial device. Choose the adapter's device, for example a "
-                       "/dev/serial/by-id/ path."};
+        return Diagnosis(TPortState::NotSerial, "not a serial device",
+                         path +
+                             " is not a serial device. Choose the adapter's device, for example a "
+                             "/dev/serial/by-id/ path.");
     default:
-        return {TPortState::Failed, "failed",
-                path + " cannot be opened: " + std::strerror(err) +
-                    ". The driver may have refused the line settings (1200 bit/s, 8N1)."};
+        return Diagnosis(TPortState::Failed, "failed",
+                         path + " cannot be opened: " + std::strerror(err) +
+                             ". The driver may have refused the line settings (1200 bit/s, 8N1).");
     }
 }
 } // namespace

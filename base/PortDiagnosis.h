@@ -8,8 +8,9 @@ enum class TPortState { Ok, Missing, Permission, Busy, NotSerial, Failed };
 
 struct TPortDiagnosis {
     TPortState State = TPortState::Ok;
-    std::string Word = "ok"; // "missing", "permission", "busy", "not a serial device", "failed"
-    std::string Detail;      // the cause and what to do, one or more lines; empty when ok
+    std::string Word = "free"; // "missing", "permission", "busy", "not a serial device", "failed"
+    std::string Detail;        // the cause and what to do, one or more lines; empty when free
+    std::string Holders;       // "minicom (PID 12)" for a busy port, as far as they can be seen
 };
 
 // What the errno of a failed open says about the port: the one mapping that the serial

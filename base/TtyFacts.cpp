@@ -78,6 +78,11 @@ bool HasNoUart(const std::string &name, const std::string &root) {
     return FirstLine(root + "/sys/class/tty/" + name + "/type") == "0";
 }
 
+bool UartFitted(const std::string &name, const std::string &root) {
+    const std::string type = FirstLine(root + "/sys/class/tty/" + name + "/type");
+    return !type.empty() && type != "0";
+}
+
 std::string LatencyOf(const std::string &name, const std::string &root) {
     const std::string tty = root + "/sys/class/tty/" + name;
     if (const std::string timer = FirstLine(tty + "/device/latency_timer"); !timer.empty())

@@ -24,6 +24,8 @@ std::string TtyNameOf(const std::string &path);
 // Whether sysfs says no UART stands behind the built-in port `name` (its type is 0, unknown):
 // the node exists but any open fails.
 bool HasNoUart(const std::string &name, const std::string &root = {});
+// Whether sysfs says a UART stands behind the built-in port `name` (a known type other than 0).
+bool UartFitted(const std::string &name, const std::string &root = {});
 
 // How the driver of `name` holds received bytes back, as sysfs tells it: "latency timer 16 ms"
 // (the common USB adapters), "low latency on" or "low latency off" (built-in ports); empty when

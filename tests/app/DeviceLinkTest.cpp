@@ -611,9 +611,10 @@ TEST_F(DeviceLink, PortListTipsNameEachDeviceAndItsState) {
     const auto tip = [&](int i) {
         return form->CommPortNumber->itemData(i, Qt::ToolTipRole).toString();
     };
-    EXPECT_EQ(tip(0), Path("COM1") + " (open here)");
-    EXPECT_EQ(tip(1), Path("COM2") + " (not a serial device)");
-    EXPECT_TRUE(tip(3).startsWith("/dev/ttyS3 (")) << tip(3).toStdString();
+    EXPECT_TRUE(tip(0).startsWith("COM1: /dev/pts/")) << tip(0).toStdString();
+    EXPECT_TRUE(tip(0).endsWith(", open here")) << tip(0).toStdString();
+    EXPECT_EQ(tip(1), "COM2: " + Path("COM2") + ", not a serial device");
+    EXPECT_TRUE(tip(3).startsWith("COM4: /dev/ttyS3, ")) << tip(3).toStdString();
     form->CommPortNumber->hidePopup();
     QApplication::processEvents();
 }

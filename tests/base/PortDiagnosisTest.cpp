@@ -117,7 +117,7 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
         {folder + "/none", 0, TPortState::Missing, "missing", {"does not exist", "plugged in"}},
         {folder + "/COM1", 0, TPortState::Missing, "missing", {"it is a link to", "unplugged"}},
         {folder + "/plain", 0, TPortState::NotSerial, "not a serial device", {"/dev/serial/by-id"}},
-        {free.SlavePath(), 0, TPortState::Ok, "ok", {}},
+        {free.SlavePath(), 0, TPortState::Ok, "free", {}},
         {held.SlavePath(), 0, TPortState::Busy, "busy", {"in use by", "sleep (PID"}},
         // What an open already said is taken as the cause.
         {free.SlavePath(),

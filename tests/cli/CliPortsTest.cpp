@@ -153,12 +153,13 @@ TEST_F(CliPorts, TheListOpensNoPortAndTellsEachOnesLatency) {
     const TRun run = Ports({"ports"});
     EXPECT_EQ(run.exit, 0) << run.err.toStdString();
     const QString listed = run.out;
-    EXPECT_TRUE(
-        listed.contains(QRegularExpression("^COM1  \\S+/prog/COM1 +ok, low latency not supported$",
-                                           QRegularExpression::MultilineOption)))
+    EXPECT_TRUE(listed.contains(
+        QRegularExpression("^COM1  \\S+/prog/COM1 -> \\S+ +free, low latency not supported$",
+                           QRegularExpression::MultilineOption)))
         << listed.toStdString();
-    EXPECT_TRUE(listed.contains(QRegularExpression("^COM2  \\S+/prog/COM2 +not a serial device$",
-                                                   QRegularExpression::MultilineOption)))
+    EXPECT_TRUE(listed.contains(
+        QRegularExpression("^COM2  \\S+/prog/COM2 -> /dev/null +not a serial device$",
+                           QRegularExpression::MultilineOption)))
         << listed.toStdString();
     EXPECT_EQ(watch.Opens(), 0) << "the simulated servo's port was opened";
 }

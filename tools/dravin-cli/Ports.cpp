@@ -4,9 +4,11 @@
 #include "Commands.h"
 
 #include "ComPorts.h"
+#include "PortAssignment.h"
+#include "PortDescription.h"
 #include "PortDiagnosis.h"
 #include "ProgramFolder.h"
-#include "TtyFacts.h"
+#include "UsbAdapters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,56 +19,22 @@
 #include <unistd.h>
 
 namespace {
-QString ReadLine(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed()
-                                          : QString();
-}
-
-// "maker product (serial)" of the USB device a tty hangs off, as sysfs tells it; empty otherwise.
-QString UsbDescription(const QString &ttyName) {
-    QString dir =
-        QFileInfo(QStringLiteral("/sys/class/tty/%1/device").arg(ttyName)).canonicalFilePath();
-    for (int up = 0; up < 4 && !dir.isEmpty() && dir != "/"; ++up) {
-        if (QFileInfo::exists(dir + "/idVendor")) {
-            QStringList parts;
-            for (const char *name : {"manufacturer", "product"})
-                if (const QString text = ReadLine(dir + "/" + name); !text.isEmpty())
-                    parts << text;
-            parts << "[" + ReadLine(dir + "/idVendor") + ":" + ReadLine(dir + "/idProduct") + "]";
-            if (const QString serial = ReadLine(dir + "/serial"); !serial.isEmpty())
-                parts << "serial " + serial;
-            return parts.join(' ');
-        }
-        dir = QFileInfo(dir).path();
-    }
-    return {};
-}
-
-// How the driver behind `path` holds received bytes back: a timer in ms, low latency on or off,
-// or not supported; empty for what is no serial line.
-std::string LatencyText(const std::string &path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode))
+// "maker product [vendor:product] serial S" of the USB device a tty hangs off; empty otherwise.
+std::string UsbDescription(const std::string &ttyName) {
+    const TUsbFacts usb = UsbFactsOf(ttyName);
+    if (usb.Vendor.empty())
         return {};
-    if (const std::string latency = LatencyOf(TtyNameOf(path)); !latency.empty())
-        return latency;
-    switch (TtyKindOf(st.st_rdev)) {
-    case TTtyKind::PseudoTerminal:
-        return "low latency not supported";
-    case TTtyKind::Serial:
-        return "low latency asked for on open";
-    default:
-        return {};
-    }
+    std::string text;
+    for (const std::string &part : {usb.Manufacturer, usb.Product})
+        if (!part.empty())
+            text += part + " ";
+    text += "[" + usb.Vendor + ":" + usb.ProductId + "]";
+    return usb.Serial.empty() ? text : text + " serial " + usb.Serial;
 }
 
-// "ok" or what keeps the port from opening, with the latency of what is there.
-std::string StateText(const std::string &path) {
-    std::string text = DiagnosePort(path).Word;
-    if (const std::string latency = LatencyText(path); !latency.empty())
-        text += ", " + latency;
-    return text;
+// "free, latency timer 16 ms": the state, then the latency where there is a serial line.
+std::string StateAndLatency(const TPortFacts &facts) {
+    return facts.Latency.empty() ? facts.State : facts.State + ", " + facts.Latency;
 }
 
 // The COMn link that decides what COMn is: the program folder's before the user folder's.
@@ -130,13 +98,10 @@ int Bind(const TCliOptions &options) {
     // Relative to where the command was given, not to the folder the link lives in.
     const QString target = QFileInfo(options.File).absoluteFilePath();
     // Made beside the old link and renamed over it: a failure keeps the old one.
-    const QByteArray temporary = QFile::encodeName(link + QStringLiteral(".new"));
-    ::unlink(temporary.constData());
-    if (!QDir().mkpath(folder) ||
-        ::symlink(QFile::encodeName(target).constData(), temporary.constData()) != 0 ||
-        ::rename(temporary.constData(), QFile::encodeName(link).constData()) != 0) {
-        const int err = errno;
-        ::unlink(temporary.constData());
+    const int err = QDir().mkpath(folder) ? ReplaceLink(QFile::encodeName(link).toStdString(),
+                                                        QFile::encodeName(target).toStdString())
+                                          : errno;
+    if (err != 0) {
         std::fprintf(stderr, "dravin-cli: ports: cannot make the link %s: %s\n", qPrintable(link),
                      std::strerror(err));
         return ExitPort;
@@ -153,9 +118,17 @@ int Bind(const TCliOptions &options) {
 int RunPorts(const TCliOptions &options) {
     if (!options.Bind.isEmpty() || !options.Unbind.isEmpty())
         return Bind(options);
+    AssignComNumbers(); // an adapter plugged in for the first time is listed under its number
     for (int n = 1; n <= ComPortCount; ++n) {
-        const std::string path = ComPortPath(n);
-        std::printf("COM%d  %-40s %s\n", n, path.c_str(), StateText(path).c_str());
+        const TPortFacts facts = PortFacts(n);
+        const std::string where =
+            facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device;
+        std::string details = StateAndLatency(facts);
+        if (!facts.Product.empty())
+            details += ", " + facts.Product;
+        if (facts.Automatic)
+            details += " (assigned automatically)";
+        std::printf("%s  %-40s %s\n", facts.Name.c_str(), where.c_str(), details.c_str());
     }
     std::printf("\nSerial devices present:\n");
     int found = 0;
@@ -164,16 +137,16 @@ int RunPorts(const TCliOptions &options) {
          byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
         const QString target = link.canonicalFilePath();
         std::printf("%s -> %s  %s  %s\n", qPrintable(link.absoluteFilePath()), qPrintable(target),
-                    StateText(target.toStdString()).c_str(),
-                    qPrintable(UsbDescription(QFileInfo(target).fileName())));
+                    StateAndLatency(DeviceFacts(target.toStdString())).c_str(),
+                    UsbDescription(QFileInfo(target).fileName().toStdString()).c_str());
         ++found;
     }
     const QDir dev(QStringLiteral("/dev"));
     for (const QFileInfo &node :
          dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
         std::printf("%s  %s  %s\n", qPrintable(node.absoluteFilePath()),
-                    StateText(node.absoluteFilePath().toStdString()).c_str(),
-                    qPrintable(UsbDescription(node.fileName())));
+                    StateAndLatency(DeviceFacts(node.absoluteFilePath().toStdString())).c_str(),
+                    UsbDescription(node.fileName().toStdString()).c_str());
         ++found;
     }
     if (found == 0)

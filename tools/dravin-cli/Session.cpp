@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "ComPorts.h"
+#include "PortAssignment.h"
 #include "PortDiagnosis.h"
 #include "SetupFile.h"
 
@@ -17,7 +18,10 @@ std::string PortPathFor(const QString &port) {
     const int n = ComPortNumber(port.toStdString());
     if (n < 0)
         return port.toStdString();
-    return IsComPort(n) ? ComPortPath(n) : std::string();
+    if (!IsComPort(n))
+        return {};
+    AssignComNumbers(); // an adapter plugged in for the first time gets its number first
+    return ComPortPath(n);
 }
 
 std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,

@@ -1,0 +1,30 @@
+// The USB serial adapters plugged in, as /dev and sysfs show them, without opening any: each with
+// a name that stays the same in any USB socket. `root` stands in for "/" in the tests; every path
+// returned starts with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TUsbFacts {
+    std::string Vendor, ProductId; // "0403", "6001"
+    std::string Manufacturer, Product, Serial;
+    std::string Port; // the USB port path in sysfs ("1-1.2"), which changes with the socket
+};
+
+// What sysfs says about the USB device the tty `name` (ttyUSB0) hangs off; Vendor is empty when
+// it hangs off none.
+TUsbFacts UsbFactsOf(const std::string &name, const std::string &root = {});
+
+struct TUsbAdapter {
+    // The stable name: its /dev/serial/by-id/ link, or where the system has none,
+    // "usb:VENDOR:PRODUCT:SERIAL" (the USB port path standing in for a missing serial number).
+    std::string Identity;
+    // What a COMn link for it points at: the by-id link, else the device node.
+    std::string Target;
+    std::string Device;  // the device node it is now, e.g. /dev/ttyUSB0
+    std::string Product; // "FT232R USB UART"; may be empty
+};
+
+// The adapters present, in the order of their stable names.
+std::vector<TUsbAdapter> UsbAdaptersPresent(const std::string &root = {});

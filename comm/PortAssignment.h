@@ -1,0 +1,25 @@
+// COM numbers for USB serial adapters: an adapter plugged in for the first time gets the lowest
+// free one of COM1 to COM8 and keeps it, in any USB socket, as a link in the settings folder to
+// its stable name. A number is free when no COMn link exists in the program or the user folder
+// and no UART stands behind its built-in fallback /dev/ttyS<n-1>. Nothing is opened: an open
+// switches a device's control lines. Links made by hand (`dravin-cli ports --bind`) are never
+// replaced or removed; an assignment stays while its adapter is unplugged.
+#pragma once
+
+#include <string>
+
+// The file beside the links that records which of them the assignment made.
+inline constexpr const char *AssignedPortsFile = "AssignedPorts.txt";
+
+// Gives every adapter present that has no COM number yet the lowest free one. Safe to run from
+// two programs at once (the settings folder is locked meanwhile). A folder that cannot be
+// written, or no number left, leaves the ports as they are, with a note under dravin.comm.
+// `root` stands in for "/" in the tests.
+void AssignComNumbers(const std::string &root = {});
+
+// Whether the link for COMn is one the assignment made (and nobody has changed since).
+bool IsAssignedAutomatically(int portNo);
+
+// Makes `link` point at `target`, made beside it and renamed over it, so a failure keeps the old
+// link. 0 or the errno of the failure.
+int ReplaceLink(const std::string &link, const std::string &target);

@@ -1,0 +1,68 @@
+#include "PortDescription.h"
+
+#include "ComPorts.h"
+#include "PortAssignment.h"
+#include "PortDiagnosis.h"
+#include "TtyFacts.h"
+#include "UsbAdapters.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadLink(const std::string &path) {
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+}
+
+// How the driver behind `path` holds received bytes back; empty for what is no serial line.
+std::string LatencyText(const std::string &path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return {};
+    if (const std::string latency = LatencyOf(TtyNameOf(path)); !latency.empty())
+        return latency;
+    switch (TtyKindOf(st.st_rdev)) {
+    case TTtyKind::PseudoTerminal:
+        return "low latency not supported";
+    case TTtyKind::Serial:
+        return "low latency asked for on open";
+    default:
+        return {};
+    }
+}
+
+std::string StateText(const TPortDiagnosis &diagnosis) {
+    return diagnosis.Holders.empty() ? diagnosis.Word : diagnosis.Word + ": " + diagnosis.Holders;
+}
+
+} // namespace
+
+TPortFacts DeviceFacts(const std::string &path) {
+    TPortFacts facts;
+    facts.Path = path;
+    const std::string target = ReadLink(path);
+    facts.Device = target.empty() ? path : target;
+    if (const std::string name = TtyNameOf(path); !name.empty())
+        facts.Product = UsbFactsOf(name).Product;
+    facts.State = StateText(DiagnosePort(path));
+    facts.Latency = LatencyText(path);
+    return facts;
+}
+
+TPortFacts PortFacts(int portNo) {
+    TPortFacts facts = DeviceFacts(ComPortPath(portNo));
+    facts.Name = ComPortName(portNo);
+    facts.Automatic = IsAssignedAutomatically(portNo);
+    return facts;
+}
+
+std::string PortTip(int portNo, bool openHere) {
+    const TPortFacts facts = PortFacts(portNo);
+    std::string tip = facts.Name + ": ";
+    if (!facts.Product.empty())
+        tip += facts.Product + ", ";
+    return tip + facts.Device + ", " + (openHere ? "open here" : facts.State);
+}

@@ -1,0 +1,25 @@
+// What stands behind a COM number, told without opening it, for the window's port list and
+// `dravin-cli ports` alike: the device, the adapter's product name, whether it is free (or who
+// holds it), its driver's latency, and whether the number was given automatically.
+#pragma once
+
+#include <string>
+
+struct TPortFacts {
+    std::string Name;    // "COM3"
+    std::string Path;    // what COMn names: its link, or the built-in /dev/ttyS<n-1>
+    std::string Device;  // what the link points at; the path itself when no link
+    std::string Product; // the USB adapter's product name, e.g. "FT232R USB UART"; may be empty
+    std::string State;   // "free", "missing", "busy: minicom (PID 12)", ...
+    std::string Latency; // "latency timer 16 ms", "low latency on", ...; empty for no serial line
+    bool Automatic = false; // the number was given to the adapter automatically
+};
+
+TPortFacts PortFacts(int portNo);
+
+// The facts of a device path alone (for the devices present): no name, no assignment.
+TPortFacts DeviceFacts(const std::string &path);
+
+// The port list's tip: "COM3: FT232R USB UART, /dev/serial/by-id/usb-..., free"; "open here"
+// stands in for the state of the port this program holds.
+std::string PortTip(int portNo, bool openHere);

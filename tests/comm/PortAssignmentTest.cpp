@@ -1,0 +1,198 @@
+// COM numbers given to USB serial adapters, on a fake /dev and sysfs: the lowest free number, a
+// real UART's number skipped, links made by hand kept, the same adapter in another socket keeping
+// its number, the next adapter the next number, two programs at once, a folder that cannot be
+// written.
+#include "PortAssignment.h"
+#include "ComPorts.h"
+#include "CommTestSupport.h"
+#include "LogCapture.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/mount.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A machine's /dev and /sys as far as adapters go. Adapters are known by their serial number.
+class TAdapterWorld {
+public:
+    explicit TAdapterWorld(bool byIdLinks = true) : byId_(byIdLinks) {}
+
+    std::string Root() const { return root_.Path().string(); }
+
+    // The adapter with `serial` appears as /dev/<tty>.
+    void Plug(const std::string &serial, const std::string &tty) {
+        const fs::path usb = root_.Path() / "sys/devices/usb1" / ("1-" + serial);
+        const fs::path device = usb / (("1-" + serial) + ":1.0") / tty;
+        fs::create_directories(device);
+        Write(usb / "idVendor", "0403");
+        Write(usb / "idProduct", "6001");
+        Write(usb / "product", "FT232R USB UART");
+        Write(usb / "serial", serial);
+        fs::create_directories(root_.Path() / "sys/class/tty" / tty);
+        fs::create_symlink(device, root_.Path() / "sys/class/tty" / tty / "device");
+        Write(root_.Path() / "dev" / tty, "");
+        if (byId_) {
+            fs::create_directories(root_.Path() / "dev/serial/by-id");
+            fs::create_symlink("../../" + tty, ById(serial));
+        }
+    }
+
+    void Unplug(const std::string &serial, const std::string &tty) {
+        fs::remove_all(root_.Path() / "sys/devices/usb1" / ("1-" + serial));
+        fs::remove_all(root_.Path() / "sys/class/tty" / tty);
+        fs::remove(root_.Path() / "dev" / tty);
+        fs::remove(ById(serial));
+    }
+
+    // The built-in port ttyS<index> has a UART (a known type) or is a node without one.
+    void BuiltIn(int index, bool uart) {
+        Write(root_.Path() / "sys/class/tty" / ("ttyS" + std::to_string(index)) / "type",
+              uart ? "4" : "0");
+    }
+
+    std::string ById(const std::string &serial) const {
+        return (root_.Path() / "dev/serial/by-id" /
+                ("usb-FTDI_FT232R_USB_UART_" + serial + "-if00-port0"))
+            .string();
+    }
+    std::string Dev(const std::string &tty) const { return (root_.Path() / "dev" / tty).string(); }
+
+private:
+    static void Write(const fs::path &file, const std::string &text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text << "\n";
+    }
+
+    TTempFolder root_;
+    bool byId_;
+};
+
+class PortAssignment : public ::testing::Test {
+protected:
+    // What COMn's link in the program folder points at; empty when there is none.
+    std::string LinkOf(int n) const {
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(folder.Path(ComPortName(n)), ec);
+        return ec ? std::string() : target.string();
+    }
+    // The device COMn reaches now.
+    std::string Reaches(int n) const {
+        std::error_code ec;
+        return fs::canonical(ComPortPath(n), ec).string();
+    }
+
+    TCommFolder folder;
+};
+
+TEST_F(PortAssignment, EachAdapterGetsTheLowestFreeNumberAndKeepsItInAnySocket) {
+    TAdapterWorld world;
+    world.BuiltIn(0, true);      // COM1: a UART stands behind /dev/ttyS0
+    world.BuiltIn(1, false);     // COM2: /dev/ttyS1 is a node without hardware
+    folder.Link(3, "/dev/null"); // made by hand
+    world.Plug("A1", "ttyUSB0");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(1), "");
+    EXPECT_EQ(LinkOf(2), world.ById("A1"));
+    EXPECT_TRUE(IsAssignedAutomatically(2));
+    EXPECT_EQ(LinkOf(3), "/dev/null") << "a link made by hand is never replaced";
+    EXPECT_FALSE(IsAssignedAutomatically(3));
+
+    world.Plug("B2", "ttyUSB1");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(4), world.ById("B2")) << "the next adapter, the next free number";
+
+    // A1 replugged into another socket comes back as ttyUSB2: same number.
+    world.Unplug("A1", "ttyUSB0");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(2), world.ById("A1")) << "an assignment stays while its adapter is away";
+    world.Plug("A1", "ttyUSB2");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(2), world.ById("A1"));
+    EXPECT_EQ(Reaches(2), world.Dev("ttyUSB2"));
+    for (int n : {5, 6, 7, 8})
+        EXPECT_EQ(LinkOf(n), "") << "COM" << n << ": nothing given twice";
+
+    // Forgotten with --unbind's removal: the number is free for the next adapter.
+    ASSERT_EQ(::unlink(folder.Path("COM4").c_str()), 0);
+    EXPECT_FALSE(IsAssignedAutomatically(4));
+}
+
+TEST_F(PortAssignment, WithoutByIdLinksAnAdapterIsKnownByItsUsbIdsAndItsLinkFollowsIt) {
+    TAdapterWorld world(false);
+    world.Plug("A1", "ttyUSB0");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(1), world.Dev("ttyUSB0"));
+    // Replugged: A1 is ttyUSB1 now, and another adapter took ttyUSB0.
+    world.Unplug("A1", "ttyUSB0");
+    world.Plug("A1", "ttyUSB1");
+    world.Plug("C3", "ttyUSB0");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(1), world.Dev("ttyUSB1")) << "COM1 follows A1";
+    EXPECT_EQ(LinkOf(2), world.Dev("ttyUSB0")) << "C3 gets its own number";
+    EXPECT_TRUE(IsAssignedAutomatically(1));
+    EXPECT_TRUE(IsAssignedAutomatically(2));
+}
+
+TEST_F(PortAssignment, TwoProgramsAssigningAtOnceNeverShareANumber) {
+    // Each program sees one adapter of its own; the settings folder is the same.
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        TCommFolder shared;
+        TAdapterWorld first, second;
+        first.Plug("A1", "ttyUSB0");
+        second.Plug("B2", "ttyUSB0");
+        std::atomic<int> ready = 0;
+        const auto assign = [&](const TAdapterWorld &world) {
+            ++ready;
+            while (ready < 2) {
+            }
+            AssignComNumbers(world.Root());
+        };
+        std::thread one(assign, std::cref(first)), two(assign, std::cref(second));
+        one.join();
+        two.join();
+        std::set<std::string> targets;
+        for (int n : {1, 2}) {
+            std::error_code ec;
+            targets.insert(fs::read_symlink(shared.Path(ComPortName(n)), ec).string());
+            EXPECT_TRUE(IsAssignedAutomatically(n)) << "COM" << n;
+        }
+        EXPECT_EQ(targets, (std::set<std::string>{first.ById("A1"), second.ById("B2")}));
+    }
+}
+
+TEST_F(PortAssignment, AFolderThatCannotBeWrittenLeavesThePortsAsTheyAreWithANote) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a read-only folder root cannot write needs a read-only mount";
+    const std::string path = folder.Path("");
+    ASSERT_EQ(::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+              0);
+    // No user folder either: the settings would go nowhere.
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(path + "config"));
+    TAdapterWorld world;
+    world.Plug("A1", "ttyUSB0");
+    {
+        TLogCapture log("dravin.comm", "");
+        AssignComNumbers(world.Root());
+        const std::vector<std::string> lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("port assignment: cannot"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("Read-only file system"), std::string::npos) << lines[0];
+    }
+    ::umount2(path.c_str(), MNT_DETACH);
+    qputenv("XDG_CONFIG_HOME", config);
+    for (int n = 1; n <= ComPortCount; ++n)
+        EXPECT_EQ(LinkOf(n), "");
+}
+
+} // namespace
