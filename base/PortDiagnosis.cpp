@@ -1,5 +1,6 @@
 #include "PortDiagnosis.h"
 
+#include "FileText.h"
 #include "TtyFacts.h"
 
 #include <cerrno>
@@ -18,18 +19,6 @@
 #include <unistd.h>
 
 namespace {
-std::string ReadText(const std::string &path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    char buffer[256];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
-    ::close(fd);
-    std::string text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\0'))
-        text.pop_back();
-    return text;
-}
 
 // Whether process `pid` holds the master side of pseudo-terminal number `index`: that process is
 // the device behind the line (the simulated servo), not a program in the way.
@@ -105,8 +94,8 @@ std::string Holders(const struct stat &node, const std::string &ptyIndex = {}) {
     AddLockers(node, pids);
     std::string holders;
     for (const std::string &pid : pids)
-        holders += (holders.empty() ? "" : ", ") + ReadText("/proc/" + pid + "/comm") + " (PID " +
-                   pid + ")";
+        holders += (holders.empty() ? "" : ", ") + FirstLineOf("/proc/" + pid + "/comm") +
+                   " (PID " + pid + ")";
     return holders;
 }
 
@@ -144,8 +133,8 @@ std::string AdapterTakenHint(const std::string &root) {
     std::string found;
     while (const dirent *entry = devices ? ::readdir(devices) : nullptr) {
         const std::string dir = usb + "/" + entry->d_name;
-        const std::string vendor = ReadText(dir + "/idVendor");
-        const std::string product = ReadText(dir + "/idProduct");
+        const std::string vendor = FirstLineOf(dir + "/idVendor");
+        const std::string product = FirstLineOf(dir + "/idProduct");
         for (const auto &chip : TakenChips)
             if (vendor == chip[0] && product == chip[1])
                 found = vendor + ":" + product;
@@ -168,11 +157,8 @@ TPortDiagnosis Diagnosis(TPortState state, std::string word, std::string detail,
 
 TPortDiagnosis Missing(const std::string &path) {
     std::string detail = path + " does not exist";
-    char target[4096];
-    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
-    if (n > 0)
-        detail += " (it is a link to " + std::string(target, static_cast<std::size_t>(n)) +
-                  ", which is not there)";
+    if (const std::string target = LinkTargetOf(path); !target.empty())
+        detail += " (it is a link to " + target + ", which is not there)";
     detail += ".\nIs the adapter plugged in? A plugged-in adapter gets a COM number of its own: "
               "open the port list and pick the number whose tip names it (`dravin-cli ports` "
               "lists them too).";

@@ -1,5 +1,7 @@
 #include "TtyFacts.h"
 
+#include "FileText.h"
+
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -8,13 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string FirstLine(const std::string &path) {
-    std::ifstream file(path);
-    std::string line;
-    std::getline(file, line);
-    return line;
-}
 
 // "64" or "0-1048575" holding `minor`.
 bool MinorsHold(const std::string &range, unsigned minor) {
@@ -75,19 +70,19 @@ std::string TtyNameOf(const std::string &path) {
 }
 
 bool HasNoUart(const std::string &name, const std::string &root) {
-    return FirstLine(root + "/sys/class/tty/" + name + "/type") == "0";
+    return FirstLineOf(root + "/sys/class/tty/" + name + "/type") == "0";
 }
 
 bool UartFitted(const std::string &name, const std::string &root) {
-    const std::string type = FirstLine(root + "/sys/class/tty/" + name + "/type");
+    const std::string type = FirstLineOf(root + "/sys/class/tty/" + name + "/type");
     return !type.empty() && type != "0";
 }
 
 std::string LatencyOf(const std::string &name, const std::string &root) {
     const std::string tty = root + "/sys/class/tty/" + name;
-    if (const std::string timer = FirstLine(tty + "/device/latency_timer"); !timer.empty())
+    if (const std::string timer = FirstLineOf(tty + "/device/latency_timer"); !timer.empty())
         return "latency timer " + timer + " ms";
-    if (const std::string flags = FirstLine(tty + "/flags"); !flags.empty())
+    if (const std::string flags = FirstLineOf(tty + "/flags"); !flags.empty())
         return std::strtoul(flags.c_str(), nullptr, 16) & LowLatencyFlag ? "low latency on"
                                                                          : "low latency off";
     return {};

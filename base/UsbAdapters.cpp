@@ -1,5 +1,7 @@
 #include "UsbAdapters.h"
 
+#include "FileText.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,13 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string FirstLine(const fs::path &path) {
-    std::ifstream file(path);
-    std::string line;
-    std::getline(file, line);
-    return line;
-}
 
 bool IsAdapterName(const std::string &name) {
     return name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0;
@@ -29,9 +24,10 @@ TUsbFacts UsbFactsOf(const std::string &name, const std::string &root) {
     for (int up = 0; up < 4 && !ec && dir.has_relative_path(); ++up, dir = dir.parent_path()) {
         if (!fs::exists(dir / "idVendor"))
             continue;
-        return {FirstLine(dir / "idVendor"),     FirstLine(dir / "idProduct"),
-                FirstLine(dir / "manufacturer"), FirstLine(dir / "product"),
-                FirstLine(dir / "serial"),       dir.filename().string()};
+        return {
+            FirstLineOf((dir / "idVendor").string()),     FirstLineOf((dir / "idProduct").string()),
+            FirstLineOf((dir / "manufacturer").string()), FirstLineOf((dir / "product").string()),
+            FirstLineOf((dir / "serial").string()),       dir.filename().string()};
     }
     return {};
 }

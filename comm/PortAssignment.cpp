@@ -2,6 +2,7 @@
 
 #include "ComPorts.h"
 #include "CommLog.h"
+#include "FileText.h"
 #include "ProgramFolder.h"
 #include "TtyFacts.h"
 #include "UsbAdapters.h"
@@ -36,12 +37,6 @@ std::string Encoded(const QString &path) {
 
 std::string LinkIn(const QString &folder, int portNo) {
     return Encoded(folder) + ComPortName(portNo);
-}
-
-std::string ReadLink(const std::string &link) {
-    char target[4096];
-    const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
-    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
 }
 
 bool Exists(const std::string &path) {
@@ -139,7 +134,7 @@ bool SameFile(const std::string &a, const std::string &b) {
 
 // An assignment whose link still is as it was made.
 bool StillOurs(const TAssigned &entry, const QString &folder) {
-    return ReadLink(LinkIn(folder, entry.PortNo)) == entry.Target;
+    return LinkTargetOf(LinkIn(folder, entry.PortNo)) == entry.Target;
 }
 
 const TAssigned *AssignmentOf(const std::vector<TAssigned> &record, int portNo,
@@ -163,7 +158,7 @@ bool HasNumber(const TUsbAdapter &adapter, const std::vector<TAssigned> &record,
             entry && link == LinkIn(folder, n)) {
             if (entry->Identity == adapter.Identity)
                 return true;
-        } else if (ReadLink(link) == adapter.Target || SameFile(link, adapter.Device)) {
+        } else if (LinkTargetOf(link) == adapter.Target || SameFile(link, adapter.Device)) {
             return true;
         }
     }

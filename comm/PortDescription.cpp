@@ -1,6 +1,7 @@
 #include "PortDescription.h"
 
 #include "ComPorts.h"
+#include "FileText.h"
 #include "PortAssignment.h"
 #include "PortDiagnosis.h"
 #include "TtyFacts.h"
@@ -10,12 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string ReadLink(const std::string &path) {
-    char target[4096];
-    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
-    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
-}
 
 // How the driver behind `path` holds received bytes back; empty for what is no serial line.
 std::string LatencyText(const std::string &path) {
@@ -43,7 +38,7 @@ std::string StateText(const TPortDiagnosis &diagnosis) {
 TPortFacts DeviceFacts(const std::string &path) {
     TPortFacts facts;
     facts.Path = path;
-    const std::string target = ReadLink(path);
+    const std::string target = LinkTargetOf(path);
     facts.Device = target.empty() ? path : target;
     if (const std::string name = TtyNameOf(path); !name.empty())
         facts.Product = UsbFactsOf(name).Product;

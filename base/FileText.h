@@ -1,0 +1,11 @@
+// Small reads of what the kernel and the file system tell in text: one line of a /proc or sysfs
+// file, the target of a link.
+#pragma once
+
+#include <string>
+
+// The first line of the file, without its line end; empty when it cannot be read.
+std::string FirstLineOf(const std::string &path);
+
+// What the symbolic link `path` points at, as written in it; empty when it is no link.
+std::string LinkTargetOf(const std::string &path);
