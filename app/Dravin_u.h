@@ -10,6 +10,8 @@
 #include "ComboBox2.h"
 #include "CommX.h"
 #include "Edit2.h"
+#include "Exchanges.h"
+#include "FailureWords.h"
 #include "FileDialogs.h"
 #include "Image.h"
 #include "Panel2.h"
@@ -183,6 +185,12 @@ private:
     // eraseMode, when given, is stored before the exchange.
     void RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode);
     bool FEndRequested = false;
+    // The last exchange's outcome, for the warning that says why it failed.
+    TExchangeResult FLastExchange{};
+    QString WhyExchangeFailed(TDeviceCommand command) const;
+    // Ctrl+O and Ctrl+S press Load and Save; F1 shows the help box.
+    void WireKeys();
+    void ShowHelp();
     // Open and SetDtr(false) on CommX1's port; false (port closed) when the open failed, with
     // the cause and what to do in `why`.
     bool TryOpenPort(QString *why = nullptr);

@@ -2,6 +2,7 @@
 // aborts, then show the outcome.
 #include "Dravin_u.h"
 
+#include "ComPorts.h"
 #include "MessageDlg.h"
 #include "ModalDialogs.h"
 
@@ -19,6 +20,9 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
     StaticText1->setText(QString());
     if (eraseMode)
         ParamSet->EraseMode = *eraseMode;
+    const TDeviceCommand command = !eraseMode   ? TDeviceCommand::Read
+                                   : *eraseMode ? TDeviceCommand::Erase
+                                                : TDeviceCommand::Program;
     if (promptController)
         MessageDlg(QStringLiteral("Please prepare a\r\nUniversalCountroler"),
                    TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
@@ -29,8 +33,10 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
         ReopenIfLineGone();
         if ((this->*exchange)(*ParamSet))
             break;
+        // The fixed first line, then what happened in this attempt and what to try.
         if (FEndRequested ||
-            MessageDlg(QStringLiteral("Communication failed"), TMsgDlgType::mtWarning,
+            MessageDlg(QStringLiteral("Communication failed\n\n") + WhyExchangeFailed(command),
+                       TMsgDlgType::mtWarning,
                        {TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}) == mrAbort)
             break;
     }
@@ -43,6 +49,16 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
     }
     if (focused)
         focused->setFocus(Qt::ActiveWindowFocusReason); // moves nowhere: the outcome text stays
+}
+
+QString TForm1::WhyExchangeFailed(TDeviceCommand command) const {
+    TExchangeContext context;
+    context.Device = TargetButton1->isChecked() ? TDeviceRole::Servo : TDeviceRole::Controller;
+    context.Command = command;
+    context.PortName = ComPortName(CommX1->PortNo());
+    context.PortPath = CommX1->PortPath();
+    context.TimeOutMs = CommX1->TimeOutReceive();
+    return QString::fromStdString(ExchangeFailureText(FLastExchange, context));
 }
 
 void TForm1::EndSession() {

@@ -40,27 +40,29 @@ void SetLineTrace(std::ostream *out) {
 
 bool TForm1::ReadServo(TDravin &Set) {
     TWindowLink link(*CommX1);
-    const TExchangeResult result = ReadServoSetting(link, CommX1->TimeOutReceive());
-    if (Conclude(Set, result))
-        StoreParameterBlock(*this, result.Block);
-    return result.Verdict.Accepted;
+    FLastExchange = ReadServoSetting(link, CommX1->TimeOutReceive());
+    if (Conclude(Set, FLastExchange))
+        StoreParameterBlock(*this, FLastExchange.Block);
+    return FLastExchange.Verdict.Accepted;
 }
 
 bool TForm1::WriteServo(TDravin &Set) {
     TWindowLink link(*CommX1);
-    return Conclude(Set, ProgramServoSetting(link, Set, CommX1->TimeOutReceive()));
+    FLastExchange = ProgramServoSetting(link, Set, CommX1->TimeOutReceive());
+    return Conclude(Set, FLastExchange);
 }
 
 bool TForm1::ReadController(TDravin &Set) {
     // The setting is taken only once its acknowledge is on its way.
     TWindowLink link(*CommX1);
-    const TExchangeResult result = ReadControllerSetting(link, CommX1->TimeOutReceive());
-    if (Conclude(Set, result))
-        StoreParameterBlock(*this, result.Block);
-    return result.Verdict.Accepted;
+    FLastExchange = ReadControllerSetting(link, CommX1->TimeOutReceive());
+    if (Conclude(Set, FLastExchange))
+        StoreParameterBlock(*this, FLastExchange.Block);
+    return FLastExchange.Verdict.Accepted;
 }
 
 bool TForm1::WriteController(TDravin &Set) {
     TWindowLink link(*CommX1);
-    return Conclude(Set, ProgramControllerSetting(link, Set, CommX1->TimeOutReceive()));
+    FLastExchange = ProgramControllerSetting(link, Set, CommX1->TimeOutReceive());
+    return Conclude(Set, FLastExchange);
 }

@@ -30,6 +30,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
 
     BuildControls();
     WireHandlers();
+    WireKeys();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();

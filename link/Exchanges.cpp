@@ -3,10 +3,11 @@
 #include <array>
 
 namespace {
-// Block at offset 1 of a read answer and of a controller frame.
+// Block at offset 1 of a read answer and of a controller frame; also kept when a value in it is
+// out of range, so the failure can name that value.
 TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
     TExchangeResult result{verdict, n, {}};
-    if (verdict.Accepted)
+    if (verdict.Accepted || verdict.Kind == TVerdictKind::OutOfRange)
         result.Block = BlockAt(frame, 1);
     return result;
 }

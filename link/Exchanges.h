@@ -11,7 +11,8 @@
 struct TExchangeResult {
     TVerdict Verdict;
     int Count = 0;          // what the wait returned: bytes received, -1 for a closed line
-    ParameterBlock Block{}; // the setting read, when a read was accepted
+    ParameterBlock Block{}; // the setting read, when a read was accepted (or a value in it was
+                            // out of range: only to say which); store it only when accepted
 };
 
 // Sends the read request and takes the servo's 14-byte answer.

@@ -140,8 +140,8 @@ TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage) {
 
         QStringList texts;
         for (const ShownBox &b : boxes)
-            texts << b.text;
-        EXPECT_EQ(texts, r.boxes); // no port message for the reopen
+            texts << b.FixedText(); // the cause below it is the business of FailureTest
+        EXPECT_EQ(texts, r.boxes);  // no port message for the reopen
         EXPECT_EQ(form->StaticText1->text(), r.status);
         EXPECT_EQ(ParamSet->Punch, r.pluggedBack ? 9 : 5);
         EXPECT_EQ(form->CommX1->IsOpen(), r.pluggedBack);

@@ -28,7 +28,7 @@ protected:
         SetMessageDlgResponder(
             [this](const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons) {
                 boxes.push_back({text, type, buttons});
-                return answer ? answer(text) : mrOk;
+                return answer ? answer(boxes.back().FixedText()) : mrOk;
             });
     }
 
@@ -76,6 +76,7 @@ protected:
 
     QTemporaryDir folder;
     std::vector<ShownBox> boxes;
+    // Answers a box by its fixed text (what stands before a cause below a blank line).
     std::function<int(const QString &)> answer;
     std::unique_ptr<TForm1> form;
 };

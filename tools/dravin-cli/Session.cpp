@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "ComPorts.h"
+#include "FailureWords.h"
 #include "PortAssignment.h"
 #include "PortDiagnosis.h"
 #include "SetupFile.h"
@@ -116,26 +117,6 @@ int ExitFor(const TExchangeResult &result) {
         return ExitWrongAnswer;
     }
 }
-
-namespace {
-// What a wrong answer was, in words.
-const char *WrongAnswerWords(TVerdictKind kind) {
-    switch (kind) {
-    case TVerdictKind::WrongLength:
-        return "an answer cut short or running on";
-    case TVerdictKind::WrongEcho:
-        return "an answer that does not start with the echo of the request";
-    case TVerdictKind::BadChecksum:
-        return "a wrong checksum: noise on the line, or a second device on it";
-    case TVerdictKind::OutOfRange:
-        return "a value out of its range";
-    case TVerdictKind::Refused:
-        return "the device refused it";
-    default:
-        return "an unexpected answer";
-    }
-}
-} // namespace
 
 std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
     switch (result.Verdict.Kind) {

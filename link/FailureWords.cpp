@@ -1,0 +1,125 @@
+#include "FailureWords.h"
+
+#include "PortDiagnosis.h"
+#include "SettingModel.h"
+#include "SettingTable.h"
+
+namespace {
+
+const char *DeviceWords(TDeviceRole device) {
+    return device == TDeviceRole::Servo ? "the servo" : "the universal controller";
+}
+
+const char *CommandWords(TDeviceCommand command) {
+    switch (command) {
+    case TDeviceCommand::Read:
+        return "Read";
+    case TDeviceCommand::Program:
+        return "Program";
+    default:
+        return "Erase";
+    }
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string PortWords(const TExchangeContext &context) {
+    return context.PortName == context.PortPath ? context.PortPath
+                                                : context.PortName + " (" + context.PortPath + ")";
+}
+
+std::string NoAnswer(const TExchangeContext &context) {
+    const std::string device = DeviceWords(context.Device);
+    return Capitalised(device) + " did not answer within " + std::to_string(context.TimeOutMs) +
+           " ms on " + PortWords(context) + ".\nCheck the cable, " + device +
+           "'s power supply, and that " + context.PortName + " is the port it is on.";
+}
+
+std::string Garbled(const std::string &what, const TExchangeContext &context) {
+    return what +
+           ".\nThat is noise on the line or a second device on it: check the cable, and "
+           "that nothing else is connected to " +
+           context.PortName + ".";
+}
+
+std::string OutOfRange(const TExchangeResult &result, const TExchangeContext &context) {
+    const int line = FirstValueOutOfRange(SettingInBlock(result.Block));
+    std::string what = "The answer holds a value out of its range";
+    if (line >= 0) {
+        const TSettingValue &value = SettingTable[ValueOnLine(line)];
+        const std::int32_t got = InLineOrder(SettingInBlock(result.Block))[std::size_t(line)];
+        what += ": " + std::string(value.Name) + " is " + std::to_string(got) + ", but must be " +
+                std::to_string(value.Range.Low) + " to " + std::to_string(value.Range.High);
+    }
+    return what + ".\nThe setting in " + DeviceWords(context.Device) +
+           " may be damaged: Program a setting of yours into it.";
+}
+
+std::string Refused(const TExchangeContext &context) {
+    const std::string device = DeviceWords(context.Device);
+    if (context.Device == TDeviceRole::Controller)
+        return Capitalised(device) +
+               (context.Command == TDeviceCommand::Read
+                    ? " sent an erase frame, not a setting."
+                    : " asked for something other than the setting.") +
+               "\nCheck what the universal controller is set to do, then press Retry.";
+    return Capitalised(device) + " did not acknowledge the " + CommandWords(context.Command) +
+           ".\nPress Retry; if it refuses again, check the servo's power supply.";
+}
+
+std::string LineGone(const TExchangeContext &context) {
+    std::string text = PortWords(context) + " closed, or its device went away.";
+    const TPortDiagnosis diagnosis = DiagnosePort(context.PortPath);
+    if (diagnosis.State != TPortState::Ok)
+        text += "\n" + diagnosis.Detail;
+    return text + "\nOnce the device is back, Retry opens the port again.";
+}
+
+} // namespace
+
+const char *WrongAnswerWords(TVerdictKind kind) {
+    switch (kind) {
+    case TVerdictKind::WrongLength:
+        return "an answer cut short or running on";
+    case TVerdictKind::WrongEcho:
+        return "an answer that does not start with the echo of the request";
+    case TVerdictKind::BadChecksum:
+        return "a wrong checksum: noise on the line, or a second device on it";
+    case TVerdictKind::OutOfRange:
+        return "a value out of its range";
+    case TVerdictKind::Refused:
+        return "the device refused it";
+    default:
+        return "an unexpected answer";
+    }
+}
+
+std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context) {
+    switch (result.Verdict.Kind) {
+    case TVerdictKind::Accepted:
+        return {};
+    case TVerdictKind::NoAnswer:
+        return NoAnswer(context);
+    case TVerdictKind::LineGone:
+        return LineGone(context);
+    case TVerdictKind::WrongLength:
+        return Garbled("The answer was cut short or ran on (" + std::to_string(result.Count) +
+                           " bytes)",
+                       context);
+    case TVerdictKind::WrongEcho:
+        return Garbled("A whole answer came back, but it does not start with the echo of the "
+                       "request",
+                       context);
+    case TVerdictKind::BadChecksum:
+        return Garbled("A whole answer came back with a wrong checksum", context);
+    case TVerdictKind::OutOfRange:
+        return OutOfRange(result, context);
+    case TVerdictKind::Refused:
+        return Refused(context);
+    }
+    return {};
+}

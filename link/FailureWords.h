@@ -1,0 +1,27 @@
+// What went wrong in an exchange, in words, made from its verdict's kind: the one place such texts
+// are made, for the window's warning and the command line's messages alike.
+#pragma once
+
+#include "Exchanges.h"
+
+#include <string>
+
+enum class TDeviceRole { Servo, Controller };
+enum class TDeviceCommand { Read, Program, Erase };
+
+// Where and what the exchange was.
+struct TExchangeContext {
+    TDeviceRole Device = TDeviceRole::Servo;
+    TDeviceCommand Command = TDeviceCommand::Read;
+    std::string PortName; // "COM1", or the device path when the port was given as one
+    std::string PortPath; // the device path tried
+    int TimeOutMs = 0;
+};
+
+// A wrong answer's fault, a few words: "a wrong checksum: noise on the line, or a second device
+// on it".
+const char *WrongAnswerWords(TVerdictKind kind);
+
+// What happened in this attempt, and below it what to try: lines for a person at the bench. The
+// port's own diagnosis (missing, permission, busy with its holder) stands in for a line gone.
+std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context);

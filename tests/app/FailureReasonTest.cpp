@@ -1,0 +1,168 @@
+// The warning of a failed exchange says why below its fixed first line: one row per verdict kind
+// and target, the port gone after an unplug; and the window's keys.
+#include "FormFixture.h"
+#include "ServoSim.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using servosim::Fault;
+using servosim::Role;
+using servosim::ServoSim;
+
+namespace {
+
+const char *const Failed = "Communication failed";
+
+class FailureReason : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        answer = [](const QString &) { return int(mrAbort); };
+    }
+
+    void StartOn(Role role) {
+        sim = std::make_unique<ServoSim>(servosim::Options{false, 1200, role, 0});
+        ASSERT_TRUE(sim->MakeLink(Path("COM1").toStdString()));
+        Start();
+        boxes.clear();
+        form->CommX1->SetTimeOutReceive(300);
+        form->TargetButton2->setChecked(role == Role::Controller);
+    }
+
+    // The one "Communication failed" box shown, or null.
+    const ShownBox *FailureBox() const {
+        for (const ShownBox &box : boxes)
+            if (box.FixedText() == Failed)
+                return &box;
+        return nullptr;
+    }
+
+    std::unique_ptr<ServoSim> sim;
+};
+
+TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
+    enum class Command { Read, Program, Erase };
+    const servosim::Block speedSeven = {0x5A, 1, 7, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8};
+    const struct {
+        const char *name;
+        Role role;
+        Command command;
+        std::function<void(ServoSim &)> arrange;
+        std::vector<std::string> says;
+    } rows[] = {
+        {"servo silent",
+         Role::Servo,
+         Command::Read,
+         [](ServoSim &s) { s.SetFault(Fault::Silence); },
+         {"The servo did not answer within 300 ms on COM1 (", "the servo's power supply",
+          "that COM1 is the port it is on"}},
+        {"servo echo only",
+         Role::Servo,
+         Command::Erase,
+         [](ServoSim &s) { s.SetFault(Fault::EchoOnly); },
+         {"The servo did not answer within 300 ms"}},
+        {"controller silent",
+         Role::Controller,
+         Command::Read,
+         [](ServoSim &) {},
+         {"The universal controller did not answer within 300 ms",
+          "the universal controller's power supply"}},
+        {"answer cut short",
+         Role::Servo,
+         Command::Read,
+         [](ServoSim &s) { s.SetFault(Fault::ShortAnswer, 6); },
+         {"cut short or ran on (7 bytes)", "noise on the line or a second device"}},
+        {"wrong checksum",
+         Role::Servo,
+         Command::Read,
+         [](ServoSim &s) { s.SetFault(Fault::WrongChecksum); },
+         {"A whole answer came back with a wrong checksum", "nothing else is connected to COM1"}},
+        {"noise ahead of the echo",
+         Role::Servo,
+         Command::Read,
+         [](ServoSim &s) { s.SetFault(Fault::Noise, 3); },
+         {"does not start with the echo of the request"}},
+        {"value out of range",
+         Role::Servo,
+         Command::Read,
+         [&](ServoSim &s) { s.SetSetting(speedSeven); },
+         {"Speed is 7, but must be 1 to 3", "Program a setting of yours into it"}},
+        {"program not acknowledged",
+         Role::Servo,
+         Command::Program,
+         [](ServoSim &s) { s.SetFault(Fault::WrongAck); },
+         {"The servo did not acknowledge the Program."}},
+        {"controller sends an erase frame",
+         Role::Controller,
+         Command::Read,
+         [&](ServoSim &s) {
+             const auto frame = ServoSim::ControllerFrameWithMode(servosim::FactorySetting(), 0x00);
+             QTimer::singleShot(50, [&s, frame] { s.ControllerSend(frame); });
+         },
+         {"The universal controller sent an erase frame, not a setting."}},
+        {"controller asks for something else",
+         Role::Controller,
+         Command::Program,
+         [](ServoSim &s) { QTimer::singleShot(50, [&s] { s.ControllerSend({0x55}); }); },
+         {"The universal controller asked for something other than the setting."}},
+        {"port gone",
+         Role::Servo,
+         Command::Read,
+         [](ServoSim &s) { s.HangUp(); },
+         {"COM1 (", ") closed, or its device went away.", "does not exist",
+          "Retry opens the port again"}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartOn(r.role);
+        r.arrange(*sim);
+        switch (r.command) {
+        case Command::Read:
+            form->ReadButtonClick(nullptr);
+            break;
+        case Command::Program:
+            form->WriteButtonClick(nullptr);
+            break;
+        case Command::Erase:
+            form->AllResetButtonClick(nullptr);
+            break;
+        }
+        const ShownBox *box = FailureBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->type, TMsgDlgType::mtWarning);
+        EXPECT_EQ(box->buttons, (TMsgDlgButtons{TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}));
+        const std::string reason = box->text.section(QStringLiteral("\n\n"), 1).toStdString();
+        for (const std::string &part : r.says)
+            EXPECT_NE(reason.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
+                                                            << reason;
+        Stop();
+        sim.reset();
+        boxes.clear();
+        QFile::remove(Path("Pelgra.ini"));
+        QFile::remove(Path("COM1"));
+    }
+}
+
+TEST_F(FailureReason, CtrlOAndCtrlSPressLoadAndSaveAndF1Helps) {
+    StartShownWithoutPort();
+    boxes.clear();
+    form->activateWindow();
+    QSignalSpy load(form->ColorBtn11, &QAbstractButton::clicked);
+    QSignalSpy save(form->ColorBtn10, &QAbstractButton::clicked);
+    SetFileDialogResponder(
+        [](TFileDialogKind, const TOpenDialog &) { return std::optional<QString>(); });
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    SetFileDialogResponder({});
+    EXPECT_EQ(load.count(), 1);
+    EXPECT_EQ(save.count(), 1);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].type, TMsgDlgType::mtInformation);
+    for (const char *part : {"Ctrl+O", "Ctrl+S", "F1", "Tab", "Pelgra.ini"})
+        EXPECT_TRUE(boxes[0].text.contains(part)) << part << " in " << boxes[0].text.toStdString();
+}
+
+} // namespace
