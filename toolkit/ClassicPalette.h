@@ -12,4 +12,3 @@
 // window uses (the face, the window, the sky blue of the form, the lime of a highlighted row) is
 // light and reads with this black text.
 QPalette ClassicPalette();
-
