@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -12,6 +12,20 @@ namespace {
 
 bool IsAdapterName(const std::string &name) {
     return name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0;
+}
+
+// A string the device chose, made harmless to show and to record.
+std::string DeviceString(const fs::path &file) {
+    std::string text = FirstLineOf(file.string());
+    for (char &c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '<' || c == '>' || c == '&')
+            c = '?';
+    return text;
+}
+
+std::string UsbIdentityOf(const TUsbFacts &usb) {
+    return "usb:" + usb.Vendor + ":" + usb.ProductId + ":" +
+           (usb.Serial.empty() ? "@" + usb.Port : usb.Serial);
 }
 
 } // namespace
@@ -24,40 +38,38 @@ TUsbFacts UsbFactsOf(const std::string &name, const std::string &root) {
     for (int up = 0; up < 4 && !ec && dir.has_relative_path(); ++up, dir = dir.parent_path()) {
         if (!fs::exists(dir / "idVendor"))
             continue;
-        return {
-            FirstLineOf((dir / "idVendor").string()),     FirstLineOf((dir / "idProduct").string()),
-            FirstLineOf((dir / "manufacturer").string()), FirstLineOf((dir / "product").string()),
-            FirstLineOf((dir / "serial").string()),       dir.filename().string()};
+        return {DeviceString(dir / "idVendor"),     DeviceString(dir / "idProduct"),
+                DeviceString(dir / "manufacturer"), DeviceString(dir / "product"),
+                DeviceString(dir / "serial"),       dir.filename().string()};
     }
     return {};
 }
 
 std::vector<TUsbAdapter> UsbAdaptersPresent(const std::string &root) {
     std::vector<TUsbAdapter> adapters;
+    std::set<std::string> linked; // device nodes a by-id link names
     std::error_code ec;
-    const fs::path byId = root + "/dev/serial/by-id";
-    if (fs::is_directory(byId, ec)) {
-        for (const fs::directory_entry &link : fs::directory_iterator(byId, ec)) {
-            const fs::path device = fs::canonical(link.path(), ec);
-            if (ec)
-                continue; // a link left behind by an adapter being unplugged
-            const std::string name = device.filename().string();
-            adapters.push_back({link.path().string(), link.path().string(), device.string(),
-                                UsbFactsOf(name, root).Product});
-        }
-    } else {
-        // No udev links (a container, a minimal system): known by what sysfs says of the USB
-        // device instead.
-        for (const fs::directory_entry &tty : fs::directory_iterator(root + "/sys/class/tty", ec)) {
-            const std::string name = tty.path().filename().string();
-            const TUsbFacts usb = UsbFactsOf(name, root);
-            if (!IsAdapterName(name) || usb.Vendor.empty())
-                continue;
-            const std::string device = root + "/dev/" + name;
-            adapters.push_back({"usb:" + usb.Vendor + ":" + usb.ProductId + ":" +
-                                    (usb.Serial.empty() ? "@" + usb.Port : usb.Serial),
-                                device, device, usb.Product});
-        }
+    for (const fs::directory_entry &link : fs::directory_iterator(root + "/dev/serial/by-id", ec)) {
+        std::error_code gone;
+        const fs::path device = fs::canonical(link.path(), gone);
+        if (gone)
+            continue; // a link left behind by an adapter being unplugged
+        const TUsbFacts usb = UsbFactsOf(device.filename().string(), root);
+        adapters.push_back({link.path().string(), usb.Vendor.empty() ? "" : UsbIdentityOf(usb),
+                            link.path().string(), device.string(), usb.Product});
+        linked.insert(device.string());
+    }
+    // Adapters no by-id link names: no udev, udev not done yet, or a second adapter without a
+    // serial number whose link the first one took. Known by what sysfs says of the USB device.
+    for (const fs::directory_entry &tty : fs::directory_iterator(root + "/sys/class/tty", ec)) {
+        const std::string name = tty.path().filename().string();
+        const std::string device = root + "/dev/" + name;
+        if (!IsAdapterName(name) || linked.count(device) != 0)
+            continue;
+        const TUsbFacts usb = UsbFactsOf(name, root);
+        if (usb.Vendor.empty())
+            continue;
+        adapters.push_back({UsbIdentityOf(usb), UsbIdentityOf(usb), device, device, usb.Product});
     }
     std::sort(adapters.begin(), adapters.end(),
               [](const TUsbAdapter &a, const TUsbAdapter &b) { return a.Identity < b.Identity; });

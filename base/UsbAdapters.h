@@ -13,13 +13,17 @@ struct TUsbFacts {
 };
 
 // What sysfs says about the USB device the tty `name` (ttyUSB0) hangs off; Vendor is empty when
-// it hangs off none.
+// it hangs off none. The device's own strings come with control characters, tabs and markup
+// characters replaced by '?', so they cannot disturb a terminal, a record line or a tooltip.
 TUsbFacts UsbFactsOf(const std::string &name, const std::string &root = {});
 
 struct TUsbAdapter {
-    // The stable name: its /dev/serial/by-id/ link, or where the system has none,
-    // "usb:VENDOR:PRODUCT:SERIAL" (the USB port path standing in for a missing serial number).
+    // The stable name: its /dev/serial/by-id/ link, or where it has none (no udev, udev not done
+    // yet, two adapters without serial numbers sharing one link), its USB identity.
     std::string Identity;
+    // "usb:VENDOR:PRODUCT:SERIAL", the USB port path standing in for a missing serial number: the
+    // name it went by before its by-id link appeared.
+    std::string UsbIdentity;
     // What a COMn link for it points at: the by-id link, else the device node.
     std::string Target;
     std::string Device;  // the device node it is now, e.g. /dev/ttyUSB0

@@ -8,6 +8,7 @@
 #include "UsbAdapters.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -62,27 +63,33 @@ std::vector<TAssigned> ReadRecord(const std::string &file) {
     return record;
 }
 
-// Written beside the old record and renamed over it: a failure keeps the old one. 0 or errno.
+// Written beside the old record and renamed over it: a failure keeps the old one. The new file
+// is made afresh, never through a link someone left in its place. 0 or errno.
 int WriteRecord(const std::string &file, const std::vector<TAssigned> &record) {
+    std::string text;
+    for (const TAssigned &entry : record)
+        text += ComPortName(entry.PortNo) + '\t' + entry.Identity + '\t' + entry.Target + '\n';
     const std::string temporary = file + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const TAssigned &entry : record)
-            out << ComPortName(entry.PortNo) << '\t' << entry.Identity << '\t' << entry.Target
-                << '\n';
-        out.flush();
-        if (!out) {
-            const int err = errno ? errno : EIO;
-            ::unlink(temporary.c_str());
-            return err;
-        }
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int err = 0;
+    for (std::size_t done = 0; err == 0 && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            err = errno;
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temporary.c_str(), file.c_str()) != 0)
+        err = errno;
+    if (err != 0)
         ::unlink(temporary.c_str());
-        return err;
-    }
-    return 0;
+    return err;
 }
 
 // The settings folder held for this process alone while it assigns; released when it goes.
@@ -132,6 +139,23 @@ bool SameFile(const std::string &a, const std::string &b) {
     return fs::equivalent(a, b, ec);
 }
 
+// Where assignments are made: beside a Pelgra.ini the program may write (portable use, the demo,
+// the tests), else in the user folder. Never in a program folder only root may write: links
+// made there by `sudo dravin-cli ports` would win over every user's own.
+QString AssignmentFolder() {
+    const QString program = ProgramFolder();
+    if (::access(QFile::encodeName(program + QStringLiteral("Pelgra.ini")).constData(), W_OK) == 0)
+        return program;
+    return UserFolder();
+}
+
+// Whether the record line is about the adapter, under its stable name or the USB identity it
+// went by before its by-id link appeared.
+bool About(const TAssigned &entry, const TUsbAdapter &adapter) {
+    return entry.Identity == adapter.Identity ||
+           (!adapter.UsbIdentity.empty() && entry.Identity == adapter.UsbIdentity);
+}
+
 // An assignment whose link still is as it was made.
 bool StillOurs(const TAssigned &entry, const QString &folder) {
     return LinkTargetOf(LinkIn(folder, entry.PortNo)) == entry.Target;
@@ -156,7 +180,7 @@ bool HasNumber(const TUsbAdapter &adapter, const std::vector<TAssigned> &record,
             continue;
         if (const TAssigned *entry = AssignmentOf(record, n, folder);
             entry && link == LinkIn(folder, n)) {
-            if (entry->Identity == adapter.Identity)
+            if (About(*entry, adapter))
                 return true;
         } else if (LinkTargetOf(link) == adapter.Target || SameFile(link, adapter.Device)) {
             return true;
@@ -165,14 +189,40 @@ bool HasNumber(const TUsbAdapter &adapter, const std::vector<TAssigned> &record,
     return false;
 }
 
-// An adapter known by its USB ids that came back as another device node: its link must follow.
+// An adapter that came back as another device node, or that has its by-id link now: its link
+// must follow.
 TAssigned *MovedAssignment(const TUsbAdapter &adapter, std::vector<TAssigned> &record,
                            const QString &folder) {
     for (TAssigned &entry : record)
-        if (entry.Identity == adapter.Identity && entry.Target != adapter.Target &&
+        if (About(entry, adapter) &&
+            (entry.Target != adapter.Target || entry.Identity != adapter.Identity) &&
             StillOurs(entry, folder))
             return &entry;
     return nullptr;
+}
+
+// An assignment whose adapter is away while its link names a device node another adapter has
+// now (adapters known by USB ids only): that number must not reach the other adapter.
+TAssigned *MisdirectedAssignment(const std::vector<TUsbAdapter> &adapters,
+                                 std::vector<TAssigned> &record, const QString &folder) {
+    for (TAssigned &entry : record) {
+        const bool present = std::any_of(adapters.begin(), adapters.end(),
+                                         [&](const TUsbAdapter &a) { return About(entry, a); });
+        if (present || !StillOurs(entry, folder))
+            continue;
+        for (const TUsbAdapter &other : adapters)
+            if (SameFile(LinkIn(folder, entry.PortNo), other.Device))
+                return &entry;
+    }
+    return nullptr;
+}
+
+// Where the link of an adapter that is away points meanwhile: a name that does not exist, so the
+// port says "missing" and names the adapter.
+std::string ParkedTarget(const TAssigned &entry, const std::string &root) {
+    std::string name = entry.Identity;
+    std::replace(name.begin(), name.end(), '/', '_');
+    return root + "/dev/serial/by-id/" + name;
 }
 
 // The lowest number with no link and no UART behind its built-in port, or 0.
@@ -185,6 +235,8 @@ int FreeNumber(const std::string &root) {
 
 bool NeedsWork(const std::vector<TUsbAdapter> &adapters, std::vector<TAssigned> &record,
                const QString &folder) {
+    if (MisdirectedAssignment(adapters, record, folder))
+        return true;
     for (const TUsbAdapter &adapter : adapters)
         if (MovedAssignment(adapter, record, folder) || !HasNumber(adapter, record, folder))
             return true;
@@ -197,23 +249,36 @@ void Note(const char *what, const std::string &path, int err) {
                              << "(the ports stay as they are)";
 }
 
-// Under the lock: follows the adapters that moved, then numbers those without one. Whether the
-// record changed.
-bool AssignLocked(const std::vector<TUsbAdapter> &adapters, std::vector<TAssigned> &record,
-                  const QString &folder, const std::string &root) {
-    bool changed = false;
-    for (const TUsbAdapter &adapter : adapters) {
-        TAssigned *moved = MovedAssignment(adapter, record, folder);
-        if (!moved)
-            continue;
-        const std::string link = LinkIn(folder, moved->PortNo);
-        if (const int err = ReplaceLink(link, adapter.Target); err != 0) {
-            Note("cannot move the link", link, err);
-            continue;
-        }
-        moved->Target = adapter.Target;
+// Moves the link of assignment `entry` to `target` (and the adapter's current name); false, with
+// a note, when that fails.
+bool Repoint(TAssigned &entry, const std::string &identity, const std::string &target,
+             const QString &folder) {
+    const std::string link = LinkIn(folder, entry.PortNo);
+    if (const int err = ReplaceLink(link, target); err != 0) {
+        Note("cannot move the link", link, err);
+        return false;
+    }
+    entry.Identity = identity;
+    entry.Target = target;
+    return true;
+}
+
+// Under the lock: parks the links of adapters that are away where another adapter took their
+// node, follows the adapters that moved, then numbers those without one. The links made, for
+// taking back if the record cannot be written; `changed` tells whether the record changed.
+std::vector<std::string> AssignLocked(const std::vector<TUsbAdapter> &adapters,
+                                      std::vector<TAssigned> &record, const QString &folder,
+                                      const std::string &root, bool &changed) {
+    std::vector<std::string> made;
+    changed = false;
+    while (TAssigned *misdirected = MisdirectedAssignment(adapters, record, folder)) {
+        if (!Repoint(*misdirected, misdirected->Identity, ParkedTarget(*misdirected, root), folder))
+            return made;
         changed = true;
     }
+    for (const TUsbAdapter &adapter : adapters)
+        if (TAssigned *moved = MovedAssignment(adapter, record, folder))
+            changed = Repoint(*moved, adapter.Identity, adapter.Target, folder) || changed;
     for (const TUsbAdapter &adapter : adapters) {
         if (HasNumber(adapter, record, folder))
             continue;
@@ -230,10 +295,13 @@ bool AssignLocked(const std::vector<TUsbAdapter> &adapters, std::vector<TAssigne
         }
         qCDebug(lcComm).noquote() << "port assignment:" << QString::fromStdString(ComPortName(n))
                                   << "given to" << QString::fromStdString(adapter.Identity);
+        // Older lines for this number (a link since removed) say nothing any more.
+        std::erase_if(record, [n](const TAssigned &entry) { return entry.PortNo == n; });
         record.push_back({n, adapter.Identity, adapter.Target});
+        made.push_back(link);
         changed = true;
     }
-    return changed;
+    return made;
 }
 
 } // namespace
@@ -253,10 +321,10 @@ void AssignComNumbers(const std::string &root) {
     const std::vector<TUsbAdapter> adapters = UsbAdaptersPresent(root);
     if (adapters.empty())
         return;
-    const QString folder = SettingsFolder();
+    const QString folder = AssignmentFolder();
     if (folder.isEmpty()) {
-        qCInfo(lcComm) << "port assignment: no folder for port links (the program folder is "
-                          "read-only and neither XDG_CONFIG_HOME nor HOME is set)";
+        qCInfo(lcComm) << "port assignment: no folder for port links (no Pelgra.ini the program "
+                          "may write beside it, and neither XDG_CONFIG_HOME nor HOME is set)";
         return;
     }
     const std::string recordFile = Encoded(folder) + AssignedPortsFile;
@@ -276,14 +344,22 @@ void AssignComNumbers(const std::string &root) {
     }
     // Read again under the lock: another program may have assigned meanwhile.
     record = ReadRecord(recordFile);
-    if (!AssignLocked(adapters, record, folder, root))
+    bool changed = false;
+    const std::vector<std::string> links = AssignLocked(adapters, record, folder, root, changed);
+    if (!changed)
         return;
-    if (const int err = WriteRecord(recordFile, record); err != 0)
+    // Lines whose link was removed or changed by hand say nothing any more.
+    std::erase_if(record, [&](const TAssigned &entry) { return !StillOurs(entry, folder); });
+    if (const int err = WriteRecord(recordFile, record); err != 0) {
+        // Unrecorded, they would pass for links made by hand: take them back.
+        for (const std::string &link : links)
+            ::unlink(link.c_str());
         Note("cannot write the record", recordFile, err);
+    }
 }
 
 bool IsAssignedAutomatically(int portNo) {
-    const QString folder = SettingsFolder();
+    const QString folder = AssignmentFolder();
     return !folder.isEmpty() &&
            AssignmentOf(ReadRecord(Encoded(folder) + AssignedPortsFile), portNo, folder);
 }

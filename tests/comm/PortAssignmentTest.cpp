@@ -27,8 +27,9 @@ public:
 
     std::string Root() const { return root_.Path().string(); }
 
-    // The adapter with `serial` appears as /dev/<tty>.
-    void Plug(const std::string &serial, const std::string &tty) {
+    // The adapter with `serial` appears as /dev/<tty>; udev names it under by-id unless told
+    // it has not done so yet.
+    void Plug(const std::string &serial, const std::string &tty, bool udevDone = true) {
         const fs::path usb = root_.Path() / "sys/devices/usb1" / ("1-" + serial);
         const fs::path device = usb / (("1-" + serial) + ":1.0") / tty;
         fs::create_directories(device);
@@ -39,10 +40,14 @@ public:
         fs::create_directories(root_.Path() / "sys/class/tty" / tty);
         fs::create_symlink(device, root_.Path() / "sys/class/tty" / tty / "device");
         Write(root_.Path() / "dev" / tty, "");
-        if (byId_) {
-            fs::create_directories(root_.Path() / "dev/serial/by-id");
-            fs::create_symlink("../../" + tty, ById(serial));
-        }
+        if (byId_ && udevDone)
+            LinkById(serial, tty);
+    }
+
+    // udev makes the adapter's by-id link.
+    void LinkById(const std::string &serial, const std::string &tty) {
+        fs::create_directories(root_.Path() / "dev/serial/by-id");
+        fs::create_symlink("../../" + tty, ById(serial));
     }
 
     void Unplug(const std::string &serial, const std::string &tty) {
@@ -77,6 +82,9 @@ private:
 
 class PortAssignment : public ::testing::Test {
 protected:
+    // Assignments go beside a settings file the program may write (portable use).
+    PortAssignment() { std::ofstream(folder.Path("Pelgra.ini")) << ""; }
+
     // What COMn's link in the program folder points at; empty when there is none.
     std::string LinkOf(int n) const {
         std::error_code ec;
@@ -120,9 +128,27 @@ TEST_F(PortAssignment, EachAdapterGetsTheLowestFreeNumberAndKeepsItInAnySocket) 
     for (int n : {5, 6, 7, 8})
         EXPECT_EQ(LinkOf(n), "") << "COM" << n << ": nothing given twice";
 
-    // Forgotten with --unbind's removal: the number is free for the next adapter.
+    // Forgotten with --unbind's removal: the adapter still plugged in gets the lowest free
+    // number again, and only that number is recorded for it.
     ASSERT_EQ(::unlink(folder.Path("COM4").c_str()), 0);
     EXPECT_FALSE(IsAssignedAutomatically(4));
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(4), world.ById("B2"));
+    EXPECT_TRUE(IsAssignedAutomatically(4));
+}
+
+TEST_F(PortAssignment, AnAdapterSeenBeforeUdevNamedItKeepsItsOneNumber) {
+    TAdapterWorld world;
+    world.Plug("B2", "ttyUSB0");
+    world.Plug("A1", "ttyUSB1", false); // the list is opened before udev is done
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(1), world.ById("B2"));
+    EXPECT_EQ(LinkOf(2), world.Dev("ttyUSB1"));
+    world.LinkById("A1", "ttyUSB1");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(2), world.ById("A1")) << "its number now names it by its stable name";
+    EXPECT_EQ(LinkOf(3), "") << "no second number";
+    EXPECT_TRUE(IsAssignedAutomatically(2));
 }
 
 TEST_F(PortAssignment, WithoutByIdLinksAnAdapterIsKnownByItsUsbIdsAndItsLinkFollowsIt) {
@@ -130,15 +156,36 @@ TEST_F(PortAssignment, WithoutByIdLinksAnAdapterIsKnownByItsUsbIdsAndItsLinkFoll
     world.Plug("A1", "ttyUSB0");
     AssignComNumbers(world.Root());
     EXPECT_EQ(LinkOf(1), world.Dev("ttyUSB0"));
-    // Replugged: A1 is ttyUSB1 now, and another adapter took ttyUSB0.
+    // A1 away, and another adapter took ttyUSB0: COM1 must not reach it.
     world.Unplug("A1", "ttyUSB0");
-    world.Plug("A1", "ttyUSB1");
     world.Plug("C3", "ttyUSB0");
     AssignComNumbers(world.Root());
-    EXPECT_EQ(LinkOf(1), world.Dev("ttyUSB1")) << "COM1 follows A1";
+    EXPECT_EQ(Reaches(1), "") << "COM1 is missing while A1 is away";
     EXPECT_EQ(LinkOf(2), world.Dev("ttyUSB0")) << "C3 gets its own number";
+    // A1 back as ttyUSB1.
+    world.Plug("A1", "ttyUSB1");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(1), world.Dev("ttyUSB1")) << "COM1 follows A1";
+    EXPECT_EQ(LinkOf(2), world.Dev("ttyUSB0"));
     EXPECT_TRUE(IsAssignedAutomatically(1));
     EXPECT_TRUE(IsAssignedAutomatically(2));
+}
+
+TEST_F(PortAssignment, WithoutASettingsFileBesideTheProgramTheLinksGoToTheUserFolder) {
+    // An installed program's folder only root may write: `sudo dravin-cli ports` must not leave
+    // links there that would win over every user's own.
+    ASSERT_EQ(::unlink(folder.Path("Pelgra.ini").c_str()), 0);
+    const TTempFolder config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path().string()));
+    TAdapterWorld world;
+    world.Plug("A1", "ttyUSB0");
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(1), "");
+    std::error_code ec;
+    EXPECT_EQ(fs::read_symlink(config.Path() / "dravin/COM1", ec).string(), world.ById("A1"));
+    EXPECT_TRUE(IsAssignedAutomatically(1));
+    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 TEST_F(PortAssignment, TwoProgramsAssigningAtOnceNeverShareANumber) {
@@ -146,6 +193,7 @@ TEST_F(PortAssignment, TwoProgramsAssigningAtOnceNeverShareANumber) {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         TCommFolder shared;
+        std::ofstream(shared.Path("Pelgra.ini")) << "";
         TAdapterWorld first, second;
         first.Plug("A1", "ttyUSB0");
         second.Plug("B2", "ttyUSB0");
