@@ -55,9 +55,12 @@ void AddOpeners(dev_t device, const std::string &ptyIndex, std::set<std::string>
             continue;
         bool opened = false;
         while (const dirent *fd = opened ? nullptr : ::readdir(fds)) {
+            // Only what lies under /dev is looked at: a stat on a file of a hung network mount
+            // would hang the window.
+            const std::string path = fdDir + "/" + fd->d_name;
             struct stat st {};
-            opened = fd->d_name[0] != '.' && ::stat((fdDir + "/" + fd->d_name).c_str(), &st) == 0 &&
-                     S_ISCHR(st.st_mode) && st.st_rdev == device;
+            opened = fd->d_name[0] != '.' && LinkTargetOf(path).rfind("/dev/", 0) == 0 &&
+                     ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device;
         }
         ::closedir(fds);
         if (opened && (ptyIndex.empty() || !HoldsMasterOf(pid, ptyIndex)))
@@ -80,7 +83,11 @@ void AddLockers(const struct stat &node, std::set<std::string> &pids) {
         std::istringstream fields(line);
         std::string previous, word;
         while (fields >> word) {
-            if (word == inode && previous != self)
+            // The kernel writes 0 or -1 for an owner it does not name: no process to name.
+            const bool named = !previous.empty() &&
+                               previous.find_first_not_of("0123456789") == std::string::npos &&
+                               previous != "0";
+            if (word == inode && named && previous != self)
                 pids.insert(previous);
             previous = word;
         }

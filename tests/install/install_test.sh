@@ -86,5 +86,10 @@ for d in libqt6core6 libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins; do
     grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 # Checked as a Debian maintainer and a software centre would.
-bash "$src/packaging/check-package" "$deb" || fail "the package does not pass its checks"
+bash "$src/packaging/check-package" "$deb"
+case $? in
+0) ;;
+77) echo "skipped: a package checker is missing (scripts/install-deps installs it)"; exit 77 ;;
+*) fail "the package does not pass its checks" ;;
+esac
 echo "installed and packaged: $depends"
