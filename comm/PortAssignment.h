@@ -1,8 +1,8 @@
 // COM numbers for USB serial adapters: an adapter plugged in for the first time gets the lowest
 // free one of COM1 to COM8 and keeps it, in any USB socket, as a link to its stable name: beside
 // a Pelgra.ini the program may write (portable use), else in the user folder, never in a program
-// folder only root may write. A number is free when no COMn link exists in the program or the user folder
-// and no UART stands behind its built-in fallback /dev/ttyS<n-1>. Nothing is opened: an open
+// folder only root may write. A number is free when no COMn link exists in the program or the user
+// folder and no UART stands behind its built-in fallback /dev/ttyS<n-1>. Nothing is opened: an open
 // switches a device's control lines. Links made by hand (`dravin-cli ports --bind`) are never
 // replaced or removed; an assignment stays while its adapter is unplugged.
 #pragma once
