@@ -78,10 +78,11 @@ void TForm1::CommPortNumberKeyPress(QObject *, char &Key) {
 
 void TForm1::RefreshPortTips() {
     AssignComNumbers(); // the list shows an adapter just plugged in under its new number
-    for (int i = 0; i < CommPortNumber->count(); ++i) {
-        const int n = i + 1;
-        const bool ours = CommX1->IsOpen() && CommX1->PortNo() == n;
-        CommPortNumber->setItemData(i, QString::fromStdString(PortTip(n, ours)), Qt::ToolTipRole);
+    const std::vector<TPortFacts> ports = AllPortFacts();
+    for (int i = 0; i < CommPortNumber->count() && i < int(ports.size()); ++i) {
+        const bool ours = CommX1->IsOpen() && CommX1->PortNo() == i + 1;
+        CommPortNumber->setItemData(i, QString::fromStdString(PortTip(ports[std::size_t(i)], ours)),
+                                    Qt::ToolTipRole);
     }
 }
 

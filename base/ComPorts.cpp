@@ -21,7 +21,7 @@ int ComPortNumber(std::string_view name) {
     return error == std::errc{} && stop == end && digitsOnly ? n : -1;
 }
 
-std::string ComPortPath(int portNo) {
+std::string ComPortLink(int portNo) {
     const std::string name = ComPortName(portNo);
     for (const QString &folder : {ProgramFolder(), UserFolder()}) {
         if (folder.isEmpty())
@@ -33,5 +33,10 @@ std::string ComPortPath(int portNo) {
         if (::lstat(link.c_str(), &info) == 0)
             return link;
     }
-    return "/dev/ttyS" + std::to_string(portNo - 1);
+    return {};
+}
+
+std::string ComPortPath(int portNo) {
+    const std::string link = ComPortLink(portNo);
+    return link.empty() ? "/dev/ttyS" + std::to_string(portNo - 1) : link;
 }

@@ -18,4 +18,8 @@ constexpr bool IsComPort(int portNo) {
     return portNo >= 1 && portNo <= ComPortCount;
 }
 
+// The COMn entry that decides what port n is: the program folder's before the user folder's;
+// empty when neither has one.
+std::string ComPortLink(int portNo);
+// That entry, else the built-in /dev/ttyS<n-1>.
 std::string ComPortPath(int portNo);

@@ -40,11 +40,6 @@ std::string LinkIn(const QString &folder, int portNo) {
     return Encoded(folder) + ComPortName(portNo);
 }
 
-bool Exists(const std::string &path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 std::vector<TAssigned> ReadRecord(const std::string &file) {
     std::vector<TAssigned> record;
     std::ifstream in(file);
@@ -125,15 +120,6 @@ private:
     int err_ = 0;
 };
 
-// The COMn link that decides what COMn is, the program folder's before the user folder's; empty
-// when there is none.
-std::string WinningLink(int portNo) {
-    for (const QString &folder : {ProgramFolder(), UserFolder()})
-        if (!folder.isEmpty() && Exists(LinkIn(folder, portNo)))
-            return LinkIn(folder, portNo);
-    return {};
-}
-
 bool SameFile(const std::string &a, const std::string &b) {
     std::error_code ec;
     return fs::equivalent(a, b, ec);
@@ -175,7 +161,7 @@ const TAssigned *AssignmentOf(const std::vector<TAssigned> &record, int portNo,
 bool HasNumber(const TUsbAdapter &adapter, const std::vector<TAssigned> &record,
                const QString &folder) {
     for (int n = 1; n <= ComPortCount; ++n) {
-        const std::string link = WinningLink(n);
+        const std::string link = ComPortLink(n);
         if (link.empty())
             continue;
         if (const TAssigned *entry = AssignmentOf(record, n, folder);
@@ -228,7 +214,7 @@ std::string ParkedTarget(const TAssigned &entry, const std::string &root) {
 // The lowest number with no link and no UART behind its built-in port, or 0.
 int FreeNumber(const std::string &root) {
     for (int n = 1; n <= ComPortCount; ++n)
-        if (WinningLink(n).empty() && !UartFitted("ttyS" + std::to_string(n - 1), root))
+        if (ComPortLink(n).empty() && !UartFitted("ttyS" + std::to_string(n - 1), root))
             return n;
     return 0;
 }
@@ -358,8 +344,14 @@ void AssignComNumbers(const std::string &root) {
     }
 }
 
-bool IsAssignedAutomatically(int portNo) {
+std::set<int> AutomaticPorts() {
     const QString folder = AssignmentFolder();
-    return !folder.isEmpty() &&
-           AssignmentOf(ReadRecord(Encoded(folder) + AssignedPortsFile), portNo, folder);
+    std::set<int> ports;
+    if (folder.isEmpty())
+        return ports;
+    const std::vector<TAssigned> record = ReadRecord(Encoded(folder) + AssignedPortsFile);
+    for (int n = 1; n <= ComPortCount; ++n)
+        if (AssignmentOf(record, n, folder))
+            ports.insert(n);
+    return ports;
 }

@@ -7,6 +7,7 @@
 // replaced or removed; an assignment stays while its adapter is unplugged.
 #pragma once
 
+#include <set>
 #include <string>
 
 // The file beside the links that records which of them the assignment made.
@@ -18,8 +19,11 @@ inline constexpr const char *AssignedPortsFile = "AssignedPorts.txt";
 // `root` stands in for "/" in the tests.
 void AssignComNumbers(const std::string &root = {});
 
-// Whether the link for COMn is one the assignment made (and nobody has changed since).
-bool IsAssignedAutomatically(int portNo);
+// The numbers whose links the assignment made (and nobody has changed since).
+std::set<int> AutomaticPorts();
+inline bool IsAssignedAutomatically(int portNo) {
+    return AutomaticPorts().count(portNo) != 0;
+}
 
 // Makes `link` point at `target`, made beside it and renamed over it, so a failure keeps the old
 // link. 0 or the errno of the failure.

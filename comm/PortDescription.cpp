@@ -47,15 +47,18 @@ TPortFacts DeviceFacts(const std::string &path) {
     return facts;
 }
 
-TPortFacts PortFacts(int portNo) {
-    TPortFacts facts = DeviceFacts(ComPortPath(portNo));
-    facts.Name = ComPortName(portNo);
-    facts.Automatic = IsAssignedAutomatically(portNo);
-    return facts;
+std::vector<TPortFacts> AllPortFacts() {
+    const std::set<int> automatic = AutomaticPorts();
+    std::vector<TPortFacts> ports;
+    for (int n = 1; n <= ComPortCount; ++n) {
+        TPortFacts &facts = ports.emplace_back(DeviceFacts(ComPortPath(n)));
+        facts.Name = ComPortName(n);
+        facts.Automatic = automatic.count(n) != 0;
+    }
+    return ports;
 }
 
-std::string PortTip(int portNo, bool openHere) {
-    const TPortFacts facts = PortFacts(portNo);
+std::string PortTip(const TPortFacts &facts, bool openHere) {
     std::string tip = facts.Name + ": ";
     if (!facts.Product.empty())
         tip += facts.Product + ", ";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct TPortFacts {
     std::string Name;    // "COM3"
@@ -15,11 +16,12 @@ struct TPortFacts {
     bool Automatic = false; // the number was given to the adapter automatically
 };
 
-TPortFacts PortFacts(int portNo);
+// COM1 to COM8, in order.
+std::vector<TPortFacts> AllPortFacts();
 
 // The facts of a device path alone (for the devices present): no name, no assignment.
 TPortFacts DeviceFacts(const std::string &path);
 
 // The port list's tip: "COM3: FT232R USB UART, /dev/serial/by-id/usb-..., free"; "open here"
 // stands in for the state of the port this program holds.
-std::string PortTip(int portNo, bool openHere);
+std::string PortTip(const TPortFacts &facts, bool openHere);

@@ -37,18 +37,8 @@ std::string StateAndLatency(const TPortFacts &facts) {
     return facts.Latency.empty() ? facts.State : facts.State + ", " + facts.Latency;
 }
 
-// The COMn link that decides what COMn is: the program folder's before the user folder's.
-QString WinningLink(int n) {
-    for (const QString &folder : {ProgramFolder(), UserFolder()}) {
-        const QString link = folder + QString::fromStdString(ComPortName(n));
-        if (!folder.isEmpty() && (QFileInfo(link).isSymLink() || QFileInfo::exists(link)))
-            return link;
-    }
-    return {};
-}
-
 QString Describe(int n) {
-    const QString link = WinningLink(n);
+    const QString link = QFile::decodeName(ComPortLink(n).c_str());
     return link.isEmpty() ? QString::fromStdString(ComPortPath(n))
                           : link + " -> " + QFileInfo(link).symLinkTarget();
 }
@@ -70,7 +60,7 @@ int Bind(const TCliOptions &options) {
         return ExitPort;
     }
     const QString link = folder + QString::fromStdString(ComPortName(n));
-    const QString winner = WinningLink(n);
+    const QString winner = QFile::decodeName(ComPortLink(n).c_str());
     if (!winner.isEmpty() && winner != link) {
         std::fprintf(stderr,
                      "dravin-cli: ports: COM%d stays %s: that link comes before %s, and its "
@@ -119,8 +109,7 @@ int RunPorts(const TCliOptions &options) {
     if (!options.Bind.isEmpty() || !options.Unbind.isEmpty())
         return Bind(options);
     AssignComNumbers(); // an adapter plugged in for the first time is listed under its number
-    for (int n = 1; n <= ComPortCount; ++n) {
-        const TPortFacts facts = PortFacts(n);
+    for (const TPortFacts &facts : AllPortFacts()) {
         const std::string where =
             facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device;
         std::string details = StateAndLatency(facts);
