@@ -10,7 +10,7 @@
 #include "Exchanges.h"
 #include "FuzzCheck.h"
 #include "ModelSink.h"
-#include "Printable.h"
+#include "PrintableText.h"
 #include "ServoFrames.h"
 #include "SettingModel.h"
 
@@ -193,12 +193,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TExpected expected = Expect(kind, n, padded);
     const std::string shown(reinterpret_cast<const char *>(answer.get()), count);
     FUZZ_CHECK(verdict.StatusText && IsOutcomeText(verdict.StatusText),
-               "%s(%d, \"%s\") left an unknown text", exchange.Name, n, Printable(shown).c_str());
+               "%s(%d, \"%s\") left an unknown text", exchange.Name, n,
+               Printable(shown, 120).c_str());
     FUZZ_CHECK(verdict.Accepted == expected.Accepted &&
                    std::strcmp(verdict.StatusText, expected.Text) == 0,
                "%s(%d, \"%s\") gave %d \"%s\", expected %d \"%s\"", exchange.Name, n,
-               Printable(shown).c_str(), verdict.Accepted, verdict.StatusText, expected.Accepted,
-               expected.Text);
+               Printable(shown, 120).c_str(), verdict.Accepted, verdict.StatusText,
+               expected.Accepted, expected.Text);
 
     // What went out: the request first where we speak first; to the controller only after a
     // frame or request it may have.
@@ -218,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     }
     FUZZ_CHECK(line.Sent == due, "%s(%d, \"%s\") sent \"%s\"", exchange.Name, n,
-               Printable(shown).c_str(), Printable(line.Sent).c_str());
+               Printable(shown, 120).c_str(), Printable(line.Sent, 120).c_str());
 
     // As the exchanges do: a read stores the block only once its answer is accepted.
     TModelSink model(start);
@@ -230,8 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         : SameValues(model.Set, start)
             ? std::string()
             : "changed " + DescribeSetting(start) + " to " + DescribeSetting(model.Set);
-    FUZZ_CHECK(stored.empty(), "%s(%d, \"%s\"): %s", exchange.Name, n, Printable(shown).c_str(),
-               stored.c_str());
+    FUZZ_CHECK(stored.empty(), "%s(%d, \"%s\"): %s", exchange.Name, n,
+               Printable(shown, 120).c_str(), stored.c_str());
     const std::string fault = RangeFault(model.Set);
     FUZZ_CHECK(fault.empty(), "%s", fault.c_str());
     return 0;

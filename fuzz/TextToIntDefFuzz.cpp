@@ -3,7 +3,7 @@
 // Input: four bytes (little-endian) give the default and the round-trip value; the rest is the
 // text.
 #include "FuzzCheck.h"
-#include "Printable.h"
+#include "PrintableText.h"
 #include "ReferenceNumber.h"
 #include "TextToIntDef.h"
 
@@ -30,7 +30,7 @@ void CheckReading(std::string_view text, std::int32_t fallback) {
         const std::int32_t got = TextToIntDef(text, def);
         const std::int32_t want = reference.value_or(def);
         FUZZ_CHECK(got == want, "TextToIntDef(\"%s\", %d) gave %d, expected %d",
-                   Printable(text).c_str(), def, got, want);
+                   Printable(text, 120).c_str(), def, got, want);
     }
 }
 

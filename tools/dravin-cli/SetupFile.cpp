@@ -2,6 +2,7 @@
 
 #include "LineFile.h"
 #include "OutputFile.h"
+#include "PrintableText.h"
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "TextToIntDef.h"
@@ -190,25 +191,6 @@ bool LooksLikeJson(const std::string &bytes) {
     return first != std::string::npos && bytes[first] == '{';
 }
 } // namespace
-
-std::string Printable(const std::string &text, std::size_t limit) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\r' || c == '\n' || c == '\t' || c == '\\') {
-            shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\\\";
-        } else if (c < 0x20 || c >= 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            shown += hex;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    if (text.size() > limit)
-        shown += "...";
-    return shown;
-}
 
 std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &error) {
     const std::optional<std::string> bytes = LoadBytes(name, error);

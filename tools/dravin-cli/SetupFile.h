@@ -28,7 +28,3 @@ std::string SettingJson(const TDravin &set);
 // ending in `standardEnd`. False with the reason in `error`.
 bool WriteOutput(const std::string &name, const std::vector<std::string> &lines,
                  const char *standardEnd, std::string &error);
-
-// `text` with every byte that is not printable ASCII shown as \xHH (\r, \n and \t by name), at
-// most `limit` bytes of it.
-std::string Printable(const std::string &text, std::size_t limit = 40);
