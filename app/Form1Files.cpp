@@ -70,7 +70,18 @@ void TForm1::ColorBtn11Click(QObject *) {
         ShowErrorBox(QString::fromLocal8Bit(error.Message));
         return;
     }
-    StoreSettingLines(*this, *lines);
+    // Taken whole or not at all: a half-loaded setting looks loaded and would be programmed.
+    TSettingFaultAt fault;
+    const std::optional<TIncomingSetting> setting = WholeSettingOfLines(*lines, fault);
+    if (!setting) {
+        const std::string where = fault.Line >= 0 ? ", line " + std::to_string(fault.Line + 1) : "";
+        ShowErrorBox(
+            QStringLiteral("\"%1\"%2: %3.\nNothing was loaded: the setting stays as it was.")
+                .arg(OpenDialog1->FileName, QString::fromStdString(where),
+                     QString::fromStdString(DescribeSettingFault(fault))));
+        return;
+    }
+    StoreSetting(*this, *setting);
 }
 
 void TForm1::ColorBtn10Click(QObject *) {

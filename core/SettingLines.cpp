@@ -1,5 +1,6 @@
 #include "SettingLines.h"
 
+#include "PrintableText.h"
 #include "SettingModel.h"
 #include "TextToIntDef.h"
 
@@ -15,4 +16,77 @@ void StoreSettingLines(TSettingSink &Sink, const std::vector<std::string> &Lines
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = TextToIntDef(i < Lines.size() ? Lines[i] : std::string(), -1);
     StoreSetting(Sink, FromLineOrder(values));
+}
+
+namespace {
+
+bool IsNumber(const std::string &text) {
+    return TextToIntDef(text, -1) != -1 || TextToIntDef(text, 0) != 0;
+}
+
+// Decimal digits with an optional sign, too large for any value: out of range, not "no number".
+bool IsHugeNumber(const std::string &text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i != std::string::npos && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos &&
+           !IsNumber(text);
+}
+
+const TSettingValue &ValueAt(int line) {
+    return SettingTable[ValueOnLine(line)];
+}
+
+} // namespace
+
+std::optional<TIncomingSetting> WholeSettingOfLines(const std::vector<std::string> &Lines,
+                                                    TSettingFaultAt &Fault) {
+    TSettingLineValues values{};
+    for (int i = 0; i < SettingLineCount; ++i) {
+        if (i >= static_cast<int>(Lines.size())) {
+            Fault = {TSettingFault::Missing, i, {}};
+            return std::nullopt;
+        }
+        const std::string &line = Lines[static_cast<std::size_t>(i)];
+        if (IsHugeNumber(line) || !IsNumber(line)) {
+            Fault = {IsHugeNumber(line) ? TSettingFault::OutOfRange : TSettingFault::NotANumber, i,
+                     line};
+            return std::nullopt;
+        }
+        values[static_cast<std::size_t>(i)] = TextToIntDef(line, -1);
+    }
+    const TIncomingSetting setting = FromLineOrder(values);
+    if (std::optional<TSettingFaultAt> fault = FaultOfWholeSetting(setting)) {
+        Fault = *fault;
+        return std::nullopt;
+    }
+    return setting;
+}
+
+std::optional<TSettingFaultAt> FaultOfWholeSetting(const TIncomingSetting &Setting) {
+    const TSettingLineValues values = InLineOrder(Setting);
+    if (const int bad = FirstValueOutOfRange(Setting); bad >= 0)
+        return TSettingFaultAt{TSettingFault::OutOfRange, bad,
+                               std::to_string(values[static_cast<std::size_t>(bad)])};
+    TSettingModel model;
+    StoreSetting(model, Setting);
+    if (model.Set.UpperEnd != Setting.UpperEnd || model.Set.LowerEnd != Setting.LowerEnd)
+        return TSettingFaultAt{TSettingFault::NotALimitStep, -1,
+                               std::to_string(Setting.UpperEnd) + " and " +
+                                   std::to_string(Setting.LowerEnd)};
+    return std::nullopt;
+}
+
+std::string DescribeSettingFault(const TSettingFaultAt &Fault) {
+    if (Fault.Kind == TSettingFault::NotALimitStep)
+        return "the end points " + Fault.Text +
+               " are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)";
+    const TSettingValue &value = ValueAt(Fault.Line);
+    const std::string name = value.Name;
+    if (Fault.Kind == TSettingFault::Missing)
+        return name + " is missing";
+    if (Fault.Kind == TSettingFault::NotANumber)
+        return name + " is not a number: \"" + Printable(Fault.Text) + "\"";
+    return name + " " + Printable(Fault.Text) + " is outside " + std::to_string(value.Range.Low) +
+           " to " + std::to_string(value.Range.High);
 }

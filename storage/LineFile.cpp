@@ -236,6 +236,9 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
     std::size_t total = 0;
     // One byte beyond the limit is kept, so a full line ending in CR LF is not taken as too long.
     const auto finishLine = [&] {
+        // Editors that save "UTF-8 with BOM" put one before the first line.
+        if (lines.empty() && current.rfind("\xEF\xBB\xBF", 0) == 0)
+            current.erase(0, 3);
         if (!dropped && !current.empty() && current.back() == '\r')
             current.pop_back();
         if (dropped || current.size() > MaxKeptLineBytes) {

@@ -19,7 +19,8 @@ constexpr std::size_t MaxKeptLineBytes = 4096;
 constexpr std::size_t MaxReadBytes = 64 * 1024;
 
 // Reads up to maxLines lines, each ending at LF or CR LF; stops reading after them, so memory
-// stays bounded whatever the file holds. Missing lines are not padded. An over-long line is
+// stays bounded whatever the file holds. A UTF-8 byte order mark before the first line is not
+// part of it. Missing lines are not padded. An over-long line is
 // kept as its first MaxKeptLineBytes bytes followed by a NUL byte. Nothing when the file
 // cannot be opened or read, and then error->Errno tells why:
 //  - EISDIR for a folder, ENODEV for anything else that is not a regular file (device, pipe,

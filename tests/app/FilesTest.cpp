@@ -256,10 +256,49 @@ TEST_F(SetupFiles, LoadAppliesEightLinesAndHandsTheNameToSave) {
     ExpectSet({3, 1, 2, 5, 2, 3, 1700, 1300}, "settings file");
     EXPECT_EQ(form->CommPortNumber->currentIndex(), 0);
 
-    // An empty file: radio groups fall to 1, Limit to 30, Punch and ProtectionTimer stay.
-    WriteFile("empty.txt", QByteArray());
-    Load(Path("empty.txt"));
-    ExpectSet({1, 1, 2, 1, 1, 3, 2000, 1000}, "empty file");
+    // Saved by an editor as "UTF-8 with BOM".
+    WriteFile("bom.txt", "\xEF\xBB\xBF" + Lines({"2", "3", "7", "4", "1", "9", "1850", "1150"}));
+    Load(Path("bom.txt"));
+    ExpectSet({2, 3, 7, 4, 1, 9, 1850, 1150}, "bom.txt");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SetupFiles, AFileThatIsNoWholeSettingIsRefusedNamingTheLineAndNothingIsApplied) {
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *said; // after the file's name
+    } rows[] = {
+        {"empty", QByteArray(), ", line 1: PulseStretch is missing"},
+        {"short", Lines({"2", "3", "7"}), ", line 4: DeadBandWidth is missing"},
+        {"word", Lines({"2", "fast", "7", "4", "1", "9", "1850", "1150"}),
+         ", line 2: Speed is not a number: \"fast\""},
+        {"escaped", Lines({"2", "3", "7", "4", "1", "9", "18\x1b]50", "1150"}),
+         ", line 7: UpperEnd is not a number: \"18\\x1B]50\""},
+        {"range", Lines({"2", "3", "11", "4", "1", "9", "1850", "1150"}),
+         ", line 3: Punch 11 is outside 1 to 10"},
+        {"huge", Lines({"2", "3", "7", "4", "1", "99999999999", "1850", "1150"}),
+         ", line 6: ProtectionTimer 99999999999 is outside 1 to 10"},
+        {"ends", Lines({"2", "3", "7", "4", "1", "9", "1850", "1140"}),
+         ": the end points 1850 and 1140 are not those of a Limit step"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        form->SetPulseStretch(3);
+        form->SetPunch(8);
+        form->SetLimit(20);
+        boxes.clear();
+        WriteFile("bad.txt", r.bytes);
+        Load(Path("bad.txt"));
+        ExpectSet({3, 1, 8, 1, 1, 5, 1900, 1100}, r.name);
+        EXPECT_EQ(form->LimitEdit->text(), "20");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].type, TMsgDlgType::mtError);
+        EXPECT_TRUE(boxes[0].text.contains("\"" + Path("bad.txt") + "\"" + r.said))
+            << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains("Nothing was loaded"));
+        EXPECT_EQ(form->SaveDialog1->FileName, Path("bad.txt"));
+    }
 }
 
 TEST_F(SetupFiles, CancellingChangesNothing) {
@@ -316,14 +355,15 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
          "not a regular file", false},
         {"folder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "not a regular file",
          false},
-        {"empty", [](const QString &p) { QFile(p).open(QIODevice::WriteOnly); }, nullptr, true},
+        {"empty", [](const QString &p) { QFile(p).open(QIODevice::WriteOnly); }, "is missing",
+         true},
         {"binary",
          [](const QString &p) {
              QFile f(p);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray("\x00\xff\x13\x37\r\r\n\x80\x00\n\x01\xfe\n", 13));
          },
-         nullptr, true},
+         "is not a number", true},
         {"huge, no line end",
          [](const QString &p) {
              QFile f(p);

@@ -82,6 +82,9 @@ TEST_F(LineFile, ReadsLinesEndingAtLfOrCrLf) {
         {"a\rb\r\n", 9, {"a\rb"}},
         {"1\n2\n3\n4\n", 2, {"1", "2"}},
         {QByteArray("\0\x01\n", 3), 9, {std::string("\0\x01", 2)}},
+        // A byte order mark (EF BB BF) is skipped before the first line only.
+        {"\357\273\2771\r\n\357\273\2772\r\n", 9, {"1", "\357\273\2772"}},
+        {"\357\273\277", 9, {""}},
     };
     for (const auto &c : cases) {
         Write("f", c.bytes);
