@@ -4,7 +4,8 @@ QPalette ClassicPalette() {
     const QColor face = ColorToQColor(clBtnFace);
     const QColor window = ColorToQColor(clWindow);
     const QColor text(Qt::black);
-    const QColor grayText(109, 109, 109);
+    // Dark enough to keep 3 : 1 on the sky blue of the form while a command disables it.
+    const QColor grayText(96, 96, 96);
     QPalette palette(text, face, ColorToQColor(clBtnHighlight), ColorToQColor(clBtnShadow),
                      ColorToQColor(clBtnShadow), text, Qt::white, window, face);
     palette.setColor(QPalette::ButtonText, text);

@@ -10,7 +10,9 @@ QColor ColorToQColor(TColor color) {
         case 0x0F:
             return QColor(240, 240, 240); // button face
         case 0x10:
-            return QColor(160, 160, 160); // button shadow
+            // Button shadow: also the embossed caption of a disabled button, which keeps
+            // 3 : 1 on the face in this grey.
+            return QColor(128, 128, 128);
         case 0x14:
             return QColor(255, 255, 255); // button highlight
         default:

@@ -130,14 +130,17 @@ protected:
         return controls;
     }
 
-    void ExpectReadable(const char *when) const {
+    // 4.5 : 1 for text; a disabled window (WCAG exempts it) still keeps 3 : 1, the least for
+    // text a person must read while a command runs.
+    void ExpectReadable(const char *when, double least = 4.5) const {
         const QList<QWidget *> controls = Captioned();
         ASSERT_GT(controls.size(), 30);
         for (QWidget *control : controls) {
             const QImage image = control->grab().toImage();
             const double contrast = TextContrast(image, InPixels(image, CaptionArea(control)));
-            EXPECT_GE(contrast, 4.5) << when << ": " << control->objectName().toStdString() << " \""
-                                     << control->property("text").toString().toStdString() << "\"";
+            EXPECT_GE(contrast, least)
+                << when << ": " << control->objectName().toStdString() << " \""
+                << control->property("text").toString().toStdString() << "\"";
         }
     }
 
@@ -148,6 +151,9 @@ TEST_P(Palette, EveryCaptionReadsAgainstItsOwnBackground) {
     ExpectReadable("normal rows");
     form->HighlightLimit();
     ExpectReadable("the Limit row highlighted");
+    // Every command disables the whole window while it talks to the device.
+    form->setEnabled(false);
+    ExpectReadable("the window disabled during a command", 3.0);
 }
 
 TEST_P(Palette, AnUncheckedRadioButtonLooksEmptyAndACheckedOneDoesNot) {
