@@ -3,6 +3,7 @@
 #include "Image.h"
 
 #include <cstdio>
+#include <sstream>
 
 QImage DrawnDiagram(DiagramFunction draw, int value, int width, int height) {
     TImage image;
@@ -43,9 +44,12 @@ std::string Mismatches(const QImage &image, const std::vector<Probe> &probes) {
     std::string result;
     for (const Probe &p : probes) {
         const TColor actual = PixelColor(image, p.X, p.Y);
-        if (actual != p.Color)
-            result += "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ") is " +
-                      ColourName(actual) + ", expected " + ColourName(p.Color) + "\n";
+        if (actual != p.Color) {
+            std::ostringstream line;
+            line << '(' << p.X << ',' << p.Y << ") is " << ColourName(actual) << ", expected "
+                 << ColourName(p.Color) << '\n';
+            result += line.str();
+        }
     }
     return result;
 }
