@@ -26,9 +26,12 @@ void TForm1::ShowHelp() {
                               "behind it.\n\n"
                               "Keys: Tab moves between the controls, Space presses a button, "
                               "Ctrl+O loads a set-up file, Ctrl+S saves one, F1 shows this box.\n\n"
+                              "How a servo is wired to a USB serial adapter, and what a silent "
+                              "line tells: %2.\n\n"
                               "The setting and the chosen port are kept in %1.")
                    .arg(SettingsPath().isEmpty()
                             ? QStringLiteral("no file (neither XDG_CONFIG_HOME nor HOME is set)")
-                            : SettingsPath()),
+                            : SettingsPath(),
+                        QStringLiteral(DRAVIN_DOC_DIR "/wiring.md")),
                TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
 }

@@ -161,7 +161,7 @@ TEST_F(FailureReason, CtrlOAndCtrlSPressLoadAndSaveAndF1Helps) {
     QTest::keyClick(form.get(), Qt::Key_F1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].type, TMsgDlgType::mtInformation);
-    for (const char *part : {"Ctrl+O", "Ctrl+S", "F1", "Tab", "Pelgra.ini"})
+    for (const char *part : {"Ctrl+O", "Ctrl+S", "F1", "Tab", "Pelgra.ini", "doc/dravin/wiring.md"})
         EXPECT_TRUE(boxes[0].text.contains(part)) << part << " in " << boxes[0].text.toStdString();
 }
 

@@ -21,7 +21,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for f in bin/dravin bin/dravin-cli bin/dravin-servo-sim share/man/man1/dravin-cli.1.gz \
     share/applications/dravin.desktop \
     share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli \
-    share/doc/dravin/copyright share/doc/dravin/changelog.gz share/metainfo/*.metainfo.xml; do
+    share/doc/dravin/copyright share/doc/dravin/changelog.gz share/metainfo/*.metainfo.xml \
+    share/doc/dravin/wiring.md share/doc/dravin/wiring.svg; do
     compgen -G "$prefix/$f" >/dev/null || fail "$f not installed"
 done
 
