@@ -4,10 +4,11 @@
 # save its settings in the user folder (never beside the program) and end within seconds with
 # status 0. Then builds the Debian package, looks at what it holds and depends on, and checks it
 # with lintian and the software centre's validators.
-#   install_test.sh <source folder> <build folder>
+#   install_test.sh <source folder> <build folder> [yes|no: make and check the package]
 set -uo pipefail
 src=$1
 build=$2
+package=${3:-yes}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || { echo "skipped: running as another user needs root"; exit 77; }
 command -v setpriv >/dev/null || { echo "skipped: setpriv is missing"; exit 77; }
@@ -71,6 +72,11 @@ as_nobody "$prefix/bin/dravin-cli" ports | grep -q "^COM1  $home/.config/dravin/
     fail "COM1 does not name the user's link"
 as_nobody "$prefix/bin/dravin-cli" ports --unbind COM1 >/dev/null || fail "ports --unbind"
 [ -e "$home/.config/dravin/COM1" ] && fail "COM1 link left after --unbind"
+
+if [ "$package" != yes ]; then
+    echo "installed and run; the package is checked in the build without sanitizers"
+    exit 0
+fi
 
 # The Debian package: its files and what it depends on.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null) || fail "cpack"
