@@ -93,8 +93,9 @@ int LineTimeMs(int characters) {
 const char *const Trailer = R"(
 P is COM1 to COM8 (as the window names its ports) or a device path. FILE is a set-up
 file as the window's Save writes it (a settings file is taken too; its ninth line is
-ignored) or the JSON form that read writes (--json); - is standard input or output. A log or
-trace must be a regular file or a new file in an existing folder; a link is followed.
+ignored) or the JSON form that read writes (--json); - is standard input or output. An
+output, log or trace must be a regular file or a new file in an existing folder, none of the
+command's inputs and each a file of its own; a link is followed.
 
 Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
