@@ -1,5 +1,7 @@
 #include "LineFile.h"
 
+#include "ShownText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -17,8 +19,8 @@ void Fail(LineFileError *error, const char *what, const std::string &path, int e
           const std::string &why = {}) {
     if (error) {
         error->Errno = err;
-        error->Message =
-            std::string(what) + " \"" + path + "\". " + (why.empty() ? std::strerror(err) : why);
+        error->Message = std::string(what) + " \"" + ShownText(path) + "\". " +
+                         (why.empty() ? std::strerror(err) : why);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include "ShownText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -19,7 +21,7 @@ bool Refuse(LineFileError *error, int err, const std::string &message) {
 }
 
 std::string Quoted(const std::string &path) {
-    return "\"" + path + "\"";
+    return "\"" + ShownText(path) + "\"";
 }
 
 // A refusal for what the system said to the last call: "cannot <verb> "path": <cause>."
@@ -30,21 +32,37 @@ bool RefuseWithErrno(LineFileError *error, const char *verb, const std::string &
                       ".");
 }
 
-// A regular file that is none of the inputs; otherwise why not, with what to do.
+// The file of `taken` that is the file `device`/`inode` (with `newName` empty), or the new file
+// `newName` in the folder `device`/`inode`.
+const TFileIdentity *TakenAs(const std::vector<TFileIdentity> &taken, dev_t device, ino_t inode,
+                             const std::string &newName) {
+    const auto same = [&](const TFileIdentity &file) {
+        return file.Device == device && file.Inode == inode && file.NewName == newName;
+    };
+    const auto found = std::find_if(taken.begin(), taken.end(), same);
+    return found == taken.end() ? nullptr : &*found;
+}
+
+bool RefuseTaken(LineFileError *error, const std::string &path, const TFileIdentity &file) {
+    if (!file.Output)
+        return Refuse(error, OutputIsAnInput,
+                      Quoted(path) + " is also an input of this command; give another file name.");
+    return Refuse(error, OutputIsAnotherOutput,
+                  Quoted(path) + " is also " + file.Use +
+                      " of this command; give each output a file of its own.");
+}
+
+// A regular file that is none of the files taken; otherwise why not, with what to do.
 bool CheckExisting(const std::string &path, const struct stat &st,
-                   const std::vector<TFileIdentity> &inputs, LineFileError *error) {
+                   const std::vector<TFileIdentity> &taken, LineFileError *error) {
     if (S_ISDIR(st.st_mode))
         return Refuse(error, EISDIR, Quoted(path) + " is a folder; give a file name.");
     if (!S_ISREG(st.st_mode))
         return Refuse(error, ENODEV,
                       Quoted(path) + " is a device, a pipe or a socket, not a file; give a file "
                                      "name.");
-    const bool isInput = std::any_of(inputs.begin(), inputs.end(), [&](const TFileIdentity &in) {
-        return in.Device == st.st_dev && in.Inode == st.st_ino;
-    });
-    if (isInput)
-        return Refuse(error, OutputIsAnInput,
-                      Quoted(path) + " is also an input of this command; give another file name.");
+    if (const TFileIdentity *file = TakenAs(taken, st.st_dev, st.st_ino, {}))
+        return RefuseTaken(error, path, *file);
     return true;
 }
 
@@ -58,7 +76,19 @@ std::optional<TFileIdentity> IdentityOf(const std::string &path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0)
         return std::nullopt;
-    return TFileIdentity{st.st_dev, st.st_ino};
+    return TFileIdentity{st.st_dev, st.st_ino, {}, false, {}};
+}
+
+std::optional<TFileIdentity> OutputIdentityOf(const std::string &path, const std::string &use) {
+    const std::string target = FollowLinks(path);
+    struct stat st;
+    std::string newName;
+    if (::stat(target.c_str(), &st) != 0) {
+        newName = target.substr(target.rfind('/') + 1);
+        if (errno != ENOENT || ::stat(FolderOf(target).c_str(), &st) != 0)
+            return std::nullopt;
+    }
+    return TFileIdentity{st.st_dev, st.st_ino, newName, true, use};
 }
 
 std::string FollowLinks(const std::string &path) {
@@ -77,14 +107,14 @@ std::string FollowLinks(const std::string &path) {
     return current;
 }
 
-bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &inputs,
+bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &taken,
                      LineFileError *error) {
     if (path.empty())
         return Refuse(error, EINVAL, "an empty file name; give a file name.");
     const std::string target = FollowLinks(path);
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
-        if (!CheckExisting(path, st, inputs, error))
+        if (!CheckExisting(path, st, taken, error))
             return false;
         if (::access(target.c_str(), W_OK) != 0)
             return RefuseWithErrno(error, "write", path);
@@ -99,6 +129,9 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
                           " does not exist.");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return RefuseWithErrno(error, "make", path);
+    if (const TFileIdentity *file =
+            TakenAs(taken, st.st_dev, st.st_ino, target.substr(target.rfind('/') + 1)))
+        return RefuseTaken(error, path, *file);
     return true;
 }
 
@@ -139,12 +172,12 @@ TOutputFile::~TOutputFile() {
 }
 
 std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mode, int standardFd,
-                                               const std::vector<TFileIdentity> &inputs,
+                                               const std::vector<TFileIdentity> &taken,
                                                LineFileError *error) {
     if (path == "-")
         return std::unique_ptr<TOutputFile>(new TOutputFile(
             standardFd, false, standardFd == STDERR_FILENO ? "standard error" : "standard output"));
-    if (!CheckOutputPath(path, inputs, error))
+    if (!CheckOutputPath(path, taken, error))
         return nullptr;
     // Whatever was put there since the check is looked at once open; a pipe is not waited on.
     const int access = mode == TMode::Append ? O_RDWR | O_APPEND : O_WRONLY;
@@ -154,13 +187,13 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
         RefuseWithErrno(error, "write", path);
         return nullptr;
     }
-    std::unique_ptr<TOutputFile> file(new TOutputFile(fd, true, path));
+    std::unique_ptr<TOutputFile> file(new TOutputFile(fd, true, ShownText(path)));
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         RefuseWithErrno(error, "write", path);
         return nullptr;
     }
-    if (!CheckExisting(path, st, inputs, error))
+    if (!CheckExisting(path, st, taken, error))
         return nullptr;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (mode == TMode::Truncate && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
@@ -177,6 +210,12 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
         }
         const std::string_view text(head, static_cast<std::size_t>(n));
         file->FFirstLine = std::string(text.substr(0, text.find('\n')));
+        char last = '\n';
+        if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) < 0) {
+            RefuseWithErrno(error, "read", path);
+            return nullptr;
+        }
+        file->FEndsInPartLine = last != '\n';
     }
     return file;
 }

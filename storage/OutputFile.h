@@ -7,6 +7,7 @@
 
 #include "LineFile.h"
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -15,26 +16,36 @@
 #include <sys/types.h>
 #include <vector>
 
-// A file as the system knows it, to tell whether an output would overwrite an input.
+// A file the command uses, as the system knows it, to keep an output off it: its device and inode,
+// or for a file an output will make, its folder's and its name there.
 struct TFileIdentity {
     dev_t Device = 0;
     ino_t Inode = 0;
+    std::string NewName; // empty for a file that exists
+    bool Output = false; // another output of the command, else one of its inputs
+    std::string Use;     // an output's words for a refusal: "the output", "the log"
 };
-// Nothing for a path that names no file.
+// An existing file (an input); nothing for a path that names no file.
 std::optional<TFileIdentity> IdentityOf(const std::string &path);
+// The file that an output to `path` writes, links followed: the file, or the folder and name of
+// the one it will make; nothing when neither is there. `use` names it in a refusal.
+std::optional<TFileIdentity> OutputIdentityOf(const std::string &path, const std::string &use);
 
 // Errno values of a refused output path beyond the system's own.
-constexpr int OutputIsAnInput = EEXIST; // the path names one of the command's input files
+constexpr int OutputIsAnInput = EEXIST;      // the path names one of the command's input files
+constexpr int OutputIsAnotherOutput = EBUSY; // the path names a file another output writes
 
 // The file `path` stands for with every link followed, also a dangling one; `path` itself when
 // a link cannot be read.
 std::string FollowLinks(const std::string &path);
 
 // Checks, opening and creating nothing, that `path` may take an output: a regular file or the
-// name of a new one in an existing folder, and none of `inputs`. The refusal's errno is EISDIR
-// (a folder), ENODEV (a device, pipe or socket), ENOENT (no such folder), OutputIsAnInput, or
-// what the system said; its message names the path and what to do.
-bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &inputs,
+// name of a new one in an existing folder, and none of the files the command uses already
+// (`taken`: its inputs and its other outputs), by any name. The refusal's errno is EISDIR (a
+// folder), ENODEV (a device, pipe or socket), ENOENT (no such folder), OutputIsAnInput,
+// OutputIsAnotherOutput, or what the system said; its message names the path (as ShownText
+// shows it) and what to do.
+bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &taken,
                      LineFileError *error);
 
 class TOutputFile {
@@ -44,7 +55,7 @@ public:
     // "-" is the standard stream `standardFd`; any other path is checked as CheckOutputPath
     // does and opened (created when missing) without waiting on anything.
     static std::unique_ptr<TOutputFile> Open(const std::string &path, TMode mode, int standardFd,
-                                             const std::vector<TFileIdentity> &inputs,
+                                             const std::vector<TFileIdentity> &taken,
                                              LineFileError *error);
     ~TOutputFile();
     TOutputFile(const TOutputFile &) = delete;
@@ -57,13 +68,16 @@ public:
     bool Failed() const { return FErrno != 0; }
     // The errno of the first failed write or sync; 0 while none failed.
     int Errno() const { return FErrno; }
-    // The path, or "standard output" / "standard error".
+    // The path as ShownText shows it, or "standard output" / "standard error".
     const std::string &Name() const { return FName; }
     // The file's bytes when it was opened (0 for a stream).
     off_t SizeAtOpen() const { return FSizeAtOpen; }
     // The first line of what the file held when it was opened (at most 4 KiB), for appending
     // under the same header.
     const std::string &FirstLine() const { return FFirstLine; }
+    // Whether what the file held when it was opened ends in the middle of a line (a hand edit
+    // that lost its last newline): what is appended would join that line.
+    bool EndsInPartLine() const { return FEndsInPartLine; }
     // A stream onto the file: each flush writes what it holds, and a failure is kept as above.
     std::ostream &Stream();
 
@@ -77,6 +91,7 @@ private:
     int FErrno = 0;
     off_t FSizeAtOpen = 0;
     std::string FFirstLine;
+    bool FEndsInPartLine = false;
     std::unique_ptr<TBuffer> FBuffer;
     std::unique_ptr<std::ostream> FStream;
 };

@@ -3,10 +3,15 @@
 // status that says so; nothing is lost behind exit 0.
 #include "CliFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QProcessEnvironment>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +45,37 @@ private:
 
 const QStringList LogColumns = {"time",         "sequence",     "port",   "device", "setup_file",
                                 "setup_sha256", "tool_version", "result", "reason", "cycle_ms"};
+
+// The log's first line: its columns, then the setting before and after.
+QByteArray LogHeader() {
+    QStringList header = LogColumns;
+    for (const char *prefix : {"before_", ""})
+        for (const char *name : {"PulseStretch", "Speed", "Punch", "DeadBandWidth", "Damping",
+                                 "ProtectionTimer", "Limit", "UpperEnd", "LowerEnd"})
+            header << QString(prefix) + name;
+    return header.join(',').toUtf8();
+}
+
+// A file's bytes by a name that need not be UTF-8; null when it cannot be read.
+QByteArray ReadBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return QByteArray::fromStdString(bytes.str());
+}
+
+// The names in a folder as bytes.
+std::vector<std::string> EntriesOf(const std::string &folder) {
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir))
+            names.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    return names;
+}
 } // namespace
 
 TEST_F(Cli, OutputPathsThatCannotTakeItAreRefusedBeforeThePortOpens) {
@@ -48,6 +84,11 @@ TEST_F(Cli, OutputPathsThatCannotTakeItAreRefusedBeforeThePortOpens) {
     ASSERT_TRUE(QFile::link(port, folder.filePath("COM1")));
     Write("important.txt", "keep me\n");
     Write("old.csv", "time,result,PulseStretch\n2026-01-01,pass,1\n");
+    Write("log.csv", LogHeader() + "\n");
+    ASSERT_EQ(::link(folder.filePath("log.csv").toLocal8Bit().constData(),
+                     folder.filePath("hard-log.csv").toLocal8Bit().constData()),
+              0);
+    ASSERT_TRUE(QFile::link(folder.filePath("new.txt"), folder.filePath("to-new")));
     const struct {
         const char *name;
         QStringList args;
@@ -76,6 +117,16 @@ TEST_F(Cli, OutputPathsThatCannotTakeItAreRefusedBeforeThePortOpens) {
         {"the set-up file as the log",
          {"batch", "-p", "PORT", "DIR/setting.txt", "--log", "DIR/setting.txt"},
          "also an input"},
+        {"the output as the trace",
+         {"read", "-p", "PORT", "-o", "DIR/important.txt", "--trace", "DIR/important.txt"},
+         "is also the output of this command"},
+        {"a new output as the trace, spelt otherwise and through a link",
+         {"read", "-p", "PORT", "-o", "DIR/./new.txt", "--trace", "DIR/to-new"},
+         "is also the output of this command"},
+        {"the log as the trace, by another name",
+         {"batch", "-p", "PORT", "DIR/setting.txt", "--log", "DIR/log.csv", "--trace",
+          "DIR/hard-log.csv"},
+         "is also the log of this command"},
         {"an empty trace name", {"read", "-p", "PORT", "--trace", ""}, "needs a value"},
         {"a log with other columns",
          {"batch", "-p", "PORT", "DIR/setting.txt", "--log", "DIR/old.csv"},
@@ -96,6 +147,8 @@ TEST_F(Cli, OutputPathsThatCannotTakeItAreRefusedBeforeThePortOpens) {
     EXPECT_EQ(Read("setting.txt"), FileLines);
     EXPECT_EQ(Read("important.txt"), "keep me\n");
     EXPECT_EQ(Read("old.csv"), "time,result,PulseStretch\n2026-01-01,pass,1\n");
+    EXPECT_EQ(Read("log.csv"), LogHeader() + "\n");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("new.txt")));
 }
 
 TEST_F(Cli, TheWindowsTraceIsRefusedOrKeptAlikeAndHelpTouchesNothing) {
@@ -136,9 +189,11 @@ TEST_F(Cli, AnOutputThatFailsWhileWrittenEndsTheCommandWithStatusFive) {
     const struct {
         const char *name;
         QStringList args;
-        const char *stdoutFile; // nullptr: a pipe; "closed": no standard output at all
+        const char *stdoutFile; // nullptr: a pipe; "closed": no standard output at all; "no
+                                // reader": a pipe whose reader is gone
         bool fullDisk;
         const char *errHas;
+        int exit = 5;
     } rows[] = {
         {"read to a full standard output",
          {"read", "-p", "PORT"},
@@ -150,6 +205,17 @@ TEST_F(Cli, AnOutputThatFailsWhileWrittenEndsTheCommandWithStatusFive) {
          "closed",
          false,
          "Bad file descriptor"},
+        {"read to a pipe whose reader is gone",
+         {"read", "-p", "PORT"},
+         "no reader",
+         false,
+         "cannot write to standard output: Broken pipe"},
+        {"verify's differences to a full standard output",
+         {"verify", "-p", "PORT", "DIR/setting.txt"},
+         "/dev/full",
+         false,
+         "cannot write to standard output: No space left",
+         1},
         {"version to a full standard output", {"--version"}, "/dev/full", false, "No space left"},
         {"help to a full standard output", {"help", "batch"}, "/dev/full", false, "No space left"},
         {"ports to a full standard output", {"ports"}, "/dev/full", false, "No space left"},
@@ -177,7 +243,19 @@ TEST_F(Cli, AnOutputThatFailsWhileWrittenEndsTheCommandWithStatusFive) {
         }
         QProcess cli;
         QStringList args = r.args;
-        if (r.stdoutFile && std::string(r.stdoutFile) == "closed") {
+        const std::string stdoutFile = r.stdoutFile ? r.stdoutFile : "";
+        if (stdoutFile == "no reader") {
+            cli.setChildProcessModifier([] {
+                int ends[2];
+                if (::pipe(ends) == 0) {
+                    ::dup2(ends[1], STDOUT_FILENO);
+                    ::close(ends[0]);
+                    ::close(ends[1]);
+                }
+                ::signal(SIGPIPE, SIG_DFL); // as a shell leaves it
+            });
+            Start(cli, args);
+        } else if (stdoutFile == "closed") {
             args.prepend(DRAVIN_CLI);
             args.prepend("exec \"$0\" \"$@\" >&-");
             args.prepend("-c");
@@ -190,7 +268,7 @@ TEST_F(Cli, AnOutputThatFailsWhileWrittenEndsTheCommandWithStatusFive) {
             Start(cli, args);
         }
         const TRun run = Finish(cli);
-        EXPECT_EQ(run.exit, 5) << run.err.toStdString();
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(r.errHas)) << run.err.toStdString();
         if (r.fullDisk) {
             EXPECT_EQ(run.out, r.args.contains("-o") ? QByteArray() : SimLines)
@@ -205,12 +283,7 @@ TEST_F(Cli, ABatchWhoseLogFillsTheDiskStopsBeforeTheNextServo) {
         GTEST_SKIP() << "a full file system needs root to mount a tmpfs";
     StartSim();
     // A log whose header run ends exactly at a page: the next row needs a page the disk lacks.
-    QStringList header = LogColumns;
-    for (const char *prefix : {"before_", ""})
-        for (const char *name : {"PulseStretch", "Speed", "Punch", "DeadBandWidth", "Damping",
-                                 "ProtectionTimer", "Limit", "UpperEnd", "LowerEnd"})
-            header << QString(prefix) + name;
-    QByteArray log = header.join(',').toUtf8() + "\n";
+    QByteArray log = LogHeader() + "\n";
     log += QByteArray(4095 - log.size(), '#') + "\n";
     Write("full/log.csv", log);
     disk.Fill();
@@ -225,6 +298,133 @@ TEST_F(Cli, ABatchWhoseLogFillsTheDiskStopsBeforeTheNextServo) {
     EXPECT_TRUE(run.err.contains("No space left on device")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("stopped before the next servo"));
     EXPECT_EQ(sim->Answered(), 3) << "one poll, one program, one read-back: no second servo";
+}
+
+TEST_F(Cli, ALogWhoseLastLineLostItsNewlineKeepsItAndTheNewRowStandsOnItsOwn) {
+    StartSim();
+    const QByteArray handEdit = "2026-01-01T08:00:00.000+00:00,1,\"COM1\",\"/dev/ttyUSB0\"";
+    Write("log.csv", LogHeader() + "\n" + handEdit);
+    const TRun run =
+        RunCli({"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = Read("log.csv").split('\n');
+    ASSERT_EQ(lines.size(), 4) << Read("log.csv").toStdString(); // the last one empty
+    EXPECT_EQ(lines[0], LogHeader());
+    EXPECT_EQ(lines[1], handEdit);
+    EXPECT_EQ(lines[2].count(','), LogHeader().count(',')) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(",1,\"" + port.toUtf8() + "\",")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].isEmpty());
+}
+
+TEST_F(Cli, TheLoggedChecksumIsOfTheWholeSetUpFileAndALargerOneIsRefused) {
+    StartSim();
+    // The setting's lines, then a tail that no line reader reaches, up to the size given.
+    const struct {
+        const char *name;
+        int size;
+        int exit;
+    } rows[] = {
+        {"64 KiB", 65536, 0},
+        {"a byte more", 65537, 2},
+        {"100 kB after its lines", static_cast<int>(FileLines.size()) + 100000, 2},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray setup = FileLines + QByteArray(r.size - FileLines.size(), 'x');
+        Write("large.txt", setup);
+        QFile::remove(folder.filePath("log.csv"));
+        sim->ClearReceived();
+        const TRun run = RunCli(
+            {"batch", "-p", "PORT", "DIR/large.txt", "--count", "1", "--log", "DIR/log.csv"});
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        if (r.exit == 0) {
+            const QList<QByteArray> row = Read("log.csv").split('\n').value(1).split(',');
+            EXPECT_EQ(row.value(5),
+                      QCryptographicHash::hash(setup, QCryptographicHash::Sha256).toHex());
+        } else {
+            EXPECT_TRUE(run.err.contains("larger than 64 KiB")) << run.err.toStdString();
+            EXPECT_TRUE(sim->Received().empty()) << "the port was used";
+        }
+    }
+}
+
+TEST_F(Cli, PathsKeepTheirBytesAndAreShownEscaped) {
+    StartSim();
+    // Links go to the program folder: a copy of the program's own, so the build's stays clean.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+    ASSERT_TRUE(QFile::copy(DRAVIN_CLI, folder.filePath("prog/dravin-cli")));
+    const std::string dir = folder.path().toStdString();
+    const std::string latin1 = "caf\xE9", surrogate = "\xED\xA0\x80"; // no UTF-8 either
+    std::ofstream(dir + "/set" + latin1 + ".txt") << FileLines.toStdString();
+    ASSERT_EQ(::symlink(port.toLocal8Bit().constData(), (dir + "/com" + latin1).c_str()), 0);
+    // "\xHH" in a word stands for the byte, which bash puts there: QProcess passes UTF-8 only.
+    const struct {
+        const char *name;
+        QStringList args;
+        int exit;
+        std::string made; // a file of the command's, by its name's bytes in DIR
+        const char *errHas;
+    } rows[] = {
+        {"an output",
+         {"read", "-p", "PORT", "-o", "DIR/caf\\xe9\\xed\\xa0\\x80.txt"},
+         0,
+         latin1 + surrogate + ".txt",
+         ""},
+        {"a trace",
+         {"read", "-p", "PORT", "--trace", "DIR/caf\\xe9.trace"},
+         0,
+         latin1 + ".trace",
+         ""},
+        {"a log",
+         {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/caf\\xe9.csv"},
+         0,
+         latin1 + ".csv",
+         ""},
+        {"a set-up file", {"program", "-p", "PORT", "DIR/setcaf\\xe9.txt"}, 0, "", "verified"},
+        {"a port", {"read", "-p", "DIR/comcaf\\xe9"}, 0, "", ""},
+        {"a port's link", {"ports", "--bind", "COM5", "DIR/comcaf\\xe9"}, 0, "prog/COM5", ""},
+        {"a missing set-up file",
+         {"program", "-p", "PORT", "DIR/no\\xe9\\x1b[2J\\xc2\\x9b.txt"},
+         2,
+         "",
+         "no\\xE9\\x1B[2J\\xC2\\x9B.txt"},
+        {"an output in no folder",
+         {"read", "-p", "PORT", "-o", "DIR/none\\x1b]0;x\\x07/out.txt"},
+         2,
+         "",
+         "none\\x1B]0;x\\x07/out.txt"},
+        {"a port that names nothing", {"read", "-p", "DIR/no\\x9bport"}, 3, "", "no\\x9Bport"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        QStringList args{
+            "-c",
+            R"(for a; do w=$(printf '%b.' "$a"); set -- "$@" "${w%.}"; shift; done; exec "$@")",
+            "sh", folder.filePath("prog/dravin-cli")};
+        for (const QString &a : r.args)
+            args << QString(a).replace("PORT", port).replace("DIR", folder.path());
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        cli.setProcessEnvironment(environment);
+        cli.start("bash", args);
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(r.errHas)) << run.err.toStdString();
+        for (const char raw : {'\x1B', '\x07', '\x9B', '\xC2', '\xE9'})
+            EXPECT_FALSE(run.err.contains(raw)) << "a raw byte reached the terminal";
+        if (!r.made.empty()) {
+            EXPECT_EQ(::access((dir + "/" + r.made).c_str(), F_OK), 0) << "not made by its name";
+        }
+    }
+    EXPECT_EQ(ReadBytes(dir + "/" + latin1 + surrogate + ".txt"), SimLines);
+    EXPECT_TRUE(ReadBytes(dir + "/" + latin1 + ".trace").startsWith("# dravin-cli trace"));
+    EXPECT_TRUE(ReadBytes(dir + "/" + latin1 + ".csv").startsWith("time,"));
+    char target[256] = {};
+    EXPECT_GT(::readlink((dir + "/prog/COM5").c_str(), target, sizeof target - 1), 0);
+    EXPECT_EQ(std::string(target), dir + "/com" + latin1);
+    for (const std::string &name : EntriesOf(dir))
+        EXPECT_EQ(name.find("\xEF\xBF\xBD"), std::string::npos) << "a name was rewritten";
 }
 
 TEST_F(Cli, TheWindowEndsWithStatusFiveWhenItsTraceCouldNotBeWritten) {

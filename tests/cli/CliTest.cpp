@@ -13,6 +13,7 @@ enum class Device {
     Silent,
     KeepsSetting,
     WrongChecksum,
+    CutShort,
     Busy,
     ControllerFrame,
     ControllerAsks
@@ -73,7 +74,15 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          {},
          1,
          "",
-         "answered wrongly",
+         "answered wrongly: a wrong checksum",
+         &SimSetting},
+        {"read an answer cut short",
+         Device::CutShort,
+         {"read", "--port", "PORT", "--timeout", "500"},
+         {},
+         1,
+         "",
+         "answered wrongly: an answer cut short",
          &SimSetting},
         {"read busy", Device::Busy, {"read", "--port", "PORT"}, {}, 3, "", "busy", &SimSetting},
         {"read controller",
@@ -209,6 +218,24 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          "",
          "\"Limit\" 21 is not the step of the end points 1900 and 1100",
          &SimSetting},
+        {"program a JSON with a key given twice, once spelt with an escape",
+         Device::Good,
+         {"program", "--port", "PORT", "-"},
+         R"({"Damping":1,"DeadBandWidth":5,"Limit":20,"LowerEnd":1100,"ProtectionTimer":2,)"
+         R"("PulseStretch":3,"Punch":8,"Speed":1,"UpperEnd":1900,"Pun\u0063h":1})",
+         2,
+         "",
+         "\"Punch\" is given twice",
+         &SimSetting},
+        {"program a JSON with an unknown key",
+         Device::Good,
+         {"program", "--port", "PORT", "-"},
+         R"({"Damping":1,"DeadBandWidth":5,"Limit":20,"LowerEnd":1100,"ProtectionTimer":2,)"
+         R"("PulseStretch":3,"Punch":8,"Speed":1,"Speeed":1,"UpperEnd":1900})",
+         2,
+         "",
+         "unknown key \"Speeed\"",
+         &SimSetting},
         {"program a line with control bytes: shown escaped",
          Device::Good,
          {"program", "--port", "PORT", "-"},
@@ -308,7 +335,8 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
         StartSim(controller ? Role::Controller : Role::Servo);
         const std::map<Device, Fault> faults = {{Device::Silent, Fault::Silence},
                                                 {Device::KeepsSetting, Fault::KeepsSetting},
-                                                {Device::WrongChecksum, Fault::WrongChecksum}};
+                                                {Device::WrongChecksum, Fault::WrongChecksum},
+                                                {Device::CutShort, Fault::ShortAnswer}};
         if (faults.count(r.device))
             sim->SetFault(faults.at(r.device));
         QProcess holder;

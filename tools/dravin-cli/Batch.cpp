@@ -6,6 +6,7 @@
 
 #include "Session.h"
 #include "SettingModel.h"
+#include "ShownText.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -163,12 +164,13 @@ TWaitEnd WaitUntilTakenOff(TSession &session, int settleMs) {
     }
 }
 
-// Opens the log for appending; a new file gets the header, an old one must have it.
+// Opens the log for appending; a new file gets the header, an old one must have it. An old one
+// whose last line lost its newline (a hand edit) keeps that line: the rows start on their own.
 std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
                                      const std::vector<TFileIdentity> &inputs, int &exit) {
     LineFileError error;
-    auto log = TOutputFile::Open(options.Log.toStdString(), TOutputFile::TMode::Append,
-                                 STDOUT_FILENO, inputs, &error);
+    auto log =
+        TOutputFile::Open(options.Log, TOutputFile::TMode::Append, STDOUT_FILENO, inputs, &error);
     if (!log) {
         std::fprintf(stderr, "dravin-cli: --log: %s\n", error.Message.c_str());
         exit = ExitUsage;
@@ -185,7 +187,10 @@ std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
         exit = ExitUsage;
         return nullptr;
     }
-    if (log->SizeAtOpen() == 0 && !(log->Write(LogHeader() + "\n") && log->Sync())) {
+    const std::string start = log->SizeAtOpen() == 0  ? LogHeader() + "\n"
+                              : log->EndsInPartLine() ? "\n"
+                                                      : "";
+    if (!start.empty() && !(log->Write(start) && log->Sync())) {
         std::fprintf(stderr, "dravin-cli: --log: cannot write \"%s\": %s\n", log->Name().c_str(),
                      std::strerror(log->Errno()));
         exit = ExitOutput;
@@ -202,11 +207,11 @@ int RunBatch(const TCliOptions &options) {
         return exit;
     std::vector<TFileIdentity> inputs = InputsOf(options);
     std::unique_ptr<TOutputFile> log;
-    if (!options.Log.isEmpty()) {
+    if (!options.Log.empty()) {
         log = OpenLog(options, inputs, exit);
         if (!log)
             return exit;
-        if (const auto id = IdentityOf(options.Log.toStdString()); id && options.Log != "-")
+        if (const auto id = OutputIdentityOf(options.Log, "the log"); id && options.Log != "-")
             inputs.push_back(*id); // the trace must not overwrite the log
     }
     const std::unique_ptr<TSession> session = TSession::Open(options, inputs, exit);
@@ -216,9 +221,9 @@ int RunBatch(const TCliOptions &options) {
     // With the log on standard output the messages go to standard error, so the CSV stays whole.
     FILE *const say = options.Log == "-" ? stderr : stdout;
     const QString device = QFileInfo(QString::fromStdString(session->Path())).canonicalFilePath();
-    const TStation station{options.Port.toStdString(),
-                           device.isEmpty() ? session->Path() : device.toStdString(), file->Name,
-                           file->Sha256};
+    const TStation station{ShownText(options.Port),
+                           ShownText(device.isEmpty() ? session->Path() : device.toStdString()),
+                           file->Name, file->Sha256};
     TProgress progress(!options.Quiet && ::isatty(STDERR_FILENO));
     const std::string of = options.Count > 0 ? " of " + std::to_string(options.Count) : "";
     int passed = 0, failed = 0, interrupted = 0;

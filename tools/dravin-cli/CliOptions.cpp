@@ -1,6 +1,8 @@
 #include "CliOptions.h"
 
+#include "Arguments.h"
 #include "DeviceAnswers.h"
+#include "ShownText.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -91,8 +93,9 @@ int LineTimeMs(int characters) {
 const char *const Trailer = R"(
 P is COM1 to COM8 (as the window names its ports) or a device path. FILE is a set-up
 file as the window's Save writes it (a settings file is taken too; its ninth line is
-ignored) or the JSON form that read writes (--json); - is standard input or output. A log or
-trace must be a regular file or a new file in an existing folder; a link is followed.
+ignored) or the JSON form that read writes (--json); - is standard input or output. An
+output, log or trace must be a regular file or a new file in an existing folder, none of the
+command's inputs and each a file of its own; a link is followed.
 
 Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
@@ -150,8 +153,10 @@ void Print(const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
 }
 
+// `why` may quote a word of the command line: its bytes are shown escaped.
 std::nullopt_t Fail(int &exit, const QString &why) {
-    std::fprintf(stderr, "dravin-cli: %s\nTry 'dravin-cli --help'.\n", qPrintable(why));
+    std::fprintf(stderr, "dravin-cli: %s\nTry 'dravin-cli --help'.\n",
+                 ShownText(ArgumentBytes(why)).c_str());
     exit = ExitUsage;
     return std::nullopt;
 }
@@ -169,7 +174,7 @@ std::optional<int> Number(const QString &text, int low, int high) {
 } // namespace
 
 std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
-                                            const QString &portFromEnvironment, int &exit) {
+                                            const std::string &portFromEnvironment, int &exit) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     std::map<QString, QCommandLineOption> option;
@@ -222,6 +227,7 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             return Fail(exit, "--" + longName + " needs a value, not an empty one");
     }
     const auto value = [&](const char *name) { return parser.value(option.at(name)); };
+    const auto bytes = [&](const char *name) { return ArgumentBytes(value(name)); };
     const auto isSet = [&](const char *name) { return parser.isSet(option.at(name)); };
     o.Bind = value("bind");
     o.Unbind = value("unbind");
@@ -236,11 +242,11 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             return Fail(exit, isSet("bind")
                                   ? QString("--bind needs the device path after COMn")
                                   : o.Command + " needs a set-up file (or - for standard input)");
-        o.File = words[1];
+        o.File = ArgumentBytes(words[1]);
     }
     if (allowed.count("port")) {
-        o.Port = isSet("port") ? value("port") : portFromEnvironment;
-        if (o.Port.isEmpty())
+        o.Port = isSet("port") ? bytes("port") : portFromEnvironment;
+        if (o.Port.empty())
             return Fail(exit,
                         o.Command + " needs --port (COM1 to COM8 or a device path) or DRAVIN_PORT");
     }
@@ -250,7 +256,7 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             return Fail(exit, "--target is servo or controller, not '" + t + "'");
         o.Target = t == "servo" ? TTarget::Servo : TTarget::Controller;
     }
-    o.Output = value("output");
+    o.Output = bytes("output");
     o.Json = isSet("json");
     o.Verify = !isSet("no-verify");
     if (isSet("count")) {
@@ -259,14 +265,14 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             return Fail(exit, "--count is a number of servos from 1 to 1000000");
         o.Count = *n;
     }
-    o.Log = value("log");
+    o.Log = bytes("log");
     if (isSet("settle")) {
         const auto ms = Number(value("settle"), 100, 600000);
         if (!ms)
             return Fail(exit, "--settle is a number of milliseconds from 100 to 600000");
         o.SettleMs = *ms;
     }
-    o.Trace = value("trace");
+    o.Trace = bytes("trace");
     if (isSet("timeout")) {
         const int least = LineTimeMs(command->second.LongestAnswer);
         const auto ms = Number(value("timeout"), std::max(1, least), 600000);

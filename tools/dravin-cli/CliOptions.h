@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 enum TExitStatus {
     ExitDone = 0,
@@ -16,25 +17,26 @@ enum TExitStatus {
 
 enum class TTarget { Servo, Controller };
 
+// Paths and the port are kept as the bytes given (see Arguments.h); show them with ShownText.
 struct TCliOptions {
-    QString Command; // ports, read, program, erase, verify, batch
-    QString Port;    // --port, else $DRAVIN_PORT
+    QString Command;  // ports, read, program, erase, verify, batch
+    std::string Port; // --port, else $DRAVIN_PORT
     TTarget Target = TTarget::Servo;
-    QString Output; // read: the file to write; empty: standard output
+    std::string Output; // read: the file to write; empty: standard output
     bool Json = false;
-    QString File; // program, verify, batch: the set-up file ("-": standard input)
+    std::string File; // program, verify, batch: the set-up file ("-": standard input)
     bool Verify = true;
     int Count = 0;       // batch: servos to do; 0: until Ctrl-C
-    QString Log;         // batch: CSV file to append to ("-": standard output)
+    std::string Log;     // batch: CSV file to append to ("-": standard output)
     int SettleMs = 1000; // batch: silence after which a servo counts as taken off
-    QString Trace;       // "-": standard error
+    std::string Trace;   // "-": standard error
     int TimeOutMs = 3000;
     bool Quiet = false;
     QString Bind, Unbind; // ports: the COMn to link to File, or whose link to remove
 };
 
-// Parses argv; `portFromEnvironment` is $DRAVIN_PORT. On --help, `help` or --version prints
-// and gives nothing with `exit` ExitDone; on a usage error says why and gives nothing with
-// `exit` ExitUsage.
+// Parses the words ArgumentsOf gives; `portFromEnvironment` is $DRAVIN_PORT. On --help, `help`
+// or --version prints and gives nothing with `exit` ExitDone; on a usage error says why and
+// gives nothing with `exit` ExitUsage.
 std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
-                                            const QString &portFromEnvironment, int &exit);
+                                            const std::string &portFromEnvironment, int &exit);

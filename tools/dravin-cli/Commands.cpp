@@ -68,7 +68,11 @@ int RunRead(const TCliOptions &options) {
     int exit = ExitDone;
     if (!CheckOutput("output", options.Output, {}, exit))
         return exit;
-    const std::unique_ptr<TSession> session = TSession::Open(options, {}, exit);
+    std::vector<TFileIdentity> outputs; // the trace must not write where the setting goes
+    if (!options.Output.empty() && options.Output != "-")
+        if (const auto output = OutputIdentityOf(options.Output, "the output"))
+            outputs.push_back(*output);
+    const std::unique_ptr<TSession> session = TSession::Open(options, outputs, exit);
     if (!session)
         return exit;
     const bool servo = options.Target == TTarget::Servo;
@@ -84,7 +88,7 @@ int RunRead(const TCliOptions &options) {
     const std::vector<std::string> lines =
         options.Json ? std::vector<std::string>{SettingJson(set)} : SettingLines(set);
     std::string error;
-    if (!WriteOutput(options.Output.toStdString(), lines, options.Json ? "\n" : "\r\n", error)) {
+    if (!WriteOutput(options.Output, lines, options.Json ? "\n" : "\r\n", error)) {
         std::fprintf(stderr, "dravin-cli: read: %s\n", error.c_str());
         return session->Finish(ExitOutput);
     }

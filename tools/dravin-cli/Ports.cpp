@@ -8,11 +8,13 @@
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
 #include "ProgramFolder.h"
+#include "ShownText.h"
 #include "UsbAdapters.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -85,22 +87,25 @@ int Bind(const TCliOptions &options) {
                     qPrintable(Describe(n)));
         return ExitDone;
     }
-    // Relative to where the command was given, not to the folder the link lives in.
-    const QString target = QFileInfo(options.File).absoluteFilePath();
+    // Relative to where the command was given, not to the folder the link lives in; the bytes
+    // as given.
+    char here[PATH_MAX];
+    const std::string target = options.File.front() != '/' && ::getcwd(here, sizeof here)
+                                   ? std::string(here) + "/" + options.File
+                                   : options.File;
     // Made beside the old link and renamed over it: a failure keeps the old one.
-    const int err = QDir().mkpath(folder) ? ReplaceLink(QFile::encodeName(link).toStdString(),
-                                                        QFile::encodeName(target).toStdString())
-                                          : errno;
+    const int err =
+        QDir().mkpath(folder) ? ReplaceLink(QFile::encodeName(link).toStdString(), target) : errno;
     if (err != 0) {
         std::fprintf(stderr, "dravin-cli: ports: cannot make the link %s: %s\n", qPrintable(link),
                      std::strerror(err));
         return ExitPort;
     }
-    const TPortDiagnosis state = DiagnosePort(target.toStdString());
-    std::printf("COM%d -> %s (%s; the link is %s)\n", n, qPrintable(target), state.Word.c_str(),
-                qPrintable(link));
+    const TPortDiagnosis state = DiagnosePort(target);
+    std::printf("COM%d -> %s (%s; the link is %s)\n", n, ShownText(target).c_str(),
+                state.Word.c_str(), qPrintable(link));
     if (state.State != TPortState::Ok && !options.Quiet)
-        std::fprintf(stderr, "%s\n", state.Detail.c_str());
+        std::fprintf(stderr, "%s\n", ShownLines(state.Detail).c_str()); // it names the path
     return ExitDone;
 }
 } // namespace

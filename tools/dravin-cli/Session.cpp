@@ -5,6 +5,7 @@
 #include "PortAssignment.h"
 #include "PortDiagnosis.h"
 #include "SetupFile.h"
+#include "ShownText.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,10 +16,10 @@ namespace {
 const auto ProgramStart = std::chrono::steady_clock::now();
 }
 
-std::string PortPathFor(const QString &port) {
-    const int n = ComPortNumber(port.toStdString());
+std::string PortPathFor(const std::string &port) {
+    const int n = ComPortNumber(port);
     if (n < 0)
-        return port.toStdString();
+        return port;
     if (!IsComPort(n))
         return {};
     AssignComNumbers(); // an adapter plugged in for the first time gets its number first
@@ -26,36 +27,36 @@ std::string PortPathFor(const QString &port) {
 }
 
 std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
-                                         const std::vector<TFileIdentity> &inputs, int &exit) {
+                                         const std::vector<TFileIdentity> &taken, int &exit) {
     auto session = std::unique_ptr<TSession>(new TSession);
     session->FPath = PortPathFor(options.Port);
     session->FTimeOutMs = options.TimeOutMs;
     if (session->FPath.empty()) {
         std::fprintf(stderr,
                      "dravin-cli: --port %s: the ports are COM1 to COM8, or a device path\n",
-                     qPrintable(options.Port));
+                     ShownText(options.Port).c_str());
         exit = ExitUsage;
         return nullptr;
     }
     // The trace is checked and opened before the port: a path that cannot take it ends the
     // command before anything reaches the line.
-    if (!options.Trace.isEmpty()) {
+    if (!options.Trace.empty()) {
         LineFileError error;
-        session->FTraceFile =
-            TOutputFile::Open(options.Trace.toStdString(), TOutputFile::TMode::Truncate,
-                              STDERR_FILENO, inputs, &error);
+        session->FTraceFile = TOutputFile::Open(options.Trace, TOutputFile::TMode::Truncate,
+                                                STDERR_FILENO, taken, &error);
         if (!session->FTraceFile) {
             std::fprintf(stderr, "dravin-cli: --trace: %s\n", error.Message.c_str());
             exit = ExitUsage;
             return nullptr;
         }
-        session->FTraceFile->Stream() << "# dravin-cli trace of " << session->FPath
+        session->FTraceFile->Stream() << "# dravin-cli trace of " << ShownText(session->FPath)
                                       << ": ms since start, direction, bytes" << std::endl;
     }
     if (const int err = TPortLink::Open(session->FPath, session->FPort); err != 0) {
         const TPortDiagnosis why = DiagnosePort(session->FPath, err);
-        std::fprintf(stderr, "dravin-cli: %s cannot be opened (%s)\n%s\n", qPrintable(options.Port),
-                     why.Word.c_str(), why.Detail.c_str());
+        std::fprintf(stderr, "dravin-cli: %s cannot be opened (%s)\n%s\n",
+                     ShownText(options.Port).c_str(), why.Word.c_str(),
+                     ShownLines(why.Detail).c_str()); // it names the path as given
         exit = ExitPort;
         return nullptr;
     }
@@ -89,18 +90,18 @@ int TSession::Finish(int status) {
 
 std::vector<TFileIdentity> InputsOf(const TCliOptions &options) {
     std::vector<TFileIdentity> inputs;
-    if (!options.File.isEmpty() && options.File != "-" && options.Bind.isEmpty())
-        if (const auto id = IdentityOf(options.File.toStdString()))
+    if (!options.File.empty() && options.File != "-" && options.Bind.isEmpty())
+        if (const auto id = IdentityOf(options.File))
             inputs.push_back(*id);
     return inputs;
 }
 
-bool CheckOutput(const QString &option, const QString &path,
-                 const std::vector<TFileIdentity> &inputs, int &exit) {
+bool CheckOutput(const char *option, const std::string &path,
+                 const std::vector<TFileIdentity> &taken, int &exit) {
     LineFileError error;
-    if (path.isEmpty() || path == "-" || CheckOutputPath(path.toStdString(), inputs, &error))
+    if (path.empty() || path == "-" || CheckOutputPath(path, taken, &error))
         return true;
-    std::fprintf(stderr, "dravin-cli: --%s: %s\n", qPrintable(option), error.Message.c_str());
+    std::fprintf(stderr, "dravin-cli: --%s: %s\n", option, error.Message.c_str());
     exit = ExitUsage;
     return false;
 }
@@ -145,7 +146,7 @@ std::string DescribeDifference(const TSettingDifference &d, const char *expected
 
 std::optional<TSetupFile> FileSetting(const TCliOptions &options, int &exit) {
     std::string error;
-    std::optional<TSetupFile> set = ReadSetupFile(options.File.toStdString(), error);
+    std::optional<TSetupFile> set = ReadSetupFile(options.File, error);
     if (!set) {
         std::fprintf(stderr, "dravin-cli: %s\n", error.c_str());
         exit = ExitUsage;

@@ -18,12 +18,12 @@
 
 class TSession {
 public:
-    // Opens the trace of `options` (none of `inputs`, nor anything but a file), then the port,
-    // and from then on catches SIGINT, SIGTERM and SIGHUP, which end a wait for the device at
-    // once. On failure says why (and what to do) on standard error and gives nothing, with the
-    // exit status in `exit`.
+    // Opens the trace of `options` (none of the files `taken`, nor anything but a file), then the
+    // port, and from then on catches SIGINT, SIGTERM and SIGHUP, which end a wait for the device
+    // at once. On failure says why (and what to do) on standard error and gives nothing, with
+    // the exit status in `exit`.
     static std::unique_ptr<TSession> Open(const TCliOptions &options,
-                                          const std::vector<TFileIdentity> &inputs, int &exit);
+                                          const std::vector<TFileIdentity> &taken, int &exit);
     ~TSession();
 
     TByteLink &Link() { return FTrace ? static_cast<TByteLink &>(*FTrace) : *FPort; }
@@ -52,12 +52,12 @@ private:
 // The input files a command reads, to keep its outputs off them.
 std::vector<TFileIdentity> InputsOf(const TCliOptions &options);
 // Refuses an output path (with exit 2) that is not a regular file or a new file in an existing
-// folder, or is one of `inputs`; "-" and empty are standard output.
-bool CheckOutput(const QString &option, const QString &path,
-                 const std::vector<TFileIdentity> &inputs, int &exit);
+// folder, or is one of the files `taken`; "-" and empty are standard output.
+bool CheckOutput(const char *option, const std::string &path,
+                 const std::vector<TFileIdentity> &taken, int &exit);
 
 // COM1 to COM8 as the window maps them, anything else a device path. Empty for COM0, COM9...
-std::string PortPathFor(const QString &port);
+std::string PortPathFor(const std::string &port);
 
 // The exit status an exchange's outcome stands for.
 int ExitFor(const TExchangeResult &result);

@@ -5,15 +5,18 @@
 #include "PrintableText.h"
 #include "SettingLines.h"
 #include "SettingModel.h"
+#include "ShownText.h"
 #include "TextToIntDef.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -36,9 +39,11 @@ bool ReadBounded(int fd, std::string &bytes, int &err) {
     }
 }
 
-// The bytes of the file (or of standard input), read once: the setting and its checksum come
-// from the same bytes. Regular files only, as the window's Load takes them.
-std::optional<std::string> LoadBytes(const std::string &name, std::string &error) {
+// The bytes of the file (or of standard input), read once and whole: the setting and its
+// checksum come from the same bytes, all of them. Regular files only, as the window's Load takes
+// them.
+std::optional<std::string> LoadBytes(const std::string &name, const std::string &shownName,
+                                     std::string &error) {
     int err = 0;
     std::string bytes;
     if (name == "-") {
@@ -50,21 +55,28 @@ std::optional<std::string> LoadBytes(const std::string &name, std::string &error
             error = "standard input is empty; give the setting on it, or a set-up file";
             return std::nullopt;
         }
-        return bytes;
+    } else {
+        LineFileError failure; // its messages say why a file is refused, and it opens no device
+        if (!ReadLines(name, ParameterLineCount, &failure)) {
+            error = failure.Message;
+            return std::nullopt;
+        }
+        const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 || !ReadBounded(fd, bytes, err)) {
+            error = "cannot read \"" + shownName + "\": " + std::strerror(fd < 0 ? errno : err);
+            if (fd >= 0)
+                ::close(fd);
+            return std::nullopt;
+        }
+        ::close(fd);
     }
-    LineFileError failure; // its messages say why a file is refused, and it opens no device
-    if (!ReadLines(name, ParameterLineCount, &failure)) {
-        error = failure.Message;
+    // Its checksum goes into the production record: it must be that of the whole file.
+    if (bytes.size() > MaxReadBytes) {
+        error = shownName + ": larger than " + std::to_string(MaxReadBytes / 1024) +
+                " KiB, the most a set-up file is read whole; a setting takes a few dozen bytes: "
+                "give the file that the window's Save or read wrote";
         return std::nullopt;
     }
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 || !ReadBounded(fd, bytes, err)) {
-        error = "cannot read \"" + name + "\": " + std::strerror(fd < 0 ? errno : err);
-        if (fd >= 0)
-            ::close(fd);
-        return std::nullopt;
-    }
-    ::close(fd);
     return bytes;
 }
 
@@ -123,16 +135,41 @@ std::optional<TIncomingSetting> FromLines(const std::vector<std::string> &lines,
         }
         const std::string &line = lines[static_cast<std::size_t>(i)];
         if (IsHugeNumber(line)) {
-            error = OutOfRange(where, i, Printable(line));
+            error = OutOfRange(where, i, ShownText(line, 40));
             return std::nullopt;
         }
         if (!IsNumber(line)) {
-            error = where + NameOnLine(i) + " is not a number: \"" + Printable(line) + "\"";
+            error = where + NameOnLine(i) + " is not a number: \"" + ShownText(line, 40) + "\"";
             return std::nullopt;
         }
         values[static_cast<std::size_t>(i)] = TextToIntDef(line, -1);
     }
     return FromLineOrder(values);
+}
+
+// The keys of the outermost object of `json`, a document the JSON reader took, as written and
+// each decoded: the reader keeps only the last value of a key given twice.
+std::vector<QString> OuterKeys(const std::string &json) {
+    std::vector<QString> keys;
+    int depth = 0;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '{' || json[i] == '[') {
+            ++depth;
+        } else if (json[i] == '}' || json[i] == ']') {
+            --depth;
+        } else if (json[i] == '"') {
+            const std::size_t start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            const std::size_t next = json.find_first_not_of(" \t\r\n", i + 1);
+            if (depth == 1 && next != std::string::npos && json[next] == ':') {
+                const QByteArray token(json.data() + start, static_cast<qsizetype>(i + 1 - start));
+                keys.push_back(QJsonDocument::fromJson("[" + token + "]").array().at(0).toString());
+            }
+        }
+    }
+    return keys;
 }
 
 // The same from the JSON object `read --json` writes; the Limit step must match the end points.
@@ -145,12 +182,19 @@ std::optional<TIncomingSetting> FromJson(const std::string &bytes, const std::st
         error = shownName + ": not a JSON object (" + parsed.errorString().toStdString() + ")";
         return std::nullopt;
     }
+    std::set<QString> seen;
+    for (const QString &key : OuterKeys(bytes))
+        if (!seen.insert(key).second) {
+            error = shownName + ": the key \"" + ShownText(key.toStdString(), 40) +
+                    "\" is given twice; give each value once";
+            return std::nullopt;
+        }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it)
         if (std::none_of(
                 std::begin(SettingTable), std::end(SettingTable),
                 [&](const TSettingValue &v) { return it.key() == QLatin1String(v.Name); })) {
-            error = shownName + ": unknown key \"" + Printable(it.key().toStdString()) + "\"";
+            error = shownName + ": unknown key \"" + ShownText(it.key().toStdString(), 40) + "\"";
             return std::nullopt;
         }
     std::int32_t values[SettingValueCount];
@@ -193,10 +237,10 @@ bool LooksLikeJson(const std::string &bytes) {
 } // namespace
 
 std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &error) {
-    const std::optional<std::string> bytes = LoadBytes(name, error);
+    const std::string shownName = name == "-" ? std::string("standard input") : ShownText(name);
+    const std::optional<std::string> bytes = LoadBytes(name, shownName, error);
     if (!bytes)
         return std::nullopt;
-    const std::string shownName = name == "-" ? std::string("standard input") : name;
     std::optional<TIncomingSetting> in;
     const bool json = LooksLikeJson(*bytes);
     if (json) {

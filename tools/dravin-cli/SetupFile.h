@@ -11,13 +11,14 @@
 
 struct TSetupFile {
     TDravin Set;
-    std::string Name;   // as given, "standard input" for "-"
+    std::string Name;   // as ShownText shows the path given, "standard input" for "-"
     std::string Sha256; // of the bytes the setting was read from, in lower-case hex
 };
 
-// Reads `name` ("-": standard input). Gives nothing and says what is wrong in `error` (the line
-// or key, its text shown with control bytes escaped) when a value is missing, not a number or
-// out of its range, or when the end points are not those of a Limit step.
+// Reads `name` ("-": standard input) whole. Gives nothing and says what is wrong in `error` (the
+// line or key, its text shown with control bytes escaped) when a value is missing, not a number
+// or out of its range, a JSON key is unknown or given twice, the end points are not those of a
+// Limit step, or the file is larger than MaxReadBytes.
 std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &error);
 
 // The setting as one JSON object, a key for each row of the setting table.
