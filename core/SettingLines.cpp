@@ -1,7 +1,7 @@
 #include "SettingLines.h"
 
-#include "PrintableText.h"
 #include "SettingModel.h"
+#include "ShownText.h"
 #include "TextToIntDef.h"
 
 std::vector<std::string> SettingLines(const TDravin &Set) {
@@ -86,7 +86,7 @@ std::string DescribeSettingFault(const TSettingFaultAt &Fault) {
     if (Fault.Kind == TSettingFault::Missing)
         return name + " is missing";
     if (Fault.Kind == TSettingFault::NotANumber)
-        return name + " is not a number: \"" + Printable(Fault.Text) + "\"";
-    return name + " " + Printable(Fault.Text) + " is outside " + std::to_string(value.Range.Low) +
-           " to " + std::to_string(value.Range.High);
+        return name + " is not a number: \"" + ShownText(Fault.Text, 40) + "\"";
+    return name + " " + ShownText(Fault.Text, 40) + " is outside " +
+           std::to_string(value.Range.Low) + " to " + std::to_string(value.Range.High);
 }

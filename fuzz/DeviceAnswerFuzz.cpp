@@ -10,9 +10,9 @@
 #include "Exchanges.h"
 #include "FuzzCheck.h"
 #include "ModelSink.h"
-#include "PrintableText.h"
 #include "ServoFrames.h"
 #include "SettingModel.h"
+#include "ShownText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -194,11 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string shown(reinterpret_cast<const char *>(answer.get()), count);
     FUZZ_CHECK(verdict.StatusText && IsOutcomeText(verdict.StatusText),
                "%s(%d, \"%s\") left an unknown text", exchange.Name, n,
-               Printable(shown, 120).c_str());
+               ShownText(shown, 120).c_str());
     FUZZ_CHECK(verdict.Accepted == expected.Accepted &&
                    std::strcmp(verdict.StatusText, expected.Text) == 0,
                "%s(%d, \"%s\") gave %d \"%s\", expected %d \"%s\"", exchange.Name, n,
-               Printable(shown, 120).c_str(), verdict.Accepted, verdict.StatusText,
+               ShownText(shown, 120).c_str(), verdict.Accepted, verdict.StatusText,
                expected.Accepted, expected.Text);
 
     // What went out: the request first where we speak first; to the controller only after a
@@ -219,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     }
     FUZZ_CHECK(line.Sent == due, "%s(%d, \"%s\") sent \"%s\"", exchange.Name, n,
-               Printable(shown, 120).c_str(), Printable(line.Sent, 120).c_str());
+               ShownText(shown, 120).c_str(), ShownText(line.Sent, 120).c_str());
 
     // As the exchanges do: a read stores the block only once its answer is accepted.
     TModelSink model(start);
@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ? std::string()
             : "changed " + DescribeSetting(start) + " to " + DescribeSetting(model.Set);
     FUZZ_CHECK(stored.empty(), "%s(%d, \"%s\"): %s", exchange.Name, n,
-               Printable(shown, 120).c_str(), stored.c_str());
+               ShownText(shown, 120).c_str(), stored.c_str());
     const std::string fault = RangeFault(model.Set);
     FUZZ_CHECK(fault.empty(), "%s", fault.c_str());
     return 0;

@@ -5,9 +5,9 @@
 #include "FuzzCheck.h"
 #include "LineFile.h"
 #include "ModelSink.h"
-#include "PrintableText.h"
 #include "ReferenceNumber.h"
 #include "SettingLines.h"
+#include "ShownText.h"
 
 #include <cstdint>
 #include <string>
@@ -61,7 +61,7 @@ void CheckLines(const std::vector<std::string> &lines, std::string_view content)
         FUZZ_CHECK(lines[i].size() <= MaxKeptLineBytes + 1, "line %zu kept with %zu bytes", i + 1,
                    lines[i].size());
         FUZZ_CHECK(lines[i].find('\n') == std::string::npos, "line %zu holds a LF: \"%s\"", i + 1,
-                   Printable(lines[i], 120).c_str());
+                   ShownText(lines[i], 120).c_str());
     }
     const std::vector<std::string> expected = ExpectedLines(content, SettingsLineCount);
     FUZZ_CHECK(lines.size() == expected.size(), "%zu lines read, expected %zu", lines.size(),
@@ -69,8 +69,8 @@ void CheckLines(const std::vector<std::string> &lines, std::string_view content)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool shortLine = expected[i].size() <= MaxKeptLineBytes;
         FUZZ_CHECK(lines[i] == expected[i], "%s line %zu read as \"%s\", expected \"%s\"",
-                   shortLine ? "short" : "long", i + 1, Printable(lines[i], 120).c_str(),
-                   Printable(expected[i], 120).c_str());
+                   shortLine ? "short" : "long", i + 1, ShownText(lines[i], 120).c_str(),
+                   ShownText(expected[i], 120).c_str());
     }
 }
 

@@ -3,8 +3,8 @@
 // Input: four bytes (little-endian) give the default and the round-trip value; the rest is the
 // text.
 #include "FuzzCheck.h"
-#include "PrintableText.h"
 #include "ReferenceNumber.h"
+#include "ShownText.h"
 #include "TextToIntDef.h"
 
 #include <bit>
@@ -30,7 +30,7 @@ void CheckReading(std::string_view text, std::int32_t fallback) {
         const std::int32_t got = TextToIntDef(text, def);
         const std::int32_t want = reference.value_or(def);
         FUZZ_CHECK(got == want, "TextToIntDef(\"%s\", %d) gave %d, expected %d",
-                   Printable(text, 120).c_str(), def, got, want);
+                   ShownText(text, 120).c_str(), def, got, want);
     }
 }
 

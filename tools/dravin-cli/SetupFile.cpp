@@ -2,11 +2,9 @@
 
 #include "LineFile.h"
 #include "OutputFile.h"
-#include "PrintableText.h"
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "ShownText.h"
-#include "TextToIntDef.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -99,54 +97,6 @@ std::optional<std::vector<std::string>> LinesOf(const std::string &bytes, const 
     return lines;
 }
 
-bool IsNumber(const std::string &text) {
-    return TextToIntDef(text, -1) != -1 || TextToIntDef(text, 0) != 0;
-}
-
-// Decimal digits with an optional sign, too large for any value.
-bool IsHugeNumber(const std::string &text) {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i != std::string::npos && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos &&
-           !IsNumber(text);
-}
-
-// The name of the value on file line `line` (from 0).
-const char *NameOnLine(int line) {
-    return SettingTable[ValueOnLine(line)].Name;
-}
-
-std::string OutOfRange(const std::string &where, int line, const std::string &shown) {
-    const TRange range = SettingTable[ValueOnLine(line)].Range;
-    return where + NameOnLine(line) + " " + shown + " is outside " + std::to_string(range.Low) +
-           " to " + std::to_string(range.High);
-}
-
-// The values in line order from the lines of a set-up file.
-std::optional<TIncomingSetting> FromLines(const std::vector<std::string> &lines,
-                                          const std::string &shownName, std::string &error) {
-    TSettingLineValues values{};
-    for (int i = 0; i < SettingLineCount; ++i) {
-        const std::string where = shownName + ", line " + std::to_string(i + 1) + ": ";
-        if (i >= static_cast<int>(lines.size())) {
-            error = where + NameOnLine(i) + " is missing";
-            return std::nullopt;
-        }
-        const std::string &line = lines[static_cast<std::size_t>(i)];
-        if (IsHugeNumber(line)) {
-            error = OutOfRange(where, i, ShownText(line, 40));
-            return std::nullopt;
-        }
-        if (!IsNumber(line)) {
-            error = where + NameOnLine(i) + " is not a number: \"" + ShownText(line, 40) + "\"";
-            return std::nullopt;
-        }
-        values[static_cast<std::size_t>(i)] = TextToIntDef(line, -1);
-    }
-    return FromLineOrder(values);
-}
-
 // The keys of the outermost object of `json`, a document the JSON reader took, as written and
 // each decoded: the reader keeps only the last value of a key given twice.
 std::vector<QString> OuterKeys(const std::string &json) {
@@ -221,13 +171,25 @@ std::optional<TIncomingSetting> FromJson(const std::string &bytes, const std::st
         lineValues[static_cast<std::size_t>(line)] = values[ValueOnLine(line)];
     const TIncomingSetting in = FromLineOrder(lineValues);
     const std::int32_t step = values[LimitValue];
-    if (FirstValueOutOfRange(in) < 0 && LimitStepFromEnds(in.UpperEnd, in.LowerEnd) != step) {
-        error = shownName + ": \"" + SettingTable[LimitValue].Name + "\" " + std::to_string(step) +
-                " is not the step of the end points " + std::to_string(in.UpperEnd) + " and " +
-                std::to_string(in.LowerEnd);
-        return std::nullopt;
-    }
-    return in;
+    // The end points carry the setting; Limit must agree with them (a value out of range is
+    // told by the whole setting's check).
+    if (FirstValueOutOfRange(in) >= 0 || LimitStepFromEnds(in.UpperEnd, in.LowerEnd) == step)
+        return in;
+    const TRange range = LimitStepRange;
+    error =
+        shownName + ": Limit " + std::to_string(step) +
+        (range.Contains(step)
+             ? " needs UpperEnd " + std::to_string(UpperEndOf(step)) + " and LowerEnd " +
+                   std::to_string(LowerEndOf(step)) + " (the file has " +
+                   std::to_string(in.UpperEnd) + " and " + std::to_string(in.LowerEnd) + ")"
+             : " is outside " + std::to_string(range.Low) + " to " + std::to_string(range.High));
+    return std::nullopt;
+}
+
+// Editors that save "UTF-8 with BOM" put one first; the line reader skips it too. The checksum
+// stays that of the file's bytes.
+std::string WithoutByteOrderMark(const std::string &bytes) {
+    return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
 }
 
 bool LooksLikeJson(const std::string &bytes) {
@@ -242,28 +204,27 @@ std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &er
     if (!bytes)
         return std::nullopt;
     std::optional<TIncomingSetting> in;
-    const bool json = LooksLikeJson(*bytes);
+    TSettingFaultAt fault;
+    const bool json = LooksLikeJson(WithoutByteOrderMark(*bytes));
     if (json) {
-        in = FromJson(*bytes, shownName, error);
+        in = FromJson(WithoutByteOrderMark(*bytes), shownName, error);
+        if (const std::optional<TSettingFaultAt> whole =
+                in ? FaultOfWholeSetting(*in) : std::nullopt) {
+            fault = *whole;
+            in.reset();
+        }
     } else if (const auto lines = LinesOf(*bytes, shownName, error)) {
-        in = FromLines(*lines, shownName, error);
+        in = WholeSettingOfLines(*lines, fault);
     }
-    if (!in)
-        return std::nullopt;
-    if (const int bad = FirstValueOutOfRange(*in); bad >= 0) {
-        error = OutOfRange(json ? shownName + ": "
-                                : shownName + ", line " + std::to_string(bad + 1) + ": ",
-                           bad, std::to_string(InLineOrder(*in)[static_cast<std::size_t>(bad)]));
+    if (!in) {
+        if (error.empty())
+            error = shownName +
+                    (!json && fault.Line >= 0 ? ", line " + std::to_string(fault.Line + 1) : "") +
+                    ": " + DescribeSettingFault(fault);
         return std::nullopt;
     }
     TSettingModel model;
     StoreSetting(model, *in);
-    if (model.Set.UpperEnd != in->UpperEnd || model.Set.LowerEnd != in->LowerEnd) {
-        error = shownName + ": the end points " + std::to_string(in->UpperEnd) + " and " +
-                std::to_string(in->LowerEnd) +
-                " are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)";
-        return std::nullopt;
-    }
     const QByteArray digest =
         QCryptographicHash::hash(QByteArray::fromStdString(*bytes), QCryptographicHash::Sha256);
     return TSetupFile{model.Set, shownName, digest.toHex().toStdString()};
