@@ -36,6 +36,8 @@ std::string WriteInput(const std::uint8_t *data, std::size_t size) {
 // tail a line of its own unless empty; a line longer than the kept length is cut and marked with
 // a NUL byte so that it can never read as a number.
 std::vector<std::string> ExpectedLines(std::string_view content, int maxLines) {
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") // a byte order mark is no part of a line
+        content.remove_prefix(3);
     std::vector<std::string> lines;
     std::size_t from = 0;
     while (static_cast<int>(lines.size()) < maxLines && from < content.size()) {

@@ -209,6 +209,35 @@ int MakeTemporary(const std::string &target, std::string &temp) {
 }
 } // namespace
 
+namespace {
+// Editors that save "UTF-8 with BOM" put EF BB BF before the first line: no part of it.
+class TByteOrderMark {
+public:
+    bool Done() const { return done_; }
+    // Whether the file's next byte is one of the mark's, taken away.
+    bool Skips(char c) {
+        if (c == Mark[matched_]) {
+            done_ = ++matched_ == sizeof Mark - 1;
+            return true;
+        }
+        done_ = true;
+        return false;
+    }
+    // The bytes skipped for a mark that turned out to be none; given once.
+    std::string NotOne() {
+        std::string bytes = matched_ < sizeof Mark - 1 ? std::string(Mark, matched_) : "";
+        matched_ = sizeof Mark - 1;
+        done_ = true;
+        return bytes;
+    }
+
+private:
+    static constexpr char Mark[] = "\xEF\xBB\xBF";
+    std::size_t matched_ = 0;
+    bool done_ = false;
+};
+} // namespace
+
 std::optional<std::vector<std::string>> ReadLines(const std::string &path, int maxLines,
                                                   LineFileError *error) {
     constexpr char advice[] = "choose a text file.";
@@ -237,10 +266,15 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
     char buffer[4096];
     std::size_t total = 0;
     // One byte beyond the limit is kept, so a full line ending in CR LF is not taken as too long.
+    const auto take = [&](char c) {
+        pendingLine = true;
+        if (current.size() <= MaxKeptLineBytes)
+            current.push_back(c);
+        else
+            dropped = true;
+    };
+    TByteOrderMark byteOrderMark;
     const auto finishLine = [&] {
-        // Editors that save "UTF-8 with BOM" put one before the first line.
-        if (lines.empty() && current.rfind("\xEF\xBB\xBF", 0) == 0)
-            current.erase(0, 3);
         if (!dropped && !current.empty() && current.back() == '\r')
             current.pop_back();
         if (dropped || current.size() > MaxKeptLineBytes) {
@@ -267,15 +301,16 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
         total += static_cast<std::size_t>(n);
         const std::size_t usable = static_cast<std::size_t>(n) - (total > MaxReadBytes ? 1 : 0);
         for (std::size_t i = 0; i < usable && static_cast<int>(lines.size()) < maxLines; ++i) {
-            if (buffer[i] == '\n') {
-                finishLine();
-                continue;
+            if (!byteOrderMark.Done()) {
+                if (byteOrderMark.Skips(buffer[i]))
+                    continue;
+                for (const char c : byteOrderMark.NotOne())
+                    take(c);
             }
-            pendingLine = true;
-            if (current.size() <= MaxKeptLineBytes)
-                current.push_back(buffer[i]);
+            if (buffer[i] == '\n')
+                finishLine();
             else
-                dropped = true;
+                take(buffer[i]);
         }
         if (total > MaxReadBytes && static_cast<int>(lines.size()) < maxLines) {
             Fail(error, "Cannot read file", path, EFBIG,
@@ -285,6 +320,8 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
             return std::nullopt;
         }
     }
+    for (const char c : byteOrderMark.NotOne()) // a file of one or two of its bytes
+        take(c);
     if (pendingLine && static_cast<int>(lines.size()) < maxLines)
         finishLine();
     return lines;

@@ -84,7 +84,9 @@ TEST_F(LineFile, ReadsLinesEndingAtLfOrCrLf) {
         {QByteArray("\0\x01\n", 3), 9, {std::string("\0\x01", 2)}},
         // A byte order mark (EF BB BF) is skipped before the first line only.
         {"\357\273\2771\r\n\357\273\2772\r\n", 9, {"1", "\357\273\2772"}},
-        {"\357\273\277", 9, {""}},
+        {"\357\273\277", 9, {}},
+        {"\357\273", 9, {"\357\273"}},
+        {"\357\2731\n", 9, {"\357\2731"}},
     };
     for (const auto &c : cases) {
         Write("f", c.bytes);
