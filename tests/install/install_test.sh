@@ -26,6 +26,9 @@ for f in bin/dravin bin/dravin-cli bin/dravin-servo-sim share/man/man1/dravin-cl
     share/doc/dravin/wiring.md share/doc/dravin/wiring.svg; do
     compgen -G "$prefix/$f" >/dev/null || fail "$f not installed"
 done
+# Installed under another name, the simulator names itself by it.
+"$prefix/bin/dravin-servo-sim" --help | head -1 | grep -q "^usage: dravin-servo-sim " ||
+    fail "dravin-servo-sim --help does not name it"
 
 # Help and version answer without a display.
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; "$prefix/bin/dravin" --version) | grep -qx "dravin 1.0" ||

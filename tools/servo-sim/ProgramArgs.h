@@ -15,8 +15,10 @@ struct ProgramArgs {
     bool help = false;
 };
 
-inline constexpr const char *kUsage =
-    "usage: servo-sim [--link PATH] [--instant] [--controller] [--bitrate N] [--verbose]\n"
+// What follows "usage: NAME" in the help, NAME being the name the program was started by (it is
+// installed as dravin-servo-sim).
+inline constexpr const char *kUsageAfterName =
+    " [--link PATH] [--instant] [--controller] [--bitrate N] [--verbose]\n"
     "Prints the pseudo-terminal's path, then serves it as a servo (or with --controller as a\n"
     "universal controller) until SIGINT or SIGTERM.\n"
     "  --link PATH     also name the line PATH (a symlink, removed at the end)\n"

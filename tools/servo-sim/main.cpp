@@ -19,6 +19,8 @@ using namespace servosim;
 
 namespace {
 
+const char *programName = "servo-sim";
+
 // Runs every complete line in `pending` and keeps the incomplete rest.
 void RunLines(ServoSim &sim, std::string &pending) {
     for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
@@ -38,7 +40,7 @@ int Serve(ServoSim &sim, int signalFd) {
         if (poll(fds, stdinOpen ? 2 : 1, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            std::perror("servo-sim: poll");
+            std::fprintf(stderr, "%s: poll: %s\n", programName, std::strerror(errno));
             return 1;
         }
         if (fds[0].revents & POLLIN)
@@ -59,14 +61,19 @@ int Serve(ServoSim &sim, int signalFd) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Messages name the program as it was started: servo-sim in the build, dravin-servo-sim
+    // installed.
+    const char *const slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+    programName = argc > 0 ? (slash ? slash + 1 : argv[0]) : "servo-sim";
     std::string error;
     const std::optional<ProgramArgs> args = ParseProgramArgs(argc, argv, error);
     if (!args) {
-        std::fprintf(stderr, "servo-sim: %s\n%s", error.c_str(), kUsage);
+        std::fprintf(stderr, "%s: %s\nusage: %s%s", programName, error.c_str(), programName,
+                     kUsageAfterName);
         return 2;
     }
     if (args->help) {
-        std::fputs(kUsage, stdout);
+        std::printf("usage: %s%s", programName, kUsageAfterName);
         return 0;
     }
 
@@ -80,15 +87,15 @@ int main(int argc, char **argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const int signalFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
     if (signalFd < 0) {
-        std::perror("servo-sim: signalfd");
+        std::fprintf(stderr, "%s: signalfd: %s\n", programName, std::strerror(errno));
         return 1;
     }
 
     try {
         ServoSim sim(args->options);
         if (!args->link.empty() && !sim.MakeLink(args->link)) {
-            std::fprintf(stderr, "servo-sim: cannot make the link %s: %s\n", args->link.c_str(),
-                         std::strerror(errno));
+            std::fprintf(stderr, "%s: cannot make the link %s: %s\n", programName,
+                         args->link.c_str(), std::strerror(errno));
             return 1;
         }
         // Printed once the link exists, so whoever reads the line can use either at once.
@@ -106,7 +113,7 @@ int main(int argc, char **argv) {
         sim.SetReceiveObserver(nullptr);
         return status; // the simulator's destructor removes the link
     } catch (const std::system_error &e) {
-        std::fprintf(stderr, "servo-sim: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", programName, e.what());
         return 1;
     }
 }
