@@ -253,7 +253,7 @@ TPortState PortStateOfOpenErrno(int err) {
     }
 }
 
-TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
+TPortDiagnosis DiagnosePort(const std::string &path, int openErrno, const std::string &root) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return Missing(path);
@@ -261,11 +261,11 @@ TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
     if (!S_ISCHR(st.st_mode))
         return ByErrno(path, ENOTTY, st);
     // From here on the device is looked at, never opened: an open switches its control lines.
-    const TTtyKind kind = TtyKindOf(st.st_rdev);
+    const TTtyKind kind = TtyKindOf(st.st_rdev, root);
     if (kind == TTtyKind::NotTty || kind == TTtyKind::Other)
         return ByErrno(path, ENOTTY, st);
     const std::string name = TtyNameOf(path);
-    if (kind == TTtyKind::Serial && HasNoUart(name))
+    if (kind == TTtyKind::Serial && HasNoUart(name, root))
         return NoUart(path, name);
     if (openErrno != 0)
         return ByErrno(path, openErrno, st);
