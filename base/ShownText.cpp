@@ -1,0 +1,122 @@
+#include "ShownText.h"
+
+#include <cstdint>
+
+namespace {
+
+// The length of the valid UTF-8 sequence at `at`, or 0 (a stray continuation, an overlong form,
+// a surrogate, beyond U+10FFFF, cut short).
+std::size_t SequenceAt(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+    const std::uint8_t lead = byte(at);
+    std::size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// Characters that act on how text is laid out although they are valid: C1 controls
+// (U+0080-U+009F), the line and paragraph separators and the direction overrides
+// (U+2028-U+202E, U+2066-U+2069).
+bool ActsOnLayout(std::string_view sequence) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(sequence[i]); };
+    if (sequence.size() == 2)
+        return byte(0) == 0xC2 && byte(1) <= 0x9F;
+    if (sequence.size() == 3 && byte(0) == 0xE2 && byte(1) == 0x80)
+        return byte(2) >= 0xA8 && byte(2) <= 0xAE;
+    if (sequence.size() == 3 && byte(0) == 0xE2 && byte(1) == 0x81)
+        return byte(2) >= 0xA6 && byte(2) <= 0xA9;
+    return false;
+}
+
+bool Plain(char c) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    return byte >= 0x20 && byte < 0x7F && c != '<' && c != '>' && c != '&' && c != '\\';
+}
+
+void AddHex(std::string &text, char c) {
+    constexpr char digits[] = "0123456789abcdef";
+    const auto byte = static_cast<std::uint8_t>(c);
+    text += "\\x";
+    text += digits[byte >> 4];
+    text += digits[byte & 0x0F];
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string Escaped(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const char c = bytes[at];
+        if (c == '\\') {
+            text += "\\\\";
+            ++at;
+        } else if (Plain(c)) {
+            text += c;
+            ++at;
+        } else if (const std::size_t length = SequenceAt(bytes, at); length == 0) {
+            AddHex(text, c);
+            ++at;
+        } else {
+            const std::string_view sequence = bytes.substr(at, length);
+            if (ActsOnLayout(sequence))
+                for (const char part : sequence)
+                    AddHex(text, part);
+            else
+                text += sequence;
+            at += length;
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\\') {
+            bytes += text[at];
+            continue;
+        }
+        if (at + 1 < text.size() && text[at + 1] == '\\') {
+            bytes += '\\';
+            ++at;
+            continue;
+        }
+        if (at + 3 >= text.size())
+            return std::nullopt;
+        const int high = text[at + 1] == 'x' ? HexValue(text[at + 2]) : -1;
+        const int low = high < 0 ? -1 : HexValue(text[at + 3]);
+        if (low < 0)
+            return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+        at += 3;
+    }
+    return bytes;
+}
