@@ -386,6 +386,12 @@ TEST_F(PortAssignment, ARecordThatIsNoRegularFileIsRefusedUnreadAndThePortsStay)
              return ::truncate(record.c_str(), off_t{1} << 30) == 0;
          },
          "far longer", false},
+        {"a thousand lines",
+         [&] {
+             std::ofstream(record) << std::string(1000, '\n');
+             return true;
+         },
+         "far longer", false},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
