@@ -157,8 +157,8 @@ private:
 // node udev makes anew at each plug-in is another file for the same device), other files by
 // their inode. (std::filesystem::equivalent refuses to compare two devices.)
 bool SameFile(const std::string &a, const std::string &b) {
-    struct stat first {
-    }, second{};
+    struct stat first {};
+    struct stat second {};
     if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0)
         return false;
     if (S_ISCHR(first.st_mode) || S_ISCHR(second.st_mode))
