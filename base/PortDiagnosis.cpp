@@ -1,6 +1,7 @@
 #include "PortDiagnosis.h"
 
 #include "FileText.h"
+#include "ShownText.h"
 #include "TtyFacts.h"
 
 #include <cerrno>
@@ -164,8 +165,9 @@ TPortDiagnosis Diagnosis(TPortState state, std::string word, std::string detail,
 
 TPortDiagnosis Missing(const std::string &path) {
     std::string detail = path + " does not exist";
+    // The target may be an adapter's name, which its maker chose.
     if (const std::string target = LinkTargetOf(path); !target.empty())
-        detail += " (it is a link to " + target + ", which is not there)";
+        detail += " (it is a link to " + Escaped(target) + ", which is not there)";
     detail += ".\nIs the adapter plugged in? A plugged-in adapter gets a COM number of its own: "
               "open the port list and pick the number whose tip names it (`dravin-cli ports` "
               "lists them too).";

@@ -108,6 +108,7 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     ASSERT_TRUE(GiveToSerialGroup(free.SlavePath(), 0660));
     ::close(::open((folder + "/plain").c_str(), O_CREAT | O_WRONLY, 0644));
     dir.Link("COM1", folder + "/unplugged");
+    dir.Link("COM2", folder + "/usb-\x1b[2K\rCOM5 free\n");
 
     const struct {
         std::string path;
@@ -118,6 +119,12 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     } rows[] = {
         {folder + "/none", 0, TPortState::Missing, "missing", {"does not exist", "plugged in"}},
         {folder + "/COM1", 0, TPortState::Missing, "missing", {"it is a link to", "unplugged"}},
+        // A name its maker chose is shown escaped.
+        {folder + "/COM2",
+         0,
+         TPortState::Missing,
+         "missing",
+         {"/usb-\\x1b[2K\\x0dCOM5 free\\x0a, which"}},
         {folder + "/plain", 0, TPortState::NotSerial, "not a serial device", {"/dev/serial/by-id"}},
         {free.SlavePath(), 0, TPortState::Ok, "free", {}},
         {held.SlavePath(), 0, TPortState::Busy, "busy", {"in use by", "sleep (PID"}},
