@@ -86,8 +86,8 @@ std::string RecordRefusal(const std::string &file, int err) {
                             : err == EFBIG ? "it is far longer than a record of COM numbers"
                                            : std::strerror(err);
     return "cannot read " + Escaped(file) + ": " + why +
-           ". No COM number is given automatically until it is a regular file again or removed; "
-           "the links stay as they are.";
+           ". No COM number is given automatically until it is a readable regular file again, or "
+           "removed; the links stay as they are.";
 }
 
 // Written beside the old record and renamed over it: a failure keeps the old one. The new file
