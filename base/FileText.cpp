@@ -1,13 +1,33 @@
 #include "FileText.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string FirstLineOf(const std::string &path) {
-    std::ifstream file(path);
-    std::string line;
-    std::getline(file, line);
-    return line;
+    // Kernel attributes are regular files that fit in a page. A device is never opened (an open
+    // switches a serial line's control lines), nor a pipe waited on.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char buffer[4096];
+    std::string text;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer - text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.find('\n') != std::string::npos || text.size() >= sizeof buffer)
+            break;
+    }
+    ::close(fd);
+    return text.substr(0, text.find('\n'));
 }
 
 std::string LinkTargetOf(const std::string &path) {

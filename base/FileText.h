@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The first line of the file, without its line end; empty when it cannot be read.
+// The first line of the regular file, without its line end, from at most its first 4 KiB; empty
+// when it cannot be read or is no regular file.
 std::string FirstLineOf(const std::string &path);
 
 // What the symbolic link `path` points at, as written in it; empty when it is no link.

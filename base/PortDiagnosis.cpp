@@ -1,6 +1,7 @@
 #include "PortDiagnosis.h"
 
 #include "FileText.h"
+#include "ShownText.h"
 #include "TtyFacts.h"
 
 #include <cerrno>
@@ -164,8 +165,9 @@ TPortDiagnosis Diagnosis(TPortState state, std::string word, std::string detail,
 
 TPortDiagnosis Missing(const std::string &path) {
     std::string detail = path + " does not exist";
+    // The target may be an adapter's name, which its maker chose.
     if (const std::string target = LinkTargetOf(path); !target.empty())
-        detail += " (it is a link to " + target + ", which is not there)";
+        detail += " (it is a link to " + Escaped(target) + ", which is not there)";
     detail += ".\nIs the adapter plugged in? A plugged-in adapter gets a COM number of its own: "
               "open the port list and pick the number whose tip names it (`dravin-cli ports` "
               "lists them too).";
@@ -253,7 +255,7 @@ TPortState PortStateOfOpenErrno(int err) {
     }
 }
 
-TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
+TPortDiagnosis DiagnosePort(const std::string &path, int openErrno, const std::string &root) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return Missing(path);
@@ -261,11 +263,11 @@ TPortDiagnosis DiagnosePort(const std::string &path, int openErrno) {
     if (!S_ISCHR(st.st_mode))
         return ByErrno(path, ENOTTY, st);
     // From here on the device is looked at, never opened: an open switches its control lines.
-    const TTtyKind kind = TtyKindOf(st.st_rdev);
+    const TTtyKind kind = TtyKindOf(st.st_rdev, root);
     if (kind == TTtyKind::NotTty || kind == TTtyKind::Other)
         return ByErrno(path, ENOTTY, st);
     const std::string name = TtyNameOf(path);
-    if (kind == TTtyKind::Serial && HasNoUart(name))
+    if (kind == TTtyKind::Serial && HasNoUart(name, root))
         return NoUart(path, name);
     if (openErrno != 0)
         return ByErrno(path, openErrno, st);

@@ -23,5 +23,7 @@ std::string AdapterTakenHint(const std::string &root = {});
 
 // Looks at `path` without opening it, so no control line moves: stat, the tty driver that owns
 // it, the access rights, and the other processes that hold it open or locked (from /proc).
-// `openErrno`, when not 0, is the errno an open already gave.
-TPortDiagnosis DiagnosePort(const std::string &path, int openErrno = 0);
+// `openErrno`, when not 0, is the errno an open already gave. `root` stands in for "/" where the
+// kernel's tables are read (/proc/tty/drivers, sysfs), in the tests.
+TPortDiagnosis DiagnosePort(const std::string &path, int openErrno = 0,
+                            const std::string &root = {});

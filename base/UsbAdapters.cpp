@@ -14,13 +14,9 @@ bool IsAdapterName(const std::string &name) {
     return name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0;
 }
 
-// A string the device chose, made harmless to show and to record.
+// A string the device chose, as it chose it: whoever shows or records it escapes it.
 std::string DeviceString(const fs::path &file) {
-    std::string text = FirstLineOf(file.string());
-    for (char &c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '<' || c == '>' || c == '&')
-            c = '?';
-    return text;
+    return FirstLineOf(file.string());
 }
 
 std::string UsbIdentityOf(const TUsbFacts &usb) {

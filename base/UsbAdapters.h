@@ -13,10 +13,11 @@ struct TUsbFacts {
 };
 
 // What sysfs says about the USB device the tty `name` (ttyUSB0) hangs off; Vendor is empty when
-// it hangs off none. The device's own strings come with control characters, tabs and markup
-// characters replaced by '?', so they cannot disturb a terminal, a record line or a tooltip.
+// it hangs off none. The device's own strings come as the device gave them (their first line):
+// they may hold any byte, so they are shown and recorded escaped (ShownText.h).
 TUsbFacts UsbFactsOf(const std::string &name, const std::string &root = {});
 
+// Every name here is the bytes the system gave (a link name may hold any byte but '/').
 struct TUsbAdapter {
     // The stable name: its /dev/serial/by-id/ link, or where it has none (no udev, udev not done
     // yet, two adapters without serial numbers sharing one link), its USB identity.

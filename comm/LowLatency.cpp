@@ -4,14 +4,22 @@
 #include <linux/tty_flags.h>
 #include <sys/ioctl.h>
 
+TSerialDriverCalls SerialDriverCallsThrough(TIoctl ioctl) {
+    return {[ioctl](int fd, serial_struct &record) {
+                return ioctl(fd, TIOCGSERIAL, &record) == 0 ? 0 : errno;
+            },
+            [ioctl](int fd, const serial_struct &record) {
+                // The driver only reads the record it is given.
+                serial_struct copy = record;
+                return ioctl(fd, TIOCSSERIAL, &copy) == 0 ? 0 : errno;
+            }};
+}
+
 const TSerialDriverCalls &RealSerialDriverCalls() {
-    static const TSerialDriverCalls calls{
-        [](int fd, serial_struct &record) {
-            return ::ioctl(fd, TIOCGSERIAL, &record) == 0 ? 0 : errno;
-        },
-        [](int fd, const serial_struct &record) {
-            return ::ioctl(fd, TIOCSSERIAL, &record) == 0 ? 0 : errno;
-        }};
+    static const TSerialDriverCalls calls =
+        SerialDriverCallsThrough([](int fd, unsigned long request, void *argument) {
+            return ::ioctl(fd, request, argument);
+        });
     return calls;
 }
 

@@ -13,6 +13,11 @@ struct TSerialDriverCalls {
 };
 const TSerialDriverCalls &RealSerialDriverCalls();
 
+// The calls above made through `ioctl` (-1 and errno on failure, as ::ioctl): the requests they
+// make can be checked where no serial driver answers them (a pseudo-terminal refuses the first).
+using TIoctl = std::function<int(int fd, unsigned long request, void *argument)>;
+TSerialDriverCalls SerialDriverCallsThrough(TIoctl ioctl);
+
 enum class TLowLatency {
     On,           // on, and read back as on
     NotSupported, // the driver refused (ENOTTY on a pseudo-terminal): `err` says why

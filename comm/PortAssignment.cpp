@@ -3,7 +3,9 @@
 #include "ComPorts.h"
 #include "CommLog.h"
 #include "FileText.h"
+#include "LineFile.h"
 #include "ProgramFolder.h"
+#include "ShownText.h"
 #include "TtyFacts.h"
 #include "UsbAdapters.h"
 
@@ -14,8 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -40,22 +41,53 @@ std::string LinkIn(const QString &folder, int portNo) {
     return Encoded(folder) + ComPortName(portNo);
 }
 
-std::vector<TAssigned> ReadRecord(const std::string &file) {
-    std::vector<TAssigned> record;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string name;
-        TAssigned entry;
-        if (std::getline(fields, name, '\t') && std::getline(fields, entry.Identity, '\t') &&
-            std::getline(fields, entry.Target)) {
-            entry.PortNo = ComPortNumber(name);
-            if (IsComPort(entry.PortNo))
-                record.push_back(entry);
-        }
+// The record holds a line per number; a hand-edited one may hold a few more.
+constexpr int RecordLineLimit = 64;
+
+// One line of the record, its names unescaped (a name may hold tabs and line ends, so they are
+// written escaped); nothing for a line this program did not write.
+std::optional<TAssigned> RecordLine(const std::string &line) {
+    const std::size_t first = line.find('\t');
+    const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+    if (second == std::string::npos || line.find('\t', second + 1) != std::string::npos)
+        return std::nullopt;
+    const auto identity = Unescaped(std::string_view(line).substr(first + 1, second - first - 1));
+    const auto target = Unescaped(std::string_view(line).substr(second + 1));
+    const int portNo = ComPortNumber(std::string_view(line).substr(0, first));
+    if (!identity || !target || !IsComPort(portNo))
+        return std::nullopt;
+    return TAssigned{portNo, *identity, *target};
+}
+
+// The record, read as the settings are: a regular file only, never waited on, bounded. No
+// record yet is an empty one; one that cannot be read is nothing, with `err` saying why (EISDIR
+// or ENODEV: no regular file; EFBIG: too long), for it must not be taken for empty: the numbers
+// it names would be lost, or reach another adapter.
+std::optional<std::vector<TAssigned>> ReadRecord(const std::string &file, int &err) {
+    err = 0;
+    LineFileError error;
+    const auto lines = ReadLines(file, RecordLineLimit + 1, &error);
+    if (!lines && error.Errno == ENOENT)
+        return std::vector<TAssigned>{};
+    if (!lines || lines->size() > std::size_t{RecordLineLimit}) {
+        err = lines ? EFBIG : error.Errno;
+        return std::nullopt;
     }
+    std::vector<TAssigned> record;
+    for (const std::string &line : *lines)
+        if (const std::optional<TAssigned> entry = RecordLine(line))
+            record.push_back(*entry);
     return record;
+}
+
+// Why the record cannot be read, and what follows, for the user.
+std::string RecordRefusal(const std::string &file, int err) {
+    const std::string why = err == EISDIR || err == ENODEV ? "it is not a regular file"
+                            : err == EFBIG ? "it is far longer than a record of COM numbers"
+                                           : std::strerror(err);
+    return "cannot read " + Escaped(file) + ": " + why +
+           ". No COM number is given automatically until it is a readable regular file again, or "
+           "removed; the links stay as they are.";
 }
 
 // Written beside the old record and renamed over it: a failure keeps the old one. The new file
@@ -63,7 +95,8 @@ std::vector<TAssigned> ReadRecord(const std::string &file) {
 int WriteRecord(const std::string &file, const std::vector<TAssigned> &record) {
     std::string text;
     for (const TAssigned &entry : record)
-        text += ComPortName(entry.PortNo) + '\t' + entry.Identity + '\t' + entry.Target + '\n';
+        text += ComPortName(entry.PortNo) + '\t' + Escaped(entry.Identity) + '\t' +
+                Escaped(entry.Target) + '\n';
     const std::string temporary = file + ".new";
     ::unlink(temporary.c_str());
     const int fd =
@@ -120,9 +153,17 @@ private:
     int err_ = 0;
 };
 
+// Whether two paths reach the same device or file: device nodes by the device's numbers (the
+// node udev makes anew at each plug-in is another file for the same device), other files by
+// their inode. (std::filesystem::equivalent refuses to compare two devices.)
 bool SameFile(const std::string &a, const std::string &b) {
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0)
+        return false;
+    if (S_ISCHR(first.st_mode) || S_ISCHR(second.st_mode))
+        return S_ISCHR(first.st_mode) && S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 // Where assignments are made: beside a Pelgra.ini the program may write (portable use, the demo,
@@ -230,9 +271,17 @@ bool NeedsWork(const std::vector<TUsbAdapter> &adapters, std::vector<TAssigned> 
 }
 
 void Note(const char *what, const std::string &path, int err) {
-    qCInfo(lcComm).noquote() << "port assignment:" << what << QString::fromStdString(path) << ":"
-                             << QString::fromLocal8Bit(std::strerror(err))
+    qCInfo(lcComm).noquote() << "port assignment:" << what << QString::fromStdString(Escaped(path))
+                             << ":" << QString::fromLocal8Bit(std::strerror(err))
                              << "(the ports stay as they are)";
+}
+
+// The names of `adapters`, escaped, for a note.
+QString Names(const std::vector<const TUsbAdapter *> &adapters) {
+    std::string names;
+    for (const TUsbAdapter *adapter : adapters)
+        names += (names.empty() ? "" : ", ") + Escaped(adapter->Identity);
+    return QString::fromStdString(names);
 }
 
 // Moves the link of assignment `entry` to `target` (and the adapter's current name); false, with
@@ -265,14 +314,14 @@ std::vector<std::string> AssignLocked(const std::vector<TUsbAdapter> &adapters,
     for (const TUsbAdapter &adapter : adapters)
         if (TAssigned *moved = MovedAssignment(adapter, record, folder))
             changed = Repoint(*moved, adapter.Identity, adapter.Target, folder) || changed;
+    std::vector<const TUsbAdapter *> left; // no number was free for them
     for (const TUsbAdapter &adapter : adapters) {
         if (HasNumber(adapter, record, folder))
             continue;
-        const int n = FreeNumber(root);
+        const int n = left.empty() ? FreeNumber(root) : 0;
         if (n == 0) {
-            qCInfo(lcComm).noquote() << "port assignment: no COM number is free for"
-                                     << QString::fromStdString(adapter.Identity);
-            break;
+            left.push_back(&adapter);
+            continue;
         }
         const std::string link = LinkIn(folder, n);
         if (::symlink(adapter.Target.c_str(), link.c_str()) != 0) {
@@ -280,13 +329,18 @@ std::vector<std::string> AssignLocked(const std::vector<TUsbAdapter> &adapters,
             break;
         }
         qCDebug(lcComm).noquote() << "port assignment:" << QString::fromStdString(ComPortName(n))
-                                  << "given to" << QString::fromStdString(adapter.Identity);
+                                  << "given to" << Names({&adapter});
         // Older lines for this number (a link since removed) say nothing any more.
         std::erase_if(record, [n](const TAssigned &entry) { return entry.PortNo == n; });
         record.push_back({n, adapter.Identity, adapter.Target});
         made.push_back(link);
         changed = true;
     }
+    if (!left.empty())
+        qCInfo(lcComm).noquote()
+            << "port assignment: no COM number is free for" << Names(left)
+            << "(unplug an adapter no longer used and take its number back with `dravin-cli ports "
+               "--unbind COMn`)";
     return made;
 }
 
@@ -314,8 +368,14 @@ void AssignComNumbers(const std::string &root) {
         return;
     }
     const std::string recordFile = Encoded(folder) + AssignedPortsFile;
-    std::vector<TAssigned> record = ReadRecord(recordFile);
-    if (!NeedsWork(adapters, record, folder))
+    int err = 0;
+    std::optional<std::vector<TAssigned>> record = ReadRecord(recordFile, err);
+    if (!record) {
+        qCInfo(lcComm).noquote() << "port assignment:"
+                                 << QString::fromStdString(RecordRefusal(recordFile, err));
+        return;
+    }
+    if (!NeedsWork(adapters, *record, folder))
         return; // the common case: nothing to write, no lock taken
     std::error_code made;
     fs::create_directories(Encoded(folder), made);
@@ -329,14 +389,19 @@ void AssignComNumbers(const std::string &root) {
         return;
     }
     // Read again under the lock: another program may have assigned meanwhile.
-    record = ReadRecord(recordFile);
+    record = ReadRecord(recordFile, err);
+    if (!record) {
+        qCInfo(lcComm).noquote() << "port assignment:"
+                                 << QString::fromStdString(RecordRefusal(recordFile, err));
+        return;
+    }
     bool changed = false;
-    const std::vector<std::string> links = AssignLocked(adapters, record, folder, root, changed);
+    const std::vector<std::string> links = AssignLocked(adapters, *record, folder, root, changed);
     if (!changed)
         return;
     // Lines whose link was removed or changed by hand say nothing any more.
-    std::erase_if(record, [&](const TAssigned &entry) { return !StillOurs(entry, folder); });
-    if (const int err = WriteRecord(recordFile, record); err != 0) {
+    std::erase_if(*record, [&](const TAssigned &entry) { return !StillOurs(entry, folder); });
+    if (const int err = WriteRecord(recordFile, *record); err != 0) {
         // Unrecorded, they would pass for links made by hand: take them back.
         for (const std::string &link : links)
             ::unlink(link.c_str());
@@ -347,11 +412,20 @@ void AssignComNumbers(const std::string &root) {
 std::set<int> AutomaticPorts() {
     const QString folder = AssignmentFolder();
     std::set<int> ports;
-    if (folder.isEmpty())
-        return ports;
-    const std::vector<TAssigned> record = ReadRecord(Encoded(folder) + AssignedPortsFile);
-    for (int n = 1; n <= ComPortCount; ++n)
-        if (AssignmentOf(record, n, folder))
+    int err = 0;
+    const auto record =
+        folder.isEmpty() ? std::nullopt : ReadRecord(Encoded(folder) + AssignedPortsFile, err);
+    for (int n = 1; record && n <= ComPortCount; ++n)
+        if (AssignmentOf(*record, n, folder))
             ports.insert(n);
     return ports;
+}
+
+std::string AssignmentRecordRefusal() {
+    const QString folder = AssignmentFolder();
+    if (folder.isEmpty())
+        return {};
+    const std::string file = Encoded(folder) + AssignedPortsFile;
+    int err = 0;
+    return ReadRecord(file, err) ? std::string() : RecordRefusal(file, err);
 }

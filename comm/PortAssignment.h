@@ -14,13 +14,19 @@
 inline constexpr const char *AssignedPortsFile = "AssignedPorts.txt";
 
 // Gives every adapter present that has no COM number yet the lowest free one. Safe to run from
-// two programs at once (the folder is locked meanwhile). A folder that cannot be
-// written, or no number left, leaves the ports as they are, with a note under dravin.comm.
-// `root` stands in for "/" in the tests.
+// two programs at once (the folder is locked meanwhile). A folder that cannot be written, a
+// record that cannot be read (see AssignmentRecordRefusal), or no number left, leaves the ports
+// as they are, with a note under dravin.comm naming what was refused or every adapter left
+// without a number. `root` stands in for "/" in the tests.
 void AssignComNumbers(const std::string &root = {});
 
-// The numbers whose links the assignment made (and nobody has changed since).
+// The numbers whose links the assignment made (and nobody has changed since); none while the
+// record cannot be read.
 std::set<int> AutomaticPorts();
+
+// Why the record of the numbers given cannot be read (it is no regular file, or far too long),
+// naming it and what follows, for the user; empty when it can be, or there is none yet.
+std::string AssignmentRecordRefusal();
 inline bool IsAssignedAutomatically(int portNo) {
     return AutomaticPorts().count(portNo) != 0;
 }

@@ -4,6 +4,7 @@
 #include "FileText.h"
 #include "PortAssignment.h"
 #include "PortDiagnosis.h"
+#include "ShownText.h"
 #include "TtyFacts.h"
 #include "UsbAdapters.h"
 
@@ -29,19 +30,21 @@ std::string LatencyText(const std::string &path) {
     }
 }
 
+// Holders are named by their process names, which their programs chose.
 std::string StateText(const TPortDiagnosis &diagnosis) {
-    return diagnosis.Holders.empty() ? diagnosis.Word : diagnosis.Word + ": " + diagnosis.Holders;
+    return diagnosis.Holders.empty() ? diagnosis.Word
+                                     : diagnosis.Word + ": " + Escaped(diagnosis.Holders);
 }
 
 } // namespace
 
 TPortFacts DeviceFacts(const std::string &path) {
     TPortFacts facts;
-    facts.Path = path;
+    facts.Path = Escaped(path);
     const std::string target = LinkTargetOf(path);
-    facts.Device = target.empty() ? path : target;
+    facts.Device = Escaped(target.empty() ? path : target);
     if (const std::string name = TtyNameOf(path); !name.empty())
-        facts.Product = UsbFactsOf(name).Product;
+        facts.Product = Escaped(UsbFactsOf(name).Product);
     facts.State = StateText(DiagnosePort(path));
     facts.Latency = LatencyText(path);
     return facts;

@@ -1,6 +1,7 @@
 // What stands behind a COM number, told without opening it, for the window's port list and
 // `dravin-cli ports` alike: the device, the adapter's product name, whether it is free (or who
-// holds it), its driver's latency, and whether the number was given automatically.
+// holds it), its driver's latency, and whether the number was given automatically. Every name in
+// it comes escaped (ShownText.h), ready to be shown: the system's names may hold any byte.
 #pragma once
 
 #include <string>

@@ -53,6 +53,9 @@ protected:
     }
 
     // A COMn entry that is no terminal: the port fails to open without touching real devices.
+    // A regular file is enough here, unlike where devices are compared or told apart (port
+    // assignment, diagnosis): all the window needs is an open that fails, and any non-tty gives
+    // the same refusal a device without a serial driver would.
     void BlockPort(int n) const { WriteFile(QStringLiteral("COM%1").arg(n), QByteArray()); }
 
     TForm1 &Start() {

@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +108,7 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     ASSERT_TRUE(GiveToSerialGroup(free.SlavePath(), 0660));
     ::close(::open((folder + "/plain").c_str(), O_CREAT | O_WRONLY, 0644));
     dir.Link("COM1", folder + "/unplugged");
+    dir.Link("COM2", folder + "/usb-\x1b[2K\rCOM5 free\n");
 
     const struct {
         std::string path;
@@ -116,6 +119,12 @@ TEST(PortDiagnosis, EachCauseIsNamedWithWhatToDo) {
     } rows[] = {
         {folder + "/none", 0, TPortState::Missing, "missing", {"does not exist", "plugged in"}},
         {folder + "/COM1", 0, TPortState::Missing, "missing", {"it is a link to", "unplugged"}},
+        // A name its maker chose is shown escaped.
+        {folder + "/COM2",
+         0,
+         TPortState::Missing,
+         "missing",
+         {"/usb-\\x1B[2K\\x0DCOM5 free\\x0A, which"}},
         {folder + "/plain", 0, TPortState::NotSerial, "not a serial device", {"/dev/serial/by-id"}},
         {free.SlavePath(), 0, TPortState::Ok, "free", {}},
         {held.SlavePath(), 0, TPortState::Busy, "busy", {"in use by", "sleep (PID"}},
@@ -222,9 +231,9 @@ TEST(PortDiagnosis, AnAdapterWithoutItsTtyPointsAtBrltty) {
 }
 
 // The diagnosis of `path`, checking that making it opened nothing.
-TPortDiagnosis DiagnosedUnopened(const std::string &path) {
+TPortDiagnosis DiagnosedUnopened(const std::string &path, const std::string &root = {}) {
     TOpenWatch watch(path);
-    const TPortDiagnosis d = DiagnosePort(path);
+    const TPortDiagnosis d = DiagnosePort(path, 0, root);
     EXPECT_EQ(watch.Opens(), 0) << path << " was opened to tell its state";
     return d;
 }
@@ -267,4 +276,39 @@ TEST(PortDiagnosis, LookingAtAPortNeverOpensIt) {
               0);
     holder.kill();
     holder.waitForFinished();
+}
+
+TEST(PortDiagnosis, ASerialDriversNodeIsToldWithoutOpeningIt) {
+    // Nodes with the numbers of the built-in ports' driver and of the USB serial driver, under a
+    // root whose kernel tables name those drivers: the branches only a real serial port meets.
+    const TTempFolder root;
+    const auto write = [&](const std::string &path, const std::string &text) {
+        std::filesystem::create_directories((root.Path() / path).parent_path());
+        std::ofstream(root.Path() / path) << text;
+    };
+    write("proc/tty/drivers", "serial               /dev/ttyS       4 64-111 serial\n"
+                              "usbserial            /dev/ttyUSB   188 0-511 serial\n");
+    write("sys/class/tty/ttyS0/type", "0\n"); // a node without a UART
+    write("sys/class/tty/ttyS1/type", "4\n"); // a 16550A
+    std::filesystem::create_directories(root.Path() / "dev");
+    const struct {
+        const char *name;
+        unsigned major, minor;
+        TPortState state;
+        const char *says;
+    } rows[] = {
+        {"ttyS0", 4, 64, TPortState::Missing, "no such port is fitted"},
+        {"ttyS1", 4, 65, TPortState::Ok, ""},
+        // A USB serial port has no UART type in sysfs: that is no missing UART.
+        {"ttyUSB0", 188, 0, TPortState::Ok, ""},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string node = root.Path("dev/" + std::string(r.name));
+        if (::mknod(node.c_str(), S_IFCHR | 0600, makedev(r.major, r.minor)) != 0)
+            GTEST_SKIP() << "making device nodes needs CAP_MKNOD (run as root)";
+        const TPortDiagnosis d = DiagnosedUnopened(node, root.Path().string());
+        EXPECT_EQ(d.State, r.state) << d.Detail;
+        EXPECT_TRUE(Has(d.Detail, r.says)) << d.Detail;
+    }
 }

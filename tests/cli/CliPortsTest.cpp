@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // The program folder made read-only by a read-only bind mount over itself (root only).
@@ -162,4 +164,29 @@ TEST_F(CliPorts, TheListOpensNoPortAndTellsEachOnesLatency) {
                            QRegularExpression::MultilineOption)))
         << listed.toStdString();
     EXPECT_EQ(watch.Opens(), 0) << "the simulated servo's port was opened";
+}
+
+TEST_F(CliPorts, NamesAreShownEscapedAndARecordThatIsNoFileIsSaid) {
+    // A link whose name was crafted to clear the line and print a COM5 line of its own.
+    const QByteArray crafted = "/dev/serial/by-id/usb-x\x1b[2K\rCOM5  /dev/ttyS4  free\n\xe9";
+    ASSERT_EQ(
+        ::symlink(crafted.constData(), QFile::encodeName(folder.filePath("prog/COM3")).constData()),
+        0);
+    // The record of the numbers given, beside a settings file, as a pipe nobody writes.
+    QFile(folder.filePath("prog/Pelgra.ini")).open(QIODevice::WriteOnly);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(folder.filePath("prog/AssignedPorts.txt")).constData(), 0600),
+        0);
+    const TRun run = Ports({"ports"});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QByteArray out = run.out;
+    EXPECT_FALSE(out.contains('\x1b') || out.contains('\r')) << out.toStdString();
+    EXPECT_TRUE(out.contains("usb-x\\x1B[2K\\x0DCOM5  /dev/ttyS4  free\\x0A\\xE9 "))
+        << out.toStdString();
+    int com5Lines = 0;
+    for (const QByteArray &line : out.split('\n'))
+        com5Lines += line.startsWith("COM5 ") ? 1 : 0;
+    EXPECT_EQ(com5Lines, 1) << out.toStdString();
+    EXPECT_TRUE(run.err.contains("AssignedPorts.txt: it is not a regular file"))
+        << run.err.toStdString();
 }

@@ -9,6 +9,7 @@
 #include <linux/tty_flags.h>
 #include <memory>
 #include <string>
+#include <sys/ioctl.h>
 #include <vector>
 
 namespace {
@@ -102,6 +103,57 @@ TEST(LowLatency, AskedOnceLeavingEveryOtherFieldAndEveryRefusalKnown) {
             EXPECT_EQ(driver.Written.baud_base, 3000000);
             EXPECT_EQ(driver.Written.xmit_fifo_size, 64);
         }
+    }
+}
+
+TEST(LowLatency, TheDriverIsReadWrittenAndReadBackWithItsOwnRequests) {
+    // A driver below the real calls, recording the requests: no serial driver is at hand, and a
+    // pseudo-terminal refuses the first request.
+    const struct {
+        const char *name;
+        int setFails;
+        TLowLatency outcome;
+        std::vector<unsigned long> requests;
+        unsigned flagsAfter;
+    } rows[] = {
+        {"taken",
+         0,
+         TLowLatency::On,
+         {TIOCGSERIAL, TIOCSSERIAL, TIOCGSERIAL},
+         ASYNC_SPD_HI | ASYNC_LOW_LATENCY},
+        {"the change refused",
+         EPERM,
+         TLowLatency::NotSupported,
+         {TIOCGSERIAL, TIOCSSERIAL},
+         ASYNC_SPD_HI},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        serial_struct driver{};
+        driver.flags = ASYNC_SPD_HI;
+        driver.baud_base = 3000000;
+        std::vector<unsigned long> requests;
+        const TIoctl ioctl = [&](int fd, unsigned long request, void *argument) {
+            EXPECT_EQ(fd, 7);
+            requests.push_back(request);
+            auto *record = static_cast<serial_struct *>(argument);
+            if (request == TIOCGSERIAL) {
+                *record = driver;
+                return 0;
+            }
+            if (request == TIOCSSERIAL && r.setFails == 0) {
+                driver = *record;
+                return 0;
+            }
+            errno = request == TIOCSSERIAL ? r.setFails : ENOTTY;
+            return -1;
+        };
+        int err = -1;
+        EXPECT_EQ(RequestLowLatency(7, err, SerialDriverCallsThrough(ioctl)), r.outcome);
+        EXPECT_EQ(err, r.setFails);
+        EXPECT_EQ(requests, r.requests);
+        EXPECT_EQ(driver.flags, r.flagsAfter);
+        EXPECT_EQ(driver.baud_base, 3000000);
     }
 }
 

@@ -1,4 +1,5 @@
-// COM numbers given to USB serial adapters, on a fake /dev and sysfs: the lowest free number, a
+// COM numbers given to USB serial adapters, on a fake /dev and sysfs whose nodes are character
+// devices with a USB serial driver's numbers, as the product meets them: the lowest free number, a
 // real UART's number skipped, links made by hand kept, the same adapter in another socket keeping
 // its number, the next adapter the next number, two programs at once, a folder that cannot be
 // written.
@@ -8,11 +9,18 @@
 #include "LogCapture.h"
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -39,7 +47,11 @@ public:
         Write(usb / "serial", serial);
         fs::create_directories(root_.Path() / "sys/class/tty" / tty);
         fs::create_symlink(device, root_.Path() / "sys/class/tty" / tty / "device");
-        Write(root_.Path() / "dev" / tty, "");
+        // A regular file would hide what only device nodes do: two paths to one device are told
+        // apart by the device's numbers alone.
+        const std::string node = Dev(tty);
+        fs::create_directories(root_.Path() / "dev");
+        ASSERT_EQ(::mknod(node.c_str(), S_IFCHR | 0600, DeviceNumberOf(tty)), 0) << node;
         if (byId_ && udevDone)
             LinkById(serial, tty);
     }
@@ -70,7 +82,20 @@ public:
     }
     std::string Dev(const std::string &tty) const { return (root_.Path() / "dev" / tty).string(); }
 
+    // Whether this user may make device nodes (CAP_MKNOD): the tests need them.
+    static bool NodesCanBeMade() {
+        const TTempFolder probe;
+        return ::mknod(probe.Path("node").c_str(), S_IFCHR | 0600, makedev(188, 0)) == 0;
+    }
+
 private:
+    // The usbserial driver's numbers for ttyUSBn, the cdc-acm driver's for ttyACMn.
+    static dev_t DeviceNumberOf(const std::string &tty) {
+        const std::size_t digits = tty.find_first_of("0123456789");
+        const unsigned minor = static_cast<unsigned>(std::stoul(tty.substr(digits)));
+        return makedev(tty.rfind("ttyACM", 0) == 0 ? 166 : 188, minor);
+    }
+
     static void Write(const fs::path &file, const std::string &text) {
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text << "\n";
@@ -84,11 +109,16 @@ class PortAssignment : public ::testing::Test {
 protected:
     // Assignments go beside a settings file the program may write (portable use).
     PortAssignment() { std::ofstream(folder.Path("Pelgra.ini")) << ""; }
+    void SetUp() override {
+        if (!TAdapterWorld::NodesCanBeMade())
+            GTEST_SKIP() << "making device nodes needs CAP_MKNOD (run as root)";
+    }
 
     // What COMn's link in the program folder points at; empty when there is none.
-    std::string LinkOf(int n) const {
+    std::string LinkOf(int n) const { return LinkOf(folder, n); }
+    static std::string LinkOf(const TCommFolder &in, int n) {
         std::error_code ec;
-        const fs::path target = fs::read_symlink(folder.Path(ComPortName(n)), ec);
+        const fs::path target = fs::read_symlink(in.Path(ComPortName(n)), ec);
         return ec ? std::string() : target.string();
     }
     // The device COMn reaches now.
@@ -196,7 +226,7 @@ TEST_F(PortAssignment, TwoProgramsAssigningAtOnceNeverShareANumber) {
         std::ofstream(shared.Path("Pelgra.ini")) << "";
         TAdapterWorld first, second;
         first.Plug("A1", "ttyUSB0");
-        second.Plug("B2", "ttyUSB0");
+        second.Plug("B2", "ttyUSB1");
         std::atomic<int> ready = 0;
         const auto assign = [&](const TAdapterWorld &world) {
             ++ready;
@@ -241,6 +271,166 @@ TEST_F(PortAssignment, AFolderThatCannotBeWrittenLeavesThePortsAsTheyAreWithANot
     qputenv("XDG_CONFIG_HOME", config);
     for (int n = 1; n <= ComPortCount; ++n)
         EXPECT_EQ(LinkOf(n), "");
+}
+
+TEST_F(PortAssignment, TheLastFreeNumberIsGivenAndEveryAdapterLeftWithoutOneIsNamed) {
+    const struct {
+        const char *name;
+        int handLinked; // COM1 to this are linked by hand
+        bool uart;      // a UART stands behind /dev/ttyS0, so COM1 is taken
+        int adapters;
+        int firstGiven; // the number the first adapter gets
+        int left;       // the adapters no number is left for
+    } rows[] = {
+        {"COM1 to COM7 taken", 7, false, 1, 8, 0},
+        {"all eight taken", 8, false, 1, 0, 1},
+        {"twelve adapters, COM1 a UART", 0, true, 12, 2, 5},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TCommFolder numbers;
+        std::ofstream(numbers.Path("Pelgra.ini")) << "";
+        for (int n = 1; n <= r.handLinked; ++n)
+            numbers.Link(n, "/dev/null");
+        TAdapterWorld world;
+        world.BuiltIn(0, r.uart);
+        std::vector<std::string> serials; // in the order of their by-id links
+        for (int i = 0; i < r.adapters; ++i) {
+            serials.push_back(std::string("A") + char('a' + i));
+            world.Plug(serials.back(), "ttyUSB" + std::to_string(i));
+        }
+        TLogCapture log("dravin.comm", "");
+        AssignComNumbers(world.Root());
+        const int given = r.adapters - r.left;
+        for (int n = 1; n <= ComPortCount; ++n) {
+            const int adapter = n - r.firstGiven;
+            const std::string expected = n <= r.handLinked ? "/dev/null"
+                                         : r.firstGiven != 0 && adapter >= 0 && adapter < given
+                                             ? world.ById(serials[std::size_t(adapter)])
+                                             : "";
+            EXPECT_EQ(LinkOf(numbers, n), expected) << "COM" << n;
+        }
+        std::vector<std::string> notes;
+        for (const std::string &line : log.Lines())
+            if (line.find("no COM number is free") != std::string::npos)
+                notes.push_back(line);
+        ASSERT_EQ(notes.size(), r.left == 0 ? 0u : 1u);
+        for (int i = 0; i < r.adapters; ++i) {
+            const bool named =
+                !notes.empty() &&
+                notes[0].find(world.ById(serials[std::size_t(i)])) != std::string::npos;
+            EXPECT_EQ(named, i >= given) << serials[std::size_t(i)];
+        }
+    }
+}
+
+TEST_F(PortAssignment, AnAdapterLinkedByHandToItsDeviceNodeGetsNoSecondNumber) {
+    // `dravin-cli ports --bind COM5 /dev/ttyUSB0`, while udev also named the adapter by-id.
+    TAdapterWorld world;
+    world.Plug("A1", "ttyUSB0");
+    folder.Link(5, world.Dev("ttyUSB0"));
+    AssignComNumbers(world.Root());
+    for (int n = 1; n <= ComPortCount; ++n)
+        EXPECT_EQ(LinkOf(n), n == 5 ? world.Dev("ttyUSB0") : "") << "COM" << n;
+}
+
+TEST_F(PortAssignment, NamesWithTabsEscapesAndLineEndsKeepTheRecordWhole) {
+    // A serial number, and so a by-id link name, that a crafted device chose.
+    const std::string odd = "A1\t\x1b[2K\nCOM5 \\x41";
+    for (const bool byId : {true, false}) {
+        SCOPED_TRACE(byId ? "known by its by-id link" : "known by its serial number");
+        TCommFolder numbers;
+        std::ofstream(numbers.Path("Pelgra.ini")) << "";
+        TAdapterWorld world(byId);
+        world.Plug(odd, "ttyUSB0");
+        AssignComNumbers(world.Root());
+        EXPECT_EQ(LinkOf(numbers, 1), byId ? world.ById(odd) : world.Dev("ttyUSB0"));
+        // The record is read back and written again for the next adapter...
+        world.Plug("B2", "ttyUSB1");
+        AssignComNumbers(world.Root());
+        EXPECT_EQ(LinkOf(numbers, 2), byId ? world.ById("B2") : world.Dev("ttyUSB1"));
+        // ...and still knows the first one when it comes back in another socket.
+        world.Unplug(odd, "ttyUSB0");
+        world.Plug(odd, "ttyUSB2");
+        AssignComNumbers(world.Root());
+        std::error_code ec;
+        EXPECT_EQ(fs::canonical(ComPortPath(1), ec).string(), world.Dev("ttyUSB2"));
+        EXPECT_EQ(AutomaticPorts(), (std::set<int>{1, 2}));
+        EXPECT_EQ(LinkOf(numbers, 3), "") << "no second number";
+    }
+}
+
+TEST_F(PortAssignment, ARecordThatIsNoRegularFileIsRefusedUnreadAndThePortsStay) {
+    TAdapterWorld world;
+    world.Plug("A1", "ttyUSB0");
+    AssignComNumbers(world.Root());
+    ASSERT_EQ(LinkOf(1), world.ById("A1"));
+    world.Plug("B2", "ttyUSB1");
+    const std::string record = folder.Path("AssignedPorts.txt");
+    // A device node of our own with /dev/zero's numbers, so that a fault cannot touch /dev.
+    const std::string zero = folder.Path("zero");
+    ASSERT_EQ(::mknod(zero.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0);
+    const struct {
+        const char *name;
+        std::function<bool()> make;
+        const char *cause;
+        bool watched; // never opened
+    } rows[] = {
+        {"pipe", [&] { return ::mkfifo(record.c_str(), 0600) == 0; }, "not a regular file", true},
+        {"link to a device", [&] { return ::symlink(zero.c_str(), record.c_str()) == 0; },
+         "not a regular file", false},
+        {"folder", [&] { return ::mkdir(record.c_str(), 0700) == 0; }, "not a regular file", false},
+        {"sparse 1 GiB",
+         [&] {
+             std::ofstream(record) << "COM1\t";
+             return ::truncate(record.c_str(), off_t{1} << 30) == 0;
+         },
+         "far longer", false},
+        {"a thousand lines",
+         [&] {
+             std::ofstream(record) << std::string(1000, '\n');
+             return true;
+         },
+         "far longer", false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove_all(record);
+        ASSERT_TRUE(r.make());
+        TOpenWatch opens(r.watched ? record : zero);
+        // In a child, bounded in time and memory: a fault here hangs or eats gigabytes.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(5);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) // their shadow is data
+            const rlimit memory{rlim_t{1} << 30, rlim_t{1} << 30};
+            ::setrlimit(RLIMIT_DATA, &memory);
+#endif
+            TLogCapture log("dravin.comm", "");
+            AssignComNumbers(world.Root());
+            const std::vector<std::string> notes = log.Lines();
+            const std::string refusal = AssignmentRecordRefusal();
+            const bool told = notes.size() == 1 && notes[0].find(record) != std::string::npos &&
+                              notes[0].find(r.cause) != std::string::npos &&
+                              refusal.find(record) != std::string::npos &&
+                              refusal.find(r.cause) != std::string::npos;
+            if (!told)
+                std::fprintf(stderr, "note: %s\nrefusal: %s\n",
+                             notes.empty() ? "" : notes[0].c_str(), refusal.c_str());
+            ::_exit(told && AutomaticPorts().empty() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                    : "exit " + std::to_string(WEXITSTATUS(status)));
+        EXPECT_EQ(opens.Opens(), 0) << "opened";
+        EXPECT_EQ(LinkOf(1), world.ById("A1"));
+        EXPECT_EQ(LinkOf(2), "") << "no number is given without the record";
+    }
+    fs::remove_all(record);
+    AssignComNumbers(world.Root());
+    EXPECT_EQ(LinkOf(2), world.ById("B2")) << "a regular record again";
 }
 
 } // namespace

@@ -13,15 +13,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
-// "maker product [vendor:product] serial S" of the USB device a tty hangs off; empty otherwise.
+// "maker product [vendor:product] serial S" of the USB device a tty hangs off, escaped (the
+// device chose these strings); empty otherwise.
 std::string UsbDescription(const std::string &ttyName) {
     const TUsbFacts usb = UsbFactsOf(ttyName);
     if (usb.Vendor.empty())
@@ -29,9 +35,19 @@ std::string UsbDescription(const std::string &ttyName) {
     std::string text;
     for (const std::string &part : {usb.Manufacturer, usb.Product})
         if (!part.empty())
-            text += part + " ";
-    text += "[" + usb.Vendor + ":" + usb.ProductId + "]";
-    return usb.Serial.empty() ? text : text + " serial " + usb.Serial;
+            text += Escaped(part) + " ";
+    text += "[" + Escaped(usb.Vendor) + ":" + Escaped(usb.ProductId) + "]";
+    return usb.Serial.empty() ? text : text + " serial " + Escaped(usb.Serial);
+}
+
+// The stable names of the adapters present, as the system spells them (any byte but '/').
+std::vector<fs::path> ByIdLinks() {
+    std::vector<fs::path> links;
+    std::error_code ec;
+    for (const fs::directory_entry &entry : fs::directory_iterator("/dev/serial/by-id", ec))
+        links.push_back(entry.path());
+    std::sort(links.begin(), links.end());
+    return links;
 }
 
 // "free, latency timer 16 ms": the state, then the latency where there is a serial line.
@@ -114,6 +130,8 @@ int RunPorts(const TCliOptions &options) {
     if (!options.Bind.isEmpty() || !options.Unbind.isEmpty())
         return Bind(options);
     AssignComNumbers(); // an adapter plugged in for the first time is listed under its number
+    if (const std::string refusal = AssignmentRecordRefusal(); !refusal.empty())
+        std::fprintf(stderr, "dravin-cli: ports: %s\n", refusal.c_str());
     for (const TPortFacts &facts : AllPortFacts()) {
         const std::string where =
             facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device;
@@ -126,20 +144,21 @@ int RunPorts(const TCliOptions &options) {
     }
     std::printf("\nSerial devices present:\n");
     int found = 0;
-    const QDir byId(QStringLiteral("/dev/serial/by-id"));
-    for (const QFileInfo &link :
-         byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
-        const QString target = link.canonicalFilePath();
-        std::printf("%s -> %s  %s  %s\n", qPrintable(link.absoluteFilePath()), qPrintable(target),
-                    StateAndLatency(DeviceFacts(target.toStdString())).c_str(),
-                    UsbDescription(QFileInfo(target).fileName().toStdString()).c_str());
+    for (const fs::path &link : ByIdLinks()) {
+        std::error_code gone; // a link left behind by an adapter being unplugged names nothing
+        const fs::path target = fs::canonical(link, gone);
+        std::printf("%s -> %s  %s  %s\n", Escaped(link.string()).c_str(),
+                    Escaped(target.string()).c_str(),
+                    StateAndLatency(DeviceFacts(target.string())).c_str(),
+                    UsbDescription(target.filename().string()).c_str());
         ++found;
     }
     const QDir dev(QStringLiteral("/dev"));
     for (const QFileInfo &node :
          dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
-        std::printf("%s  %s  %s\n", qPrintable(node.absoluteFilePath()),
-                    StateAndLatency(DeviceFacts(node.absoluteFilePath().toStdString())).c_str(),
+        const std::string path = QFile::encodeName(node.absoluteFilePath()).toStdString();
+        std::printf("%s  %s  %s\n", Escaped(path).c_str(),
+                    StateAndLatency(DeviceFacts(path)).c_str(),
                     UsbDescription(node.fileName().toStdString()).c_str());
         ++found;
     }
