@@ -13,8 +13,12 @@ struct TExchangeResult {
     int Count = 0;          // what the wait returned: bytes received, -1 for a closed line
     ParameterBlock Block{}; // the setting read, when a read was accepted (or a value in it was
                             // out of range: only to say which); store it only when accepted
+    int Dropped = 0; // bytes that came in while the exchange waited for a quiet line to begin
 };
 
+// The servo's two exchanges send their request only once the line has been quiet for three
+// character times (bytes that come meanwhile are dropped; at most `TimeOutMs`); an answer that
+// is still coming in at the time-out is told as late.
 // Sends the read request and takes the servo's 14-byte answer.
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs);
 // Sends the program frame of `Set` (an erase frame when its EraseMode is set) and takes the

@@ -3,6 +3,7 @@
 #include "Exchanges.h"
 #include "ScriptedLink.h"
 
+#include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -183,13 +184,16 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     TScriptedLink servoRead;
     servoRead.Answers.push_back({Frame(0xC5), 14});
     ReadServoSetting(servoRead, 250);
-    EXPECT_THAT(servoRead.Calls, ElementsAre("purge receive", "send", "receive 14 in 250"));
+    EXPECT_THAT(servoRead.Calls,
+                ElementsAre("quiet 25 within 250", "purge receive", "send", "receive 14 in 250"));
     EXPECT_THAT(servoRead.Sent, ElementsAre(std::vector<std::uint8_t>{0xC5}));
 
     set.EraseMode = true;
     TScriptedLink erase;
     ProgramServoSetting(erase, set, 3000);
-    EXPECT_THAT(erase.Calls, ElementsAre("purge receive", "send", "receive 15 in 3000"));
+    // Nothing came: whether an answer is still on its way is asked once more.
+    EXPECT_THAT(erase.Calls, ElementsAre("quiet 25 within 3000", "purge receive", "send",
+                                         "receive 15 in 3000", "quiet 25 within 3000"));
     EXPECT_THAT(erase.Sent[0],
                 ElementsAre(0xD5, 0x00, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0xD0));
 
@@ -208,4 +212,83 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     EXPECT_THAT(controllerProgram.Calls, ElementsAre("purge receive", "receive 1 in 3000", "send"));
     EXPECT_THAT(controllerProgram.Sent[0],
                 ElementsAre(0x5A, 2, 3, 9, 4, 2, 8, 0, 0x06, 0xA4, 0x05, 0x14, 0x39));
+}
+
+// A servo request waits for a quiet line first and goes out on none that is gone; what comes
+// after a short answer tells a slow answer from a garbled one; noise ahead of the program
+// frame's echo is no refusal.
+TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
+    const TDravin set;
+    const std::vector<std::uint8_t> echo = Bytes(ProgramFrame(set));
+    std::vector<std::uint8_t> noisy = Join({0x55}, echo); // the Ack's place taken by the echo
+    const struct {
+        const char *name;
+        Kind kind;
+        std::deque<int> drops; // before the request, after the answer
+        TScriptedLink::Answer answer;
+        TVerdictKind verdict;
+        std::size_t sent;
+    } rows[] = {
+        {"noise before the request is dropped",
+         Kind::ReadServo,
+         {3},
+         {Frame(0xC5), 14},
+         TVerdictKind::Accepted,
+         1},
+        {"a short answer still coming in",
+         Kind::ReadServo,
+         {0, 2},
+         {Frame(0xC5), 12},
+         TVerdictKind::Late,
+         1},
+        {"only the echo, and the answer after it",
+         Kind::ReadServo,
+         {0, 13},
+         {{0xC5}, 1},
+         TVerdictKind::Late,
+         1},
+        {"a short answer and a quiet line",
+         Kind::ReadServo,
+         {0, 0},
+         {Frame(0xC5), 12},
+         TVerdictKind::WrongLength,
+         1},
+        {"the line gone while it is waited on",
+         Kind::ReadServo,
+         {-1},
+         {Frame(0xC5), 14},
+         TVerdictKind::LineGone,
+         0},
+        {"program, a slow acknowledge",
+         Kind::ProgramServo,
+         {0, 1},
+         {echo, 14},
+         TVerdictKind::Late,
+         1},
+        {"program, noise ahead of the echo",
+         Kind::ProgramServo,
+         {0, 1},
+         {noisy, 15},
+         TVerdictKind::WrongEcho,
+         1},
+        {"program, the line gone while it is waited on",
+         Kind::ProgramServo,
+         {-1},
+         {Join(echo, {0x06}), 15},
+         TVerdictKind::LineGone,
+         0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.Drops = r.drops;
+        link.Answers.push_back(r.answer);
+        const TExchangeResult result = RunExchange(r.kind, link, set);
+        EXPECT_EQ(result.Verdict.Kind, r.verdict);
+        EXPECT_EQ(link.Sent.size(), r.sent);
+        EXPECT_EQ(result.Dropped, r.drops.front() < 0 ? 0 : r.drops.front());
+        if (r.verdict == TVerdictKind::LineGone) {
+            EXPECT_EQ(result.Count, -1);
+        }
+    }
 }

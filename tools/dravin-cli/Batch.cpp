@@ -100,7 +100,7 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
                         ": the servo's setting is unknown and must be verified";
         return finish();
     };
-    const auto failed = [&](const char *stage, const TExchangeResult &result) {
+    const auto failed = [&](const std::string &stage, const TExchangeResult &result) {
         record.Reason = stage + DescribeFailure(result, timeOut);
         record.PortGone = result.Count < 0;
         return finish();
@@ -108,17 +108,22 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
     const TExchangeResult programmed = ProgramServoSetting(session.Link(), set, timeOut);
     if (TSession::StopSignal())
         return interrupted("programming");
-    if (!programmed.Verdict.Accepted)
+    if (programmed.Count < 0)
         return failed("program: ", programmed);
+    // An answer that went wrong (noise, a refusal, silence) leaves the servo's setting unknown:
+    // the read-back tells what it holds, and the row says both.
+    if (!programmed.Verdict.Accepted)
+        record.Reason = "program: " + DescribeFailure(programmed, timeOut);
     const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
     if (TSession::StopSignal())
         return interrupted("reading the setting back");
     if (!back.Verdict.Accepted)
-        return failed("read-back: ", back);
+        return failed((record.Reason.empty() ? "" : record.Reason + "; ") + "read-back: ", back);
     record.After = SettingOf(back.Block);
+    const bool acknowledged = record.Reason.empty();
     for (const TSettingDifference &d : SettingDifferences(set, *record.After))
         record.Reason += (record.Reason.empty() ? "" : "; ") + DescribeDifference(d, "wrote");
-    record.Result = record.Reason.empty() ? TResult::Pass : TResult::Fail;
+    record.Result = acknowledged && record.Reason.empty() ? TResult::Pass : TResult::Fail;
     return finish();
 }
 
@@ -146,17 +151,25 @@ TWaitEnd WaitUntilPutOn(TSession &session, TDravin &before) {
     }
 }
 
-// Short reads until nothing beyond the echo has come back for `settleMs`: a servo that misses a
-// poll or a connector that bounces is still on the line.
+// While a servo is taken off, each probe waits only for the echo and the first bytes of the
+// answer (2 character times, 17 ms, on the line), so that probes follow each other closely and a
+// connector that makes contact for 100 ms between its gaps still answers one of them. An answer
+// still coming in after the probe is told as late, and counts as heard like any other byte.
+constexpr int TakeOffProbeMs = 50;
+
+// Probes until nothing beyond the echo has come back for `settleMs`, measured from the last byte
+// heard: a servo that misses a poll or a connector that bounces is still on the line, and any
+// part of an answer restarts the count.
 TWaitEnd WaitUntilTakenOff(TSession &session, int settleMs) {
     auto lastHeard = Clock::now();
     for (;;) {
-        const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
+        const TExchangeResult probe =
+            ReadServoSetting(session.Link(), std::min(TakeOffProbeMs, session.TimeOutMs()));
         if (TSession::StopSignal())
             return TWaitEnd::Stopped;
         if (probe.Count < 0)
             return TWaitEnd::PortGone;
-        if (probe.Count >= 2)
+        if (probe.Count >= 2 || probe.Dropped > 0 || probe.Verdict.Kind == TVerdictKind::Late)
             lastHeard = Clock::now();
         else if (Clock::now() - lastHeard >= std::chrono::milliseconds(settleMs))
             return TWaitEnd::Done;
