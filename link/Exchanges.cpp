@@ -20,11 +20,14 @@ int QuietLine(TByteLink &Link, int TimeOutMs) {
 }
 
 // An answer not whole at the time-out whose bytes are still coming in is a slow answer, not a
-// garbled one.
+// garbled one. A slow device spaces its bytes far wider than the line does: still coming in
+// means a byte within this long of the last.
+constexpr int LateGapMs = 120;
+
 TVerdict LateOr(TVerdict verdict, TByteLink &Link, int n, int size, int TimeOutMs) {
     if (verdict.Accepted || n < 0 || n >= size || verdict.Kind == TVerdictKind::LineGone)
         return verdict;
-    if (Link.DrainUntilQuiet(QuietGapMs, TimeOutMs) > 0)
+    if (Link.DrainUntilQuiet(LateGapMs, TimeOutMs) > 0)
         verdict.Kind = TVerdictKind::Late;
     return verdict;
 }

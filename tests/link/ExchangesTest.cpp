@@ -193,7 +193,7 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     ProgramServoSetting(erase, set, 3000);
     // Nothing came: whether an answer is still on its way is asked once more.
     EXPECT_THAT(erase.Calls, ElementsAre("quiet 25 within 3000", "purge receive", "send",
-                                         "receive 15 in 3000", "quiet 25 within 3000"));
+                                         "receive 15 in 3000", "quiet 120 within 3000"));
     EXPECT_THAT(erase.Sent[0],
                 ElementsAre(0xD5, 0x00, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0xD0));
 
