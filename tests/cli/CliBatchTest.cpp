@@ -388,3 +388,20 @@ TEST_F(Cli, ABatchThroughACOMLinkRecordsThePortAndItsDevice) {
     EXPECT_EQ(fields.value(2), "\"COM1\"");
     EXPECT_EQ(fields.value(3), "\"" + port.toUtf8() + "\"");
 }
+
+// A program answer that went wrong leaves the setting unknown: the row names the answer and
+// holds what the read-back found (this servo stored the frame but did not acknowledge it).
+TEST_F(Cli, ABatchRowSaysWhatTheServoHoldsWhenItsProgramAnswerWentWrong) {
+    StartSim();
+    sim->SetFault(Fault::WrongAck);
+    QProcess cli;
+    Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+    const TRun run = Finish(cli);
+    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+    EXPECT_EQ(run.out, "servo 1 of 1: FAIL: program: the device answered wrongly: the device "
+                       "refused it (Communication failed, 15 bytes)\n0 passed, 1 failed\n");
+    const QList<QByteArray> log = LogRows(Read("log.csv"));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100"))
+        << log[1].toStdString();
+}
