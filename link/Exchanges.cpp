@@ -1,5 +1,6 @@
 #include "Exchanges.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -25,7 +26,9 @@ int QuietLine(TByteLink &Link, int TimeOutMs) {
 constexpr int LateGapMs = 120;
 
 TVerdict LateOr(TVerdict verdict, TByteLink &Link, int n, int size, int TimeOutMs) {
-    if (verdict.Accepted || n < 0 || n >= size || verdict.Kind == TVerdictKind::LineGone)
+    // Nothing, or only the echo, is no answer under way.
+    if (verdict.Accepted || n < 0 || n >= size || verdict.Kind == TVerdictKind::LineGone ||
+        verdict.Kind == TVerdictKind::NoAnswer)
         return verdict;
     if (Link.DrainUntilQuiet(LateGapMs, TimeOutMs) > 0)
         verdict.Kind = TVerdictKind::Late;
@@ -58,6 +61,18 @@ TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
         Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, size, TimeOutMs), n, answer.data());
     result.Dropped = dropped;
     return result;
+}
+
+int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
+    const int dropped = QuietLine(Link, TimeOutMs);
+    if (dropped < 0)
+        return -1;
+    std::array<std::uint8_t, 2> echoAndFirst{};
+    Link.Send(std::string(1, static_cast<char>(CmdRead)));
+    const int n = Link.Receive(echoAndFirst.data(), static_cast<int>(echoAndFirst.size()), WaitMs);
+    if (n < 0)
+        return -1;
+    return dropped + std::max(0, n - 1);
 }
 
 TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs) {

@@ -231,10 +231,11 @@ TEST_F(Cli, ASignalEndsAWaitForTheDeviceAtOnceAndSaysWhatWasUnderWay) {
     }
 }
 
-// A loose connector keeps contact for 100 to 200 ms with gaps up to 250 ms while the servo is
-// taken off: its part answers keep it on the line, so it is programmed once, and the next servo,
-// put on after a quiet line, gets its own row. On a conveyor with --settle 300 a servo leaves
-// 300 ms after its row and the next comes 500 ms later: each gets its row.
+// A loose connector keeps contact for 100 to 130 ms with gaps up to 250 ms while the servo is
+// taken off, for longer than the settle time and too briefly for a whole answer, and then once
+// more for long: its part answers keep it on the line, so it is programmed once, and the next
+// servo, put on after a quiet line, gets its own row. On a conveyor with --settle 300 a servo
+// leaves 300 ms after its row and the next comes 500 ms later: each gets its row.
 TEST_F(Cli, ABouncingConnectorOrAConveyorGivesEachServoOneRow) {
     using namespace std::chrono_literals;
     const servosim::Block befores[] = {SimSetting, OtherSetting, servosim::FactorySetting()};
@@ -250,7 +251,7 @@ TEST_F(Cli, ABouncingConnectorOrAConveyorGivesEachServoOneRow) {
         {"a loose connector",
          2,
          {},
-         {150, 250, 100, 200, 200, 250, 120, 180, 200, 250, 100, 250, 180, 200, 150, 250, 200},
+         {120, 250, 100, 200, 130, 250, 110, 180, 100, 250, 130, 250, 120, 200, 100, 250, 700},
          1500},
         {"a conveyor", 3, {"--settle", "300"}, {300}, 500},
     };

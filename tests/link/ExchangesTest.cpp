@@ -191,9 +191,8 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     set.EraseMode = true;
     TScriptedLink erase;
     ProgramServoSetting(erase, set, 3000);
-    // Nothing came: whether an answer is still on its way is asked once more.
-    EXPECT_THAT(erase.Calls, ElementsAre("quiet 25 within 3000", "purge receive", "send",
-                                         "receive 15 in 3000", "quiet 120 within 3000"));
+    EXPECT_THAT(erase.Calls,
+                ElementsAre("quiet 25 within 3000", "purge receive", "send", "receive 15 in 3000"));
     EXPECT_THAT(erase.Sent[0],
                 ElementsAre(0xD5, 0x00, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0xD0));
 
@@ -241,11 +240,11 @@ TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
          {Frame(0xC5), 12},
          TVerdictKind::Late,
          1},
-        {"only the echo, and the answer after it",
+        {"only the echo is no answer under way",
          Kind::ReadServo,
          {0, 13},
          {{0xC5}, 1},
-         TVerdictKind::Late,
+         TVerdictKind::NoAnswer,
          1},
         {"a short answer and a quiet line",
          Kind::ReadServo,
@@ -259,10 +258,10 @@ TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
          {Frame(0xC5), 14},
          TVerdictKind::LineGone,
          0},
-        {"program, a slow acknowledge",
+        {"program, the echo still coming in",
          Kind::ProgramServo,
-         {0, 1},
-         {echo, 14},
+         {0, 5},
+         {echo, 10},
          TVerdictKind::Late,
          1},
         {"program, noise ahead of the echo",
@@ -289,6 +288,36 @@ TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
         EXPECT_EQ(result.Dropped, r.drops.front() < 0 ? 0 : r.drops.front());
         if (r.verdict == TVerdictKind::LineGone) {
             EXPECT_EQ(result.Count, -1);
+        }
+    }
+}
+
+// A probe for a servo counts what it heard beyond its own echo, before its request too.
+TEST(Exchanges, AProbeCountsTheBytesHeardBeyondTheEcho) {
+    const struct {
+        const char *name;
+        int drop;
+        TScriptedLink::Answer answer;
+        int heard;
+    } rows[] = {
+        {"a quiet line, only the echo", 0, {{0xC5}, 1}, 0},
+        {"silence", 0, {{}, 0}, 0},
+        {"the echo and the answer's first byte", 0, {{0xC5, 0x5A}, 2}, 1},
+        {"the tail of an answer before the request", 4, {{0xC5}, 1}, 4},
+        {"the line gone while it is waited on", -1, {{0xC5, 0x5A}, 2}, -1},
+        {"the line gone after the request", 0, {{}, -1}, -1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.Drops = {r.drop};
+        link.Answers.push_back(r.answer);
+        EXPECT_EQ(ProbeServo(link, 50, 500), r.heard);
+        if (r.drop >= 0) {
+            EXPECT_THAT(link.Calls, ElementsAre("quiet 25 within 500", "purge receive", "send",
+                                                "receive 2 in 50"));
+        } else {
+            EXPECT_TRUE(link.Sent.empty());
         }
     }
 }

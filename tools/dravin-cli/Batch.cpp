@@ -151,25 +151,23 @@ TWaitEnd WaitUntilPutOn(TSession &session, TDravin &before) {
     }
 }
 
-// While a servo is taken off, each probe waits only for the echo and the first bytes of the
+// While a servo is taken off, each probe waits only for the echo and the first byte of the
 // answer (2 character times, 17 ms, on the line), so that probes follow each other closely and a
-// connector that makes contact for 100 ms between its gaps still answers one of them. An answer
-// still coming in after the probe is told as late, and counts as heard like any other byte.
+// connector that makes contact for 100 ms between its gaps still answers one of them.
 constexpr int TakeOffProbeMs = 50;
 
-// Probes until nothing beyond the echo has come back for `settleMs`, measured from the last byte
-// heard: a servo that misses a poll or a connector that bounces is still on the line, and any
-// part of an answer restarts the count.
+// Probes until nothing beyond the echo has come back for `settleMs`: a servo that misses a poll
+// or a connector that bounces is still on the line, and any part of an answer restarts the count.
 TWaitEnd WaitUntilTakenOff(TSession &session, int settleMs) {
     auto lastHeard = Clock::now();
     for (;;) {
-        const TExchangeResult probe =
-            ReadServoSetting(session.Link(), std::min(TakeOffProbeMs, session.TimeOutMs()));
+        const int heard = ProbeServo(session.Link(), std::min(TakeOffProbeMs, session.TimeOutMs()),
+                                     session.TimeOutMs());
         if (TSession::StopSignal())
             return TWaitEnd::Stopped;
-        if (probe.Count < 0)
+        if (heard < 0)
             return TWaitEnd::PortGone;
-        if (probe.Count >= 2 || probe.Dropped > 0 || probe.Verdict.Kind == TVerdictKind::Late)
+        if (heard > 0)
             lastHeard = Clock::now();
         else if (Clock::now() - lastHeard >= std::chrono::milliseconds(settleMs))
             return TWaitEnd::Done;
