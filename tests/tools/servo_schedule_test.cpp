@@ -140,12 +140,12 @@ TEST(SimConnector, APartedConnectorCutsTheAnswerAndHearsNothing) {
     host.Write(kRead);
     const Bytes first = host.Read(4, 1000);
     ASSERT_EQ(first, Cat(kRead, {0x5A, 0x01, 0x01}));
-    sim.SetConnected(false);
+    ASSERT_EQ(RunConsoleCommand(sim, "part"), "ok");
     EXPECT_LT(host.ReadUntilQuiet(100, 1000).size(), 10u) << "the rest of the answer is lost";
     host.Write(kRead);
     EXPECT_EQ(host.ReadUntilQuiet(200, 1000), Bytes{});
     EXPECT_EQ(sim.Received(), kRead) << "the device did not hear the second request";
-    sim.SetConnected(true);
+    ASSERT_EQ(RunConsoleCommand(sim, "seat"), "ok");
     host.Write(kRead);
     EXPECT_EQ(host.Read(14, 1000), Cat(kRead, ReadAnswer(FactorySetting())));
 }
