@@ -52,15 +52,12 @@ TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
-    const int dropped = QuietLine(Link, TimeOutMs);
-    if (dropped < 0)
+    if (QuietLine(Link, TimeOutMs) < 0)
         return Gone();
     Link.Send(std::string(1, static_cast<char>(CmdRead)));
     const int n = Link.Receive(answer.data(), size, TimeOutMs);
-    TExchangeResult result =
-        Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, size, TimeOutMs), n, answer.data());
-    result.Dropped = dropped;
-    return result;
+    return Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, size, TimeOutMs), n,
+                 answer.data());
 }
 
 int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
@@ -79,14 +76,13 @@ TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int Tim
     std::array<std::uint8_t, ServoProgramAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
     const std::string frame = ProgramFrame(Set);
-    const int dropped = QuietLine(Link, TimeOutMs);
-    if (dropped < 0)
+    if (QuietLine(Link, TimeOutMs) < 0)
         return Gone();
     Link.Send(frame);
     const int n = Link.Receive(answer.data(), size, TimeOutMs);
     const TVerdict verdict =
         JudgeServoProgram(n, answer.data(), reinterpret_cast<const std::uint8_t *>(frame.data()));
-    return {LateOr(verdict, Link, n, size, TimeOutMs), n, {}, dropped};
+    return {LateOr(verdict, Link, n, size, TimeOutMs), n, {}};
 }
 
 TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs) {

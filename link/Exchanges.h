@@ -13,7 +13,6 @@ struct TExchangeResult {
     int Count = 0;          // what the wait returned: bytes received, -1 for a closed line
     ParameterBlock Block{}; // the setting read, when a read was accepted (or a value in it was
                             // out of range: only to say which); store it only when accepted
-    int Dropped = 0; // bytes that came in while the exchange waited for a quiet line to begin
 };
 
 // The servo's two exchanges send their request only once the line has been quiet for three

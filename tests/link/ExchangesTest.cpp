@@ -285,7 +285,6 @@ TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
         const TExchangeResult result = RunExchange(r.kind, link, set);
         EXPECT_EQ(result.Verdict.Kind, r.verdict);
         EXPECT_EQ(link.Sent.size(), r.sent);
-        EXPECT_EQ(result.Dropped, r.drops.front() < 0 ? 0 : r.drops.front());
         if (r.verdict == TVerdictKind::LineGone) {
             EXPECT_EQ(result.Count, -1);
         }
