@@ -1,7 +1,9 @@
 // Times dravin-cli as a whole process against the simulated servo paced at 1200 bit/s: `read`
-// from exec to exit as a ratio to its 14 characters on the line (limit 1.15), one batch cycle
-// (program and verify, without the wait for a servo) as a ratio to its 29 characters (limit
-// 1.05, from the cycle time the batch log records), and the process's peak resident memory
+// from exec to exit as a ratio to its 14 characters on the line and the quiet line of three
+// character times its request waits for (limit 1.15), one batch cycle (program and verify,
+// without the wait for a servo) as a ratio to its 29 characters and the two quiet lines before
+// its two requests (limit 1.05, from the cycle time the batch log records), and the process's
+// peak resident memory
 // (limit 15 MB). The batch as a station: the time from a servo starting to answer to the start
 // of its Program (worst of five, limit 0.5 s), and the CPU of the waiting station with no servo
 // on the line (limit 1 %). A run that fails fails its row.
@@ -26,6 +28,7 @@
 namespace {
 constexpr int Rounds = 10;
 constexpr double CharMs = 10 * 1000.0 / 1200;
+constexpr int QuietChars = 3; // before each request
 
 struct TProcessRun {
     bool Ok = false;
@@ -182,12 +185,12 @@ int main() {
     }
     bool within = true;
     const double read = Median(readMs);
-    within &= PrintFigure("dravin-cli read, exec to exit / line time", read / (14 * CharMs), "x",
-                          1.15, 3);
+    within &= PrintFigure("dravin-cli read, exec to exit / line time with the quiet before",
+                          read / ((14 + QuietChars) * CharMs), "x", 1.15, 3);
     PrintFigure("dravin-cli read, exec to exit", read, "ms");
     const double cycle = Median(cycleMs);
-    within &= PrintFigure("dravin-cli batch cycle (program + verify) / line time",
-                          cycle / (29 * CharMs), "x", 1.05, 3);
+    within &= PrintFigure("dravin-cli batch cycle (program + verify) / line time with the quiets",
+                          cycle / ((29 + 2 * QuietChars) * CharMs), "x", 1.05, 3);
     within &= PrintFigure("dravin-cli peak resident memory", peakMb, "MB", 15.0);
     const char *const putOnName = "dravin-cli batch: servo answering to its Program (worst of 5)";
     const double putOn = WorstPutOnToProgramMs(sim, port, setting);

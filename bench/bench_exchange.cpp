@@ -1,7 +1,8 @@
 // Times the window's servo Read and Program exchanges (`TForm1::ReadServo`, `WriteServo` on an
 // offscreen window, without the click, prompt and message around them) against the simulated
 // servo paced at 1200 bit/s, as a ratio to the time the bytes need on the line (14 and 15
-// characters of 10 bits). Target: at most 1.05.
+// characters of 10 bits) and the quiet line of three character times every request waits for
+// first. Target: at most 1.05.
 #include "Dravin_u.h"
 #include "Figure.h"
 #include "MessageDlg.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int Rounds = 20;
 constexpr double Limit = 1.05;
 constexpr double CharMs = 10 * 1000.0 / 1200;
+constexpr int QuietChars = 3;
 
 double MedianMs(TForm1 &form, bool (TForm1::*exchange)(TDravin &), bool &allOk) {
     std::vector<double> ms;
@@ -60,8 +62,8 @@ int main(int argc, char **argv) {
     for (const auto &e : exchanges) {
         bool allOk = true;
         const double median = MedianMs(*form, e.exchange, allOk);
-        const double line = e.chars * CharMs;
-        const std::string ratio = std::string(e.name) + " / line time";
+        const double line = (e.chars + QuietChars) * CharMs;
+        const std::string ratio = std::string(e.name) + " / line time with the quiet before";
         ok = ok && allOk;
         if (!allOk) { // an exchange that failed fast would give a flattering ratio
             PrintFailure(ratio.c_str(), ParamSet->StatusText.c_str());

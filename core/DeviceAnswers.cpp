@@ -3,6 +3,8 @@
 #include "ServoFrames.h"
 #include "SettingModel.h"
 
+#include <algorithm>
+
 const char *const TextReadComplete = "Read Complete";
 const char *const TextCompletion = "completion";
 const char *const TextCommunicationFailed = "Communication failed";
@@ -47,11 +49,15 @@ TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
     return {true, TextReadComplete, TVerdictKind::Accepted};
 }
 
-TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes) {
+TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes, const std::uint8_t *frame) {
     if (n == 0 || n == ServoProgramAnswerSize - 1) // nothing, or only our own frame
         return {false, TextNoAnswerServo, TVerdictKind::NoAnswer};
     if (n != ServoProgramAnswerSize)
         return Failed(ShortOrGone(n));
+    // Noise ahead of the echo pushes another byte into the place of the acknowledge: that is
+    // no refusal.
+    if (!std::equal(frame, frame + ServoProgramAnswerSize - 1, bytes))
+        return Failed(TVerdictKind::WrongEcho);
     if (bytes[14] != Ack)
         return Failed(TVerdictKind::Refused);
     return {true, TextCompletion, TVerdictKind::Accepted};

@@ -21,6 +21,7 @@ enum class TVerdictKind {
     NoAnswer,    // nothing came back, or only the echo of the request: cable, power, port
     LineGone,    // the port closed or its device went away
     WrongLength, // an answer, but cut short or running on
+    Late,        // an answer still coming in when the time-out ran out: a slow device
     WrongEcho,   // the answer does not start with the echo of the request
     BadChecksum, // a whole answer whose checksum is wrong: noise, or a second device
     OutOfRange,  // a whole answer with a value its setter would not take
@@ -35,6 +36,7 @@ struct TVerdict {
 
 // n is what Receive returned (-1 for a failed read); bytes holds at least n bytes.
 TVerdict JudgeServoRead(int n, const std::uint8_t *bytes);
-TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes);
+// `frame` is the program frame sent: its echo must start the answer.
+TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes, const std::uint8_t *frame);
 TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes);
 TVerdict JudgeControllerRequest(int n, const std::uint8_t *bytes);

@@ -19,4 +19,9 @@ public:
     // Waits until `size` bytes have come or `timeoutMs` has run out, and returns how many were
     // placed in `buffer`; -1 when the line is closed or has gone away.
     virtual int Receive(std::uint8_t *buffer, int size, int timeoutMs) = 0;
+    // Reads and drops what comes in until nothing has come for `quietMs`, or `limitMs` has run
+    // out (a line that never falls quiet); the bytes dropped, or -1 when the line is closed or
+    // gone. This one waits a whole `quietMs` at least; a link that knows when input last came
+    // waits only for what is left of it.
+    virtual int DrainUntilQuiet(int quietMs, int limitMs);
 };

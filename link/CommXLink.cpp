@@ -15,13 +15,25 @@ bool TCommXLink::Send(const std::string &bytes) {
     return true;
 }
 
-int TCommXLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
+namespace {
+void SetTimeOut(TCustomCommX &comm, int timeoutMs) {
     try {
-        if (FComm.TimeOutReceive() != timeoutMs)
-            FComm.SetTimeOutReceive(timeoutMs);
+        comm.SetTimeOutReceive(timeoutMs);
     } catch (const ECommError &error) {
         // The line is still there: it waits with the time-out it had, and the cause is kept.
         NoteIgnored(lcLink(), "setting the receive time-out", error.Errno(), error.Path());
     }
-    return FComm.Receive(buffer, size);
+}
+} // namespace
+
+int TCommXLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
+    // The component's time-out is the window's setting, which its next command waits with and
+    // names: a shorter wait of the link's own (a quiet line) leaves it as it was.
+    const int own = FComm.TimeOutReceive();
+    if (own == timeoutMs)
+        return FComm.Receive(buffer, size);
+    SetTimeOut(FComm, timeoutMs);
+    const int n = FComm.Receive(buffer, size);
+    SetTimeOut(FComm, own);
+    return n;
 }

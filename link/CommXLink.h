@@ -11,7 +11,8 @@ public:
     void PurgeReceive() override;
     void PurgeTransmit() override;
     bool Send(const std::string &bytes) override;
-    // Sets the component's receive time-out to `timeoutMs` for this wait when it differs.
+    // Sets the component's receive time-out to `timeoutMs` for this wait when it differs, and
+    // back afterwards.
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
 
 private:

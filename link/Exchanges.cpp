@@ -1,8 +1,44 @@
 #include "Exchanges.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
+// Three character times at 1200 bit/s: longer than the pause between two bytes of one answer,
+// so a line this long quiet carries no answer any more.
+constexpr int QuietGapMs = 25;
+
+// A request goes out only on a quiet line: the purge drops only what has come in already, and a
+// request sent into the tail of an earlier answer or into noise would take that for its answer
+// and every later one would be out of step. A line that never falls quiet within the time-out
+// gets the request all the same, and the answer tells what it is.
+// The bytes dropped, -1 for a line gone.
+int QuietLine(TByteLink &Link, int TimeOutMs) {
+    const int dropped = Link.DrainUntilQuiet(QuietGapMs, TimeOutMs);
+    if (dropped >= 0)
+        Link.PurgeReceive();
+    return dropped;
+}
+
+// An answer not whole at the time-out whose bytes are still coming in is a slow answer, not a
+// garbled one. A slow device spaces its bytes far wider than the line does: still coming in
+// means a byte within this long of the last.
+constexpr int LateGapMs = 120;
+
+TVerdict LateOr(TVerdict verdict, TByteLink &Link, int n, int size, int TimeOutMs) {
+    // Nothing, or only the echo, is no answer under way.
+    if (verdict.Accepted || n < 0 || n >= size || verdict.Kind == TVerdictKind::LineGone ||
+        verdict.Kind == TVerdictKind::NoAnswer)
+        return verdict;
+    if (Link.DrainUntilQuiet(LateGapMs, TimeOutMs) > 0)
+        verdict.Kind = TVerdictKind::Late;
+    return verdict;
+}
+
+TExchangeResult Gone() {
+    return {JudgeServoRead(-1, nullptr), -1, {}};
+}
+
 // Block at offset 1 of a read answer and of a controller frame; also kept when a value in it is
 // out of range, so the failure can name that value.
 TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
@@ -15,19 +51,38 @@ TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
 
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
-    Link.PurgeReceive();
+    const int size = static_cast<int>(answer.size());
+    if (QuietLine(Link, TimeOutMs) < 0)
+        return Gone();
     Link.Send(std::string(1, static_cast<char>(CmdRead)));
-    const int n = Link.Receive(answer.data(), static_cast<int>(answer.size()), TimeOutMs);
-    return Taken(JudgeServoRead(n, answer.data()), n, answer.data());
+    const int n = Link.Receive(answer.data(), size, TimeOutMs);
+    return Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, size, TimeOutMs), n,
+                 answer.data());
+}
+
+int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
+    const int dropped = QuietLine(Link, TimeOutMs);
+    if (dropped < 0)
+        return -1;
+    std::array<std::uint8_t, 2> echoAndFirst{};
+    Link.Send(std::string(1, static_cast<char>(CmdRead)));
+    const int n = Link.Receive(echoAndFirst.data(), static_cast<int>(echoAndFirst.size()), WaitMs);
+    if (n < 0)
+        return -1;
+    return dropped + std::max(0, n - 1);
 }
 
 TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs) {
     std::array<std::uint8_t, ServoProgramAnswerSize> answer{};
+    const int size = static_cast<int>(answer.size());
     const std::string frame = ProgramFrame(Set);
-    Link.PurgeReceive();
+    if (QuietLine(Link, TimeOutMs) < 0)
+        return Gone();
     Link.Send(frame);
-    const int n = Link.Receive(answer.data(), static_cast<int>(answer.size()), TimeOutMs);
-    return {JudgeServoProgram(n, answer.data()), n, {}};
+    const int n = Link.Receive(answer.data(), size, TimeOutMs);
+    const TVerdict verdict =
+        JudgeServoProgram(n, answer.data(), reinterpret_cast<const std::uint8_t *>(frame.data()));
+    return {LateOr(verdict, Link, n, size, TimeOutMs), n, {}};
 }
 
 TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs) {

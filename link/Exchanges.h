@@ -15,8 +15,16 @@ struct TExchangeResult {
                             // out of range: only to say which); store it only when accepted
 };
 
+// The servo's two exchanges send their request only once the line has been quiet for three
+// character times (bytes that come meanwhile are dropped; at most `TimeOutMs`); an answer that
+// is still coming in at the time-out is told as late.
 // Sends the read request and takes the servo's 14-byte answer.
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs);
+// Sends the read request and waits at most `WaitMs` for its echo and the first byte of the
+// answer: whether a servo is on the line, not its setting (the rest of the answer is dropped by
+// the next request's wait for a quiet line). The bytes heard beyond the echo, those dropped
+// before the request included; -1 for a line gone.
+int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs);
 // Sends the program frame of `Set` (an erase frame when its EraseMode is set) and takes the
 // echo and the acknowledge.
 TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs);

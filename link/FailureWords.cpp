@@ -85,6 +85,8 @@ const char *WrongAnswerWords(TVerdictKind kind) {
     switch (kind) {
     case TVerdictKind::WrongLength:
         return "an answer cut short or running on";
+    case TVerdictKind::Late:
+        return "a slow answer, still coming in when the time-out ran out";
     case TVerdictKind::WrongEcho:
         return "an answer that does not start with the echo of the request";
     case TVerdictKind::BadChecksum:
@@ -110,6 +112,11 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
         return Garbled("The answer was cut short or ran on (" + std::to_string(result.Count) +
                            " bytes)",
                        context);
+    case TVerdictKind::Late:
+        return Capitalised(DeviceWords(context.Device)) +
+               "'s answer was still coming in when the " + std::to_string(context.TimeOutMs) +
+               " ms time-out ran out (" + std::to_string(result.Count) +
+               " bytes by then): it answers slowly.\nCheck its power supply, then press Retry.";
     case TVerdictKind::WrongEcho:
         return Garbled("A whole answer came back, but it does not start with the echo of the "
                        "request",

@@ -52,6 +52,7 @@ TPortLink::~TPortLink() {
 }
 
 void TPortLink::PurgeReceive() {
+    FLastInput = std::chrono::steady_clock::now(); // what it drops may have come just now
     NoteIgnored(lcLink(), "purging the input", FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR), *FPort);
 }
 void TPortLink::PurgeTransmit() {
@@ -60,7 +61,7 @@ void TPortLink::PurgeTransmit() {
 }
 
 bool TPortLink::Send(const std::string &bytes) {
-    if (FGone)
+    if (FGone || Stopping())
         return false;
     TCommWriteOp op;
     op.Data = reinterpret_cast<const std::uint8_t *>(bytes.data());
@@ -83,6 +84,8 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
         const TCommReadResult read =
             FPort->Read(buffer + got, static_cast<std::size_t>(size - got));
         got += static_cast<int>(read.Count);
+        if (read.Count > 0)
+            FLastInput = std::chrono::steady_clock::now();
         if (read.Gone || (read.Count == 0 && read.Error != 0 && read.Error != EAGAIN)) {
             FGone = true;
             return -1;
@@ -91,7 +94,7 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
             break;
         auto left = std::chrono::duration_cast<std::chrono::microseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || (FStop && FStop()))
+        if (left.count() <= 0 || Stopping())
             break;
         // A signal usually ends the wait itself; one that comes just before it is seen here.
         if (FStop)
@@ -107,4 +110,42 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
         }
     }
     return got;
+}
+
+int TPortLink::DrainUntilQuiet(int quietMs, int limitMs) {
+    using Clock = std::chrono::steady_clock;
+    if (FGone)
+        return -1;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    const auto quiet = std::chrono::milliseconds(quietMs);
+    int dropped = 0;
+    for (;;) {
+        std::uint8_t scrap[64];
+        const TCommReadResult read = FPort->Read(scrap, sizeof scrap);
+        if (read.Gone || (read.Count == 0 && read.Error != 0 && read.Error != EAGAIN)) {
+            FGone = true;
+            return -1;
+        }
+        if (read.Count > 0) {
+            dropped += static_cast<int>(read.Count);
+            FLastInput = Clock::now();
+            if (FLastInput < deadline)
+                continue; // more may wait unread
+        }
+        const auto now = Clock::now();
+        if (now - FLastInput >= quiet || now >= deadline || Stopping())
+            return dropped;
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::min(
+                {FLastInput + quiet, deadline, now + std::chrono::milliseconds(StopLatencyMs)}) -
+            now);
+        bool readable = false;
+        bool gone = false;
+        NoteIgnored(lcLink(), "waiting for a quiet line", FPort->WaitReadable(left, readable, gone),
+                    *FPort);
+        if (gone && !readable) {
+            FGone = true;
+            return -1;
+        }
+    }
 }

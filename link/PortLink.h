@@ -6,6 +6,7 @@
 
 #include "ByteLink.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +23,12 @@ public:
     void PurgeReceive() override;
     void PurgeTransmit() override;
     // Writes the bytes before it returns (at most 3 s): there is no worker to hand them to.
+    // Once told to stop it sends nothing more: a request is never started after the stop.
     bool Send(const std::string &bytes) override;
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
+    // Counts the quiet from the last byte this link took in (or the open, or a purge), so a
+    // line quiet for long costs no wait at all.
+    int DrainUntilQuiet(int quietMs, int limitMs) override;
 
     // Asked between the waits of Receive: once it says stop, Receive returns what it has within
     // StopLatencyMs whatever its time-out, and every later one at once.
@@ -33,6 +38,10 @@ public:
 private:
     explicit TPortLink(std::unique_ptr<TCommPort> port);
     std::unique_ptr<TCommPort> FPort;
+    bool Stopping() const { return FStop && FStop(); }
     bool FGone = false;
+    // When input last came in (or was dropped by a purge, or the port opened): the line has been
+    // quiet since, as long as nothing waits unread.
+    std::chrono::steady_clock::time_point FLastInput = std::chrono::steady_clock::now();
     std::function<bool()> FStop;
 };

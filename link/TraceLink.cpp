@@ -65,3 +65,18 @@ int TTraceLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
         Line("received nothing more within " + std::to_string(timeoutMs) + " ms");
     return n;
 }
+
+int TTraceLink::DrainUntilQuiet(int quietMs, int limitMs) {
+    const auto start = std::chrono::steady_clock::now();
+    const int dropped = FInner.DrainUntilQuiet(quietMs, limitMs);
+    if (dropped < 0) {
+        Line("received nothing: the line is closed or gone");
+    } else if (dropped > 0) {
+        const bool quiet =
+            std::chrono::steady_clock::now() - start < std::chrono::milliseconds(limitMs);
+        Line("dropped " + std::to_string(dropped) + " bytes before the request" +
+             (quiet ? " (the line fell quiet)"
+                    : " (the line did not fall quiet within " + std::to_string(limitMs) + " ms)"));
+    }
+    return dropped;
+}

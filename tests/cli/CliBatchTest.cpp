@@ -3,7 +3,10 @@
 #include "CliFixture.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 int ProgramFrames(const servosim::Bytes &received) {
@@ -13,10 +16,36 @@ int ProgramFrames(const servosim::Bytes &received) {
 QList<QByteArray> LogRows(const QByteArray &log) {
     return log.trimmed().split('\n');
 }
+
+// The before_ columns of a row: the nine values that follow the cycle.
+QByteArray BeforeValues(const QByteArray &row) {
+    return row.split(',').mid(10, 9).join(',');
+}
+
+// Runs `cli` until it ends or `ms` have passed (then it is killed), calling `step` with the
+// standard output so far whenever more came.
+QByteArray Drive(QProcess &cli, int ms, const std::function<void(const QByteArray &)> &step) {
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (cli.state() != QProcess::NotRunning && clock.elapsed() < ms) {
+        cli.waitForReadyRead(20);
+        const QByteArray more = cli.readAllStandardOutput();
+        out += more;
+        if (!more.isEmpty())
+            step(out);
+    }
+    if (cli.state() != QProcess::NotRunning) {
+        cli.kill();
+        cli.waitForFinished();
+    }
+    return out + cli.readAllStandardOutput();
+}
 } // namespace
 
 TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
     StartSim();
+    sim->SetPaced(true);           // so that a cycle takes the time its bytes take on the line
     sim->SetFault(Fault::Silence); // no servo on the line yet
     QProcess cli;
     Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--count", "3", "--log",
@@ -96,7 +125,8 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
             before2 + "," + before2,
         ",3," + station + ",pass,\"\",CYCLE," + before1 + "," + written,
     };
-    // An ISO 8601 time with its offset, and the cycle of program and read-back in ms.
+    // An ISO 8601 time with its offset, and the cycle of program and read-back in ms: on the
+    // paced line at least their 29 characters of 10 bits at 1200 bit/s.
     const QRegularExpression timeAndCycle(
         R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)(,.*,)(\d+\.\d)(,.*)$)");
     for (int i = 0; i < 3; ++i) {
@@ -104,7 +134,7 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
         const QRegularExpressionMatch m = timeAndCycle.match(QString::fromUtf8(rows[i + 1]));
         ASSERT_TRUE(m.hasMatch()) << rows[i + 1].toStdString();
         EXPECT_EQ((m.captured(2) + "CYCLE" + m.captured(4)).toUtf8(), expected[i]);
-        EXPECT_GT(m.captured(3).toDouble(), 0.0);
+        EXPECT_GE(m.captured(3).toDouble(), 29 * 10 * 1000 / 1200.0);
     }
 }
 
@@ -199,4 +229,180 @@ TEST_F(Cli, ASignalEndsAWaitForTheDeviceAtOnceAndSaysWhatWasUnderWay) {
         }
         sim->SetReceiveObserver(nullptr);
     }
+}
+
+// A loose connector keeps contact for 100 to 130 ms with gaps up to 250 ms while the servo is
+// taken off, for longer than the settle time and too briefly for a whole answer, and then once
+// more for long: its part answers keep it on the line, so it is programmed once, and the next
+// servo, put on after a quiet line, gets its own row. On a conveyor with --settle 300 a servo
+// leaves 300 ms after its row and the next comes 500 ms later: each gets its row.
+TEST_F(Cli, ABouncingConnectorOrAConveyorGivesEachServoOneRow) {
+    using namespace std::chrono_literals;
+    const servosim::Block befores[] = {SimSetting, OtherSetting, servosim::FactorySetting()};
+    const QByteArray beforeValues[] = {"2,3,7,4,2,9,15,1850,1150", "1,2,5,3,1,4,30,2000,1000",
+                                       "1,1,5,1,1,5,30,2000,1000"};
+    const struct {
+        const char *name;
+        int count;
+        QStringList settle;
+        std::vector<int> contact; // after its row: on, off, on, ... ms, then off for good
+        int gapMs;                // off for good until the next servo is put on
+    } rows[] = {
+        {"a loose connector",
+         2,
+         {},
+         {120, 250, 100, 200, 130, 250, 110, 180, 100, 250, 130, 250, 120, 200, 100, 250, 700},
+         1500},
+        {"a conveyor", 3, {"--settle", "300"}, {300}, 500},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        sim->SetPaced(true);
+        QFile::remove(folder.filePath("log.csv"));
+        QProcess cli;
+        Start(cli, QStringList{"batch", "-p", "PORT", "DIR/setting.txt", "--count",
+                               QString::number(r.count), "--log", "DIR/log.csv"} +
+                       r.settle);
+        ServoSim *const line = sim.get();
+        int rowsSeen = 0;
+        const QByteArray out = Drive(cli, 30000, [&](const QByteArray &so) {
+            const int seen = static_cast<int>(so.count(" of " + QByteArray::number(r.count) + ":"));
+            for (; rowsSeen < seen; ++rowsSeen) {
+                if (rowsSeen + 1 >= r.count)
+                    continue;
+                std::chrono::milliseconds at{0};
+                for (std::size_t i = 0; i < r.contact.size(); ++i) {
+                    at += std::chrono::milliseconds(r.contact[i]);
+                    const bool closes = i % 2 == 1;
+                    line->After(at, [line, closes] { line->SetConnected(closes); });
+                }
+                const servosim::Block next = befores[rowsSeen + 1];
+                line->After(at + std::chrono::milliseconds(r.gapMs), [line, next] {
+                    line->SetSetting(next);
+                    line->SetConnected(true);
+                });
+            }
+        });
+        QByteArray expected;
+        for (int n = 1; n <= r.count; ++n)
+            expected += "servo " + QByteArray::number(n) + " of " + QByteArray::number(r.count) +
+                        ": pass\n";
+        EXPECT_EQ(out, expected + QByteArray::number(r.count) + " passed, 0 failed\n");
+        EXPECT_EQ(ProgramFrames(sim->Received()), r.count) << "each servo is programmed once";
+        const QList<QByteArray> log = LogRows(Read("log.csv"));
+        ASSERT_EQ(log.size(), r.count + 1);
+        for (int n = 1; n <= r.count; ++n)
+            EXPECT_EQ(BeforeValues(log[n]), beforeValues[n - 1]) << "servo " << n;
+    }
+}
+
+// Noise before a request is waited out, and a servo whose answers run on by 3 bytes is judged
+// alike by every command: the batch passes it with its setting read back, program and erase
+// verify it as verify does.
+TEST_F(Cli, NoiseAndAnswersThatRunOnAreWaitedOutByEveryCommand) {
+    const servosim::Block factory = servosim::FactorySetting();
+    const servosim::Block fromFile = {0x5A, 3, 1, 8, 5, 1, 2, 0, 0x07, 0x6C, 0x04, 0x4C};
+    const struct {
+        const char *name;
+        bool burst; // else the servo's answers run on
+        QStringList args;
+        const char *errHas;
+        const servosim::Block *after;
+    } rows[] = {
+        {"a batch after a burst of noise",
+         true,
+         {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"},
+         "",
+         &fromFile},
+        {"a batch",
+         false,
+         {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"},
+         "",
+         &fromFile},
+        {"program",
+         false,
+         {"program", "-p", "PORT", "DIR/setting.txt"},
+         "done and verified",
+         &fromFile},
+        {"erase", false, {"erase", "-p", "PORT"}, "done and verified", &factory},
+        {"verify", false, {"verify", "-p", "PORT", "DIR/setting.txt"}, "", &SimSetting},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        sim->SetPaced(true);
+        QFile::remove(folder.filePath("log.csv"));
+        sim->SetFault(r.burst ? Fault::Silence : Fault::LongAnswer, 3);
+        QProcess cli;
+        Start(cli, r.args);
+        if (r.burst) { // 13 bytes over 0.3 s, the servo put on as it begins
+            ASSERT_TRUE(sim->WaitReceived(1, 10000));
+            sim->ControllerSend(servosim::Garbage(4));
+            sim->SetFault(Fault::None);
+            ServoSim *const line = sim.get();
+            line->After(std::chrono::milliseconds(120),
+                        [line] { line->ControllerSend(servosim::Garbage(4)); });
+            line->After(std::chrono::milliseconds(250),
+                        [line] { line->ControllerSend(servosim::Garbage(5)); });
+        }
+        const QByteArray out = Drive(cli, 8000, [](const QByteArray &) {});
+        const TRun run = Finish(cli);
+        const bool verify = r.args[0] == "verify";
+        EXPECT_EQ(run.exit, verify ? 1 : 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(r.errHas)) << run.err.toStdString();
+        EXPECT_EQ(sim->Setting(), *r.after);
+        if (r.args[0] == "batch") {
+            EXPECT_EQ(out, "servo 1 of 1: pass\n1 passed, 0 failed\n");
+            const QList<QByteArray> log = LogRows(Read("log.csv"));
+            ASSERT_EQ(log.size(), 2);
+            EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100"))
+                << log[1].toStdString();
+        }
+        if (verify) { // the differences, not a failed read
+            EXPECT_TRUE(out.startsWith("PulseStretch: file has 3, servo holds 2\n"))
+                << out.toStdString();
+        }
+    }
+}
+
+// Through a COM link the port column holds the name given and the device column the device it
+// stands for.
+TEST_F(Cli, ABatchThroughACOMLinkRecordsThePortAndItsDevice) {
+    StartSim();
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
+    const QString program = folder.filePath("prog/dravin-cli");
+    ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+    ASSERT_TRUE(QFile::link(port, folder.filePath("prog/COM1")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(program, {"batch", "-p", "COM1", folder.filePath("setting.txt"), "--count", "1",
+                        "--log", folder.filePath("log.csv")});
+    const TRun run = Finish(cli);
+    ASSERT_EQ(run.exit, 0) << run.err.toStdString();
+    const QList<QByteArray> log = LogRows(Read("log.csv"));
+    ASSERT_EQ(log.size(), 2);
+    const QList<QByteArray> fields = log[1].split(',');
+    EXPECT_EQ(fields.value(2), "\"COM1\"");
+    EXPECT_EQ(fields.value(3), "\"" + port.toUtf8() + "\"");
+}
+
+// A program answer that went wrong leaves the setting unknown: the row names the answer and
+// holds what the read-back found (this servo stored the frame but did not acknowledge it).
+TEST_F(Cli, ABatchRowSaysWhatTheServoHoldsWhenItsProgramAnswerWentWrong) {
+    StartSim();
+    sim->SetFault(Fault::WrongAck);
+    QProcess cli;
+    Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+    const TRun run = Finish(cli);
+    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+    EXPECT_EQ(run.out, "servo 1 of 1: FAIL: program: the device answered wrongly: the device "
+                       "refused it (Communication failed, 15 bytes)\n0 passed, 1 failed\n");
+    const QList<QByteArray> log = LogRows(Read("log.csv"));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100"))
+        << log[1].toStdString();
 }

@@ -14,6 +14,7 @@ enum class Device {
     KeepsSetting,
     WrongChecksum,
     CutShort,
+    Slow,
     Busy,
     ControllerFrame,
     ControllerAsks
@@ -285,7 +286,23 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          {},
          2,
          "",
-         "from 117 to 600000",
+         "from 142 to 600000",
+         &SimSetting},
+        {"a program time-out below what a healthy servo meets",
+         Device::Good,
+         {"program", "--port", "PORT", "DIR/setting.txt", "--timeout", "149"},
+         {},
+         2,
+         "",
+         "from 150 to 600000 (program's answer takes 125 ms on the line",
+         &SimSetting},
+        {"read, a servo that answers slowly",
+         Device::Slow,
+         {"read", "--port", "PORT", "--timeout", "300"},
+         {},
+         4,
+         "",
+         "read: a slow answer: ",
          &SimSetting},
         {"a time-out with a sign",
          Device::Good,
@@ -355,9 +372,10 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
         const std::map<Device, Fault> faults = {{Device::Silent, Fault::Silence},
                                                 {Device::KeepsSetting, Fault::KeepsSetting},
                                                 {Device::WrongChecksum, Fault::WrongChecksum},
-                                                {Device::CutShort, Fault::ShortAnswer}};
+                                                {Device::CutShort, Fault::ShortAnswer},
+                                                {Device::Slow, Fault::SlowBytes}};
         if (faults.count(r.device))
-            sim->SetFault(faults.at(r.device));
+            sim->SetFault(faults.at(r.device), r.device == Device::Slow ? 60 : -1);
         QProcess holder;
         if (r.device == Device::Busy) {
             ASSERT_TRUE(HoldPort(holder, port));
@@ -395,6 +413,9 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
         }
         if (r.exit == 2) {
             EXPECT_TRUE(sim->Received().empty()) << "nothing reaches the line on a usage error";
+        }
+        if (r.device == Device::Slow) {
+            EXPECT_FALSE(run.err.contains("noise")) << run.err.toStdString();
         }
         holder.kill();
         holder.waitForFinished();
@@ -505,4 +526,23 @@ TEST_F(Cli, AClosedStandardInputIsSaidToBeClosed) {
     EXPECT_TRUE(run.err.contains("cannot read standard input: Bad file descriptor"))
         << run.err.toStdString();
     EXPECT_TRUE(sim->Received().empty());
+}
+
+// The least --timeout each command takes is one a healthy servo on a paced line meets, run after
+// run.
+TEST_F(Cli, TheLeastTimeOutAcceptedIsMetByAHealthyServo) {
+    StartSim();
+    sim->SetPaced(true);
+    const QStringList rows[] = {
+        {"read", "-p", "PORT", "--timeout", "142"},
+        {"program", "-p", "PORT", "DIR/setting.txt", "--timeout", "150"},
+        {"verify", "-p", "PORT", "DIR/setting.txt", "--timeout", "142"},
+        {"erase", "-p", "PORT", "--timeout", "150"},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const QStringList &args : rows) {
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const TRun run = RunCli(args);
+            EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+        }
 }

@@ -3,6 +3,7 @@
 #include "Exchanges.h"
 #include "ScriptedLink.h"
 
+#include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -183,13 +184,15 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     TScriptedLink servoRead;
     servoRead.Answers.push_back({Frame(0xC5), 14});
     ReadServoSetting(servoRead, 250);
-    EXPECT_THAT(servoRead.Calls, ElementsAre("purge receive", "send", "receive 14 in 250"));
+    EXPECT_THAT(servoRead.Calls,
+                ElementsAre("quiet 25 within 250", "purge receive", "send", "receive 14 in 250"));
     EXPECT_THAT(servoRead.Sent, ElementsAre(std::vector<std::uint8_t>{0xC5}));
 
     set.EraseMode = true;
     TScriptedLink erase;
     ProgramServoSetting(erase, set, 3000);
-    EXPECT_THAT(erase.Calls, ElementsAre("purge receive", "send", "receive 15 in 3000"));
+    EXPECT_THAT(erase.Calls,
+                ElementsAre("quiet 25 within 3000", "purge receive", "send", "receive 15 in 3000"));
     EXPECT_THAT(erase.Sent[0],
                 ElementsAre(0xD5, 0x00, 1, 1, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8, 0xD0));
 
@@ -208,4 +211,112 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     EXPECT_THAT(controllerProgram.Calls, ElementsAre("purge receive", "receive 1 in 3000", "send"));
     EXPECT_THAT(controllerProgram.Sent[0],
                 ElementsAre(0x5A, 2, 3, 9, 4, 2, 8, 0, 0x06, 0xA4, 0x05, 0x14, 0x39));
+}
+
+// A servo request waits for a quiet line first and goes out on none that is gone; what comes
+// after a short answer tells a slow answer from a garbled one; noise ahead of the program
+// frame's echo is no refusal.
+TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
+    const TDravin set;
+    const std::vector<std::uint8_t> echo = Bytes(ProgramFrame(set));
+    std::vector<std::uint8_t> noisy = Join({0x55}, echo); // the Ack's place taken by the echo
+    const struct {
+        const char *name;
+        Kind kind;
+        std::deque<int> drops; // before the request, after the answer
+        TScriptedLink::Answer answer;
+        TVerdictKind verdict;
+        std::size_t sent;
+    } rows[] = {
+        {"noise before the request is dropped",
+         Kind::ReadServo,
+         {3},
+         {Frame(0xC5), 14},
+         TVerdictKind::Accepted,
+         1},
+        {"a short answer still coming in",
+         Kind::ReadServo,
+         {0, 2},
+         {Frame(0xC5), 12},
+         TVerdictKind::Late,
+         1},
+        {"only the echo is no answer under way",
+         Kind::ReadServo,
+         {0, 13},
+         {{0xC5}, 1},
+         TVerdictKind::NoAnswer,
+         1},
+        {"a short answer and a quiet line",
+         Kind::ReadServo,
+         {0, 0},
+         {Frame(0xC5), 12},
+         TVerdictKind::WrongLength,
+         1},
+        {"the line gone while it is waited on",
+         Kind::ReadServo,
+         {-1},
+         {Frame(0xC5), 14},
+         TVerdictKind::LineGone,
+         0},
+        {"program, the echo still coming in",
+         Kind::ProgramServo,
+         {0, 5},
+         {echo, 10},
+         TVerdictKind::Late,
+         1},
+        {"program, noise ahead of the echo",
+         Kind::ProgramServo,
+         {0, 1},
+         {noisy, 15},
+         TVerdictKind::WrongEcho,
+         1},
+        {"program, the line gone while it is waited on",
+         Kind::ProgramServo,
+         {-1},
+         {Join(echo, {0x06}), 15},
+         TVerdictKind::LineGone,
+         0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.Drops = r.drops;
+        link.Answers.push_back(r.answer);
+        const TExchangeResult result = RunExchange(r.kind, link, set);
+        EXPECT_EQ(result.Verdict.Kind, r.verdict);
+        EXPECT_EQ(link.Sent.size(), r.sent);
+        if (r.verdict == TVerdictKind::LineGone) {
+            EXPECT_EQ(result.Count, -1);
+        }
+    }
+}
+
+// A probe for a servo counts what it heard beyond its own echo, before its request too.
+TEST(Exchanges, AProbeCountsTheBytesHeardBeyondTheEcho) {
+    const struct {
+        const char *name;
+        int drop;
+        TScriptedLink::Answer answer;
+        int heard;
+    } rows[] = {
+        {"a quiet line, only the echo", 0, {{0xC5}, 1}, 0},
+        {"silence", 0, {{}, 0}, 0},
+        {"the echo and the answer's first byte", 0, {{0xC5, 0x5A}, 2}, 1},
+        {"the tail of an answer before the request", 4, {{0xC5}, 1}, 4},
+        {"the line gone while it is waited on", -1, {{0xC5, 0x5A}, 2}, -1},
+        {"the line gone after the request", 0, {{}, -1}, -1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.Drops = {r.drop};
+        link.Answers.push_back(r.answer);
+        EXPECT_EQ(ProbeServo(link, 50, 500), r.heard);
+        if (r.drop >= 0) {
+            EXPECT_THAT(link.Calls, ElementsAre("quiet 25 within 500", "purge receive", "send",
+                                                "receive 2 in 50"));
+        } else {
+            EXPECT_TRUE(link.Sent.empty());
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // A byte link that plays a script: each Receive hands back the next scripted answer (cut to the
-// size asked for, or its count when it is -1 or shorter), and every call is recorded.
+// size asked for, or its count when it is -1 or shorter), each wait for a quiet line the next
+// scripted count of bytes dropped (0 when none is left), and every call is recorded.
 #pragma once
 
 #include "ByteLink.h"
@@ -35,7 +36,17 @@ public:
         return n;
     }
 
+    int DrainUntilQuiet(int quietMs, int limitMs) override {
+        Calls.push_back("quiet " + std::to_string(quietMs) + " within " + std::to_string(limitMs));
+        if (Drops.empty())
+            return 0;
+        const int dropped = Drops.front();
+        Drops.pop_front();
+        return dropped;
+    }
+
     std::deque<Answer> Answers;
+    std::deque<int> Drops;
     bool SendWorks = true; // false: a line that refuses every write
     std::vector<std::string> Calls;
     std::vector<std::vector<std::uint8_t>> Sent;

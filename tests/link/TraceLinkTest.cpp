@@ -15,6 +15,7 @@ TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
     line.Answers.push_back({answer, 14});
     line.Answers.push_back({{0xC5}, 1});
     line.Answers.push_back({{}, -1});
+    line.Drops.push_back(3); // the tail of something before the first request
     std::ostringstream out;
     TTraceLink trace(line, out);
     ReadServoSetting(trace, 3000);
@@ -36,6 +37,7 @@ TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
         texts.push_back(l.substr(blank + 1));
     }
     EXPECT_EQ(texts, (std::vector<std::string>{
+                         "dropped 3 bytes before the request (the line fell quiet)",
                          "sent: C5",
                          "received echo: C5",
                          "received answer: 5A 01 01 05 01 01 05 00 07 D0 03 E8 2A",

@@ -131,5 +131,24 @@ TEST(SimScheduleConsole, RemovesAndRecreatesTheLine) {
     EXPECT_EQ(again.ReadUntilQuiet(), Cat(kRead, ReadAnswer(FactorySetting())));
 }
 
+// A connector that parts cuts the answer under way and hears nothing; closed again, the servo
+// answers whole. The paced line keeps the answer on its way when the connector parts.
+TEST(SimConnector, APartedConnectorCutsTheAnswerAndHearsNothing) {
+    ServoSim sim; // paced: the answer takes 117 ms
+    HostPort host(sim.SlavePath());
+    ASSERT_TRUE(host.IsOpen());
+    host.Write(kRead);
+    const Bytes first = host.Read(4, 1000);
+    ASSERT_EQ(first, Cat(kRead, {0x5A, 0x01, 0x01}));
+    ASSERT_EQ(RunConsoleCommand(sim, "part"), "ok");
+    EXPECT_LT(host.ReadUntilQuiet(100, 1000).size(), 10u) << "the rest of the answer is lost";
+    host.Write(kRead);
+    EXPECT_EQ(host.ReadUntilQuiet(200, 1000), Bytes{});
+    EXPECT_EQ(sim.Received(), kRead) << "the device did not hear the second request";
+    ASSERT_EQ(RunConsoleCommand(sim, "seat"), "ok");
+    host.Write(kRead);
+    EXPECT_EQ(host.Read(14, 1000), Cat(kRead, ReadAnswer(FactorySetting())));
+}
+
 } // namespace
 } // namespace servosim::test

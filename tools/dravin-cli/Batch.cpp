@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -71,20 +72,31 @@ struct TStation {
 std::string CsvRow(const TStation &station, const TServoRecord &r) {
     const QDateTime now = QDateTime::currentDateTime();
     const char *const results[] = {"pass", "FAIL", "interrupted"};
-    std::string row =
-        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString();
-    row += "," + std::to_string(r.Sequence) + "," + CsvField(station.Port) + "," +
-           CsvField(station.Device) + "," + CsvField(station.SetupFile) + "," +
-           station.SetupSha256 + "," DRAVIN_VERSION "," + results[static_cast<int>(r.Result)] +
-           "," + CsvField(r.Reason);
     char cycle[32];
-    std::snprintf(cycle, sizeof cycle, ",%.1f", r.CycleMs);
-    row += cycle;
+    std::snprintf(cycle, sizeof cycle, "%.1f", r.CycleMs);
+    std::vector<std::string> fields = {
+        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString(),
+        std::to_string(r.Sequence),
+        CsvField(station.Port),
+        CsvField(station.Device),
+        CsvField(station.SetupFile),
+        station.SetupSha256,
+        DRAVIN_VERSION,
+        results[static_cast<int>(r.Result)],
+        CsvField(r.Reason),
+        cycle};
     for (int i = 0; i < SettingValueCount; ++i)
-        row += "," + std::to_string(SettingValue(r.Before, i));
+        fields.push_back(std::to_string(SettingValue(r.Before, i)));
     for (int i = 0; i < SettingValueCount; ++i)
-        row += r.After ? "," + std::to_string(SettingValue(*r.After, i)) : std::string(",");
-    return row + "\n";
+        fields.push_back(r.After ? std::to_string(SettingValue(*r.After, i)) : std::string());
+    // Appended field by field: "," + std::string trips a false -Wrestrict of GCC 12 at -O3.
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            row += ',';
+        row += fields[i];
+    }
+    return row += '\n';
 }
 
 TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
@@ -101,7 +113,7 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
                         ": the servo's setting is unknown and must be verified";
         return finish();
     };
-    const auto failed = [&](const char *stage, const TExchangeResult &result) {
+    const auto failed = [&](const std::string &stage, const TExchangeResult &result) {
         record.Reason = stage + DescribeFailure(result, timeOut);
         record.PortGone = result.Count < 0;
         return finish();
@@ -109,17 +121,22 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
     const TExchangeResult programmed = ProgramServoSetting(session.Link(), set, timeOut);
     if (TSession::StopSignal())
         return interrupted("programming");
-    if (!programmed.Verdict.Accepted)
+    if (programmed.Count < 0)
         return failed("program: ", programmed);
+    // An answer that went wrong (noise, a refusal, silence) leaves the servo's setting unknown:
+    // the read-back tells what it holds, and the row says both.
+    if (!programmed.Verdict.Accepted)
+        record.Reason = "program: " + DescribeFailure(programmed, timeOut);
     const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
     if (TSession::StopSignal())
         return interrupted("reading the setting back");
     if (!back.Verdict.Accepted)
-        return failed("read-back: ", back);
+        return failed((record.Reason.empty() ? "" : record.Reason + "; ") + "read-back: ", back);
     record.After = SettingOf(back.Block);
+    const bool acknowledged = record.Reason.empty();
     for (const TSettingDifference &d : SettingDifferences(set, *record.After))
         record.Reason += (record.Reason.empty() ? "" : "; ") + DescribeDifference(d, "wrote");
-    record.Result = record.Reason.empty() ? TResult::Pass : TResult::Fail;
+    record.Result = acknowledged && record.Reason.empty() ? TResult::Pass : TResult::Fail;
     return finish();
 }
 
@@ -147,17 +164,23 @@ TWaitEnd WaitUntilPutOn(TSession &session, TDravin &before) {
     }
 }
 
-// Short reads until nothing beyond the echo has come back for `settleMs`: a servo that misses a
-// poll or a connector that bounces is still on the line.
+// While a servo is taken off, each probe waits only for the echo and the first byte of the
+// answer (2 character times, 17 ms, on the line), so that probes follow each other closely and a
+// connector that makes contact for 100 ms between its gaps still answers one of them.
+constexpr int TakeOffProbeMs = 50;
+
+// Probes until nothing beyond the echo has come back for `settleMs`: a servo that misses a poll
+// or a connector that bounces is still on the line, and any part of an answer restarts the count.
 TWaitEnd WaitUntilTakenOff(TSession &session, int settleMs) {
     auto lastHeard = Clock::now();
     for (;;) {
-        const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
+        const int heard = ProbeServo(session.Link(), std::min(TakeOffProbeMs, session.TimeOutMs()),
+                                     session.TimeOutMs());
         if (TSession::StopSignal())
             return TWaitEnd::Stopped;
-        if (probe.Count < 0)
+        if (heard < 0)
             return TWaitEnd::PortGone;
-        if (probe.Count >= 2)
+        if (heard > 0)
             lastHeard = Clock::now();
         else if (Clock::now() - lastHeard >= std::chrono::milliseconds(settleMs))
             return TWaitEnd::Done;

@@ -38,7 +38,9 @@ const TOptionHelp Options[] = {
     {"trace", "", "FILE",
      "write every chunk on the line to FILE with its time, echo and answer told apart "
      "(-: standard error)"},
-    {"timeout", "", "MS", "wait at most MS for an answer (default 3000)"},
+    {"timeout", "", "MS",
+     "wait at most MS for an answer (default 3000; at least 142 for read and verify, 150 for "
+     "program, erase and batch)"},
     {"quiet", "q", "", "say nothing on success"},
     {"help", "h", "", "this text"},
     {"version", "v", "", "the version"},
@@ -88,6 +90,13 @@ const std::map<QString, TCommandHelp> Commands = {
 // 10 bits a character at 1200 bit/s.
 int LineTimeMs(int characters) {
     return (characters * 10 * 1000 + 1199) / 1200;
+}
+
+// The least time-out a healthy servo meets: its answer's time on the line and three character
+// times more for the servo to start answering and for the system to hand the bytes on (measured
+// against the paced simulator: a Program answer's bare 125 ms fails one run in ten).
+int LeastTimeOutMs(int longestAnswer) {
+    return longestAnswer > 0 ? LineTimeMs(longestAnswer + 3) : 1;
 }
 
 const char *const Trailer = R"(
@@ -274,13 +283,15 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     }
     o.Trace = bytes("trace");
     if (isSet("timeout")) {
-        const int least = LineTimeMs(command->second.LongestAnswer);
-        const auto ms = Number(value("timeout"), std::max(1, least), 600000);
+        const int least = LeastTimeOutMs(command->second.LongestAnswer);
+        const auto ms = Number(value("timeout"), least, 600000);
         if (!ms)
             return Fail(exit, QStringLiteral("--timeout is a number of milliseconds from %1 to "
-                                             "600000 (%2's answer takes %1 ms on the line)")
-                                  .arg(std::max(1, least))
-                                  .arg(o.Command));
+                                             "600000 (%2's answer takes %3 ms on the line, and "
+                                             "the servo needs a little more to answer)")
+                                  .arg(least)
+                                  .arg(o.Command)
+                                  .arg(LineTimeMs(command->second.LongestAnswer)));
         o.TimeOutMs = *ms;
     }
     o.Quiet = isSet("quiet");

@@ -113,6 +113,7 @@ int ExitFor(const TExchangeResult &result) {
     case TVerdictKind::LineGone:
         return ExitPort;
     case TVerdictKind::NoAnswer:
+    case TVerdictKind::Late:
         return ExitNoAnswer;
     default:
         return ExitWrongAnswer;
@@ -126,6 +127,11 @@ std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
     case TVerdictKind::NoAnswer:
         return "no answer within " + std::to_string(timeOutMs) + " ms (" +
                result.Verdict.StatusText + ")";
+    case TVerdictKind::Late:
+        return "a slow answer: " + std::to_string(result.Count) + " bytes by the time-out of " +
+               std::to_string(timeOutMs) +
+               " ms, and more still coming in (the device answers slowly: check its power "
+               "supply; a longer --timeout waits for it)";
     default:
         return std::string("the device answered wrongly: ") +
                WrongAnswerWords(result.Verdict.Kind) + " (" + result.Verdict.StatusText + ", " +

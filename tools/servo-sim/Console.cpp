@@ -162,6 +162,8 @@ Command Parse(const std::vector<std::string> &words) {
         return Ok([](ServoSim &sim) { sim.SetFault(Fault::Silence); });
     if (command == "on")
         return ParseOn(words);
+    if ((command == "part" || command == "seat") && alone)
+        return Ok([seat = command == "seat"](ServoSim &sim) { sim.SetConnected(seat); });
     if (command == "hangup" && alone)
         return Ok([](ServoSim &sim) { sim.HangUp(); });
     if (command == "recreate" && alone)

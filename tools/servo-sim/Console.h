@@ -17,6 +17,7 @@ namespace servosim {
 //   fault NAME [N]    a fault from Fault.h by its name (FaultFromName); N its parameter
 //   off               the servo taken off the line (fault silence)
 //   on [HH*12]        a servo put on the line (fault none), with this setting when given
+//   part              the connector parts (ServoSim::SetConnected(false)); "seat" closes it
 //   hangup            remove the line now
 //   recreate          a new line; prints its path
 //   after MS COMMAND  runs COMMAND MS milliseconds from now (ServoSim::After), e.g. "off",

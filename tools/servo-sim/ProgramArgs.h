@@ -39,6 +39,8 @@ inline constexpr const char *kUsageAfterName =
     "                     hangup-mid [N answer bytes], keeps-setting\n"
     "  off                take the servo off the line (fault silence)\n"
     "  on [HH x12]        put a servo on the line (fault none), with this setting if given\n"
+    "  part               the connector parts: the servo hears nothing, its answer is cut\n"
+    "  seat               the connector makes contact again\n"
     "  hangup             remove the line now\n"
     "  recreate           make a new line (links follow it) and print its path\n"
     "  after MS COMMAND   run COMMAND MS milliseconds from now (its own reply is not printed);\n"

@@ -76,6 +76,7 @@ struct ServoSim::Impl {
     unsigned long tasksQueued = 0;
     unsigned long tasksDone = 0;
     bool writeBlocked = false;
+    bool connected = true;
     std::optional<Clock::time_point> hangUpSince; // a due hang-up waits for the host since
     bool stop = false;
     int wakeFd = -1;
@@ -214,6 +215,8 @@ void ServoSim::Impl::ReadLine(std::unique_lock<std::mutex> &lock) {
             DropLine();
             break;
         }
+        if (!connected)
+            continue; // the host's bytes reach nothing
         const Clock::time_point at = Clock::now();
         for (ssize_t i = 0; i < n; ++i) {
             batch.push_back(buf[i]);
@@ -309,6 +312,16 @@ void ServoSim::SetPaced(bool paced) {
     std::lock_guard lock(impl_->mutex);
     impl_->schedule.SetCharTime(paced ? CharTime(impl_->bitRate) : Clock::duration{});
     impl_->Wake();
+}
+
+void ServoSim::SetConnected(bool connected) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->connected = connected;
+    if (!connected) {
+        impl_->schedule.Clear(); // an answer cut off where the connector parted
+        impl_->device.ResetFrame();
+        impl_->changed.notify_all();
+    }
 }
 
 void ServoSim::SetFault(Fault fault, int param) {

@@ -52,6 +52,12 @@ public:
     // param < 0: the fault's default (see Fault.h); applies to the servo role only.
     void SetFault(Fault fault, int param = -1);
 
+    // A connector between the line and the device: while it is open the device hears nothing
+    // and what it was still sending is lost, as when a loose connector parts or a conveyor
+    // takes the servo away; closed again, the device answers as before. With After it plays
+    // a bouncing connector: After(100ms, open), After(350ms, close), ...
+    void SetConnected(bool connected);
+
     Block Setting() const;
     void SetSetting(const Block &block);
     // Requests the servo answered since it was made.
