@@ -34,11 +34,21 @@ TVerdict Failed(TVerdictKind kind) {
 TVerdictKind ShortOrGone(int n) {
     return n < 0 ? TVerdictKind::LineGone : TVerdictKind::WrongLength;
 }
+
+// The fixed text goes by the count (nothing, or the echo's length); the kind says what the echo
+// tells: the line joined and the servo silent, nothing joined at all, or the echo garbled.
+TVerdict Silent(int n, const std::uint8_t *bytes, const std::uint8_t *sent) {
+    const TVerdictKind kind = n == 0                              ? TVerdictKind::NoEcho
+                              : std::equal(sent, sent + n, bytes) ? TVerdictKind::EchoOnly
+                                                                  : TVerdictKind::WrongEcho;
+    return {false, TextNoAnswerServo, kind};
+}
 } // namespace
 
 TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
-    if (n == 0 || n == 1) // nothing, or only our own request byte
-        return {false, TextNoAnswerServo, TVerdictKind::NoAnswer};
+    const std::uint8_t request = CmdRead;
+    if (n == 0 || n == 1) // nothing, or only as long as our own request byte
+        return Silent(n, bytes, &request);
     if (n != ServoReadAnswerSize)
         return Failed(ShortOrGone(n));
     // The answer starts with our own request coming back over the shared line.
@@ -50,8 +60,8 @@ TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
 }
 
 TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes, const std::uint8_t *frame) {
-    if (n == 0 || n == ServoProgramAnswerSize - 1) // nothing, or only our own frame
-        return {false, TextNoAnswerServo, TVerdictKind::NoAnswer};
+    if (n == 0 || n == ServoProgramAnswerSize - 1) // nothing, or only as long as our own frame
+        return Silent(n, bytes, frame);
     if (n != ServoProgramAnswerSize)
         return Failed(ShortOrGone(n));
     // Noise ahead of the echo pushes another byte into the place of the acknowledge: that is

@@ -18,15 +18,23 @@ constexpr int ControllerFrameSize = 14;    // any byte, block, checksum
 // What an exchange came to, for code to decide on; the status text is for the user.
 enum class TVerdictKind {
     Accepted,
-    NoAnswer,    // nothing came back, or only the echo of the request: cable, power, port
+    NoEcho,      // a servo line gave nothing back, not even the echo: wiring, port, adapter
+    EchoOnly,    // only the echo of the request came back: the line works, the servo is silent
+    NoAnswer,    // the universal controller (no echo) sent nothing: cable, power, port
     LineGone,    // the port closed or its device went away
     WrongLength, // an answer, but cut short or running on
     Late,        // an answer still coming in when the time-out ran out: a slow device
-    WrongEcho,   // the answer does not start with the echo of the request
+    WrongEcho,   // bytes other than the request came back first: noise, bit rate, a device
     BadChecksum, // a whole answer whose checksum is wrong: noise, or a second device
     OutOfRange,  // a whole answer with a value its setter would not take
     Refused,     // the device said no: no Ack, an erase frame, another request byte
 };
+
+// Whether nothing came from the device itself (for code that treats every silence alike).
+constexpr bool IsSilence(TVerdictKind kind) {
+    return kind == TVerdictKind::NoEcho || kind == TVerdictKind::EchoOnly ||
+           kind == TVerdictKind::NoAnswer;
+}
 
 struct TVerdict {
     bool Accepted;

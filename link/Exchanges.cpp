@@ -25,10 +25,9 @@ int QuietLine(TByteLink &Link, int TimeOutMs) {
 // means a byte within this long of the last.
 constexpr int LateGapMs = 120;
 
-TVerdict LateOr(TVerdict verdict, TByteLink &Link, int n, int size, int TimeOutMs) {
-    // Nothing, or only the echo, is no answer under way.
-    if (verdict.Accepted || n < 0 || n >= size || verdict.Kind == TVerdictKind::LineGone ||
-        verdict.Kind == TVerdictKind::NoAnswer)
+TVerdict LateOr(TVerdict verdict, TByteLink &Link, int n, int echoSize, int size, int TimeOutMs) {
+    // Nothing, or just the echo's length (right or garbled), is no answer under way.
+    if (verdict.Accepted || n <= 0 || n == echoSize || n >= size)
         return verdict;
     if (Link.DrainUntilQuiet(LateGapMs, TimeOutMs) > 0)
         verdict.Kind = TVerdictKind::Late;
@@ -56,7 +55,7 @@ TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
         return Gone();
     Link.Send(std::string(1, static_cast<char>(CmdRead)));
     const int n = Link.Receive(answer.data(), size, TimeOutMs);
-    return Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, size, TimeOutMs), n,
+    return Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, 1, size, TimeOutMs), n,
                  answer.data());
 }
 
@@ -82,7 +81,7 @@ TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int Tim
     const int n = Link.Receive(answer.data(), size, TimeOutMs);
     const TVerdict verdict =
         JudgeServoProgram(n, answer.data(), reinterpret_cast<const std::uint8_t *>(frame.data()));
-    return {LateOr(verdict, Link, n, size, TimeOutMs), n, {}};
+    return {LateOr(verdict, Link, n, ServoProgramAnswerSize - 1, size, TimeOutMs), n, {}};
 }
 
 TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs) {

@@ -39,6 +39,25 @@ std::string NoAnswer(const TExchangeContext &context) {
            "'s power supply, and that " + context.PortName + " is the port it is on.";
 }
 
+// The servo shares one signal line with the adapter, so the request comes back as its echo
+// before any answer: what came back tells the wiring from the servo.
+std::string NoEcho(const TExchangeContext &context) {
+    return "Nothing came back on " + PortWords(context) + " within " +
+           std::to_string(context.TimeOutMs) +
+           " ms, not even the echo of the request.\nThe adapter's TX and RX do not meet on the "
+           "servo's signal line, " +
+           context.PortName +
+           " is not the adapter's port, or the adapter does not work: see the wiring page "
+           "(wiring.md), and dravin-cli ports for the adapter behind each port.";
+}
+
+std::string EchoOnly(const TExchangeContext &context) {
+    return "Only the echo of the request came back on " + PortWords(context) +
+           ": the adapter and the line work, but the servo did not answer within " +
+           std::to_string(context.TimeOutMs) +
+           " ms.\nCheck the servo's power supply and that its connector is seated.";
+}
+
 std::string Garbled(const std::string &what, const TExchangeContext &context) {
     return what +
            ".\nThat is noise on the line or a second device on it: check the cable, and "
@@ -89,6 +108,10 @@ const char *WrongAnswerWords(TVerdictKind kind) {
         return "a slow answer, still coming in when the time-out ran out";
     case TVerdictKind::WrongEcho:
         return "an answer that does not start with the echo of the request";
+    case TVerdictKind::NoEcho:
+        return "nothing came back, not even the echo: check the wiring and the port";
+    case TVerdictKind::EchoOnly:
+        return "only the echo came back: check the servo's power supply and connector";
     case TVerdictKind::BadChecksum:
         return "a wrong checksum: noise on the line, or a second device on it";
     case TVerdictKind::OutOfRange:
@@ -104,6 +127,10 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
     switch (result.Verdict.Kind) {
     case TVerdictKind::Accepted:
         return {};
+    case TVerdictKind::NoEcho:
+        return NoEcho(context);
+    case TVerdictKind::EchoOnly:
+        return EchoOnly(context);
     case TVerdictKind::NoAnswer:
         return NoAnswer(context);
     case TVerdictKind::LineGone:
@@ -118,6 +145,13 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
                " ms time-out ran out (" + std::to_string(result.Count) +
                " bytes by then): it answers slowly.\nCheck its power supply, then press Retry.";
     case TVerdictKind::WrongEcho:
+        if (result.Count < (context.Command == TDeviceCommand::Read ? ServoReadAnswerSize
+                                                                    : ServoProgramAnswerSize))
+            return "Bytes other than the request came back on " + PortWords(context) +
+                   " where its echo belongs, and nothing more.\nThat is noise, a wrong line "
+                   "speed, or a second device on the line: check the ground wire, and that "
+                   "nothing else is connected to " +
+                   context.PortName + ".";
         return Garbled("A whole answer came back, but it does not start with the echo of the "
                        "request",
                        context);

@@ -52,17 +52,27 @@ TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
         std::function<void(ServoSim &)> arrange;
         std::vector<std::string> says;
     } rows[] = {
-        {"servo silent",
+        {"nothing back, not even the echo",
          Role::Servo,
          Command::Read,
          [](ServoSim &s) { s.SetFault(Fault::Silence); },
-         {"The servo did not answer within 300 ms on COM1 (", "the servo's power supply",
-          "that COM1 is the port it is on"}},
-        {"servo echo only",
+         {"Nothing came back on COM1 (", "within 300 ms, not even the echo of the request",
+          "TX and RX do not meet on the servo's signal line", "COM1 is not the adapter's port",
+          "wiring"}},
+        {"only the echo back",
          Role::Servo,
          Command::Erase,
          [](ServoSim &s) { s.SetFault(Fault::EchoOnly); },
-         {"The servo did not answer within 300 ms"}},
+         {"Only the echo of the request came back on COM1 (", "the line work",
+          "did not answer within 300 ms", "the servo's power supply"}},
+        {"a wrong byte where the echo belongs",
+         Role::Servo,
+         Command::Read,
+         [](ServoSim &s) {
+             s.SetFault(Fault::Silence);
+             QTimer::singleShot(120, [&s] { s.ControllerSend({0x45}); });
+         },
+         {"Bytes other than the request came back on COM1 (", "a wrong line speed"}},
         {"controller silent",
          Role::Controller,
          Command::Read,

@@ -11,6 +11,7 @@ namespace {
 enum class Device {
     Good,
     Silent,
+    EchoOnly,
     KeepsSetting,
     WrongChecksum,
     CutShort,
@@ -67,7 +68,15 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          {},
          4,
          "",
-         "no answer within 300 ms",
+         "no answer within 300 ms: nothing came back, not even the echo",
+         &SimSetting},
+        {"read, only the echo",
+         Device::EchoOnly,
+         {"read", "--port", "PORT", "--timeout", "300"},
+         {},
+         4,
+         "",
+         "no answer within 300 ms: only the echo came back: check the servo's power supply",
          &SimSetting},
         {"read wrong checksum",
          Device::WrongChecksum,
@@ -370,6 +379,7 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
             r.device == Device::ControllerFrame || r.device == Device::ControllerAsks;
         StartSim(controller ? Role::Controller : Role::Servo);
         const std::map<Device, Fault> faults = {{Device::Silent, Fault::Silence},
+                                                {Device::EchoOnly, Fault::EchoOnly},
                                                 {Device::KeepsSetting, Fault::KeepsSetting},
                                                 {Device::WrongChecksum, Fault::WrongChecksum},
                                                 {Device::CutShort, Fault::ShortAnswer},

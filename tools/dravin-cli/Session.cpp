@@ -112,11 +112,10 @@ int ExitFor(const TExchangeResult &result) {
         return ExitDone;
     case TVerdictKind::LineGone:
         return ExitPort;
-    case TVerdictKind::NoAnswer:
     case TVerdictKind::Late:
         return ExitNoAnswer;
     default:
-        return ExitWrongAnswer;
+        return IsSilence(result.Verdict.Kind) ? ExitNoAnswer : ExitWrongAnswer;
     }
 }
 
@@ -124,9 +123,13 @@ std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
     switch (result.Verdict.Kind) {
     case TVerdictKind::LineGone:
         return "the port closed or its device went away";
+    case TVerdictKind::NoEcho:
+    case TVerdictKind::EchoOnly:
     case TVerdictKind::NoAnswer:
-        return "no answer within " + std::to_string(timeOutMs) + " ms (" +
-               result.Verdict.StatusText + ")";
+        return "no answer within " + std::to_string(timeOutMs) + " ms: " +
+               (result.Verdict.Kind == TVerdictKind::NoAnswer
+                    ? std::string(result.Verdict.StatusText)
+                    : WrongAnswerWords(result.Verdict.Kind));
     case TVerdictKind::Late:
         return "a slow answer: " + std::to_string(result.Count) + " bytes by the time-out of " +
                std::to_string(timeOutMs) +
