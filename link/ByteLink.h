@@ -3,6 +3,8 @@
 // recording wrapper for traces (TraceLink.h).
 #pragma once
 
+#include "DeviceAnswers.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,4 +26,6 @@ public:
     // gone. This one waits a whole `quietMs` at least; a link that knows when input last came
     // waits only for what is left of it.
     virtual int DrainUntilQuiet(int quietMs, int limitMs);
+    // What the exchange made of what came back; a trace writes it down.
+    virtual void Judged(TVerdictKind) {}
 };

@@ -34,6 +34,12 @@ TVerdict LateOr(TVerdict verdict, TByteLink &Link, int n, int echoSize, int size
     return verdict;
 }
 
+// The outcome, told to the link (a trace writes it beside the bytes).
+TExchangeResult Told(TByteLink &Link, TExchangeResult result) {
+    Link.Judged(result.Verdict.Kind);
+    return result;
+}
+
 TExchangeResult Gone() {
     return {JudgeServoRead(-1, nullptr), -1, {}};
 }
@@ -52,11 +58,11 @@ TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
     if (QuietLine(Link, TimeOutMs) < 0)
-        return Gone();
+        return Told(Link, Gone());
     Link.Send(std::string(1, static_cast<char>(CmdRead)));
     const int n = Link.Receive(answer.data(), size, TimeOutMs);
-    return Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, 1, size, TimeOutMs), n,
-                 answer.data());
+    return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, 1, size, TimeOutMs),
+                            n, answer.data()));
 }
 
 int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
@@ -76,12 +82,13 @@ TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int Tim
     const int size = static_cast<int>(answer.size());
     const std::string frame = ProgramFrame(Set);
     if (QuietLine(Link, TimeOutMs) < 0)
-        return Gone();
+        return Told(Link, Gone());
     Link.Send(frame);
     const int n = Link.Receive(answer.data(), size, TimeOutMs);
     const TVerdict verdict =
         JudgeServoProgram(n, answer.data(), reinterpret_cast<const std::uint8_t *>(frame.data()));
-    return {LateOr(verdict, Link, n, ServoProgramAnswerSize - 1, size, TimeOutMs), n, {}};
+    return Told(Link,
+                {LateOr(verdict, Link, n, ServoProgramAnswerSize - 1, size, TimeOutMs), n, {}});
 }
 
 TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs) {
@@ -94,7 +101,7 @@ TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs) {
         Link.PurgeTransmit();
         Link.Send(std::string(1, static_cast<char>(Ack)));
     }
-    return Taken(verdict, n, frame.data());
+    return Told(Link, Taken(verdict, n, frame.data()));
 }
 
 TExchangeResult ProgramControllerSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs) {
@@ -105,5 +112,5 @@ TExchangeResult ProgramControllerSetting(TByteLink &Link, const TDravin &Set, in
     const TVerdict verdict = JudgeControllerRequest(n, &request);
     if (verdict.Accepted)
         Link.Send(answer);
-    return {verdict, n, {}};
+    return Told(Link, {verdict, n, {}});
 }

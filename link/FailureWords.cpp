@@ -100,14 +100,20 @@ std::string LineGone(const TExchangeContext &context) {
 
 } // namespace
 
-const char *WrongAnswerWords(TVerdictKind kind) {
+const char *VerdictWords(TVerdictKind kind) {
     switch (kind) {
+    case TVerdictKind::Accepted:
+        return "taken";
+    case TVerdictKind::LineGone:
+        return "the port closed, or its device went away";
+    case TVerdictKind::NoAnswer:
+        return "nothing came back";
     case TVerdictKind::WrongLength:
         return "an answer cut short or running on";
     case TVerdictKind::Late:
         return "a slow answer, still coming in when the time-out ran out";
     case TVerdictKind::WrongEcho:
-        return "an answer that does not start with the echo of the request";
+        return "bytes other than the request came back where its echo belongs";
     case TVerdictKind::NoEcho:
         return "nothing came back, not even the echo: check the wiring and the port";
     case TVerdictKind::EchoOnly:

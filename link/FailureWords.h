@@ -18,9 +18,8 @@ struct TExchangeContext {
     int TimeOutMs = 0;
 };
 
-// A wrong answer's fault, a few words: "a wrong checksum: noise on the line, or a second device
-// on it".
-const char *WrongAnswerWords(TVerdictKind kind);
+// An outcome in a few words: "a wrong checksum: noise on the line, or a second device on it".
+const char *VerdictWords(TVerdictKind kind);
 
 // What happened in this attempt, and below it what to try: lines for a person at the bench. The
 // port's own diagnosis (missing, permission, busy with its holder) stands in for a line gone.

@@ -1,5 +1,7 @@
 #include "TraceLink.h"
 
+#include "FailureWords.h"
+
 #include <cstdio>
 
 std::string HexBytes(const std::uint8_t *bytes, std::size_t size) {
@@ -79,4 +81,9 @@ int TTraceLink::DrainUntilQuiet(int quietMs, int limitMs) {
                     : " (the line did not fall quiet within " + std::to_string(limitMs) + " ms)"));
     }
     return dropped;
+}
+
+void TTraceLink::Judged(TVerdictKind kind) {
+    FInner.Judged(kind);
+    Line(std::string("verdict: ") + VerdictWords(kind));
 }

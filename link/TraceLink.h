@@ -5,6 +5,7 @@
 //   <ms since start> received answer: 5A 01 01 05 01 01 05 00 07 D0 03 E8 2A
 //   <ms since start> received nothing within 3000 ms
 //   <ms since start> dropped 3 bytes before the request (the line fell quiet)
+//   <ms since start> verdict: only the echo came back: check the servo's power supply and ...
 //
 // Received bytes that repeat what was sent since the last input purge are the echo of the shared
 // signal line; the rest is the device's answer.
@@ -27,6 +28,8 @@ public:
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
     // Writes a line only when bytes were dropped or the line did not fall quiet.
     int DrainUntilQuiet(int quietMs, int limitMs) override;
+    // "verdict: only the echo came back: ..."
+    void Judged(TVerdictKind kind) override;
 
 private:
     void Line(const std::string &what);

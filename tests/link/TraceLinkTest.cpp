@@ -1,4 +1,5 @@
-// The trace of a link: one line per chunk, the echo told apart from the answer.
+// The trace of a link: one line per chunk, the echo told apart from the answer, and what the
+// exchange made of it.
 #include "TraceLink.h"
 #include "Exchanges.h"
 #include "ScriptedLink.h"
@@ -14,12 +15,16 @@ TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
     answer.push_back(0x2A);
     line.Answers.push_back({answer, 14});
     line.Answers.push_back({{0xC5}, 1});
+    line.Answers.push_back({{}, 0});
+    line.Answers.push_back({{0x45}, 1});
     line.Answers.push_back({{}, -1});
     line.Drops.push_back(3); // the tail of something before the first request
     std::ostringstream out;
     TTraceLink trace(line, out);
     ReadServoSetting(trace, 3000);
     ReadServoSetting(trace, 200); // the echo alone, then nothing
+    ReadServoSetting(trace, 200); // nothing at all
+    ReadServoSetting(trace, 200); // another byte where the echo belongs
     ReadServoSetting(trace, 200); // a line gone
     line.SendWorks = false;
     line.Answers.push_back({{}, -1});
@@ -41,12 +46,25 @@ TEST(TraceLink, OneLinePerChunkWithTheEchoToldApart) {
                          "sent: C5",
                          "received echo: C5",
                          "received answer: 5A 01 01 05 01 01 05 00 07 D0 03 E8 2A",
+                         "verdict: taken",
                          "sent: C5",
                          "received echo: C5",
                          "received nothing more within 200 ms",
+                         "verdict: only the echo came back: check the servo's power supply and "
+                         "connector",
+                         "sent: C5",
+                         "received nothing more within 200 ms",
+                         "verdict: nothing came back, not even the echo: check the wiring and the "
+                         "port",
+                         "sent: C5",
+                         "received answer: 45",
+                         "received nothing more within 200 ms",
+                         "verdict: bytes other than the request came back where its echo belongs",
                          "sent: C5",
                          "received nothing: the line is closed or gone",
+                         "verdict: the port closed, or its device went away",
                          "not sent: C5 (the line is closed or gone)",
                          "received nothing: the line is closed or gone",
+                         "verdict: the port closed, or its device went away",
                      }));
 }

@@ -129,7 +129,7 @@ std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
         return "no answer within " + std::to_string(timeOutMs) + " ms: " +
                (result.Verdict.Kind == TVerdictKind::NoAnswer
                     ? std::string(result.Verdict.StatusText)
-                    : WrongAnswerWords(result.Verdict.Kind));
+                    : VerdictWords(result.Verdict.Kind));
     case TVerdictKind::Late:
         return "a slow answer: " + std::to_string(result.Count) + " bytes by the time-out of " +
                std::to_string(timeOutMs) +
@@ -137,7 +137,7 @@ std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
                "supply; a longer --timeout waits for it)";
     default:
         return std::string("the device answered wrongly: ") +
-               WrongAnswerWords(result.Verdict.Kind) + " (" + result.Verdict.StatusText + ", " +
+               VerdictWords(result.Verdict.Kind) + " (" + result.Verdict.StatusText + ", " +
                std::to_string(result.Count) + " bytes)";
     }
 }
