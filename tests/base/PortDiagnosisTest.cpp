@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -267,4 +269,44 @@ TEST(PortDiagnosis, LookingAtAPortNeverOpensIt) {
               0);
     holder.kill();
     holder.waitForFinished();
+}
+
+TEST(PortDiagnosis, OnlyLiveHoldersAreNamed) {
+    // A terminal program locked the port and started a shell on it, then ended: the lock lives
+    // on in the shell, while the kernel's lock table still names the program that took it.
+    TPty line;
+    ASSERT_EQ(::chmod(line.SlavePath().c_str(), 0666), 0);
+    std::string taker, shell;
+    {
+        TOtherProcess program([&] {
+            const int fd = ::open(line.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                return std::string("no lock");
+            const pid_t child = ::fork();
+            if (child == 0)
+                for (;;)
+                    ::pause();
+            return std::to_string(child);
+        });
+        ASSERT_TRUE(program.Ready());
+        ASSERT_NE(program.Said(), "no lock");
+        taker = std::to_string(program.Pid());
+        shell = program.Said();
+    } // the program is killed and reaped here
+    const auto cleanUp = qScopeGuard([&] { ::kill(std::stoi(shell), SIGKILL); });
+    const TPortDiagnosis d = DiagnosedUnopened(line.SlavePath());
+    EXPECT_EQ(d.State, TPortState::Busy);
+    EXPECT_TRUE(Has(d.Detail, "(PID " + shell + ")")) << d.Detail;
+    EXPECT_FALSE(Has(d.Detail, "(PID " + taker + ")")) << d.Detail;
+    if (getuid() != 0)
+        GTEST_SKIP() << "a holder another user cannot look into needs root to make";
+    // Where the shell's open files are hidden, the lock still says the port is taken, by no
+    // process that could be named.
+    EXPECT_EQ(AsNobody([&] {
+                  const TPortDiagnosis hidden = DiagnosePort(line.SlavePath());
+                  return hidden.State == TPortState::Busy &&
+                         Has(hidden.Detail, "in use by another program") &&
+                         !Has(hidden.Detail, "(PID " + taker + ")");
+              }),
+              0);
 }

@@ -109,7 +109,9 @@ int RunPorts(const TCliOptions &options) {
     if (!options.Bind.isEmpty() || !options.Unbind.isEmpty())
         return Bind(options);
     AssignComNumbers(); // an adapter plugged in for the first time is listed under its number
-    for (const TPortFacts &facts : AllPortFacts()) {
+    // One look at /proc for every row: on a loaded machine each look takes a while.
+    const TPortHolders holders;
+    for (const TPortFacts &facts : AllPortFacts(holders)) {
         const std::string where =
             facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device;
         std::string details = StateAndLatency(facts);
@@ -126,16 +128,17 @@ int RunPorts(const TCliOptions &options) {
          byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
         const QString target = link.canonicalFilePath();
         std::printf("%s -> %s  %s  %s\n", qPrintable(link.absoluteFilePath()), qPrintable(target),
-                    StateAndLatency(DeviceFacts(target.toStdString())).c_str(),
+                    StateAndLatency(DeviceFacts(target.toStdString(), holders)).c_str(),
                     UsbDescription(QFileInfo(target).fileName().toStdString()).c_str());
         ++found;
     }
     const QDir dev(QStringLiteral("/dev"));
     for (const QFileInfo &node :
          dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
-        std::printf("%s  %s  %s\n", qPrintable(node.absoluteFilePath()),
-                    StateAndLatency(DeviceFacts(node.absoluteFilePath().toStdString())).c_str(),
-                    UsbDescription(node.fileName().toStdString()).c_str());
+        std::printf(
+            "%s  %s  %s\n", qPrintable(node.absoluteFilePath()),
+            StateAndLatency(DeviceFacts(node.absoluteFilePath().toStdString(), holders)).c_str(),
+            UsbDescription(node.fileName().toStdString()).c_str());
         ++found;
     }
     if (found == 0)
