@@ -71,6 +71,18 @@ bool HoldsMasterOf(int pid, const std::string &index) {
     return holds;
 }
 
+// "minicom" for a live process; empty for one that has ended, also while it is a zombie that
+// its parent has not reaped yet.
+std::string LiveNameOf(int pid) {
+    // "12 (minicom) S ...": the name may hold spaces and parentheses, the state follows the last.
+    const std::string stat = FirstLineOf("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open ||
+        close + 2 >= stat.size() || stat[close + 2] == 'Z' || stat[close + 2] == 'X')
+        return {};
+    return stat.substr(open + 1, close - open - 1);
+}
+
 // How /proc/locks names a node: "fe:00:1234".
 std::string NodeKey(const struct stat &node) {
     char key[64];
@@ -129,16 +141,17 @@ THolders TPortHolders::Of(const std::string &path, const struct stat &node) cons
         for (const int pid : found->second) {
             if (pid == self || openers.count(pid))
                 continue;
-            if (FSeen.count(pid) || FirstLineOf("/proc/" + std::to_string(pid) + "/comm").empty())
-                holders.Held = true; // its taker has gone (or its number was given anew): a
-                                     // process it started holds the device on, maybe unseen
+            // A taker that has gone (or whose number now belongs to another process) handed the
+            // device on to a process it started, which holds it still, maybe unseen.
+            if (FSeen.count(pid) || LiveNameOf(pid).empty())
+                holders.Held = true;
             else
                 pids.insert(pid); // its open files are hidden from this user
         }
     }
     // Only live processes are named: one that ended since the look is no holder.
     for (const int pid : pids) {
-        const std::string name = FirstLineOf("/proc/" + std::to_string(pid) + "/comm");
+        const std::string name = LiveNameOf(pid);
         if (!name.empty())
             holders.Names +=
                 (holders.Names.empty() ? "" : ", ") + name + " (PID " + std::to_string(pid) + ")";

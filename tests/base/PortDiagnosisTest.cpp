@@ -14,6 +14,7 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -67,6 +68,12 @@ public:
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
+    }
+    // Ends it; it stays a zombie, still listed in /proc, until this object goes.
+    void Kill() {
+        siginfo_t info{};
+        if (pid_ > 0 && ::kill(pid_, SIGKILL) == 0)
+            ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT);
     }
     bool Ready() const { return ready_; }
     pid_t Pid() const { return pid_; }
@@ -276,9 +283,9 @@ TEST(PortDiagnosis, OnlyLiveHoldersAreNamed) {
     // on in the shell, while the kernel's lock table still names the program that took it.
     TPty line;
     ASSERT_EQ(::chmod(line.SlavePath().c_str(), 0666), 0);
-    std::string taker, shell;
-    {
-        TOtherProcess program([&] {
+    for (const bool reaped : {true, false}) {
+        SCOPED_TRACE(reaped ? "the program reaped" : "the program a zombie not reaped yet");
+        auto program = std::make_unique<TOtherProcess>([&] {
             const int fd = ::open(line.SlavePath().c_str(), O_RDWR | O_NOCTTY);
             if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
                 return std::string("no lock");
@@ -288,25 +295,27 @@ TEST(PortDiagnosis, OnlyLiveHoldersAreNamed) {
                     ::pause();
             return std::to_string(child);
         });
-        ASSERT_TRUE(program.Ready());
-        ASSERT_NE(program.Said(), "no lock");
-        taker = std::to_string(program.Pid());
-        shell = program.Said();
-    } // the program is killed and reaped here
-    const auto cleanUp = qScopeGuard([&] { ::kill(std::stoi(shell), SIGKILL); });
-    const TPortDiagnosis d = DiagnosedUnopened(line.SlavePath());
-    EXPECT_EQ(d.State, TPortState::Busy);
-    EXPECT_TRUE(Has(d.Detail, "(PID " + shell + ")")) << d.Detail;
-    EXPECT_FALSE(Has(d.Detail, "(PID " + taker + ")")) << d.Detail;
-    if (getuid() != 0)
-        GTEST_SKIP() << "a holder another user cannot look into needs root to make";
-    // Where the shell's open files are hidden, the lock still says the port is taken, by no
-    // process that could be named.
-    EXPECT_EQ(AsNobody([&] {
-                  const TPortDiagnosis hidden = DiagnosePort(line.SlavePath());
-                  return hidden.State == TPortState::Busy &&
-                         Has(hidden.Detail, "in use by another program") &&
-                         !Has(hidden.Detail, "(PID " + taker + ")");
-              }),
-              0);
+        ASSERT_TRUE(program->Ready());
+        ASSERT_NE(program->Said(), "no lock");
+        const std::string taker = std::to_string(program->Pid()), shell = program->Said();
+        const auto cleanUp = qScopeGuard([&] { ::kill(std::stoi(shell), SIGKILL); });
+        program->Kill();
+        if (reaped)
+            program.reset();
+        const TPortDiagnosis d = DiagnosedUnopened(line.SlavePath());
+        EXPECT_EQ(d.State, TPortState::Busy);
+        EXPECT_TRUE(Has(d.Detail, "(PID " + shell + ")")) << d.Detail;
+        EXPECT_FALSE(Has(d.Detail, "(PID " + taker + ")")) << d.Detail;
+        if (getuid() != 0)
+            continue; // a holder another user cannot look into needs root to make
+        // Where the shell's open files are hidden, the lock still says the port is taken, by
+        // no process that could be named.
+        EXPECT_EQ(AsNobody([&] {
+                      const TPortDiagnosis hidden = DiagnosePort(line.SlavePath());
+                      return hidden.State == TPortState::Busy &&
+                             Has(hidden.Detail, "in use by another program") &&
+                             !Has(hidden.Detail, "(PID " + taker + ")");
+                  }),
+                  0);
+    }
 }
