@@ -113,7 +113,9 @@ std::map<std::string, std::vector<int>> ReadLocks() {
 
 } // namespace
 
-TPortHolders::TPortHolders(std::stop_token stop) : FLockers(ReadLocks()) {
+TPortHolders::TPortHolders(TLocks locks, std::stop_token stop) {
+    if (locks == TLocks::Read)
+        FLockers = ReadLocks();
     DIR *proc = ::opendir("/proc");
     if (!proc)
         return;

@@ -17,9 +17,14 @@ struct THolders {
 
 class TPortHolders {
 public:
+    // Whether the look takes in the kernel's lock table: reading it holds all file locking up
+    // for a moment and takes about 10 ms, which an open that has just taken its own lock needs
+    // no part of.
+    enum class TLocks { Read, Skipped };
+
     // Looks at every process once. A stop request ends the look early and leaves it
     // incomplete: for a listing that nobody waits for any more.
-    explicit TPortHolders(std::stop_token stop = {});
+    explicit TPortHolders(TLocks locks = TLocks::Read, std::stop_token stop = {});
 
     // The holders of the device at `path`, whose stat is `node`. On a pseudo-terminal the
     // process holding its master side is the device's other end (the simulated servo), no

@@ -60,7 +60,7 @@ std::vector<TPortFacts> AllPortFacts(const TPortHolders &holders) {
 
 std::vector<TPortFacts> SurveyPorts(std::stop_token stop) {
     AssignComNumbers(); // the list shows an adapter just plugged in under its new number
-    return AllPortFacts(TPortHolders(stop));
+    return AllPortFacts(TPortHolders(TPortHolders::TLocks::Read, stop));
 }
 
 std::string PortTip(const TPortFacts &facts, bool openHere) {
