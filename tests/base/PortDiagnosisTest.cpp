@@ -5,6 +5,7 @@
 #include "TestLine.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -84,6 +85,20 @@ private:
     bool ready_ = false;
     std::string said_;
 };
+
+// Kills `pid`, which need not be a child of this process, and waits until it has let go of its
+// files: until it is a zombie or gone.
+void KillAndWait(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z "))
+            return;
+        QThread::msleep(2);
+    }
+}
 
 // Runs `look` as the user nobody in a child and returns its exit status.
 int AsNobody(const std::function<bool()> &look) {
@@ -298,7 +313,7 @@ TEST(PortDiagnosis, OnlyLiveHoldersAreNamed) {
         ASSERT_TRUE(program->Ready());
         ASSERT_NE(program->Said(), "no lock");
         const std::string taker = std::to_string(program->Pid()), shell = program->Said();
-        const auto cleanUp = qScopeGuard([&] { ::kill(std::stoi(shell), SIGKILL); });
+        const auto cleanUp = qScopeGuard([&] { KillAndWait(std::stoi(shell)); });
         program->Kill();
         if (reaped)
             program.reset();
