@@ -15,6 +15,7 @@
 #include "FileDialogs.h"
 #include "Image.h"
 #include "Panel2.h"
+#include "PortSurvey.h"
 #include "RadioButton2.h"
 #include "TColor.h"
 
@@ -195,8 +196,11 @@ private:
     // the cause and what to do in `why`.
     bool TryOpenPort(QString *why = nullptr);
     void ReopenIfLineGone();
-    // Each port list item's device and state as its tooltip.
+    // Each port list item's device and state as its tooltip: asked for when the list opens,
+    // shown when the survey brings them.
     void RefreshPortTips();
+    void ShowPortTips(const TPortFactsList &ports);
+    std::unique_ptr<TPortSurvey> FPortSurvey;
     bool FPortLost = false; // its device went away and has not been reopened since
     void WatchPortList();
     void WireGuide();

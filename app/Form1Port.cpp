@@ -77,8 +77,15 @@ void TForm1::CommPortNumberKeyPress(QObject *, char &Key) {
 }
 
 void TForm1::RefreshPortTips() {
-    AssignComNumbers(); // the list shows an adapter just plugged in under its new number
-    const std::vector<TPortFacts> ports = AllPortFacts();
+    // The list opens at once; the facts follow from the survey's thread.
+    for (int i = 0; i < CommPortNumber->count(); ++i)
+        CommPortNumber->setItemData(
+            i, QString::fromStdString(ComPortName(i + 1)) + QStringLiteral(": checking…"),
+            Qt::ToolTipRole);
+    FPortSurvey->Start();
+}
+
+void TForm1::ShowPortTips(const TPortFactsList &ports) {
     for (int i = 0; i < CommPortNumber->count() && i < int(ports.size()); ++i) {
         const bool ours = CommX1->IsOpen() && CommX1->PortNo() == i + 1;
         CommPortNumber->setItemData(i, QString::fromStdString(PortTip(ports[std::size_t(i)], ours)),
@@ -87,6 +94,9 @@ void TForm1::RefreshPortTips() {
 }
 
 void TForm1::WatchPortList() {
+    FPortSurvey = std::make_unique<TPortSurvey>();
+    connect(FPortSurvey.get(), &TPortSurvey::Done, this, &TForm1::ShowPortTips,
+            Qt::QueuedConnection);
     // The drop-down list is a window of its own; its hiding is the list's close-up.
     CommPortNumber->view()->window()->installEventFilter(this);
     CommPortNumber->installEventFilter(this);

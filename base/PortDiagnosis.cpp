@@ -6,110 +6,29 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <grp.h>
-#include <set>
-#include <sstream>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
-// Whether process `pid` holds the master side of pseudo-terminal number `index`: that process is
-// the device behind the line (the simulated servo), not a program in the way.
-bool HoldsMasterOf(const std::string &pid, const std::string &index) {
-    const std::string fdDir = "/proc/" + pid + "/fdinfo";
-    DIR *fds = ::opendir(fdDir.c_str());
-    if (!fds)
-        return false;
-    bool holds = false;
-    while (const dirent *fd = holds ? nullptr : ::readdir(fds)) {
-        std::ifstream info(fdDir + "/" + fd->d_name);
-        std::string line;
-        while (std::getline(info, line))
-            holds = holds || line == "tty-index:\t" + index;
-    }
-    ::closedir(fds);
-    return holds;
-}
-
-// The processes other than this one with the device open, as far as /proc lets us see.
-// `ptyIndex` names a pseudo-terminal whose master's holder is left out.
-void AddOpeners(dev_t device, const std::string &ptyIndex, std::set<std::string> &pids) {
-    DIR *proc = ::opendir("/proc");
-    if (!proc)
-        return;
-    const std::string self = std::to_string(::getpid());
-    while (const dirent *entry = ::readdir(proc)) {
-        const std::string pid = entry->d_name;
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid == self)
-            continue;
-        const std::string fdDir = "/proc/" + pid + "/fd";
-        DIR *fds = ::opendir(fdDir.c_str());
-        if (!fds)
-            continue;
-        bool opened = false;
-        while (const dirent *fd = opened ? nullptr : ::readdir(fds)) {
-            // Only what lies under /dev is looked at: a stat on a file of a hung network mount
-            // would hang the window.
-            const std::string path = fdDir + "/" + fd->d_name;
-            struct stat st {};
-            opened = fd->d_name[0] != '.' && LinkTargetOf(path).rfind("/dev/", 0) == 0 &&
-                     ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device;
-        }
-        ::closedir(fds);
-        if (opened && (ptyIndex.empty() || !HoldsMasterOf(pid, ptyIndex)))
-            pids.insert(pid);
-    }
-    ::closedir(proc);
-}
-
-// The processes other than this one holding a lock on the device's node: /proc/locks shows them
-// to every user, also where their open files are hidden.
-void AddLockers(const struct stat &node, std::set<std::string> &pids) {
-    std::ifstream locks("/proc/locks");
-    char inode[64];
-    std::snprintf(inode, sizeof inode, "%02x:%02x:%llu", major(node.st_dev), minor(node.st_dev),
-                  static_cast<unsigned long long>(node.st_ino));
-    const std::string self = std::to_string(::getpid());
-    std::string line;
-    while (std::getline(locks, line)) {
-        // "1: FLOCK  ADVISORY  WRITE 1234 00:1b:3 0 EOF": the pid stands before the inode.
-        std::istringstream fields(line);
-        std::string previous, word;
-        while (fields >> word) {
-            // The kernel writes 0 or -1 for an owner it does not name: no process to name.
-            const bool named = !previous.empty() &&
-                               previous.find_first_not_of("0123456789") == std::string::npos &&
-                               previous != "0";
-            if (word == inode && named && previous != self)
-                pids.insert(previous);
-            previous = word;
-        }
-    }
-}
-
-// "name (PID n)" of every other process that holds the device (`ptyIndex`: see AddOpeners).
-std::string Holders(const struct stat &node, const std::string &ptyIndex = {}) {
-    std::set<std::string> pids;
-    AddOpeners(node.st_rdev, ptyIndex, pids);
-    AddLockers(node, pids);
-    std::string holders;
-    for (const std::string &pid : pids)
-        holders += (holders.empty() ? "" : ", ") + FirstLineOf("/proc/" + pid + "/comm") +
-                   " (PID " + pid + ")";
-    return holders;
+// The holders of the device `path` (stat `node`), from `holders` or from a look of its own.
+THolders HoldersOf(const std::string &path, const struct stat &node, const TPortHolders *holders) {
+    return holders ? holders->Of(path, node) : TPortHolders().Of(path, node);
 }
 
 std::string GroupOf(gid_t gid) {
-    const group *g = ::getgrgid(gid);
-    return g ? g->gr_name : std::to_string(gid);
+    // The reentrant call: the port list is told on a thread of its own.
+    group entry{};
+    group *found = nullptr;
+    char buffer[4096];
+    return ::getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found
+               ? found->gr_name
+               : std::to_string(gid);
 }
 
 bool Exists(const std::string &path) {
@@ -213,14 +132,15 @@ TPortDiagnosis NoUart(const std::string &path, const std::string &name) {
             "present.");
 }
 
-TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st) {
+TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st,
+                       const TPortHolders *holders = nullptr) {
     switch (PortStateOfOpenErrno(err)) {
     case TPortState::Missing:
         return Missing(path);
     case TPortState::Permission:
         return Permission(path, st);
     case TPortState::Busy:
-        return Busy(path, Holders(st));
+        return Busy(path, HoldersOf(path, st, holders).Names);
     case TPortState::NotSerial:
         return Diagnosis(TPortState::NotSerial, "not a serial device",
                          path +
@@ -255,7 +175,8 @@ TPortState PortStateOfOpenErrno(int err) {
     }
 }
 
-TPortDiagnosis DiagnosePort(const std::string &path, int openErrno, const std::string &root) {
+TPortDiagnosis DiagnosePort(const std::string &path, int openErrno, const TPortHolders *holders,
+                            const std::string &root) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return Missing(path);
@@ -270,11 +191,10 @@ TPortDiagnosis DiagnosePort(const std::string &path, int openErrno, const std::s
     if (kind == TTtyKind::Serial && HasNoUart(name, root))
         return NoUart(path, name);
     if (openErrno != 0)
-        return ByErrno(path, openErrno, st);
+        return ByErrno(path, openErrno, st, holders);
     if (::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
-        return ByErrno(path, errno, st);
-    const std::string holders = Holders(st, kind == TTtyKind::PseudoTerminal ? name : "");
-    if (!holders.empty())
-        return Busy(path, holders);
+        return ByErrno(path, errno, st, holders);
+    if (const THolders held = HoldersOf(path, st, holders); held.Held)
+        return Busy(path, held.Names);
     return {};
 }

@@ -2,6 +2,8 @@
 // user may not use it, another program holds it, or it is no serial line.
 #pragma once
 
+#include "PortHolders.h"
+
 #include <string>
 
 enum class TPortState { Ok, Missing, Permission, Busy, NotSerial, Failed };
@@ -23,7 +25,8 @@ std::string AdapterTakenHint(const std::string &root = {});
 
 // Looks at `path` without opening it, so no control line moves: stat, the tty driver that owns
 // it, the access rights, and the other processes that hold it open or locked (from /proc).
-// `openErrno`, when not 0, is the errno an open already gave. `root` stands in for "/" where the
-// kernel's tables are read (/proc/tty/drivers, sysfs), in the tests.
+// `openErrno`, when not 0, is the errno an open already gave. `holders`: a look at /proc taken
+// for a whole listing; without it the diagnosis takes one of its own when it needs one. `root`
+// stands in for "/" where the kernel's tables are read (/proc/tty/drivers, sysfs), in the tests.
 TPortDiagnosis DiagnosePort(const std::string &path, int openErrno = 0,
-                            const std::string &root = {});
+                            const TPortHolders *holders = nullptr, const std::string &root = {});

@@ -38,27 +38,32 @@ std::string StateText(const TPortDiagnosis &diagnosis) {
 
 } // namespace
 
-TPortFacts DeviceFacts(const std::string &path) {
+TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders) {
     TPortFacts facts;
     facts.Path = Escaped(path);
     const std::string target = LinkTargetOf(path);
     facts.Device = Escaped(target.empty() ? path : target);
     if (const std::string name = TtyNameOf(path); !name.empty())
         facts.Product = Escaped(UsbFactsOf(name).Product);
-    facts.State = StateText(DiagnosePort(path));
+    facts.State = StateText(DiagnosePort(path, 0, &holders));
     facts.Latency = LatencyText(path);
     return facts;
 }
 
-std::vector<TPortFacts> AllPortFacts() {
+std::vector<TPortFacts> AllPortFacts(const TPortHolders &holders) {
     const std::set<int> automatic = AutomaticPorts();
     std::vector<TPortFacts> ports;
     for (int n = 1; n <= ComPortCount; ++n) {
-        TPortFacts &facts = ports.emplace_back(DeviceFacts(ComPortPath(n)));
+        TPortFacts &facts = ports.emplace_back(DeviceFacts(ComPortPath(n), holders));
         facts.Name = ComPortName(n);
         facts.Automatic = automatic.count(n) != 0;
     }
     return ports;
+}
+
+std::vector<TPortFacts> SurveyPorts(std::stop_token stop) {
+    AssignComNumbers(); // the list shows an adapter just plugged in under its new number
+    return AllPortFacts(TPortHolders(TPortHolders::TLocks::Read, stop));
 }
 
 std::string PortTip(const TPortFacts &facts, bool openHere) {

@@ -4,6 +4,9 @@
 // it comes escaped (ShownText.h), ready to be shown: the system's names may hold any byte.
 #pragma once
 
+#include "PortHolders.h"
+
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,11 +20,15 @@ struct TPortFacts {
     bool Automatic = false; // the number was given to the adapter automatically
 };
 
-// COM1 to COM8, in order.
-std::vector<TPortFacts> AllPortFacts();
+// COM1 to COM8, in order; `holders` is one look at /proc for the whole list.
+std::vector<TPortFacts> AllPortFacts(const TPortHolders &holders);
 
 // The facts of a device path alone (for the devices present): no name, no assignment.
-TPortFacts DeviceFacts(const std::string &path);
+TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders);
+
+// What the window's port list shows: adapters plugged in for the first time get their numbers,
+// then COM1 to COM8 with one look at /proc. A stop request cuts the look short.
+std::vector<TPortFacts> SurveyPorts(std::stop_token stop = {});
 
 // The port list's tip: "COM3: FT232R USB UART, /dev/serial/by-id/usb-..., free"; "open here"
 // stands in for the state of the port this program holds.

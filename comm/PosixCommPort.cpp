@@ -3,6 +3,7 @@
 #include "ComPorts.h"
 #include "CommLog.h"
 #include "LowLatency.h"
+#include "PortHolders.h"
 #include "PosixLineWatch.h"
 #include "TermiosMap.h"
 
@@ -13,6 +14,7 @@
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -51,6 +53,16 @@ int OpenSerialDevice(const char *path, int &fd) {
         const int err = errno;
         ::close(handle);
         return err;
+    }
+    // A program that holds the device open without a lock would take the answers meant for
+    // this one: refused, its name left to the diagnosis of the failed open. The lock just taken
+    // says nobody else holds one. Before the exclusive mode, which would stay on the device
+    // after this close and lock its holder out.
+    struct stat node {};
+    if (::fstat(handle, &node) == 0 &&
+        TPortHolders(TPortHolders::TLocks::Skipped).Of(path, node).Held) {
+        ::close(handle);
+        return EBUSY;
     }
     // The lock above already keeps other openers out; the exclusive mode only adds the driver's.
     NoteIgnored(lcComm(), "taking the device for exclusive use",

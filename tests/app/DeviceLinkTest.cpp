@@ -7,8 +7,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <deque>
 #include <sstream>
 
@@ -603,19 +607,55 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter) {
     EXPECT_EQ(BoxTexts(), QStringList{"COM0 does not exist"});
 }
 
-TEST_F(DeviceLink, PortListTipsNameEachDeviceAndItsState) {
+TEST_F(DeviceLink, PortListOpensAtOnceAndItsTipsFollow) {
+    // On a loaded machine the look at /proc takes seconds: the list must not wait for it. A
+    // survey held at a gate until the test opens it stands for that look.
+    QSemaphore gate;
+    std::atomic<bool> gathered{false}, offTheWindowsThread{false}, stopped{false};
+    SetPortGatherer([&](std::stop_token stop) {
+        offTheWindowsThread = QThread::currentThread() != qApp->thread();
+        QElapsedTimer held; // bounded, so that a survey on the window's thread fails, not hangs
+        held.start();
+        while (!gate.tryAcquire(1, 10) && held.elapsed() < 5000) {
+            if (stop.stop_requested()) {
+                stopped = true;
+                return TPortFactsList{};
+            }
+        }
+        const TPortFactsList ports = SurveyPorts(stop);
+        gathered = true;
+        return ports;
+    });
+    // However the test ends, the window and its survey go before what the survey uses.
+    const auto cleanUp = qScopeGuard([&] {
+        Stop();
+        SetPortGatherer({});
+    });
     StartOn(true);
     BlockPort(2); // a file, not a serial device
     form->show();
-    form->CommPortNumber->showPopup();
     const auto tip = [&](int i) {
         return form->CommPortNumber->itemData(i, Qt::ToolTipRole).toString();
     };
+    form->CommPortNumber->showPopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->CommPortNumber->view()->isVisible());
+    EXPECT_FALSE(gathered) << "the list waited for the look at the ports";
+    EXPECT_EQ(tip(1), "COM2: checking…");
+    gate.release();
+    QTRY_COMPARE(tip(1), "COM2: " + Path("COM2") + ", not a serial device");
+    EXPECT_TRUE(offTheWindowsThread);
     EXPECT_TRUE(tip(0).startsWith("COM1: /dev/pts/")) << tip(0).toStdString();
     EXPECT_TRUE(tip(0).endsWith(", open here")) << tip(0).toStdString();
-    EXPECT_EQ(tip(1), "COM2: " + Path("COM2") + ", not a serial device");
     EXPECT_TRUE(tip(3).startsWith("COM4: /dev/ttyS3, ")) << tip(3).toStdString();
     form->CommPortNumber->hidePopup();
+    QApplication::processEvents();
+    // The window closed while a survey is under way: the survey is stopped and waited for,
+    // and nothing reaches the window that has gone.
+    form->CommPortNumber->showPopup();
+    QApplication::processEvents();
+    Stop();
+    EXPECT_TRUE(stopped);
     QApplication::processEvents();
 }
 

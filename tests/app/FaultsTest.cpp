@@ -25,7 +25,7 @@ protected:
     }
 };
 
-enum class Line { Up, RemovedWhileIdle, HeldByAnotherProgram };
+enum class Line { Up, RemovedWhileIdle, HeldByAnotherProgram, HeldOpenWithoutLock };
 } // namespace
 
 TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified) {
@@ -50,6 +50,8 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified) {
         {"port removed while idle", Fault::None, -1, Line::RemovedWhileIdle, true, Failed, false},
         {"port held by another program", Fault::None, -1, Line::HeldByAnotherProgram, true, Failed,
          false},
+        {"port held open by another program without a lock", Fault::None, -1,
+         Line::HeldOpenWithoutLock, true, Failed, false},
     };
     const servosim::Block setting = {0x5A, 3, 2, 9, 5, 2, 8, 0, 0x08, 0x34, 0x03, 0x84};
     for (const auto &r : rows) {
@@ -62,14 +64,19 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified) {
             // No fork: killing the holder releases the port.
             ASSERT_TRUE(HoldPort(holder, QString::fromStdString(sim.SlavePath())));
         }
+        if (r.line == Line::HeldOpenWithoutLock) {
+            ASSERT_TRUE(HoldPortOpen(holder, QString::fromStdString(sim.SlavePath())));
+        }
+        const bool held =
+            r.line == Line::HeldByAnotherProgram || r.line == Line::HeldOpenWithoutLock;
         Start();
         ASSERT_EQ(boxes.size(), 1u);
-        if (r.line == Line::HeldByAnotherProgram) { // the cause and its holder follow
-            EXPECT_TRUE(boxes[0].text.contains("is in use by sleep (PID"))
+        if (held) { // the cause and its holder follow
+            EXPECT_TRUE(boxes[0].text.contains(
+                QStringLiteral("is in use by sleep (PID %1)").arg(holder.processId())))
                 << boxes[0].text.toStdString();
         }
-        EXPECT_EQ(boxes[0].FixedText(),
-                  r.line == Line::HeldByAnotherProgram ? "COM1 does not exist" : "COM1 Completion");
+        EXPECT_EQ(boxes[0].FixedText(), held ? "COM1 does not exist" : "COM1 Completion");
         boxes.clear();
         form->CommX1->SetTimeOutReceive(TimeOutMs);
         sim.SetFault(r.fault, r.param);

@@ -5,8 +5,10 @@
 #include "TestLine.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
@@ -14,7 +16,9 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -68,6 +72,12 @@ public:
             ::waitpid(pid_, nullptr, 0);
         }
     }
+    // Ends it; it stays a zombie, still listed in /proc, until this object goes.
+    void Kill() {
+        siginfo_t info{};
+        if (pid_ > 0 && ::kill(pid_, SIGKILL) == 0)
+            ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT);
+    }
     bool Ready() const { return ready_; }
     pid_t Pid() const { return pid_; }
     const std::string &Said() const { return said_; }
@@ -77,6 +87,20 @@ private:
     bool ready_ = false;
     std::string said_;
 };
+
+// Kills `pid`, which need not be a child of this process, and waits until it has let go of its
+// files: until it is a zombie or gone.
+void KillAndWait(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z "))
+            return;
+        QThread::msleep(2);
+    }
+}
 
 // Runs `look` as the user nobody in a child and returns its exit status.
 int AsNobody(const std::function<bool()> &look) {
@@ -233,7 +257,7 @@ TEST(PortDiagnosis, AnAdapterWithoutItsTtyPointsAtBrltty) {
 // The diagnosis of `path`, checking that making it opened nothing.
 TPortDiagnosis DiagnosedUnopened(const std::string &path, const std::string &root = {}) {
     TOpenWatch watch(path);
-    const TPortDiagnosis d = DiagnosePort(path, 0, root);
+    const TPortDiagnosis d = DiagnosePort(path, 0, nullptr, root);
     EXPECT_EQ(watch.Opens(), 0) << path << " was opened to tell its state";
     return d;
 }
@@ -310,5 +334,47 @@ TEST(PortDiagnosis, ASerialDriversNodeIsToldWithoutOpeningIt) {
         const TPortDiagnosis d = DiagnosedUnopened(node, root.Path().string());
         EXPECT_EQ(d.State, r.state) << d.Detail;
         EXPECT_TRUE(Has(d.Detail, r.says)) << d.Detail;
+    }
+}
+
+TEST(PortDiagnosis, OnlyLiveHoldersAreNamed) {
+    // A terminal program locked the port and started a shell on it, then ended: the lock lives
+    // on in the shell, while the kernel's lock table still names the program that took it.
+    TPty line;
+    ASSERT_EQ(::chmod(line.SlavePath().c_str(), 0666), 0);
+    for (const bool reaped : {true, false}) {
+        SCOPED_TRACE(reaped ? "the program reaped" : "the program a zombie not reaped yet");
+        auto program = std::make_unique<TOtherProcess>([&] {
+            const int fd = ::open(line.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                return std::string("no lock");
+            const pid_t child = ::fork();
+            if (child == 0)
+                for (;;)
+                    ::pause();
+            return std::to_string(child);
+        });
+        ASSERT_TRUE(program->Ready());
+        ASSERT_NE(program->Said(), "no lock");
+        const std::string taker = std::to_string(program->Pid()), shell = program->Said();
+        const auto cleanUp = qScopeGuard([&] { KillAndWait(std::stoi(shell)); });
+        program->Kill();
+        if (reaped)
+            program.reset();
+        const TPortDiagnosis d = DiagnosedUnopened(line.SlavePath());
+        EXPECT_EQ(d.State, TPortState::Busy);
+        EXPECT_TRUE(Has(d.Detail, "(PID " + shell + ")")) << d.Detail;
+        EXPECT_FALSE(Has(d.Detail, "(PID " + taker + ")")) << d.Detail;
+        if (getuid() != 0)
+            continue; // a holder another user cannot look into needs root to make
+        // Where the shell's open files are hidden, the lock still says the port is taken, by
+        // no process that could be named.
+        EXPECT_EQ(AsNobody([&] {
+                      const TPortDiagnosis hidden = DiagnosePort(line.SlavePath());
+                      return hidden.State == TPortState::Busy &&
+                             Has(hidden.Detail, "in use by another program") &&
+                             !Has(hidden.Detail, "(PID " + taker + ")");
+                  }),
+                  0);
     }
 }

@@ -17,6 +17,7 @@ enum class Device {
     CutShort,
     Slow,
     Busy,
+    HeldOpen, // by another program, without a lock
     ControllerFrame,
     ControllerAsks
 };
@@ -95,6 +96,14 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          "answered wrongly: an answer cut short",
          &SimSetting},
         {"read busy", Device::Busy, {"read", "--port", "PORT"}, {}, 3, "", "busy", &SimSetting},
+        {"program, the port held open by another program without a lock",
+         Device::HeldOpen,
+         {"program", "--port", "PORT", "DIR/setting.txt"},
+         {},
+         3,
+         "",
+         "busy",
+         &SimSetting},
         {"read controller",
          Device::ControllerFrame,
          {"read", "--port", "PORT", "--target", "controller"},
@@ -390,6 +399,9 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
         if (r.device == Device::Busy) {
             ASSERT_TRUE(HoldPort(holder, port));
         }
+        if (r.device == Device::HeldOpen) {
+            ASSERT_TRUE(HoldPortOpen(holder, port));
+        }
         QProcess cli;
         Start(cli, r.args, r.input);
         if (r.device == Device::ControllerFrame || r.device == Device::ControllerAsks) {
@@ -414,8 +426,12 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
             EXPECT_TRUE(sim->WaitReceived(frame.size() - 1, 1000));
             EXPECT_EQ(sim->Received(), servosim::Bytes(frame.begin() + 1, frame.end()));
         }
-        if (r.device == Device::Busy) {
-            EXPECT_TRUE(run.err.contains("sleep (PID")) << run.err.toStdString(); // the holder
+        if (r.device == Device::Busy || r.device == Device::HeldOpen) {
+            // The holder, and nothing sent to a line another program listens on.
+            EXPECT_TRUE(run.err.contains(
+                QStringLiteral("in use by sleep (PID %1)").arg(holder.processId()).toUtf8()))
+                << run.err.toStdString();
+            EXPECT_TRUE(sim->Received().empty());
         }
         if (r.args.contains("--log")) {
             EXPECT_TRUE(run.out.startsWith("time,sequence,port,")) << run.out.toStdString();

@@ -1,8 +1,10 @@
 // Another program holding a port, as a terminal program would: `flock` keeps its lock on the
-// device until it is killed.
+// device until it is killed; or, as many programs do, with the device merely open, no lock.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <cerrno>
@@ -25,6 +27,26 @@ inline bool HoldPort(QProcess &holder, const QString &path) {
         if (fd >= 0)
             ::close(fd); // a lock taken here ahead of the holder goes with it
         if (held)
+            return true;
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+// Starts `holder` with `path` open as its standard input and no lock, as `sleep`; returns once
+// it holds it, false when it does not within ten seconds.
+inline bool HoldPortOpen(QProcess &holder, const QString &path) {
+    holder.start("sh", {"-c", "exec sleep 30 <\"$0\"", path});
+    if (!holder.waitForStarted())
+        return false;
+    const QString proc = QStringLiteral("/proc/%1/").arg(holder.processId());
+    const QString device = QFileInfo(path).canonicalFilePath();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QFile comm(proc + "comm");
+        const bool slept = comm.open(QIODevice::ReadOnly) && comm.readAll() == "sleep\n";
+        if (slept && QFileInfo(proc + "fd/0").symLinkTarget() == device)
             return true;
         QThread::msleep(5);
     }

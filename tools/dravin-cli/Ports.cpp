@@ -132,7 +132,9 @@ int RunPorts(const TCliOptions &options) {
     AssignComNumbers(); // an adapter plugged in for the first time is listed under its number
     if (const std::string refusal = AssignmentRecordRefusal(); !refusal.empty())
         std::fprintf(stderr, "dravin-cli: ports: %s\n", refusal.c_str());
-    for (const TPortFacts &facts : AllPortFacts()) {
+    // One look at /proc for every row: on a loaded machine each look takes a while.
+    const TPortHolders holders;
+    for (const TPortFacts &facts : AllPortFacts(holders)) {
         const std::string where =
             facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device;
         std::string details = StateAndLatency(facts);
@@ -149,7 +151,7 @@ int RunPorts(const TCliOptions &options) {
         const fs::path target = fs::canonical(link, gone);
         std::printf("%s -> %s  %s  %s\n", Escaped(link.string()).c_str(),
                     Escaped(target.string()).c_str(),
-                    StateAndLatency(DeviceFacts(target.string())).c_str(),
+                    StateAndLatency(DeviceFacts(target.string(), holders)).c_str(),
                     UsbDescription(target.filename().string()).c_str());
         ++found;
     }
@@ -158,7 +160,7 @@ int RunPorts(const TCliOptions &options) {
          dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
         const std::string path = QFile::encodeName(node.absoluteFilePath()).toStdString();
         std::printf("%s  %s  %s\n", Escaped(path).c_str(),
-                    StateAndLatency(DeviceFacts(path)).c_str(),
+                    StateAndLatency(DeviceFacts(path, holders)).c_str(),
                     UsbDescription(node.fileName().toStdString()).c_str());
         ++found;
     }

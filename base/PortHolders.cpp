@@ -1,0 +1,163 @@
+#include "PortHolders.h"
+
+#include "FileText.h"
+#include "TtyFacts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+// The process number a /proc entry names; 0 for anything else.
+int PidOf(const char *name) {
+    int pid = 0;
+    for (const char *c = name; *c; ++c) {
+        if (*c < '0' || *c > '9' || pid > 100000000)
+            return 0;
+        pid = pid * 10 + (*c - '0');
+    }
+    return pid;
+}
+
+// Adds each character device under /dev that process `pid` has open to `openers`; false when
+// its open files cannot be read (another user's process, or one that has gone).
+bool ReadOpenDevices(int pid, std::map<dev_t, std::set<int>> &openers) {
+    char fdDir[32];
+    std::snprintf(fdDir, sizeof fdDir, "/proc/%d/fd", pid);
+    const int dirFd = ::open(fdDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return false;
+    DIR *fds = ::fdopendir(dirFd);
+    if (!fds) {
+        ::close(dirFd);
+        return false;
+    }
+    while (const dirent *fd = ::readdir(fds)) {
+        if (fd->d_name[0] == '.')
+            continue;
+        // Only what lies under /dev is looked at: a stat on a file of a hung network mount
+        // would hang. The start of the target is all that is needed.
+        char target[8];
+        const ssize_t n = ::readlinkat(dirFd, fd->d_name, target, sizeof target);
+        struct stat st {};
+        if (n >= 5 && std::memcmp(target, "/dev/", 5) == 0 &&
+            ::fstatat(dirFd, fd->d_name, &st, 0) == 0 && S_ISCHR(st.st_mode))
+            openers[st.st_rdev].insert(pid);
+    }
+    ::closedir(fds);
+    return true;
+}
+
+// Whether process `pid` holds the master side of pseudo-terminal number `index`.
+bool HoldsMasterOf(int pid, const std::string &index) {
+    const std::string fdDir = "/proc/" + std::to_string(pid) + "/fdinfo";
+    DIR *fds = ::opendir(fdDir.c_str());
+    if (!fds)
+        return false;
+    bool holds = false;
+    while (const dirent *fd = holds ? nullptr : ::readdir(fds)) {
+        std::ifstream info(fdDir + "/" + fd->d_name);
+        std::string line;
+        while (std::getline(info, line))
+            holds = holds || line == "tty-index:\t" + index;
+    }
+    ::closedir(fds);
+    return holds;
+}
+
+// "minicom" for a live process; empty for one that has ended, also while it is a zombie that
+// its parent has not reaped yet.
+std::string LiveNameOf(int pid) {
+    // "12 (minicom) S ...": the name may hold spaces and parentheses, the state follows the last.
+    const std::string stat = FirstLineOf("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open ||
+        close + 2 >= stat.size() || stat[close + 2] == 'Z' || stat[close + 2] == 'X')
+        return {};
+    return stat.substr(open + 1, close - open - 1);
+}
+
+// How /proc/locks names a node: "fe:00:1234".
+std::string NodeKey(const struct stat &node) {
+    char key[64];
+    std::snprintf(key, sizeof key, "%02x:%02x:%llu", major(node.st_dev), minor(node.st_dev),
+                  static_cast<unsigned long long>(node.st_ino));
+    return key;
+}
+
+// The locks held now, by node, with the process the kernel names for each: the one that took
+// it, which may have gone since. Waiters ("->") hold nothing; an owner of 0 or -1 (another pid
+// namespace, an open-file lock) is no process to name or to judge.
+std::map<std::string, std::vector<int>> ReadLocks() {
+    std::map<std::string, std::vector<int>> lockers;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:3 0 EOF"
+        std::istringstream fields(line);
+        std::string number, type, mode, access, pid, node;
+        if (!(fields >> number >> type) || type == "->" ||
+            !(fields >> mode >> access >> pid >> node))
+            continue;
+        if (const int owner = PidOf(pid.c_str()); owner > 0)
+            lockers[node].push_back(owner);
+    }
+    return lockers;
+}
+
+} // namespace
+
+TPortHolders::TPortHolders(TLocks locks, std::stop_token stop) {
+    if (locks == TLocks::Read)
+        FLockers = ReadLocks();
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return;
+    const int self = ::getpid();
+    while (const dirent *entry = stop.stop_requested() ? nullptr : ::readdir(proc)) {
+        const int pid = PidOf(entry->d_name);
+        if (pid > 0 && pid != self && ReadOpenDevices(pid, FOpeners))
+            FSeen.insert(pid);
+    }
+    ::closedir(proc);
+}
+
+THolders TPortHolders::Of(const std::string &path, const struct stat &node) const {
+    std::set<int> pids;
+    std::set<int> openers;
+    if (const auto found = FOpeners.find(node.st_rdev); found != FOpeners.end())
+        openers = pids = found->second;
+    if (!pids.empty() && TtyKindOf(node.st_rdev) == TTtyKind::PseudoTerminal) {
+        const std::string index = TtyNameOf(path);
+        std::erase_if(pids, [&](int pid) { return HoldsMasterOf(pid, index); });
+    }
+    THolders holders;
+    const int self = ::getpid();
+    if (const auto found = FLockers.find(NodeKey(node)); found != FLockers.end()) {
+        for (const int pid : found->second) {
+            if (pid == self || openers.count(pid))
+                continue;
+            // A taker that has gone (or whose number now belongs to another process) handed the
+            // device on to a process it started, which holds it still, maybe unseen.
+            if (FSeen.count(pid) || LiveNameOf(pid).empty())
+                holders.Held = true;
+            else
+                pids.insert(pid); // its open files are hidden from this user
+        }
+    }
+    // Only live processes are named: one that ended since the look is no holder.
+    for (const int pid : pids) {
+        const std::string name = LiveNameOf(pid);
+        if (!name.empty())
+            holders.Names +=
+                (holders.Names.empty() ? "" : ", ") + name + " (PID " + std::to_string(pid) + ")";
+    }
+    holders.Held = holders.Held || !holders.Names.empty();
+    return holders;
+}
