@@ -1,6 +1,7 @@
 #include "PortHolders.h"
 
 #include "FileText.h"
+#include "ShownText.h"
 #include "TtyFacts.h"
 
 #include <cstdio>
@@ -155,8 +156,8 @@ THolders TPortHolders::Of(const std::string &path, const struct stat &node) cons
     for (const int pid : pids) {
         const std::string name = LiveNameOf(pid);
         if (!name.empty())
-            holders.Names +=
-                (holders.Names.empty() ? "" : ", ") + name + " (PID " + std::to_string(pid) + ")";
+            holders.Names += (holders.Names.empty() ? "" : ", ") + Escaped(name) + " (PID " +
+                             std::to_string(pid) + ")"; // a program chooses its own name
     }
     holders.Held = holders.Held || !holders.Names.empty();
     return holders;

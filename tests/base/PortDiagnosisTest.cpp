@@ -378,3 +378,27 @@ TEST(PortDiagnosis, OnlyLiveHoldersAreNamed) {
                   0);
     }
 }
+
+TEST(PortDiagnosis, AHoldersNameIsShownEscaped) {
+    // A program names itself: its file name, here with a terminal's erase sequence in it.
+    TPty line;
+    const QTemporaryDir folder;
+    const QString program = folder.path() + "/x\x1b[2Jy";
+    ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+    QProcess holder;
+    holder.start(
+        "sh", {"-c", "exec \"$1\" 30 <\"$0\"", QString::fromStdString(line.SlavePath()), program});
+    ASSERT_TRUE(holder.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    TPortDiagnosis d;
+    for (int tries = 0; tries < 1000 && d.State != TPortState::Busy; ++tries) {
+        QThread::msleep(5);
+        d = DiagnosePort(line.SlavePath());
+    }
+    ASSERT_EQ(d.State, TPortState::Busy) << d.Detail;
+    EXPECT_TRUE(Has(d.Detail, "x\\x1B[2Jy (PID ")) << d.Detail;
+    EXPECT_FALSE(Has(d.Detail, "\x1b")) << "a raw ESC reached the text";
+}
