@@ -21,7 +21,10 @@ bool Refuse(LineFileError *error, int err, const std::string &message) {
 }
 
 std::string Quoted(const std::string &path) {
-    return "\"" + ShownText(path) + "\"";
+    // Appended, not `"\"" + text`: that trips a false -Wrestrict of GCC 12 at -O3.
+    std::string quoted(1, '"');
+    quoted += ShownText(path);
+    return quoted += '"';
 }
 
 // A refusal for what the system said to the last call: "cannot <verb> "path": <cause>."

@@ -36,7 +36,9 @@ std::string UsbDescription(const std::string &ttyName) {
     for (const std::string &part : {usb.Manufacturer, usb.Product})
         if (!part.empty())
             text += Escaped(part) + " ";
-    text += "[" + Escaped(usb.Vendor) + ":" + Escaped(usb.ProductId) + "]";
+    // Appended piece by piece: `"[" + text` trips a false -Wrestrict of GCC 12 at -O3.
+    text += '[';
+    text += Escaped(usb.Vendor) + ":" + Escaped(usb.ProductId) + "]";
     return usb.Serial.empty() ? text : text + " serial " + Escaped(usb.Serial);
 }
 

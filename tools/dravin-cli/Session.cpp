@@ -136,9 +136,8 @@ std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
                " ms, and more still coming in (the device answers slowly: check its power "
                "supply; a longer --timeout waits for it)";
     default:
-        return std::string("the device answered wrongly: ") +
-               VerdictWords(result.Verdict.Kind) + " (" + result.Verdict.StatusText + ", " +
-               std::to_string(result.Count) + " bytes)";
+        return std::string("the device answered wrongly: ") + VerdictWords(result.Verdict.Kind) +
+               " (" + result.Verdict.StatusText + ", " + std::to_string(result.Count) + " bytes)";
     }
 }
 
