@@ -64,6 +64,8 @@ public:
         std::copy_n(FBytes, std::max(n, 0), buffer);
         return n;
     }
+    // The line is quiet before a request, and after an answer: the input is the one answer.
+    int DrainUntilQuiet(int, int) override { return FCount < 0 ? -1 : 0; }
     std::string Sent;
 
 private:
@@ -122,7 +124,8 @@ std::string BlockOf(const TDravin &set) {
 }
 
 // The verdict each exchange must reach, from its table of counts and checks.
-TExpected Expect(TKind kind, int n, const std::uint8_t *answer) {
+// `frame` is the program frame sent, whose echo opens the servo's answer to it.
+TExpected Expect(TKind kind, int n, const std::uint8_t *answer, const std::string &frame) {
     switch (kind) {
     case TKind::ServoRead:
         if (n == 0 || n == 1)
@@ -134,7 +137,9 @@ TExpected Expect(TKind kind, int n, const std::uint8_t *answer) {
     case TKind::ServoProgram:
         if (n == 0 || n == 14)
             return {false, NoAnswerServo};
-        if (n == 15 && answer[14] == 0x06)
+        if (n == 15 && answer[14] == 0x06 &&
+            std::equal(frame.begin(), frame.end(), answer,
+                       [](char sent, std::uint8_t back) { return std::uint8_t(sent) == back; }))
             return {true, Completion};
         return {false, Failed};
     case TKind::ControllerFrame:
@@ -190,7 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TVerdict verdict = result.Verdict;
     std::uint8_t padded[15] = {};
     std::copy_n(answer.get(), count, padded);
-    const TExpected expected = Expect(kind, n, padded);
+    const std::string frame = "\xD5" + BlockOf(start);
+    const TExpected expected = Expect(kind, n, padded, frame);
     const std::string shown(reinterpret_cast<const char *>(answer.get()), count);
     FUZZ_CHECK(verdict.StatusText && IsOutcomeText(verdict.StatusText),
                "%s(%d, \"%s\") left an unknown text", exchange.Name, n,
@@ -205,11 +211,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // frame or request it may have.
     std::string due;
     switch (kind) {
+    // A servo request waits for a quiet line first: on a line gone, nothing goes out.
     case TKind::ServoRead:
-        due = "\xC5";
+        due = n < 0 ? "" : "\xC5";
         break;
     case TKind::ServoProgram:
-        due = "\xD5" + BlockOf(start);
+        due = n < 0 ? "" : frame;
         break;
     case TKind::ControllerFrame:
         due = verdict.Accepted ? "\x06" : "";

@@ -117,10 +117,15 @@ TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
          Command::Program,
          [](ServoSim &s) { QTimer::singleShot(50, [&s] { s.ControllerSend({0x55}); }); },
          {"The universal controller asked for something other than the setting."}},
+        // The adapter unplugged: its line and its name go. (A name left behind could be given
+        // to another test's pseudo-terminal meanwhile.)
         {"port gone",
          Role::Servo,
          Command::Read,
-         [](ServoSim &s) { s.HangUp(); },
+         [&](ServoSim &s) {
+             s.HangUp();
+             ASSERT_TRUE(QFile::remove(Path("COM1")));
+         },
          {"COM1 (", ") closed, or its device went away.", "does not exist",
           "Retry opens the port again"}},
     };
