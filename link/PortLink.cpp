@@ -100,16 +100,19 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
         if (FStop)
             left =
                 std::min<std::chrono::microseconds>(left, std::chrono::milliseconds(StopLatencyMs));
-        bool readable = false;
-        bool gone = false;
-        NoteIgnored(lcLink(), "waiting for input", FPort->WaitReadable(left, readable, gone),
-                    *FPort);
-        if (gone && !readable) {
-            FGone = true;
+        if (!AwaitInput(left, "waiting for input"))
             return -1;
-        }
     }
     return got;
+}
+
+bool TPortLink::AwaitInput(std::chrono::microseconds left, const char *what) {
+    bool readable = false;
+    bool gone = false;
+    NoteIgnored(lcLink(), what, FPort->WaitReadable(left, readable, gone), *FPort);
+    if (gone && !readable)
+        FGone = true;
+    return !FGone;
 }
 
 int TPortLink::DrainUntilQuiet(int quietMs, int limitMs) {
@@ -139,13 +142,7 @@ int TPortLink::DrainUntilQuiet(int quietMs, int limitMs) {
             std::min(
                 {FLastInput + quiet, deadline, now + std::chrono::milliseconds(StopLatencyMs)}) -
             now);
-        bool readable = false;
-        bool gone = false;
-        NoteIgnored(lcLink(), "waiting for a quiet line", FPort->WaitReadable(left, readable, gone),
-                    *FPort);
-        if (gone && !readable) {
-            FGone = true;
+        if (!AwaitInput(left, "waiting for a quiet line"))
             return -1;
-        }
     }
 }

@@ -39,6 +39,8 @@ private:
     explicit TPortLink(std::unique_ptr<TCommPort> port);
     std::unique_ptr<TCommPort> FPort;
     bool Stopping() const { return FStop && FStop(); }
+    // Waits at most `left` for input; false, with the line marked gone, when it went away.
+    bool AwaitInput(std::chrono::microseconds left, const char *what);
     bool FGone = false;
     // When input last came in (or was dropped by a purge, or the port opened): the line has been
     // quiet since, as long as nothing waits unread.
