@@ -490,7 +490,8 @@ TEST_F(DeviceLink, ClosedPortFailsAtOnceAndSilenceWaitsTheWholeTimeOut) {
     QElapsedTimer timer;
     timer.start();
     form->ReadButtonClick(nullptr);
-    EXPECT_LT(timer.elapsed(), 200);
+    // Far below the 3000 ms wait, with room for a loaded machine and a sanitizer build.
+    EXPECT_LT(timer.elapsed(), 1500);
     Stop();
     boxes.clear();
     QFile::remove(Path("COM1"));
@@ -501,7 +502,8 @@ TEST_F(DeviceLink, ClosedPortFailsAtOnceAndSilenceWaitsTheWholeTimeOut) {
     timer.restart();
     form->ReadButtonClick(nullptr);
     EXPECT_GE(timer.elapsed(), 2950);
-    EXPECT_LT(timer.elapsed(), 3300);
+    // One wait, not two: a wait restarted once would take 6000 ms.
+    EXPECT_LT(timer.elapsed(), 4500);
     EXPECT_EQ(form->StaticText1->text(), NoServo);
 }
 

@@ -49,9 +49,12 @@ TExchangeResult RunExchange(Kind kind, TByteLink &link, const TDravin &set) {
 TEST(Exchanges, EveryAnswerGivesItsVerdict) {
     const TDravin set;
     const std::vector<std::uint8_t> programEcho = Bytes(ProgramFrame(set));
-    const char *complete = TextReadComplete, *completion = TextCompletion,
-               *failed = TextCommunicationFailed, *noServo = TextNoAnswerServo,
-               *noController = TextNoAnswerController;
+    // The window's fixed captions, written out: a change to the product's constants must show here.
+    const char *complete = "Read Complete", *completion = "completion",
+               *failed = "Communication failed",
+               *noServo = "Please check connection of a cable or a power supply of Servo",
+               *noController =
+                   "Please check connection of a cable or a power supply of universal controller";
     const struct {
         const char *name;
         Kind kind;
