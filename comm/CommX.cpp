@@ -6,20 +6,16 @@
 #include "CommPort.h"
 #include "CommReceiveThread.h"
 #include "CommTransThread.h"
+#include "ComponentPause.h"
 #include "NotificationQueue.h"
 
 #include <cerrno>
 #include <chrono>
 #include <system_error>
-#include <thread>
 
 using namespace comm;
 
 namespace {
-void sleepMs(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 // Inside a catch block: the errno a failed thread start carries (EAGAIN when the system has no
 // thread to give), 0 for a failure that names none.
 int ErrnoOfCurrentException() {
@@ -120,7 +116,7 @@ void TCustomCommX::CreateThreads() {
         throw ECommError(TCommFault::WorkerFailed, msg::kReceiveThread, ErrnoOfCurrentException(),
                          FOpenPath);
     }
-    sleepMs(100);
+    ComponentPause(std::chrono::milliseconds(100));
 }
 
 void TCustomCommX::Close() {
@@ -132,7 +128,7 @@ void TCustomCommX::Close() {
     SetRts(false);
     PurgeTransmit();
     PurgeReceive();
-    sleepMs(100);
+    ComponentPause(std::chrono::milliseconds(100));
     if (FTransThread) {
         FTransThread->Terminate();
         FTransThread->Post(WM_COMMSTOP, 0, nullptr);
@@ -153,7 +149,7 @@ void TCustomCommX::Close() {
     FPort->Close();
     FPort.reset();
     FHandle = -1;
-    sleepMs(200);
+    ComponentPause(std::chrono::milliseconds(200));
     FClosing = false;
 }
 

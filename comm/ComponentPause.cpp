@@ -1,0 +1,7 @@
+#include "ComponentPause.h"
+
+#include <thread>
+
+void ComponentPause(std::chrono::milliseconds pause) {
+    std::this_thread::sleep_for(pause);
+}
