@@ -27,10 +27,10 @@ struct TIncomingSetting {
     std::int32_t PulseStretch, Speed, Punch, DeadBandWidth, Damping, ProtectionTimer;
     std::int32_t UpperEnd, LowerEnd;
 };
-static_assert(sizeof(TIncomingSetting) == SettingLineCount * sizeof(std::int32_t),
+static_assert(sizeof(TIncomingSetting) == SetupLineCount * sizeof(std::int32_t),
               "one value for each line of the setting table");
 
-using TSettingLineValues = std::array<std::int32_t, SettingLineCount>;
+using TSettingLineValues = std::array<std::int32_t, SetupLineCount>;
 
 inline TSettingLineValues InLineOrder(const TIncomingSetting &s) {
     return {s.PulseStretch, s.Speed,           s.Punch,    s.DeadBandWidth,

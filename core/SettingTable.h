@@ -54,15 +54,15 @@ inline constexpr TSettingValue SettingTable[SettingValueCount] = {
     {"LowerEnd", {800, 1300}, 1000, 10, 2, 7, TValueEditor::EndPoint},
 };
 
-// How many values have a line in the files.
-constexpr int SettingLineCount = [] {
+// The lines of a set-up file: one for each value that has a line in the files.
+constexpr int SetupLineCount = [] {
     int lines = 0;
     for (const TSettingValue &value : SettingTable)
         lines += value.FileLine >= 0 ? 1 : 0;
     return lines;
 }();
 
-// The row of the value on file line `line` (0 to SettingLineCount - 1).
+// The row of the value on file line `line` (0 to SetupLineCount - 1).
 constexpr int ValueOnLine(int line) {
     for (int i = 0; i < SettingValueCount; ++i)
         if (SettingTable[i].FileLine == line)
