@@ -251,6 +251,8 @@ private:
         Handler LevelClick = nullptr; // a level checked
         Handler DecClick = nullptr, IncClick = nullptr;
         Handler EditMouseLeave = nullptr;
+        void (TForm1::*EditKeyDown)(QObject *, int &) = nullptr;
+        void (TForm1::*EditKeyPress)(QObject *, char &) = nullptr;
     };
     // Row n of the window (from 1) is element n - 1, in the setting table's order.
     std::vector<ValueRow> ValueRows() const;

@@ -69,7 +69,9 @@ std::vector<TForm1::ValueRow> TForm1::ValueRows() const {
          .MouseEnter = &F::PunchEditMouseEnter,
          .DecClick = &F::PunchDecClick,
          .IncClick = &F::PunchIncClick,
-         .EditMouseLeave = &F::PunchEditMouseLeave},
+         .EditMouseLeave = &F::PunchEditMouseLeave,
+         .EditKeyDown = &F::PunchEditKeyDown,
+         .EditKeyPress = &F::PunchEditKeyPress},
         {.Value = DeadBandWidthValue,
          .Panel = DeadBandPanel,
          .Label = DeadBandLabel,
@@ -103,7 +105,9 @@ std::vector<TForm1::ValueRow> TForm1::ValueRows() const {
          .MouseEnter = &F::FailSafeEditMouseEnter,
          .DecClick = &F::FailSafeDecClick,
          .IncClick = &F::FailSafeIncClick,
-         .EditMouseLeave = &F::FailSafeEditMouseLeave},
+         .EditMouseLeave = &F::FailSafeEditMouseLeave,
+         .EditKeyDown = &F::FailSafeEditKeyDown,
+         .EditKeyPress = &F::FailSafeEditKeyPress},
         {.Value = LimitValue,
          .Panel = LimitPanel,
          .Label = LimitLabel,
@@ -117,7 +121,9 @@ std::vector<TForm1::ValueRow> TForm1::ValueRows() const {
          .MouseEnter = &F::LimitEditMouseEnter,
          .DecClick = &F::LimitDecClick,
          .IncClick = &F::LimitIncClick,
-         .EditMouseLeave = &F::LimitEditMouseLeave},
+         .EditMouseLeave = &F::LimitEditMouseLeave,
+         .EditKeyDown = &F::LimitEditKeyDown,
+         .EditKeyPress = &F::LimitEditKeyPress},
     };
 }
 
