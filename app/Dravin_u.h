@@ -36,8 +36,33 @@ extern TForm1 *Form1;
 extern TDravin *ParamSet;
 extern TColor HighlightColor;
 extern TColor NormalColor;
-// Help texts of the guidance panel, by entry; entry 0 is empty.
-extern const std::array<QString, 16> GuideTexts;
+// The guidance panel's entries after the values': the commands' and the port's.
+enum TCommandGuide {
+    ReadGuide,
+    ProgramGuide,
+    EraseGuide,
+    LoadGuide,
+    SaveGuide,
+    ExitGuide,
+    PortGuide,
+    TargetGuide,
+    CommandGuideCount
+};
+// Entry 0 is empty; entry n, from 1, is that of the window's row n (the n-th value of the
+// setting table with a guide); the commands' follow.
+constexpr int GuideEntryCount = 1 + GuidedValueCount + CommandGuideCount;
+constexpr std::int32_t GuideEntryOf(TCommandGuide command) {
+    return 1 + GuidedValueCount + command;
+}
+// The entry of a value's guide: 1 + how many values before it in the setting table have one.
+constexpr std::int32_t GuideEntryOf(TSettingValueIndex value) {
+    std::int32_t entry = 1;
+    for (int i = 0; i < value; ++i)
+        entry += SettingTable[i].Guide.Does ? 1 : 0;
+    return entry;
+}
+// Help texts of the guidance panel, by entry.
+extern const std::array<QString, GuideEntryCount> GuideTexts;
 
 class TForm1 : public QWidget, public TSettingSink {
     Q_OBJECT
@@ -206,6 +231,38 @@ private:
     void WireGuide();
     bool FocusEvent(QObject *watched);
     bool TakesPointerInput() const;
+    using Handler = void (TForm1::*)(QObject *);
+    // A row of the window: one value's editor, its guide and its diagram. Every loop over the
+    // rows reads these; the fixed handlers forward to the row of their value.
+    struct ValueRow {
+        TSettingValueIndex Value;
+        TPanel2 *Panel = nullptr;
+        QLabel *Label = nullptr;
+        std::vector<TRadioButton2 *> Levels = {}; // in button order; empty for a stepper
+        TColorBtn *Dec = nullptr, *Inc = nullptr;
+        TEdit2 *Edit = nullptr;
+        // The controls that take the highlight besides the panel and the label: the edit boxes
+        // and StretchButton3 keep their own colours.
+        std::vector<QWidget *> Highlighted = {};
+        TImage *Picture = nullptr; // nullptr: no diagram of its own, the default picture stands
+        void (*Draw)(TImage &, int) = nullptr;
+        Handler Enter = nullptr;      // the focus on a level or the box
+        Handler MouseEnter = nullptr; // the pointer on any of the row's controls
+        Handler LevelClick = nullptr; // a level checked
+        Handler DecClick = nullptr, IncClick = nullptr;
+        Handler EditMouseLeave = nullptr;
+        void (TForm1::*EditKeyDown)(QObject *, int &) = nullptr;
+        void (TForm1::*EditKeyPress)(QObject *, char &) = nullptr;
+    };
+    // Row n of the window (from 1) is element n - 1, in the setting table's order.
+    std::vector<ValueRow> ValueRows() const;
+    ValueRow RowOf(TSettingValueIndex Value) const;
+    std::uint32_t RowNumberOf(TSettingValueIndex Value) const;
+    // The guide of a value's row: its diagram, its highlight and its text.
+    void ShowRowGuide(TSettingValueIndex Value);
+    // What pointing at a row's control does besides showing its guide: the focus goes to the
+    // checked level or to the box.
+    void FocusRow(const ValueRow &Row);
     std::vector<QWidget *> RowControls(std::uint32_t Row) const;
     void HighlightRow(std::uint32_t Row, TColor Color);
     std::map<QObject *, void (TForm1::*)(QObject *)> FocusHandlers;
@@ -226,7 +283,7 @@ private:
     void FormCreate();
     void FormDestroy();
 
-    // The radio groups in button order.
+    // The radio groups in button order (the setters check a level by its index).
     std::array<TRadioButton2 *, 3> StretchButtons() const;
     std::array<TRadioButton2 *, 3> SpeedButtons() const;
     std::array<TRadioButton2 *, 5> DeadBandButtons() const;

@@ -149,27 +149,18 @@ void TForm1::LimitEditMouseLeave(QObject *) {
 
 // Turns the boxes' key events into the key-down and key-press handlers; true consumes the key.
 bool TForm1::EditKeyEvent(QObject *watched, QKeyEvent *event) {
-    using KeyDown = void (TForm1::*)(QObject *, int &);
-    using KeyPress = void (TForm1::*)(QObject *, char &);
-    const struct {
-        QObject *edit;
-        KeyDown down;
-        KeyPress press;
-    } boxes[] = {{PunchEdit, &TForm1::PunchEditKeyDown, &TForm1::PunchEditKeyPress},
-                 {FailSafeEdit, &TForm1::FailSafeEditKeyDown, &TForm1::FailSafeEditKeyPress},
-                 {LimitEdit, &TForm1::LimitEditKeyDown, &TForm1::LimitEditKeyPress}};
-    for (const auto &box : boxes) {
-        if (box.edit != watched)
+    for (const ValueRow &row : ValueRows()) {
+        if (!row.Edit || row.Edit != watched)
             continue;
         // Only the arrows have key codes the handlers look at; any other key goes to the box.
         const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
         int key = event->key() == Qt::Key_Up ? VK_UP : event->key() == Qt::Key_Down ? VK_DOWN : -1;
-        (this->*box.down)(watched, key);
+        (this->*row.EditKeyDown)(watched, key);
         if (arrow && key == 0)
             return true;
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             char ch = VK_RETURN_CHAR;
-            (this->*box.press)(watched, ch);
+            (this->*row.EditKeyPress)(watched, ch);
         }
         return false;
     }

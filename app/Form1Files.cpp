@@ -13,7 +13,9 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int SettingsLineCount = ParameterLineCount + 1; // the port follows the parameters
+// The settings file: the set-up lines, then the port's number.
+constexpr int SettingsPortLine = SetupLineCount;
+constexpr int SettingsFileLineCount = SettingsPortLine + 1;
 
 std::string NativePath(const QString &path) {
     return QFile::encodeName(path).toStdString();
@@ -31,7 +33,7 @@ QString TForm1::SettingsPath() {
 }
 
 void TForm1::LoadSettings() {
-    const auto lines = ReadLines(NativePath(SettingsPath()), SettingsLineCount);
+    const auto lines = ReadLines(NativePath(SettingsPath()), SettingsFileLineCount);
     if (!lines) {
         // The factory setting, through the setters: every editor shows what will be programmed
         // (the Limit box's design-time 20 would otherwise stand beside a stored step of 30).
@@ -39,7 +41,8 @@ void TForm1::LoadSettings() {
         return;
     }
     StoreSettingLines(*this, *lines);
-    const std::string port = lines->size() >= SettingsLineCount ? (*lines)[8] : std::string();
+    const std::string port =
+        lines->size() >= SettingsFileLineCount ? (*lines)[SettingsPortLine] : std::string();
     const std::int64_t index = std::int64_t{TextToIntDef(port, 1)} - 1;
     // An index outside the list leaves no item selected.
     CommPortNumber->setCurrentIndex(
@@ -65,7 +68,7 @@ void TForm1::ColorBtn11Click(QObject *) {
         return;
     SaveDialog1->FileName = OpenDialog1->FileName;
     LineFileError error;
-    const auto lines = ReadLines(NativePath(OpenDialog1->FileName), ParameterLineCount, &error);
+    const auto lines = ReadLines(NativePath(OpenDialog1->FileName), SetupLineCount, &error);
     if (!lines) {
         ShowErrorBox(QString::fromLocal8Bit(error.Message));
         return;

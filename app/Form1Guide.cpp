@@ -2,51 +2,152 @@
 // and puts its help text into StaticText1.
 #include "Dravin_u.h"
 
+#include "ImageView_u.h"
+
 #include <QApplication>
 #include <QEvent>
 
-const std::array<QString, 16> GuideTexts = {
-    QString(),
-    QStringLiteral(
-        "【PulseStrerch】\r\n Setup a Maintenance of a characteristic\r\n  1(Low) to 3(High)"),
-    QStringLiteral("【Speed】\r\n Setup a Operation speed\r\n  1(Low) to 3(High)"),
-    QStringLiteral("【Punch】\r\n Setup a Initial reaction of Servo\r\n  1(Low) to 10(High)"),
-    QStringLiteral("【DeadBandWidth】\r\n Set up a band of neutral\r\n  1(Min) to 5(Max)"),
-    QStringLiteral("【Damping】\r\n Set up brakes characteristic of a stop"),
-    QStringLiteral("【ProtectionTimer】\r\n Set up the Time until it starts fail-safe\r\n "
-                   "operation    1(Min) to 10(Max)"),
-    QStringLiteral("【Limit】\r\n Set up the limit of an angle to work\r\n  1(Min) to 50(Max)"),
-    QStringLiteral("【Read】\r\n Read Data from Target"),
-    QStringLiteral("【Program】\r\n Save Data to target"),
-    QStringLiteral("【Erase】\r\n Reset to factory seting"),
-    QStringLiteral("【Load】\r\n Load Set-up"),
-    QStringLiteral("【Save】\r\n Save Set-up"),
-    QStringLiteral("【Exit】\r\n Exit program"),
-    QStringLiteral("【CommPort】\r\n Set Port Number"),
-    QStringLiteral("【Target】\r\n Set Target"),
+namespace {
+// The commands' and the port's guide texts, in the order of TCommandGuide.
+const char *const CommandGuideTexts[CommandGuideCount] = {
+    "【Read】\r\n Read Data from Target",
+    "【Program】\r\n Save Data to target",
+    "【Erase】\r\n Reset to factory seting",
+    "【Load】\r\n Load Set-up",
+    "【Save】\r\n Save Set-up",
+    "【Exit】\r\n Exit program",
+    "【CommPort】\r\n Set Port Number",
+    "【Target】\r\n Set Target",
 };
+} // namespace
 
-// Row controls, panel first; the edit boxes and StretchButton3 keep their own colours.
+const std::array<QString, GuideEntryCount> GuideTexts = [] {
+    std::array<QString, GuideEntryCount> texts;
+    std::size_t entry = 1;
+    for (const TSettingValue &value : SettingTable)
+        if (const TValueGuide &guide = value.Guide; guide.Does)
+            texts[entry++] = QString::fromUtf8(std::string("【") + guide.Heading + "】\r\n " +
+                                               guide.Does + guide.Scale);
+    for (const char *text : CommandGuideTexts)
+        texts[entry++] = QString::fromUtf8(text);
+    return texts;
+}();
+
+std::vector<TForm1::ValueRow> TForm1::ValueRows() const {
+    using F = TForm1;
+    return {
+        {.Value = PulseStretchValue,
+         .Panel = StretchPanel,
+         .Label = StretchLabel,
+         .Levels = {StretchButton1, StretchButton2, StretchButton3},
+         .Highlighted = {StretchButton1, StretchButton2},
+         .Picture = PulseStretchPicture,
+         .Draw = DrawPulseStretchDiagram,
+         .Enter = &F::StretchButton1Enter,
+         .MouseEnter = &F::StretchButton1MouseEnter,
+         .LevelClick = &F::StretchButton1Click},
+        {.Value = SpeedValue,
+         .Panel = SpeedPanel,
+         .Label = SpeedLabel,
+         .Levels = {SpeedButton1, SpeedButton2, SpeedButton3},
+         .Highlighted = {SpeedButton1, SpeedButton2, SpeedButton3},
+         .Picture = PulseSpeed,
+         .Draw = DrawSpeedDiagram,
+         .Enter = &F::SpeedButton1Enter,
+         .MouseEnter = &F::SpeedButton1MouseEnter,
+         .LevelClick = &F::SpeedButton1Click},
+        {.Value = PunchValue,
+         .Panel = PunchPanel,
+         .Label = PunchLabel,
+         .Dec = PunchDec,
+         .Inc = PunchInc,
+         .Edit = PunchEdit,
+         .Highlighted = {PunchDec, PunchInc},
+         .Picture = PulsePunchPicture,
+         .Draw = DrawPunchDiagram,
+         .Enter = &F::PunchEditEnter,
+         .MouseEnter = &F::PunchEditMouseEnter,
+         .DecClick = &F::PunchDecClick,
+         .IncClick = &F::PunchIncClick,
+         .EditMouseLeave = &F::PunchEditMouseLeave,
+         .EditKeyDown = &F::PunchEditKeyDown,
+         .EditKeyPress = &F::PunchEditKeyPress},
+        {.Value = DeadBandWidthValue,
+         .Panel = DeadBandPanel,
+         .Label = DeadBandLabel,
+         .Levels = {DeadBandButton1, DeadBandButton2, DeadBandButton3, DeadBandButton4,
+                    DeadBandButton5},
+         .Highlighted = {DeadBandButton1, DeadBandButton2, DeadBandButton3, DeadBandButton4,
+                         DeadBandButton5},
+         .Picture = DeadBandWidthPicture,
+         .Draw = DrawDeadBandWidthDiagram,
+         .Enter = &F::DeadBandButton1Enter,
+         .MouseEnter = &F::DeadBandButton1MouseEnter,
+         .LevelClick = &F::DeadBandButton1Click},
+        {.Value = DampingValue,
+         .Panel = DunpingPanel,
+         .Label = DampingLabel,
+         .Levels = {DunpingButton1, DunpingButton2},
+         .Highlighted = {DunpingButton1, DunpingButton2},
+         .Picture = DunpingPicture,
+         .Draw = DrawDampingDiagram,
+         .Enter = &F::DunpingButton1Enter,
+         .MouseEnter = &F::DunpingButton1MouseEnter,
+         .LevelClick = &F::DunpingButton1Click},
+        {.Value = ProtectionTimerValue,
+         .Panel = FailSafePanel,
+         .Label = FailSafeLabel,
+         .Dec = FailSafeDec,
+         .Inc = FailSafeInc,
+         .Edit = FailSafeEdit,
+         .Highlighted = {FailSafeDec, FailSafeInc},
+         .Enter = &F::FailSafeEditEnter,
+         .MouseEnter = &F::FailSafeEditMouseEnter,
+         .DecClick = &F::FailSafeDecClick,
+         .IncClick = &F::FailSafeIncClick,
+         .EditMouseLeave = &F::FailSafeEditMouseLeave,
+         .EditKeyDown = &F::FailSafeEditKeyDown,
+         .EditKeyPress = &F::FailSafeEditKeyPress},
+        {.Value = LimitValue,
+         .Panel = LimitPanel,
+         .Label = LimitLabel,
+         .Dec = LimitDec,
+         .Inc = LimitInc,
+         .Edit = LimitEdit,
+         .Highlighted = {LimitDec, LimitInc},
+         .Picture = LimitPicture,
+         .Draw = DrawLimitDiagram,
+         .Enter = &F::LimitEditEnter,
+         .MouseEnter = &F::LimitEditMouseEnter,
+         .DecClick = &F::LimitDecClick,
+         .IncClick = &F::LimitIncClick,
+         .EditMouseLeave = &F::LimitEditMouseLeave,
+         .EditKeyDown = &F::LimitEditKeyDown,
+         .EditKeyPress = &F::LimitEditKeyPress},
+    };
+}
+
+std::uint32_t TForm1::RowNumberOf(TSettingValueIndex Value) const {
+    const std::vector<ValueRow> rows = ValueRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Value == Value)
+            return static_cast<std::uint32_t>(i + 1);
+    return 0;
+}
+
+TForm1::ValueRow TForm1::RowOf(TSettingValueIndex Value) const {
+    return ValueRows()[RowNumberOf(Value) - 1];
+}
+
 std::vector<QWidget *> TForm1::RowControls(std::uint32_t Row) const {
-    switch (Row) {
-    case 1:
-        return {StretchPanel, StretchButton1, StretchButton2, StretchLabel};
-    case 2:
-        return {SpeedPanel, SpeedButton1, SpeedButton2, SpeedButton3, SpeedLabel};
-    case 3:
-        return {PunchPanel, PunchDec, PunchInc, PunchLabel};
-    case 4:
-        return {DeadBandPanel,   DeadBandButton1, DeadBandButton2, DeadBandButton3,
-                DeadBandButton4, DeadBandButton5, DeadBandLabel};
-    case 5:
-        return {DunpingPanel, DunpingButton1, DunpingButton2, DampingLabel};
-    case 6:
-        return {FailSafePanel, FailSafeDec, FailSafeInc, FailSafeLabel};
-    case 7:
-        return {LimitPanel, LimitDec, LimitInc, LimitLabel};
-    default:
+    const std::vector<ValueRow> rows = ValueRows();
+    if (Row < 1 || Row > rows.size())
         return {};
-    }
+    const ValueRow &row = rows[Row - 1];
+    std::vector<QWidget *> controls = {row.Panel};
+    controls.insert(controls.end(), row.Highlighted.begin(), row.Highlighted.end());
+    controls.push_back(row.Label);
+    return controls;
 }
 
 void TForm1::HighlightRow(std::uint32_t Row, TColor Color) {
@@ -55,170 +156,169 @@ void TForm1::HighlightRow(std::uint32_t Row, TColor Color) {
 }
 
 void TForm1::ClearHighlights() {
-    for (std::uint32_t row = 1; row <= 7; ++row)
+    for (std::uint32_t row = 1; row <= ValueRows().size(); ++row)
         HighlightRow(row, NormalColor);
 }
 
 void TForm1::HighlightPulseStretch() {
-    HighlightRow(1, HighlightColor);
+    HighlightRow(RowNumberOf(PulseStretchValue), HighlightColor);
 }
 void TForm1::HighlightSpeed() {
-    HighlightRow(2, HighlightColor);
+    HighlightRow(RowNumberOf(SpeedValue), HighlightColor);
 }
 void TForm1::HighlightPunch() {
-    HighlightRow(3, HighlightColor);
+    HighlightRow(RowNumberOf(PunchValue), HighlightColor);
 }
 void TForm1::HighlightDeadBandWidth() {
-    HighlightRow(4, HighlightColor);
+    HighlightRow(RowNumberOf(DeadBandWidthValue), HighlightColor);
 }
 void TForm1::HighlightDamping() {
-    HighlightRow(5, HighlightColor);
+    HighlightRow(RowNumberOf(DampingValue), HighlightColor);
 }
 void TForm1::HighlightProtectionTimer() {
-    HighlightRow(6, HighlightColor);
+    HighlightRow(RowNumberOf(ProtectionTimerValue), HighlightColor);
 }
 void TForm1::HighlightLimit() {
-    HighlightRow(7, HighlightColor);
+    HighlightRow(RowNumberOf(LimitValue), HighlightColor);
 }
 
+// Row 0 and a row without a diagram of its own show the default picture; rows beyond the last
+// show none.
 void TForm1::ShowGuide(std::uint32_t Row, std::int32_t Entry) {
     ClearHighlights();
-    const std::array<TImage *, 7> images = {DefaultPicture,    PulseStretchPicture,  PulseSpeed,
-                                            PulsePunchPicture, DeadBandWidthPicture, DunpingPicture,
-                                            LimitPicture};
-    for (TImage *image : images)
-        image->hide();
-    // Rows 0 and 6 (no diagram) show the default picture; rows above 7 show none.
-    const std::array<TImage *, 8> rowImage = {
-        DefaultPicture,       PulseStretchPicture, PulseSpeed,     PulsePunchPicture,
-        DeadBandWidthPicture, DunpingPicture,      DefaultPicture, LimitPicture};
-    if (Row < rowImage.size())
-        rowImage[Row]->show();
-    using Highlight = void (TForm1::*)();
-    const std::array<Highlight, 8> highlight = {nullptr,
-                                                &TForm1::HighlightPulseStretch,
-                                                &TForm1::HighlightSpeed,
-                                                &TForm1::HighlightPunch,
-                                                &TForm1::HighlightDeadBandWidth,
-                                                &TForm1::HighlightDamping,
-                                                &TForm1::HighlightProtectionTimer,
-                                                &TForm1::HighlightLimit};
-    if (Row >= 1 && Row < highlight.size())
-        (this->*highlight[Row])();
+    const std::vector<ValueRow> rows = ValueRows();
+    DefaultPicture->hide();
+    for (const ValueRow &row : rows)
+        if (row.Picture)
+            row.Picture->hide();
+    if (Row == 0)
+        DefaultPicture->show();
+    else if (Row <= rows.size()) {
+        TImage *picture = rows[Row - 1].Picture;
+        (picture ? picture : DefaultPicture)->show();
+        HighlightRow(Row, HighlightColor);
+    }
     StaticText1->setText(Entry >= 0 && Entry < static_cast<std::int32_t>(GuideTexts.size())
                              ? GuideTexts[Entry]
                              : QString());
 }
 
-namespace {
-// Focuses button Value of a group; a value outside the group moves no focus.
-template <std::size_t N>
-void FocusLevel(const std::array<TRadioButton2 *, N> &group, std::int32_t Value) {
-    if (Value >= 1 && Value <= static_cast<std::int32_t>(N))
-        group[Value - 1]->setFocus(Qt::MouseFocusReason);
+void TForm1::ShowRowGuide(TSettingValueIndex Value) {
+    ShowGuide(RowNumberOf(Value), GuideEntryOf(Value));
 }
-} // namespace
+
+void TForm1::FocusRow(const ValueRow &Row) {
+    if (Row.Edit) {
+        Row.Edit->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    // A value outside the group moves no focus.
+    const std::int32_t level = SettingValue(*ParamSet, Row.Value);
+    const TRange range = SettingTable[Row.Value].Range;
+    if (range.Contains(level))
+        Row.Levels[static_cast<std::size_t>(level - range.Low)]->setFocus(Qt::MouseFocusReason);
+}
 
 void TForm1::StretchButton1Enter(QObject *) {
-    ShowGuide(1, 1);
+    ShowRowGuide(PulseStretchValue);
 }
-void TForm1::StretchButton1MouseEnter(QObject *) {
-    ShowGuide(1, 1);
-    FocusLevel(StretchButtons(), ParamSet->PulseStretch);
+void TForm1::StretchButton1MouseEnter(QObject *Sender) {
+    StretchButton1Enter(Sender);
+    FocusRow(RowOf(PulseStretchValue));
 }
 void TForm1::SpeedButton1Enter(QObject *) {
-    ShowGuide(2, 2);
+    ShowRowGuide(SpeedValue);
 }
-void TForm1::SpeedButton1MouseEnter(QObject *) {
-    ShowGuide(2, 2);
-    FocusLevel(SpeedButtons(), ParamSet->Speed);
+void TForm1::SpeedButton1MouseEnter(QObject *Sender) {
+    SpeedButton1Enter(Sender);
+    FocusRow(RowOf(SpeedValue));
 }
 void TForm1::PunchEditEnter(QObject *) {
-    ShowGuide(3, 3);
+    ShowRowGuide(PunchValue);
 }
-void TForm1::PunchEditMouseEnter(QObject *) {
-    ShowGuide(3, 3);
-    PunchEdit->setFocus(Qt::MouseFocusReason);
+void TForm1::PunchEditMouseEnter(QObject *Sender) {
+    PunchEditEnter(Sender);
+    FocusRow(RowOf(PunchValue));
 }
 void TForm1::DeadBandButton1Enter(QObject *) {
-    ShowGuide(4, 4);
+    ShowRowGuide(DeadBandWidthValue);
 }
-void TForm1::DeadBandButton1MouseEnter(QObject *) {
-    ShowGuide(4, 4);
-    FocusLevel(DeadBandButtons(), ParamSet->DeadBandWidth);
+void TForm1::DeadBandButton1MouseEnter(QObject *Sender) {
+    DeadBandButton1Enter(Sender);
+    FocusRow(RowOf(DeadBandWidthValue));
 }
 void TForm1::DunpingButton1Enter(QObject *) {
-    ShowGuide(5, 5);
+    ShowRowGuide(DampingValue);
 }
-void TForm1::DunpingButton1MouseEnter(QObject *) {
-    ShowGuide(5, 5);
-    FocusLevel(DunpingButtons(), ParamSet->Damping);
+void TForm1::DunpingButton1MouseEnter(QObject *Sender) {
+    DunpingButton1Enter(Sender);
+    FocusRow(RowOf(DampingValue));
 }
 void TForm1::FailSafeEditEnter(QObject *) {
-    ShowGuide(6, 6);
+    ShowRowGuide(ProtectionTimerValue);
 }
-void TForm1::FailSafeEditMouseEnter(QObject *) {
-    ShowGuide(6, 6);
-    FailSafeEdit->setFocus(Qt::MouseFocusReason);
+void TForm1::FailSafeEditMouseEnter(QObject *Sender) {
+    FailSafeEditEnter(Sender);
+    FocusRow(RowOf(ProtectionTimerValue));
 }
 void TForm1::LimitEditEnter(QObject *) {
-    ShowGuide(7, 7);
+    ShowRowGuide(LimitValue);
 }
-void TForm1::LimitEditMouseEnter(QObject *) {
-    ShowGuide(7, 7);
-    LimitEdit->setFocus(Qt::MouseFocusReason);
+void TForm1::LimitEditMouseEnter(QObject *Sender) {
+    LimitEditEnter(Sender);
+    FocusRow(RowOf(LimitValue));
 }
 void TForm1::ReadButtonMouseEnter(QObject *) {
-    ShowGuide(0, 8);
+    ShowGuide(0, GuideEntryOf(ReadGuide));
     ReadButton->setFocus(Qt::MouseFocusReason);
 }
 void TForm1::WriteButtonEnter(QObject *) {
-    ShowGuide(0, 9);
+    ShowGuide(0, GuideEntryOf(ProgramGuide));
 }
 void TForm1::WriteButtonMouseEnter(QObject *) {
-    ShowGuide(0, 9);
+    ShowGuide(0, GuideEntryOf(ProgramGuide));
     WriteButton->setFocus(Qt::MouseFocusReason);
 }
 void TForm1::AllResetButtonEnter(QObject *) {
-    ShowGuide(0, 10);
+    ShowGuide(0, GuideEntryOf(EraseGuide));
 }
 void TForm1::AllResetButtonMouseEnter(QObject *) {
-    ShowGuide(0, 10);
+    ShowGuide(0, GuideEntryOf(EraseGuide));
     AllResetButton->setFocus(Qt::MouseFocusReason);
 }
 void TForm1::ColorBtn11Enter(QObject *) {
-    ShowGuide(0, 11);
+    ShowGuide(0, GuideEntryOf(LoadGuide));
 }
 void TForm1::ColorBtn11MouseEnter(QObject *) {
-    ShowGuide(0, 11);
+    ShowGuide(0, GuideEntryOf(LoadGuide));
     ColorBtn11->setFocus(Qt::MouseFocusReason);
 }
 void TForm1::ColorBtn10Enter(QObject *) {
-    ShowGuide(0, 12);
+    ShowGuide(0, GuideEntryOf(SaveGuide));
 }
 void TForm1::ColorBtn10MouseEnter(QObject *) {
-    ShowGuide(0, 12);
+    ShowGuide(0, GuideEntryOf(SaveGuide));
     ColorBtn10->setFocus(Qt::MouseFocusReason);
 }
 void TForm1::CloseButtonEnter(QObject *) {
-    ShowGuide(0, 13);
+    ShowGuide(0, GuideEntryOf(ExitGuide));
 }
 void TForm1::CloseButtonMouseEnter(QObject *) {
-    ShowGuide(0, 13);
+    ShowGuide(0, GuideEntryOf(ExitGuide));
     CloseButton->setFocus(Qt::MouseFocusReason);
 }
 void TForm1::CommPortNumberEnter(QObject *) {
-    ShowGuide(0, 14);
+    ShowGuide(0, GuideEntryOf(PortGuide));
 }
 void TForm1::CommPortNumberMouseEnter(QObject *) {
-    ShowGuide(0, 14);
+    ShowGuide(0, GuideEntryOf(PortGuide));
     CommPortNumber->setFocus(Qt::MouseFocusReason);
 }
 void TForm1::TargetButton1Enter(QObject *) {
-    ShowGuide(0, 15);
+    ShowGuide(0, GuideEntryOf(TargetGuide));
 }
 void TForm1::TargetButton1MouseEnter(QObject *) {
-    ShowGuide(0, 15);
+    ShowGuide(0, GuideEntryOf(TargetGuide));
     if (TargetButton1->isChecked())
         TargetButton1->setFocus(Qt::MouseFocusReason);
     if (TargetButton2->isChecked())
@@ -229,7 +329,6 @@ void TForm1::StretchButton1MouseLeave(QObject *) {
 }
 
 void TForm1::WireGuide() {
-    using Handler = void (TForm1::*)(QObject *);
     // A disabled window (a command runs) or one under a modal box takes no pointer input.
     const auto pointer = [this](auto *control, Handler enter, Handler leave) {
         control->OnMouseEnter = [this, enter](QObject *sender) {
@@ -242,30 +341,23 @@ void TForm1::WireGuide() {
         };
     };
     const Handler leave = &TForm1::StretchButton1MouseLeave;
-    pointer(StretchPanel, &TForm1::StretchButton1MouseEnter, leave);
-    for (TRadioButton2 *b : StretchButtons())
-        pointer(b, &TForm1::StretchButton1MouseEnter, leave);
-    pointer(SpeedPanel, &TForm1::SpeedButton1MouseEnter, leave);
-    for (TRadioButton2 *b : SpeedButtons())
-        pointer(b, &TForm1::SpeedButton1MouseEnter, leave);
-    pointer(DeadBandPanel, &TForm1::DeadBandButton1MouseEnter, leave);
-    for (TRadioButton2 *b : DeadBandButtons())
-        pointer(b, &TForm1::DeadBandButton1MouseEnter, leave);
-    pointer(DunpingPanel, &TForm1::DunpingButton1MouseEnter, leave);
-    for (TRadioButton2 *b : DunpingButtons())
-        pointer(b, &TForm1::DunpingButton1MouseEnter, leave);
-    pointer(PunchPanel, &TForm1::PunchEditMouseEnter, leave);
-    pointer(PunchDec, &TForm1::PunchEditMouseEnter, leave);
-    pointer(PunchInc, &TForm1::PunchEditMouseEnter, leave);
-    pointer(PunchEdit, &TForm1::PunchEditMouseEnter, &TForm1::PunchEditMouseLeave);
-    pointer(FailSafePanel, &TForm1::FailSafeEditMouseEnter, leave);
-    pointer(FailSafeDec, &TForm1::FailSafeEditMouseEnter, leave);
-    pointer(FailSafeInc, &TForm1::FailSafeEditMouseEnter, leave);
-    pointer(FailSafeEdit, &TForm1::FailSafeEditMouseEnter, &TForm1::FailSafeEditMouseLeave);
-    pointer(LimitPanel, &TForm1::LimitEditMouseEnter, leave);
-    pointer(LimitDec, &TForm1::LimitEditMouseEnter, leave);
-    pointer(LimitInc, &TForm1::LimitEditMouseEnter, leave);
-    pointer(LimitEdit, &TForm1::LimitEditMouseEnter, &TForm1::LimitEditMouseLeave);
+    const auto focus = [this](QWidget *control, Handler handler) {
+        FocusHandlers[control] = handler;
+        control->installEventFilter(this);
+    };
+    for (const ValueRow &row : ValueRows()) {
+        pointer(row.Panel, row.MouseEnter, leave);
+        for (TRadioButton2 *b : row.Levels) {
+            pointer(b, row.MouseEnter, leave);
+            focus(b, row.Enter);
+        }
+        if (row.Edit) {
+            pointer(row.Dec, row.MouseEnter, leave);
+            pointer(row.Inc, row.MouseEnter, leave);
+            pointer(row.Edit, row.MouseEnter, row.EditMouseLeave);
+            focus(row.Edit, row.Enter);
+        }
+    }
     pointer(ReadButton, &TForm1::ReadButtonMouseEnter, leave);
     pointer(WriteButton, &TForm1::WriteButtonMouseEnter, leave);
     pointer(AllResetButton, &TForm1::AllResetButtonMouseEnter, leave);
@@ -276,23 +368,7 @@ void TForm1::WireGuide() {
     pointer(TargetButton1, &TForm1::TargetButton1MouseEnter, leave);
     pointer(TargetButton2, &TForm1::TargetButton1MouseEnter, leave);
 
-    const std::pair<QWidget *, Handler> focus[] = {
-        {StretchButton1, &TForm1::StretchButton1Enter},
-        {StretchButton2, &TForm1::StretchButton1Enter},
-        {StretchButton3, &TForm1::StretchButton1Enter},
-        {SpeedButton1, &TForm1::SpeedButton1Enter},
-        {SpeedButton2, &TForm1::SpeedButton1Enter},
-        {SpeedButton3, &TForm1::SpeedButton1Enter},
-        {PunchEdit, &TForm1::PunchEditEnter},
-        {DeadBandButton1, &TForm1::DeadBandButton1Enter},
-        {DeadBandButton2, &TForm1::DeadBandButton1Enter},
-        {DeadBandButton3, &TForm1::DeadBandButton1Enter},
-        {DeadBandButton4, &TForm1::DeadBandButton1Enter},
-        {DeadBandButton5, &TForm1::DeadBandButton1Enter},
-        {DunpingButton1, &TForm1::DunpingButton1Enter},
-        {DunpingButton2, &TForm1::DunpingButton1Enter},
-        {FailSafeEdit, &TForm1::FailSafeEditEnter},
-        {LimitEdit, &TForm1::LimitEditEnter},
+    const std::pair<QWidget *, Handler> commands[] = {
         {WriteButton, &TForm1::WriteButtonEnter},
         {AllResetButton, &TForm1::AllResetButtonEnter},
         {ColorBtn11, &TForm1::ColorBtn11Enter},
@@ -302,10 +378,8 @@ void TForm1::WireGuide() {
         {TargetButton1, &TForm1::TargetButton1Enter},
         {TargetButton2, &TForm1::TargetButton1Enter},
     };
-    for (const auto &[control, handler] : focus) {
-        FocusHandlers[control] = handler;
-        control->installEventFilter(this);
-    }
+    for (const auto &[control, handler] : commands)
+        focus(control, handler);
 }
 
 bool TForm1::TakesPointerInput() const {

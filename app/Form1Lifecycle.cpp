@@ -1,7 +1,6 @@
 // Start-up and shut-down of the main window.
 #include "Dravin_u.h"
 
-#include "ImageView_u.h"
 #include "ProgramFolder.h"
 
 #include <QGuiApplication>
@@ -48,12 +47,9 @@ void TForm1::FormCreate() {
     // Qt composes every widget off screen already, so the rows and images never flicker.
     HighlightColor = clLime;
     NormalColor = clBtnFace;
-    DrawPulseStretchDiagram(*PulseStretchPicture, ParamSet->PulseStretch);
-    DrawSpeedDiagram(*PulseSpeed, ParamSet->Speed);
-    DrawPunchDiagram(*PulsePunchPicture, ParamSet->Punch);
-    DrawDeadBandWidthDiagram(*DeadBandWidthPicture, ParamSet->DeadBandWidth);
-    DrawDampingDiagram(*DunpingPicture, ParamSet->Damping);
-    DrawLimitDiagram(*LimitPicture, LimitStep(*ParamSet));
+    for (const ValueRow &row : ValueRows())
+        if (row.Draw)
+            row.Draw(*row.Picture, SettingValue(*ParamSet, row.Value));
 }
 
 void TForm1::FormDestroy() {
@@ -83,14 +79,9 @@ void TForm1::WireHandlers() {
         follow(button->isChecked());
         connect(button, &QRadioButton::toggled, button, follow);
     }
-    for (TRadioButton2 *b : StretchButtons())
-        onChecked(b, &TForm1::StretchButton1Click);
-    for (TRadioButton2 *b : SpeedButtons())
-        onChecked(b, &TForm1::SpeedButton1Click);
-    for (TRadioButton2 *b : DeadBandButtons())
-        onChecked(b, &TForm1::DeadBandButton1Click);
-    for (TRadioButton2 *b : DunpingButtons())
-        onChecked(b, &TForm1::DunpingButton1Click);
+    for (const ValueRow &row : ValueRows())
+        for (TRadioButton2 *b : row.Levels)
+            onChecked(b, row.LevelClick);
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(CloseButton); });
     connect(ColorBtn11, &QPushButton::clicked, this, [this] { ColorBtn11Click(ColorBtn11); });
     connect(ReadButton, &QPushButton::clicked, this, [this] { ReadButtonClick(ReadButton); });
@@ -99,15 +90,15 @@ void TForm1::WireHandlers() {
             [this] { AllResetButtonClick(AllResetButton); });
     WatchPortList();
     WireGuide();
-    const std::pair<TColorBtn *, void (TForm1::*)(QObject *)> steppers[] = {
-        {PunchDec, &TForm1::PunchDecClick},       {PunchInc, &TForm1::PunchIncClick},
-        {FailSafeDec, &TForm1::FailSafeDecClick}, {FailSafeInc, &TForm1::FailSafeIncClick},
-        {LimitDec, &TForm1::LimitDecClick},       {LimitInc, &TForm1::LimitIncClick}};
-    for (const auto &[button, handler] : steppers)
+    const auto click = [this](TColorBtn *button, Handler handler) {
         connect(button, &QPushButton::clicked, this,
                 [this, button, handler] { (this->*handler)(button); });
-    for (QWidget *edit : {static_cast<QWidget *>(PunchEdit), static_cast<QWidget *>(FailSafeEdit),
-                          static_cast<QWidget *>(LimitEdit)})
-        edit->installEventFilter(this);
+    };
+    for (const ValueRow &row : ValueRows())
+        if (row.Edit) {
+            click(row.Dec, row.DecClick);
+            click(row.Inc, row.IncClick);
+            row.Edit->installEventFilter(this);
+        }
     connect(ColorBtn10, &QPushButton::clicked, this, [this] { ColorBtn10Click(ColorBtn10); });
 }

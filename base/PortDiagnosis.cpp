@@ -188,7 +188,7 @@ TPortDiagnosis DiagnosePort(const std::string &path, int openErrno, const TPortH
     if (kind == TTtyKind::NotTty || kind == TTtyKind::Other)
         return ByErrno(path, ENOTTY, st);
     const std::string name = TtyNameOf(path);
-    if (kind == TTtyKind::Serial && HasNoUart(name, root))
+    if (kind == TTtyKind::Serial && UartOf(name, root) == TUart::Absent)
         return NoUart(path, name);
     if (openErrno != 0)
         return ByErrno(path, openErrno, st, holders);

@@ -69,13 +69,9 @@ std::string TtyNameOf(const std::string &path) {
     return device.substr(device.rfind('/') + 1);
 }
 
-bool HasNoUart(const std::string &name, const std::string &root) {
-    return FirstLineOf(root + "/sys/class/tty/" + name + "/type") == "0";
-}
-
-bool UartFitted(const std::string &name, const std::string &root) {
+TUart UartOf(const std::string &name, const std::string &root) {
     const std::string type = FirstLineOf(root + "/sys/class/tty/" + name + "/type");
-    return !type.empty() && type != "0";
+    return type.empty() ? TUart::NotTold : type == "0" ? TUart::Absent : TUart::Fitted;
 }
 
 std::string LatencyOf(const std::string &name, const std::string &root) {

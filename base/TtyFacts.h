@@ -21,11 +21,11 @@ TTtyKind TtyKindOf(dev_t device, const std::string &root = {});
 // links; empty when the path leads nowhere.
 std::string TtyNameOf(const std::string &path);
 
-// Whether sysfs says no UART stands behind the built-in port `name` (its type is 0, unknown):
-// the node exists but any open fails.
-bool HasNoUart(const std::string &name, const std::string &root = {});
-// Whether sysfs says a UART stands behind the built-in port `name` (a known type other than 0).
-bool UartFitted(const std::string &name, const std::string &root = {});
+// What sysfs says of the UART behind the built-in port `name`: none (its type is 0, unknown: the
+// node exists but any open fails), one fitted (a known type other than 0), or nothing (no type:
+// no such port, or a tty that is no built-in port).
+enum class TUart { NotTold, Absent, Fitted };
+TUart UartOf(const std::string &name, const std::string &root = {});
 
 // How the driver of `name` holds received bytes back, as sysfs tells it: "latency timer 16 ms"
 // (the common USB adapters), "low latency on" or "low latency off" (built-in ports); empty when

@@ -255,7 +255,7 @@ std::string ParkedTarget(const TAssigned &entry, const std::string &root) {
 // The lowest number with no link and no UART behind its built-in port, or 0.
 int FreeNumber(const std::string &root) {
     for (int n = 1; n <= ComPortCount; ++n)
-        if (ComPortLink(n).empty() && !UartFitted("ttyS" + std::to_string(n - 1), root))
+        if (ComPortLink(n).empty() && UartOf("ttyS" + std::to_string(n - 1), root) != TUart::Fitted)
             return n;
     return 0;
 }

@@ -27,7 +27,7 @@ ParameterBlock BuildParameterBlock(const TDravin &Set) {
 
 TIncomingSetting SettingInBlock(const ParameterBlock &Block) {
     TSettingLineValues values{};
-    for (int line = 0; line < SettingLineCount; ++line) {
+    for (int line = 0; line < SetupLineCount; ++line) {
         const TSettingValue &value = SettingTable[ValueOnLine(line)];
         const auto at = static_cast<std::size_t>(value.BlockOffset);
         values[static_cast<std::size_t>(line)] =

@@ -42,7 +42,7 @@ const TSettingValue &ValueAt(int line) {
 std::optional<TIncomingSetting> WholeSettingOfLines(const std::vector<std::string> &Lines,
                                                     TSettingFaultAt &Fault) {
     TSettingLineValues values{};
-    for (int i = 0; i < SettingLineCount; ++i) {
+    for (int i = 0; i < SetupLineCount; ++i) {
         if (i >= static_cast<int>(Lines.size())) {
             Fault = {TSettingFault::Missing, i, {}};
             return std::nullopt;

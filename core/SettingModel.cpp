@@ -32,14 +32,14 @@ void TSettingModel::SetLimitFromEnds(std::int32_t Upper, std::int32_t Lower) {
 
 TIncomingSetting IncomingOf(const TDravin &set) {
     TSettingLineValues values{};
-    for (int line = 0; line < SettingLineCount; ++line)
+    for (int line = 0; line < SetupLineCount; ++line)
         values[static_cast<std::size_t>(line)] = SettingValue(set, ValueOnLine(line));
     return FromLineOrder(values);
 }
 
 int FirstValueOutOfRange(const TIncomingSetting &s) {
     const TSettingLineValues values = InLineOrder(s);
-    for (int line = 0; line < SettingLineCount; ++line)
+    for (int line = 0; line < SetupLineCount; ++line)
         if (!SettingTable[ValueOnLine(line)].Range.Contains(values[static_cast<std::size_t>(line)]))
             return line;
     return -1;

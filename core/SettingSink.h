@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 class TSettingSink {
 public:
@@ -27,25 +28,46 @@ struct TIncomingSetting {
     std::int32_t PulseStretch, Speed, Punch, DeadBandWidth, Damping, ProtectionTimer;
     std::int32_t UpperEnd, LowerEnd;
 };
-static_assert(sizeof(TIncomingSetting) == SettingLineCount * sizeof(std::int32_t),
+static_assert(sizeof(TIncomingSetting) == SetupLineCount * sizeof(std::int32_t),
               "one value for each line of the setting table");
 
-using TSettingLineValues = std::array<std::int32_t, SettingLineCount>;
+using TSettingLineValues = std::array<std::int32_t, SetupLineCount>;
+
+// Where an incoming setting keeps a value of the setting table, and the setter that stores a
+// level; the end points have none of their own: SetLimitFromEnds takes the two together, last.
+struct TSettingSetter {
+    TSettingValueIndex Value;
+    std::int32_t TIncomingSetting::*Field;
+    void (TSettingSink::*Set)(std::int32_t);
+};
+inline constexpr TSettingSetter SettingSetters[] = {
+    {PulseStretchValue, &TIncomingSetting::PulseStretch, &TSettingSink::SetPulseStretch},
+    {SpeedValue, &TIncomingSetting::Speed, &TSettingSink::SetSpeed},
+    {PunchValue, &TIncomingSetting::Punch, &TSettingSink::SetPunch},
+    {DeadBandWidthValue, &TIncomingSetting::DeadBandWidth, &TSettingSink::SetDeadBandWidth},
+    {DampingValue, &TIncomingSetting::Damping, &TSettingSink::SetDamping},
+    {ProtectionTimerValue, &TIncomingSetting::ProtectionTimer, &TSettingSink::SetProtectionTimer},
+    {UpperEndValue, &TIncomingSetting::UpperEnd, nullptr},
+    {LowerEndValue, &TIncomingSetting::LowerEnd, nullptr},
+};
+static_assert(std::size(SettingSetters) == SetupLineCount, "a setter row for each file line");
 
 inline TSettingLineValues InLineOrder(const TIncomingSetting &s) {
-    return {s.PulseStretch, s.Speed,           s.Punch,    s.DeadBandWidth,
-            s.Damping,      s.ProtectionTimer, s.UpperEnd, s.LowerEnd};
+    TSettingLineValues values{};
+    for (const TSettingSetter &setter : SettingSetters)
+        values[static_cast<std::size_t>(SettingTable[setter.Value].FileLine)] = s.*setter.Field;
+    return values;
 }
 inline TIncomingSetting FromLineOrder(const TSettingLineValues &v) {
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+    TIncomingSetting s{};
+    for (const TSettingSetter &setter : SettingSetters)
+        s.*setter.Field = v[static_cast<std::size_t>(SettingTable[setter.Value].FileLine)];
+    return s;
 }
 
 inline void StoreSetting(TSettingSink &sink, const TIncomingSetting &s) {
-    sink.SetPulseStretch(s.PulseStretch);
-    sink.SetSpeed(s.Speed);
-    sink.SetPunch(s.Punch);
-    sink.SetDeadBandWidth(s.DeadBandWidth);
-    sink.SetDamping(s.Damping);
-    sink.SetProtectionTimer(s.ProtectionTimer);
+    for (const TSettingSetter &setter : SettingSetters)
+        if (setter.Set)
+            (sink.*setter.Set)(s.*setter.Field);
     sink.SetLimitFromEnds(s.UpperEnd, s.LowerEnd);
 }

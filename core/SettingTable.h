@@ -1,7 +1,8 @@
 // The one description of a servo setting. Per value: the name that files, JSON, CSV and messages
 // use, its range and factory value, where the device's 12-byte block carries it, its line in the
-// set-up and settings files, and how the window edits it. The rules, frames, file lines, answer
-// checks, differences and the command line's JSON and CSV loop over this table.
+// set-up and settings files, how the window edits it and what its guide says of it. The rules,
+// frames, file lines, answer checks, differences, the window's guide and the command line's JSON,
+// CSV and `help setting` loop over this table.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,14 @@ enum class TValueEditor {
     EndPoint,  // no editor of its own: follows the Limit step
 };
 
+// What the window's guide says of a value: "【Heading】", a line break, then what the value does
+// and the guide's words for its scale. A line break is CR LF and a space, as the guide shows it.
+struct TValueGuide {
+    const char *Heading; // spelled as the guide has always spelled it
+    const char *Does;    // nullptr for a value the guide has no entry of its own for
+    const char *Scale;   // with what stands before it; "" where the guide gives none
+};
+
 struct TSettingValue {
     const char *Name;
     TRange Range;
@@ -26,6 +35,7 @@ struct TSettingValue {
     int BlockBytes;  // 1, or 2 with the high byte first; 0 when not in the block
     int FileLine;    // its line in the files, from 0; -1 when it has none
     TValueEditor Editor;
+    TValueGuide Guide;
 };
 
 // The rows of the table, in the order of JSON keys and CSV columns.
@@ -42,30 +52,48 @@ enum TSettingValueIndex {
     SettingValueCount
 };
 
+// clang-format off
 inline constexpr TSettingValue SettingTable[SettingValueCount] = {
-    {"PulseStretch", {1, 3}, 1, 1, 1, 0, TValueEditor::Levels},
-    {"Speed", {1, 3}, 1, 2, 1, 1, TValueEditor::Levels},
-    {"Punch", {1, 10}, 5, 3, 1, 2, TValueEditor::Stepper},
-    {"DeadBandWidth", {1, 5}, 1, 4, 1, 3, TValueEditor::Levels},
-    {"Damping", {1, 2}, 1, 5, 1, 4, TValueEditor::Levels},
-    {"ProtectionTimer", {1, 10}, 5, 6, 1, 5, TValueEditor::Stepper},
-    {"Limit", {0, 50}, 30, -1, 0, -1, TValueEditor::LimitStep},
-    {"UpperEnd", {1700, 2200}, 2000, 8, 2, 6, TValueEditor::EndPoint},
-    {"LowerEnd", {800, 1300}, 1000, 10, 2, 7, TValueEditor::EndPoint},
+    {"PulseStretch", {1, 3}, 1, 1, 1, 0, TValueEditor::Levels,
+     {"PulseStrerch", "Setup a Maintenance of a characteristic", "\r\n  1(Low) to 3(High)"}},
+    {"Speed", {1, 3}, 1, 2, 1, 1, TValueEditor::Levels,
+     {"Speed", "Setup a Operation speed", "\r\n  1(Low) to 3(High)"}},
+    {"Punch", {1, 10}, 5, 3, 1, 2, TValueEditor::Stepper,
+     {"Punch", "Setup a Initial reaction of Servo", "\r\n  1(Low) to 10(High)"}},
+    {"DeadBandWidth", {1, 5}, 1, 4, 1, 3, TValueEditor::Levels,
+     {"DeadBandWidth", "Set up a band of neutral", "\r\n  1(Min) to 5(Max)"}},
+    {"Damping", {1, 2}, 1, 5, 1, 4, TValueEditor::Levels,
+     {"Damping", "Set up brakes characteristic of a stop", ""}},
+    {"ProtectionTimer", {1, 10}, 5, 6, 1, 5, TValueEditor::Stepper,
+     {"ProtectionTimer", "Set up the Time until it starts fail-safe\r\n operation",
+      "    1(Min) to 10(Max)"}},
+    {"Limit", {0, 50}, 30, -1, 0, -1, TValueEditor::LimitStep,
+     {"Limit", "Set up the limit of an angle to work", "\r\n  1(Min) to 50(Max)"}},
+    {"UpperEnd", {1700, 2200}, 2000, 8, 2, 6, TValueEditor::EndPoint, {}},
+    {"LowerEnd", {800, 1300}, 1000, 10, 2, 7, TValueEditor::EndPoint, {}},
 };
+// clang-format on
 
-// How many values have a line in the files.
-constexpr int SettingLineCount = [] {
+// The lines of a set-up file: one for each value that has a line in the files.
+constexpr int SetupLineCount = [] {
     int lines = 0;
     for (const TSettingValue &value : SettingTable)
         lines += value.FileLine >= 0 ? 1 : 0;
     return lines;
 }();
 
-// The row of the value on file line `line` (0 to SettingLineCount - 1).
+// The row of the value on file line `line` (0 to SetupLineCount - 1).
 constexpr int ValueOnLine(int line) {
     for (int i = 0; i < SettingValueCount; ++i)
         if (SettingTable[i].FileLine == line)
             return i;
     return -1;
 }
+
+// How many values the guide has an entry of their own for: the seven the window edits.
+constexpr int GuidedValueCount = [] {
+    int guided = 0;
+    for (const TSettingValue &value : SettingTable)
+        guided += value.Guide.Does ? 1 : 0;
+    return guided;
+}();

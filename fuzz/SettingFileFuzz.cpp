@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace {
-constexpr int SettingsLineCount = 9;
+constexpr int SettingsFileLineCount = 9;
 
 // One anonymous in-memory file for the whole run: nothing is left on disk if the run is killed.
 std::string WriteInput(const std::uint8_t *data, std::size_t size) {
@@ -58,14 +58,14 @@ std::vector<std::string> ExpectedLines(std::string_view content, int maxLines) {
 }
 
 void CheckLines(const std::vector<std::string> &lines, std::string_view content) {
-    FUZZ_CHECK(lines.size() <= SettingsLineCount, "%zu lines kept", lines.size());
+    FUZZ_CHECK(lines.size() <= SettingsFileLineCount, "%zu lines kept", lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         FUZZ_CHECK(lines[i].size() <= MaxKeptLineBytes + 1, "line %zu kept with %zu bytes", i + 1,
                    lines[i].size());
         FUZZ_CHECK(lines[i].find('\n') == std::string::npos, "line %zu holds a LF: \"%s\"", i + 1,
                    ShownText(lines[i], 120).c_str());
     }
-    const std::vector<std::string> expected = ExpectedLines(content, SettingsLineCount);
+    const std::vector<std::string> expected = ExpectedLines(content, SettingsFileLineCount);
     FUZZ_CHECK(lines.size() == expected.size(), "%zu lines read, expected %zu", lines.size(),
                expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -112,17 +112,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view content(reinterpret_cast<const char *>(data), size);
 
     LineFileError error;
-    const auto settings = ReadLines(path, SettingsLineCount, &error);
+    const auto settings = ReadLines(path, SettingsFileLineCount, &error);
     FUZZ_CHECK(settings, "ReadLines failed: %s", error.Message.c_str());
     CheckLines(*settings, content);
 
     // A set-up file is read with fewer lines; it must see the same first lines.
-    const auto setup = ReadLines(path, ParameterLineCount, &error);
+    const auto setup = ReadLines(path, SetupLineCount, &error);
     FUZZ_CHECK(setup, "ReadLines failed: %s", error.Message.c_str());
-    const std::size_t common = std::min<std::size_t>(settings->size(), ParameterLineCount);
+    const std::size_t common = std::min<std::size_t>(settings->size(), SetupLineCount);
     FUZZ_CHECK(*setup == std::vector<std::string>(settings->begin(), settings->begin() + common),
-               "reading %d lines differs from the first lines of reading %d", ParameterLineCount,
-               SettingsLineCount);
+               "reading %d lines differs from the first lines of reading %d", SetupLineCount,
+               SettingsFileLineCount);
 
     CheckStore(TDravin{}, *settings);                 // start-up: a new parameter set
     CheckStore(ValidSettingFrom(data, size), *setup); // the Load button

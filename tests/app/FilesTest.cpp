@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
 #include "FileDialogs.h"
+#include "ImageView_u.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -138,6 +139,31 @@ TEST_F(SettingsFile, StepperButtonsFollowTheLoadedValues) {
     EXPECT_FALSE(form->LimitInc->isEnabled());
     EXPECT_TRUE(form->StretchButton3->isChecked());
     EXPECT_TRUE(form->DunpingButton2->isChecked());
+}
+
+TEST_F(SettingsFile, EveryDiagramShowsItsLoadedValueFromTheStart) {
+    WriteFile("Pelgra.ini", Lines({"3", "2", "10", "5", "2", "1", "2200", "800", "4"}));
+    Start();
+    const struct {
+        TImage *TForm1::*picture;
+        void (*draw)(TImage &, int);
+        int value;
+    } rows[] = {
+        {&TForm1::PulseStretchPicture, DrawPulseStretchDiagram, 3},
+        {&TForm1::PulseSpeed, DrawSpeedDiagram, 2},
+        {&TForm1::PulsePunchPicture, DrawPunchDiagram, 10},
+        {&TForm1::DeadBandWidthPicture, DrawDeadBandWidthDiagram, 5},
+        {&TForm1::DunpingPicture, DrawDampingDiagram, 2},
+        {&TForm1::LimitPicture, DrawLimitDiagram, 50},
+    };
+    for (const auto &r : rows) {
+        TImage reference;
+        reference.resize(250, 150);
+        r.draw(reference, r.value);
+        EXPECT_EQ((form.get()->*r.picture)->Picture().convertToFormat(QImage::Format_RGB32),
+                  reference.Picture().convertToFormat(QImage::Format_RGB32))
+            << (form.get()->*r.picture)->objectName().toStdString();
+    }
 }
 
 TEST_F(SettingsFile, HugeOneLineFileIsReadInBoundedMemory) {

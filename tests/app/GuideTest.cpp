@@ -221,6 +221,24 @@ TEST(GuideTexts, FullWidthBracketsAndSpacesAsWritten) {
     }
 }
 
+// The values' texts come from the setting table, which the command line's help reads too; the
+// window shows them as it always has, line breaks, spacing and spelling included.
+TEST(GuideTexts, EachValuesTextAsTheWindowShowsIt) {
+    const char *const texts[] = {
+        "【PulseStrerch】\r\n Setup a Maintenance of a characteristic\r\n  1(Low) to 3(High)",
+        "【Speed】\r\n Setup a Operation speed\r\n  1(Low) to 3(High)",
+        "【Punch】\r\n Setup a Initial reaction of Servo\r\n  1(Low) to 10(High)",
+        "【DeadBandWidth】\r\n Set up a band of neutral\r\n  1(Min) to 5(Max)",
+        "【Damping】\r\n Set up brakes characteristic of a stop",
+        "【ProtectionTimer】\r\n Set up the Time until it starts fail-safe\r\n operation    "
+        "1(Min) to 10(Max)",
+        "【Limit】\r\n Set up the limit of an angle to work\r\n  1(Min) to 50(Max)",
+        "【Read】\r\n Read Data from Target",
+    };
+    for (int entry = 1; entry <= 8; ++entry)
+        EXPECT_EQ(GuideTexts[entry], QString::fromUtf8(texts[entry - 1])) << entry;
+}
+
 TEST_F(Guide, ValueChangesThroughTheWindowRedrawTheirDiagram) {
     const auto expected = [](void (*draw)(TImage &, int), int value) {
         TImage reference;

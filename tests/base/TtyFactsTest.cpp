@@ -50,16 +50,16 @@ TEST(TtyFacts, SysfsTellsAMissingUartAndTheDriversLatency) {
     Write(root, "sys/class/tty/ttyUSB0/device/latency_timer", "16\n");
     const struct {
         const char *name;
-        bool noUart;
+        TUart uart;
         const char *latency;
     } rows[] = {
-        {"ttyS0", false, "low latency on"},
-        {"ttyS1", true, "low latency off"},
-        {"ttyUSB0", false, "latency timer 16 ms"},
-        {"ttyACM0", false, ""},
+        {"ttyS0", TUart::Fitted, "low latency on"},
+        {"ttyS1", TUart::Absent, "low latency off"},
+        {"ttyUSB0", TUart::NotTold, "latency timer 16 ms"},
+        {"ttyACM0", TUart::NotTold, ""},
     };
     for (const auto &r : rows) {
-        EXPECT_EQ(HasNoUart(r.name, root.Path().string()), r.noUart) << r.name;
+        EXPECT_EQ(UartOf(r.name, root.Path().string()), r.uart) << r.name;
         EXPECT_EQ(LatencyOf(r.name, root.Path().string()), r.latency) << r.name;
     }
 }

@@ -37,6 +37,8 @@ for command in ports read program erase verify batch; do
     check dravin-cli.1 "$("$cli" help "$command")"
     grep -q "^\.B $command\$" <<<"$(text_of dravin-cli.1)" || fail "dravin-cli.1 has no $command"
 done
+grep -q "^\.B help\$" <<<"$(text_of dravin-cli.1)" || fail "dravin-cli.1 has no help"
+grep -q "^\.B help setting\$" <<<"$(text_of dravin-cli.1)" || fail "dravin-cli.1 has no help setting"
 check dravin.1 "$(QT_QPA_PLATFORM=offscreen "$build/app/dravin" --help)"
 sim_help=$("$build/tools/servo-sim/servo-sim" --help)
 check dravin-servo-sim.1 "$sim_help"

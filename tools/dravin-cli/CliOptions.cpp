@@ -2,6 +2,7 @@
 
 #include "Arguments.h"
 #include "DeviceAnswers.h"
+#include "SettingHelp.h"
 #include "ShownText.h"
 
 #include <QCommandLineParser>
@@ -87,6 +88,9 @@ const std::map<QString, TCommandHelp> Commands = {
       ServoProgramAnswerSize}},
 };
 
+// `help setting` tells of the setting's values rather than of a command.
+const QString SettingTopic = QStringLiteral("setting");
+
 // 10 bits a character at 1200 bit/s.
 int LineTimeMs(int characters) {
     return (characters * 10 * 1000 + 1199) / 1200;
@@ -145,6 +149,9 @@ QString GeneralHelp() {
     for (const auto &[name, command] : Commands)
         text += QStringLiteral("  %1  %2\n").arg(name, -8).arg(command.Summary);
     text += QStringLiteral("  %1  %2\n").arg("help", -8).arg("help COMMAND: that command's usage");
+    text += QStringLiteral("  %1  %2\n")
+                .arg("", -8)
+                .arg("help setting: the values of a setting, their ranges and file lines");
     text += QStringLiteral("\nOptions of every command:\n") + OptionLines(Everywhere) + Trailer;
     return text;
 }
@@ -201,6 +208,10 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     const bool helpWord = !words.isEmpty() && words[0] == "help";
     if (parser.isSet(option.at("help")) || helpWord) {
         const QString about = helpWord ? words.value(1) : words.value(0);
+        if (helpWord && about == SettingTopic) {
+            std::fputs(SettingHelp().c_str(), stdout);
+            return std::nullopt;
+        }
         if (!about.isEmpty() && !Commands.count(about))
             return Fail(exit, "unknown command '" + about + "'");
         Print(about.isEmpty() ? GeneralHelp() : CommandHelp(about));

@@ -36,7 +36,8 @@ struct TCliOptions {
 };
 
 // Parses the words ArgumentsOf gives; `portFromEnvironment` is $DRAVIN_PORT. On --help, `help`
-// or --version prints and gives nothing with `exit` ExitDone; on a usage error says why and
-// gives nothing with `exit` ExitUsage.
+// (alone, with a command, or `help setting` for the table of values) or --version prints and
+// gives nothing with `exit` ExitDone; on a usage error says why and gives nothing with `exit`
+// ExitUsage.
 std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
                                             const std::string &portFromEnvironment, int &exit);

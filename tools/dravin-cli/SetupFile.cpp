@@ -55,7 +55,7 @@ std::optional<std::string> LoadBytes(const std::string &name, const std::string 
         }
     } else {
         LineFileError failure; // its messages say why a file is refused, and it opens no device
-        if (!ReadLines(name, ParameterLineCount, &failure)) {
+        if (!ReadLines(name, SetupLineCount, &failure)) {
             error = failure.Message;
             return std::nullopt;
         }
@@ -89,7 +89,7 @@ std::optional<std::vector<std::string>> LinesOf(const std::string &bytes, const 
         return std::nullopt;
     }
     LineFileError failure;
-    auto lines = ReadLines("/proc/self/fd/" + std::to_string(fd), ParameterLineCount, &failure);
+    auto lines = ReadLines("/proc/self/fd/" + std::to_string(fd), SetupLineCount, &failure);
     ::close(fd);
     if (!lines)
         error = where + ": " + std::strerror(failure.Errno) +
@@ -167,7 +167,7 @@ std::optional<TIncomingSetting> FromJson(const std::string &bytes, const std::st
         values[i] = static_cast<std::int32_t>(number);
     }
     TSettingLineValues lineValues{};
-    for (int line = 0; line < SettingLineCount; ++line)
+    for (int line = 0; line < SetupLineCount; ++line)
         lineValues[static_cast<std::size_t>(line)] = values[ValueOnLine(line)];
     const TIncomingSetting in = FromLineOrder(lineValues);
     const std::int32_t step = values[LimitValue];
