@@ -1,6 +1,7 @@
 #include "LineFile.h"
 
 #include "ShownText.h"
+#include "WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,22 +52,6 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, const std::string &bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Rewrites the file itself: only where no file can be made beside it. It is never emptied: the
 // new content goes over the start of the old one in a single pwrite, which a kill cannot split
 // (tens of bytes, within the first page), and only then is the file cut to the new length. Until
@@ -93,20 +78,8 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
         ::pread(fd.get(), previous.data(), oldStart, 0) == static_cast<ssize_t>(oldStart);
     // One call in practice; more only after a short write, to learn why it stopped.
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (done != bytes.size()) {
-        const int err = errno;
+    const int err = WriteAll(fd.get(), bytes, TWriteSync::No, 0, &done);
+    if (err != 0) {
         // Written in part (a size limit, a full disk): what it overwrote and the old length are
         // put back.
         const std::size_t overwritten = std::min(done, oldStart);
@@ -345,9 +318,7 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         bytes += line + "\r\n";
 
     const std::size_t slash = target.rfind('/');
-    const std::string folderPath = slash == std::string::npos ? "."
-                                   : slash == 0               ? "/"
-                                                              : target.substr(0, slash);
+    const std::string folderPath = FolderOf(target);
     // A folder the user may not read is neither cleaned up nor synced; the save works all the same.
     const Fd folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
@@ -373,9 +344,10 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     }
 
     // The temporary file stays open, and so locked, until it has its final name.
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-        ::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
+    int err = ::fchmod(fd.get(), mode) == 0 ? WriteAll(fd.get(), bytes, TWriteSync::Data) : errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
         ::unlink(temp.c_str());
         Fail(error, "Cannot write file", path, err);
         return false;

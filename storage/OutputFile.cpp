@@ -1,6 +1,7 @@
 #include "OutputFile.h"
 
 #include "ShownText.h"
+#include "WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,11 +69,6 @@ bool CheckExisting(const std::string &path, const struct stat &st,
         return RefuseTaken(error, path, *file);
     return true;
 }
-
-std::string FolderOf(const std::string &path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 } // namespace
 
 std::optional<TFileIdentity> IdentityOf(const std::string &path) {
@@ -126,10 +122,19 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
     if (errno != ENOENT)
         return RefuseWithErrno(error, "write", path);
     const std::string folder = FolderOf(target);
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    // Only a folder that is missing "does not exist": one that may not be looked into
+    // (EACCES) or a file where it should be (ENOTDIR) is told as what it is.
+    if (::stat(folder.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            return RefuseWithErrno(error, "write", path);
         return Refuse(error, ENOENT,
                       "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) +
                           " does not exist.");
+    }
+    if (!S_ISDIR(st.st_mode))
+        return Refuse(error, ENOTDIR,
+                      "cannot write " + Quoted(path) + ": " + Quoted(folder) +
+                          " is not a folder; give a file in a folder.");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return RefuseWithErrno(error, "make", path);
     if (const TFileIdentity *file =
@@ -168,10 +173,19 @@ TOutputFile::TOutputFile(int fd, bool owned, std::string name)
     : FFd(fd), FOwned(owned), FName(std::move(name)) {}
 
 TOutputFile::~TOutputFile() {
+    Close(); // a caller that must know how it ended has called it already
+}
+
+bool TOutputFile::Close() {
     if (FStream)
         FStream->flush();
-    if (FOwned)
-        ::close(FFd);
+    if (FOwned && FFd >= 0) {
+        // The descriptor is released whatever close says; EINTR does not mean it stays open.
+        if (::close(FFd) != 0 && FErrno == 0 && errno != EINTR)
+            FErrno = errno;
+        FFd = -1;
+    }
+    return FErrno == 0;
 }
 
 std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mode, int standardFd,
@@ -198,7 +212,11 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
     }
     if (!CheckExisting(path, st, taken, error))
         return nullptr;
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        RefuseWithErrno(error, "write", path);
+        return nullptr;
+    }
     if (mode == TMode::Truncate && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
         RefuseWithErrno(error, "write", path);
         return nullptr;
@@ -224,32 +242,19 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
 }
 
 bool TOutputFile::Write(std::string_view bytes) {
-    if (FErrno != 0)
-        return false;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(FFd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            FErrno = n == 0 ? EIO : errno;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    if (FErrno == 0 && FFd < 0)
+        FErrno = EBADF; // written after Close
+    if (FErrno == 0)
+        FErrno = WriteAll(FFd, bytes);
+    return FErrno == 0;
 }
 
 bool TOutputFile::Sync() {
     if (FStream)
         FStream->flush();
-    if (FErrno != 0)
-        return false;
-    // A terminal or a pipe has no disk to sync to (EINVAL); that loses nothing.
-    if (::fsync(FFd) != 0 && errno != EINVAL && errno != EROFS) {
-        FErrno = errno;
-        return false;
-    }
-    return true;
+    if (FErrno == 0 && FFd >= 0)
+        FErrno = SyncData(FFd);
+    return FErrno == 0;
 }
 
 std::ostream &TOutputFile::Stream() {

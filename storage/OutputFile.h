@@ -42,7 +42,8 @@ std::string FollowLinks(const std::string &path);
 // Checks, opening and creating nothing, that `path` may take an output: a regular file or the
 // name of a new one in an existing folder, and none of the files the command uses already
 // (`taken`: its inputs and its other outputs), by any name. The refusal's errno is EISDIR (a
-// folder), ENODEV (a device, pipe or socket), ENOENT (no such folder), OutputIsAnInput,
+// folder), ENODEV (a device, pipe or socket), ENOENT (no such folder), ENOTDIR (a file where
+// the folder should be), OutputIsAnInput,
 // OutputIsAnotherOutput, or what the system said; its message names the path (as ShownText
 // shows it) and what to do.
 bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &taken,
@@ -57,6 +58,7 @@ public:
     static std::unique_ptr<TOutputFile> Open(const std::string &path, TMode mode, int standardFd,
                                              const std::vector<TFileIdentity> &taken,
                                              LineFileError *error);
+    // Closes the file as Close does; its failure is lost then.
     ~TOutputFile();
     TOutputFile(const TOutputFile &) = delete;
     TOutputFile &operator=(const TOutputFile &) = delete;
@@ -65,8 +67,12 @@ public:
     bool Write(std::string_view bytes);
     // Writes what the stream holds and puts a file's content on its disk.
     bool Sync();
+    // Writes what the stream holds and closes the file (a standard stream stays open); false
+    // when that or any write before failed. A write can fail as late as the close (a full disk
+    // on a network file system): whoever must know that the output is whole calls this.
+    bool Close();
     bool Failed() const { return FErrno != 0; }
-    // The errno of the first failed write or sync; 0 while none failed.
+    // The errno of the first failed write, sync or close; 0 while none failed.
     int Errno() const { return FErrno; }
     // The path as ShownText shows it, or "standard output" / "standard error".
     const std::string &Name() const { return FName; }
