@@ -8,6 +8,7 @@
 #include "ShownText.h"
 #include "TtyFacts.h"
 #include "UsbAdapters.h"
+#include "WriteAll.h"
 
 #include <QFile>
 #include <algorithm>
@@ -103,14 +104,8 @@ int WriteRecord(const std::string &file, const std::vector<TAssigned> &record) {
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
-    int err = 0;
-    for (std::size_t done = 0; err == 0 && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n < 0 && errno != EINTR)
-            err = errno;
-    }
+    // On the disk before the rename, so that a crash leaves the old record or the new one.
+    int err = WriteAll(fd, text, TWriteSync::Data);
     if (::close(fd) != 0 && err == 0)
         err = errno;
     if (err == 0 && ::rename(temporary.c_str(), file.c_str()) != 0)
@@ -164,16 +159,6 @@ bool SameFile(const std::string &a, const std::string &b) {
     if (S_ISCHR(first.st_mode) || S_ISCHR(second.st_mode))
         return S_ISCHR(first.st_mode) && S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// Where assignments are made: beside a Pelgra.ini the program may write (portable use, the demo,
-// the tests), else in the user folder. Never in a program folder only root may write: links
-// made there by `sudo dravin-cli ports` would win over every user's own.
-QString AssignmentFolder() {
-    const QString program = ProgramFolder();
-    if (::access(QFile::encodeName(program + QStringLiteral("Pelgra.ini")).constData(), W_OK) == 0)
-        return program;
-    return UserFolder();
 }
 
 // Whether the record line is about the adapter, under its stable name or the USB identity it
@@ -346,6 +331,27 @@ std::vector<std::string> AssignLocked(const std::vector<TUsbAdapter> &adapters,
 
 } // namespace
 
+namespace {
+// Where an installed program lives: every user of the machine runs it from there.
+bool IsSystemFolder(const std::string &folder) {
+    static const char *const system[] = {"/usr/",   "/bin/",    "/sbin/", "/lib/", "/lib32/",
+                                         "/lib64/", "/libx32/", "/opt/",  "/etc/", "/snap/"};
+    return folder == "/" || std::any_of(std::begin(system), std::end(system),
+                                        [&](const char *s) { return folder.starts_with(s); });
+}
+} // namespace
+
+QString PortLinkFolder() {
+    std::error_code failed;
+    const fs::path program = fs::weakly_canonical(Encoded(ProgramFolder()), failed);
+    const std::string folder = failed ? Encoded(ProgramFolder()) : program.string() + "/";
+    struct stat st {};
+    if (!IsSystemFolder(folder) && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::geteuid() && ::access(folder.c_str(), W_OK | X_OK) == 0)
+        return ProgramFolder();
+    return UserFolder();
+}
+
 int ReplaceLink(const std::string &link, const std::string &target) {
     const std::string temporary = link + ".new";
     ::unlink(temporary.c_str());
@@ -361,10 +367,11 @@ void AssignComNumbers(const std::string &root) {
     const std::vector<TUsbAdapter> adapters = UsbAdaptersPresent(root);
     if (adapters.empty())
         return;
-    const QString folder = AssignmentFolder();
+    const QString folder = PortLinkFolder();
     if (folder.isEmpty()) {
-        qCInfo(lcComm) << "port assignment: no folder for port links (no Pelgra.ini the program "
-                          "may write beside it, and neither XDG_CONFIG_HOME nor HOME is set)";
+        qCInfo(lcComm) << "port assignment: no folder for port links (the program's folder is "
+                          "not this user's to write in, and neither XDG_CONFIG_HOME nor HOME is "
+                          "set)";
         return;
     }
     const std::string recordFile = Encoded(folder) + AssignedPortsFile;
@@ -410,7 +417,7 @@ void AssignComNumbers(const std::string &root) {
 }
 
 std::set<int> AutomaticPorts() {
-    const QString folder = AssignmentFolder();
+    const QString folder = PortLinkFolder();
     std::set<int> ports;
     int err = 0;
     const auto record =
@@ -422,7 +429,7 @@ std::set<int> AutomaticPorts() {
 }
 
 std::string AssignmentRecordRefusal() {
-    const QString folder = AssignmentFolder();
+    const QString folder = PortLinkFolder();
     if (folder.isEmpty())
         return {};
     const std::string file = Encoded(folder) + AssignedPortsFile;
