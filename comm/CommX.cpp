@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -21,12 +22,14 @@ void sleepMs(int ms) {
 }
 
 // Inside a catch block: the errno a failed thread start carries (EAGAIN when the system has no
-// thread to give), 0 for a failure that names none.
+// thread to give, ENOMEM when there was no memory for it), 0 for a failure that names none.
 int ErrnoOfCurrentException() {
     try {
         throw;
     } catch (const std::system_error &error) {
         return error.code().value();
+    } catch (const std::bad_alloc &) {
+        return ENOMEM;
     } catch (...) {
         return 0;
     }
@@ -100,10 +103,17 @@ void TCustomCommX::CreateThreads() {
     FTransThread.reset();
     FReceiveThread.reset();
     FWindow->Accept(true);
+    // A rate below 10 bit/s (one a platform took all the same) gives the worker no character
+    // time to pace its writes by: it is not started, and the rate is named as the cause.
+    const int charTime = CommCharTime(FBitRate);
+    if (charTime <= 0) {
+        qCDebug(lcComm,
+                "starting the transmit worker failed on %s: %d bit/s gives no character "
+                "time (errno %d)",
+                FOpenPath.c_str(), FBitRate, EINVAL);
+        throw ECommError(TCommFault::WorkerFailed, msg::kTransThread, EINVAL, FOpenPath);
+    }
     try {
-        const int charTime = CommCharTime(FBitRate);
-        if (charTime <= 0)
-            throw std::invalid_argument("no character time below 10 bit/s");
         FTransThread = std::make_unique<TCommTransThread>(this, FWindow, FPort.get());
         FTransThread->SetCharTime(charTime);
         FTransThread->Start();
@@ -150,7 +160,7 @@ void TCustomCommX::Close() {
     FTransThread.reset();
     FReceiveThread.reset();
     ++FReadGeneration;
-    FPort->Close();
+    NoteIgnored(lcComm(), "closing", FPort->Close(), *FPort);
     FPort.reset();
     FHandle = -1;
     sleepMs(200);

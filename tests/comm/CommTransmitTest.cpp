@@ -191,7 +191,7 @@ TEST_F(CommTransmit, WorkerNotificationDuringCloseIsDroppedWithoutDeadlock) {
 TEST_F(CommTransmit, AWriteTheLineDoesNotTakeEndsAtTheWriteTimeOut) {
     // The device reads nothing, so the line fills up and each block's write runs out of time;
     // the rest of such a block is dropped.
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetBufLenTrans(64 * 1024);
     comm.SetTimeOutTrans(150);
@@ -207,7 +207,7 @@ TEST_F(CommTransmit, AWriteTheLineDoesNotTakeEndsAtTheWriteTimeOut) {
 }
 
 TEST_F(CommTransmit, PurgeTransmitAbortsAWriteWithoutTimeLimit) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetTimeOutTrans(0); // no limit: only a purge ends a write the line does not take
     comm.SetBufLenTrans(64 * 1024);
