@@ -16,22 +16,38 @@
 #include <utility>
 
 namespace {
-void Fail(LineFileError *error, const char *what, const std::string &path, int err,
+// The message's first words for each kind of failure here.
+const char *Words(TFailureKind kind) {
+    switch (kind) {
+    case TFailureKind::Open:
+        return "Cannot open file";
+    case TFailureKind::Read:
+        return "Cannot read file";
+    case TFailureKind::Create:
+        return "Cannot create file";
+    default:
+        return "Cannot write file";
+    }
+}
+
+void Fail(LineFileError *error, TFailureKind kind, const std::string &path, int err,
           const std::string &why = {}) {
     if (error) {
+        error->Kind = kind;
         error->Errno = err;
-        error->Message = std::string(what) + " \"" + ShownText(path) + "\". " +
+        error->Path = path;
+        error->Message = std::string(Words(kind)) + " \"" + ShownText(path) + "\". " +
                          (why.empty() ? std::strerror(err) : why);
     }
 }
 
 // Reading a device or pipe could block or never end, and replacing one would damage whatever
 // uses it: only a regular file is taken.
-bool CheckRegular(const struct stat &st, LineFileError *error, const char *what,
+bool CheckRegular(const struct stat &st, LineFileError *error, TFailureKind kind,
                   const std::string &path, const char *advice) {
     if (S_ISREG(st.st_mode))
         return true;
-    Fail(error, what, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
+    Fail(error, kind, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
          std::string("It is not a regular file (a folder, device or pipe cannot hold settings); ") +
              advice);
     return false;
@@ -66,10 +82,10 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
     Fd fd(raw);
     struct stat st;
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        Fail(error, "Cannot create file", path, errno);
+        Fail(error, TFailureKind::Create, path, errno);
         return false;
     }
-    if (!CheckRegular(st, error, "Cannot create file", path, "save under another name."))
+    if (!CheckRegular(st, error, TFailureKind::Create, path, "save under another name."))
         return false;
 
     const std::size_t oldStart = std::min(bytes.size(), static_cast<std::size_t>(st.st_size));
@@ -87,7 +103,7 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
                                             ::pwrite(fd.get(), previous.data(), overwritten, 0) ==
                                                 static_cast<ssize_t>(overwritten) &&
                                             ::ftruncate(fd.get(), st.st_size) == 0);
-        Fail(error, "Cannot write file", path, err,
+        Fail(error, TFailureKind::Write, path, err,
              restored ? std::string()
                       : std::string(std::strerror(err)) +
                             "; it may now hold parts of both the old and the new settings.");
@@ -96,7 +112,7 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
     if (::fdatasync(fd.get()) != 0 ||
         ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 ||
         ::fdatasync(fd.get()) != 0) {
-        Fail(error, "Cannot write file", path, errno);
+        Fail(error, TFailureKind::Write, path, errno);
         return false;
     }
     return true;
@@ -217,19 +233,19 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
     // Opening a device can act on it (a serial port's control lines change): refuse it unopened.
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 &&
-        !CheckRegular(st, error, "Cannot open file", path, advice))
+        !CheckRegular(st, error, TFailureKind::Open, path, advice))
         return std::nullopt;
     // Whatever has been put there since is checked once open; a pipe is not waited on.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        Fail(error, "Cannot open file", path, errno);
+        Fail(error, TFailureKind::Open, path, errno);
         return std::nullopt;
     }
     if (::fstat(fd.get(), &st) != 0) {
-        Fail(error, "Cannot read file", path, errno);
+        Fail(error, TFailureKind::Read, path, errno);
         return std::nullopt;
     }
-    if (!CheckRegular(st, error, "Cannot open file", path, advice))
+    if (!CheckRegular(st, error, TFailureKind::Open, path, advice))
         return std::nullopt;
 
     std::vector<std::string> lines;
@@ -266,7 +282,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            Fail(error, "Cannot read file", path, errno);
+            Fail(error, TFailureKind::Read, path, errno);
             return std::nullopt;
         }
         if (n == 0)
@@ -286,7 +302,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
                 take(buffer[i]);
         }
         if (total > MaxReadBytes && static_cast<int>(lines.size()) < maxLines) {
-            Fail(error, "Cannot read file", path, EFBIG,
+            Fail(error, TFailureKind::Read, path, EFBIG,
                  "It is too large to hold settings (its lines do not end within its first " +
                      std::to_string(MaxReadBytes / 1024) +
                      " KiB); choose a file saved by this program.");
@@ -305,11 +321,11 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     const std::string target = ResolveTarget(path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !CheckRegular(old, error, "Cannot create file", path, "save under another name."))
+    if (exists && !CheckRegular(old, error, TFailureKind::Create, path, "save under another name."))
         return false;
     // Renaming over a read-only file would succeed; refuse it as writing into it would.
     if (exists && ::access(target.c_str(), W_OK) != 0) {
-        Fail(error, "Cannot create file", path, errno);
+        Fail(error, TFailureKind::Create, path, errno);
         return false;
     }
 
@@ -331,7 +347,7 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         // A folder the user may not add files to can still hold a file the user may write.
         if (exists && (err == EACCES || err == EPERM || err == EROFS))
             return WriteInPlace(target, path, bytes, error);
-        Fail(error, "Cannot create file", path, err);
+        Fail(error, TFailureKind::Create, path, err);
         return false;
     }
     mode_t mode = 0666;
@@ -349,13 +365,13 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         err = errno;
     if (err != 0) {
         ::unlink(temp.c_str());
-        Fail(error, "Cannot write file", path, err);
+        Fail(error, TFailureKind::Write, path, err);
         return false;
     }
     // The rename is a change of the folder: it survives a crash only once the folder is synced.
     // Some file systems cannot sync a folder (EINVAL); they have nothing to lose there.
     if (folder.get() >= 0 && ::fsync(folder.get()) != 0 && errno != EINVAL) {
-        Fail(error, "Cannot write file", path, errno);
+        Fail(error, TFailureKind::Write, path, errno);
         return false;
     }
     return true;

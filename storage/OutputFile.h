@@ -71,9 +71,11 @@ public:
     // when that or any write before failed. A write can fail as late as the close (a full disk
     // on a network file system): whoever must know that the output is whole calls this.
     bool Close();
-    bool Failed() const { return FErrno != 0; }
+    bool Failed() const { return static_cast<bool>(FFailure); }
+    // The first failed write, sync or close: its kind, errno and the path (empty for a stream).
+    const TFailure &Failure() const { return FFailure; }
     // The errno of the first failed write, sync or close; 0 while none failed.
-    int Errno() const { return FErrno; }
+    int Errno() const { return FFailure.Errno; }
     // The path as ShownText shows it, or "standard output" / "standard error".
     const std::string &Name() const { return FName; }
     // The file's bytes when it was opened (0 for a stream).
@@ -88,13 +90,16 @@ public:
     std::ostream &Stream();
 
 private:
-    TOutputFile(int fd, bool owned, std::string name);
+    TOutputFile(int fd, bool owned, std::string path, std::string name);
+    // Keeps a failure of `kind` when `err` is one and none came before; whether none has.
+    bool Keep(TFailureKind kind, int err);
     class TBuffer;
 
     int FFd;
     bool FOwned;
+    std::string FPath;
     std::string FName;
-    int FErrno = 0;
+    TFailure FFailure;
     off_t FSizeAtOpen = 0;
     std::string FFirstLine;
     bool FEndsInPartLine = false;

@@ -429,6 +429,9 @@ TEST_F(PortAssignment, ARecordThatIsNoRegularFileIsRefusedUnreadAndThePortsStay)
         {"link to a device", [&] { return ::symlink(zero.c_str(), record.c_str()) == 0; },
          "not a regular file", false},
         {"folder", [&] { return ::mkdir(record.c_str(), 0700) == 0; }, "not a regular file", false},
+        {"a link to itself, which nothing can read",
+         [&] { return ::symlink(record.c_str(), record.c_str()) == 0; },
+         "Too many levels of symbolic links", false},
         {"sparse 1 GiB",
          [&] {
              std::ofstream(record) << "COM1\t";

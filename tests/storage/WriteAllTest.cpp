@@ -123,6 +123,7 @@ TEST(OutputFile, AFlushOrCloseThatFailsIsReportedToTheCaller) {
         }
         EXPECT_FALSE(output->Close());
         EXPECT_EQ(output->Errno(), ENOSPC);
+        EXPECT_EQ(output->Failure().Kind, TFailureKind::Write) << "the flush's write failed";
     }
     ::close(full);
 }
@@ -154,9 +155,11 @@ TEST(OutputFile, AFolderThatCannotTakeTheOutputIsToldAsWhatItIs) {
             LineFileError error;
             const bool refused =
                 !TOutputFile::Open(r.path, TOutputFile::TMode::Append, STDOUT_FILENO, {}, &error);
-            if (!refused || error.Errno != r.err)
+            const bool told = refused && error.Errno == r.err && error.Kind == TFailureKind::Open &&
+                              error.Path == r.path;
+            if (!told)
                 std::fprintf(stderr, "errno %d: %s\n", error.Errno, error.Message.c_str());
-            ::_exit(refused && error.Errno == r.err ? 0 : 1);
+            ::_exit(told ? 0 : 1);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
