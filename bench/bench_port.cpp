@@ -154,12 +154,18 @@ private:
     bool ok_ = false;
 };
 
+// The component with its transmit queue in view.
+class TQueueCommX : public TCommX {
+public:
+    using TCommX::PendingBlocks;
+};
+
 // Median time PurgeTransmit takes to abort a write without a time limit on a stuck line.
 // Negative when the line took everything and there was nothing to abort.
 double PurgeTransmitMs(const std::string &path) {
     std::vector<double> ms;
     for (int i = 0; i < 3; ++i) {
-        TCommX port;
+        TQueueCommX port;
         port.SetPortPath(path);
         port.SetFlowCtrl(TCommFlowCtrls::cfcNone);
         port.SetTimeOutTrans(0); // no limit: only the purge ends the write

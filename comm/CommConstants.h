@@ -4,13 +4,12 @@
 
 #include <cstdint>
 
-// A notification from a worker, as `WndProc` sees it on the user-interface thread; `WndProc`
-// sets the result to 0 for a number it does not handle.
+// A notification from a worker, as `WndProc` sees it on the user-interface thread; a number it
+// does not handle is dropped.
 struct TCommNotification {
     unsigned Msg = 0;
     std::uintptr_t WParam = 0;
     std::intptr_t LParam = 0;
-    std::intptr_t Result = 0;
 };
 
 namespace comm {

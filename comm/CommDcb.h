@@ -60,11 +60,11 @@ constexpr std::uint32_t RtsControl(std::uint32_t flags) {
 }
 } // namespace dcb
 
+// The fields of the classic driver's record that reach the line (or, for the XON/XOFF limits, that
+// the component sets as the original did).
 struct TCommDcb {
-    std::uint32_t DCBlength = sizeof(TCommDcb);
     std::uint32_t BaudRate = 0;
     std::uint32_t Flags = 0;
-    std::uint16_t wReserved = 0;
     std::uint16_t XonLim = 0;
     std::uint16_t XoffLim = 0;
     std::uint8_t ByteSize = 8;
@@ -72,10 +72,6 @@ struct TCommDcb {
     std::uint8_t StopBits = dcb::ONESTOPBIT;
     char XonChar = 0;
     char XoffChar = 0;
-    char ErrorChar = 0;
-    char EofChar = 0;
-    char EvtChar = 0;
-    std::uint16_t wReserved1 = 0;
 };
 
 // The whole flags word one flow-control mode stands for (it replaces, never merges).

@@ -80,8 +80,9 @@ public:
 
     virtual int WatchLine(std::unique_ptr<TCommLineWatch> &watch) = 0;
 
-    // Releases exclusivity and the device.
-    virtual void Close() = 0;
+    // Releases exclusivity and the device: 0, or the errno of the first close that failed (the
+    // device is released all the same).
+    virtual int Close() = 0;
 };
 
 class TCommPlatform {

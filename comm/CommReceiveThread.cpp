@@ -1,5 +1,6 @@
 #include "CommReceiveThread.h"
 
+#include "CommLog.h"
 #include "CommPort.h"
 #include "NotificationQueue.h"
 
@@ -46,7 +47,8 @@ void TCommReceiveThread::WaitForWake() {
 void TCommReceiveThread::Execute() {
     while (!Terminated()) {
         std::uint32_t mask = 0;
-        if (FWakeEvent->Wait(mask) != 0) {
+        if (NoteIgnored(lcComm(), "waiting for line events", FWakeEvent->Wait(mask),
+                        *FPortHandle) != 0) {
             // The wait could not be started: nothing more is reported until the stop request.
             mask = 0;
             WaitForWake();

@@ -11,18 +11,21 @@
 
 #include <cerrno>
 #include <chrono>
+#include <new>
 #include <system_error>
 
 using namespace comm;
 
 namespace {
 // Inside a catch block: the errno a failed thread start carries (EAGAIN when the system has no
-// thread to give), 0 for a failure that names none.
+// thread to give, ENOMEM when there was no memory for it), 0 for a failure that names none.
 int ErrnoOfCurrentException() {
     try {
         throw;
     } catch (const std::system_error &error) {
         return error.code().value();
+    } catch (const std::bad_alloc &) {
+        return ENOMEM;
     } catch (...) {
         return 0;
     }
@@ -96,10 +99,17 @@ void TCustomCommX::CreateThreads() {
     FTransThread.reset();
     FReceiveThread.reset();
     FWindow->Accept(true);
+    // A rate below 10 bit/s (one a platform took all the same) gives the worker no character
+    // time to pace its writes by: it is not started, and the rate is named as the cause.
+    const int charTime = CommCharTime(FBitRate);
+    if (charTime <= 0) {
+        qCDebug(lcComm,
+                "starting the transmit worker failed on %s: %d bit/s gives no character "
+                "time (errno %d)",
+                FOpenPath.c_str(), FBitRate, EINVAL);
+        throw ECommError(TCommFault::WorkerFailed, msg::kTransThread, EINVAL, FOpenPath);
+    }
     try {
-        const int charTime = CommCharTime(FBitRate);
-        if (charTime <= 0)
-            throw std::invalid_argument("no character time below 10 bit/s");
         FTransThread = std::make_unique<TCommTransThread>(this, FWindow, FPort.get());
         FTransThread->SetCharTime(charTime);
         FTransThread->Start();
@@ -146,7 +156,7 @@ void TCustomCommX::Close() {
     FTransThread.reset();
     FReceiveThread.reset();
     ++FReadGeneration;
-    FPort->Close();
+    NoteIgnored(lcComm(), "closing", FPort->Close(), *FPort);
     FPort.reset();
     FHandle = -1;
     ComponentPause(std::chrono::milliseconds(200));

@@ -13,7 +13,8 @@
 //   begun call no event.
 // - A write that fails for any reason but a transmit purge finishes its block: writing the rest
 //   again to a device that has gone would fail the same way forever.
-// - `Send` returns false for a null buffer with bytes to send and while `BufLenTrans` is below 1;
+// - `Send` returns false for a null buffer with bytes to send, while `BufLenTrans` is below 1,
+//   and when a block finds no memory (the bytes after it are not sent);
 //   `Receive` returns -1 for a negative size.
 // - `Receive` sleeps in the toolkit's event loop, woken by the port's input, a worker's
 //   notification, any toolkit event or its deadline, rather than polling every millisecond: they
@@ -40,6 +41,7 @@
 
 class TCommPlatform;
 class TCommPort;
+struct TCommReadResult;
 class TNotificationQueue;
 class TCommTransThread;
 class TCommReceiveThread;
@@ -135,13 +137,6 @@ public:
     // opened anew, which finds the device again once it is back.
     bool LineGone();
 
-    // The line-settings record as last written (or attempted) and the workers of the open port.
-    const TCommDcb &Dcb() const { return FDcb; }
-    TCommTransThread *TransThread() const { return FTransThread.get(); }
-    TCommReceiveThread *ReceiveThread() const { return FReceiveThread.get(); }
-    int PendingBytes() const;
-    int PendingBlocks() const;
-
     TCommReceiveEvent OnReceive;
     TCommBreakEvent OnBreak;
     TCommErrEvent OnError;
@@ -158,6 +153,14 @@ protected:
     void ApplyBufLen();
     void CreateThreads();
 
+    // For a subclass to look inside: the line-settings record as last written (or attempted),
+    // the workers of the open port and what waits in the transmit queue.
+    const TCommDcb &Dcb() const { return FDcb; }
+    TCommTransThread *TransThread() const { return FTransThread.get(); }
+    TCommReceiveThread *ReceiveThread() const { return FReceiveThread.get(); }
+    int PendingBytes() const;
+    int PendingBlocks() const;
+
 private:
     friend class TCommTransThread;
 
@@ -172,6 +175,8 @@ private:
     void WriteDcb(const char *failureMessage);
 
     void ReportLineErrors();
+    // Logs why a read failed, for a read that ends in -1 tells no more.
+    void NoteReadFailure(const TCommReadResult &read) const;
     // Lets the user-interface thread handle what is waiting, the workers' notifications included.
     void PumpEvents();
     void WaitForInputOrEvents(std::chrono::steady_clock::time_point deadline);

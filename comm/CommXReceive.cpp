@@ -60,6 +60,7 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
     // them back at once would cut an answer short whenever the device's first bytes, such as
     // the echo of the request, came before the read started.)
     TCommReadResult read = FPort->Read(out, size);
+    NoteReadFailure(read);
     if (read.Gone || (read.Count == 0 && read.Error != EAGAIN)) {
         FLineGone = FLineGone || read.Gone;
         ReportLineErrors();
@@ -88,6 +89,7 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
                     *FPort);
         if (readable) {
             read = FPort->Read(out + got, size - got);
+            NoteReadFailure(read);
             got += read.Count;
             if (got == size)
                 return Size;
@@ -103,6 +105,12 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
         if (std::chrono::steady_clock::now() >= deadline)
             return static_cast<int>(got);
     }
+}
+
+void TCustomCommX::NoteReadFailure(const TCommReadResult &read) const {
+    // EAGAIN only says that nothing has come yet.
+    if (read.Error != EAGAIN)
+        NoteIgnored(lcComm(), "reading", read.Error, *FPort);
 }
 
 bool TCustomCommX::LineGone() {
@@ -151,7 +159,6 @@ void TCustomCommX::WndProc(TCommNotification &Message) {
         DoError(static_cast<int>(Message.LParam));
         break;
     default:
-        Message.Result = 0;
         break;
     }
 }

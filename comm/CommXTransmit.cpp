@@ -7,6 +7,7 @@
 #include "ProcessMessages.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <new>
@@ -38,23 +39,30 @@ bool TCustomCommX::Send(const void *Buffer, int Size) {
             continue;
         }
         const int chunk = std::min(remaining, FBufLenTrans);
+        // Without memory for a block the rest is not sent: the device would take what came after
+        // the gap for what was meant.
         std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[chunk]);
-        if (block) {
-            std::memcpy(block.get(), next, static_cast<std::size_t>(chunk));
+        if (!block) {
+            NoteIgnored(lcComm(), "queuing bytes to send", ENOMEM, *FPort);
+            return false;
+        }
+        std::memcpy(block.get(), next, static_cast<std::size_t>(chunk));
+        {
+            // Counted before posting: the worker may finish the block at once.
+            std::lock_guard lock(FQueueLock);
+            FPendingBytes += chunk;
+            ++FPendingBlocks;
+        }
+        try {
+            FTransThread->Post(WM_COMMSEND, static_cast<std::size_t>(chunk), std::move(block));
+        } catch (const std::bad_alloc &) {
             {
-                // Counted before posting: the worker may finish the block at once.
-                std::lock_guard lock(FQueueLock);
-                FPendingBytes += chunk;
-                ++FPendingBlocks;
-            }
-            try {
-                FTransThread->Post(WM_COMMSEND, static_cast<std::size_t>(chunk), std::move(block));
-            } catch (const std::bad_alloc &) {
-                // Skipped for lack of memory, like a block that could not be allocated.
                 std::lock_guard lock(FQueueLock);
                 FPendingBytes -= chunk;
                 --FPendingBlocks;
             }
+            NoteIgnored(lcComm(), "queuing bytes to send", ENOMEM, *FPort);
+            return false;
         }
         next += chunk;
         remaining -= chunk;

@@ -30,12 +30,12 @@ TNotificationQueue::~TNotificationQueue() {
 
 bool TNotificationQueue::DeliverAndWait(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
     if (std::this_thread::get_id() == owner_) {
-        TCommNotification message{msg, wParam, lParam, 0};
+        TCommNotification message{msg, wParam, lParam};
         handler_(message);
         return true;
     }
     auto entry = std::make_shared<TEntry>();
-    entry->message = TCommNotification{msg, wParam, lParam, 0};
+    entry->message = TCommNotification{msg, wParam, lParam};
     std::unique_lock lock(mutex_);
     if (!accepting_)
         return false;

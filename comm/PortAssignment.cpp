@@ -8,6 +8,7 @@
 #include "ShownText.h"
 #include "TtyFacts.h"
 #include "UsbAdapters.h"
+#include "WriteAll.h"
 
 #include <QFile>
 #include <algorithm>
@@ -60,19 +61,18 @@ std::optional<TAssigned> RecordLine(const std::string &line) {
 }
 
 // The record, read as the settings are: a regular file only, never waited on, bounded. No
-// record yet is an empty one; one that cannot be read is nothing, with `err` saying why (EISDIR
-// or ENODEV: no regular file; EFBIG: too long), for it must not be taken for empty: the numbers
-// it names would be lost, or reach another adapter.
-std::optional<std::vector<TAssigned>> ReadRecord(const std::string &file, int &err) {
-    err = 0;
-    LineFileError error;
-    const auto lines = ReadLines(file, RecordLineLimit + 1, &error);
-    if (!lines && error.Errno == ENOENT)
+// record yet is an empty one; one that cannot be read is nothing, with `failure` saying why
+// (EISDIR or ENODEV: no regular file; EFBIG: too long; or the system's errno), for it must not
+// be taken for empty: the numbers it names would be lost, or reach another adapter.
+std::optional<std::vector<TAssigned>> ReadRecord(const std::string &file, LineFileError &failure) {
+    failure = {};
+    const auto lines = ReadLines(file, RecordLineLimit + 1, &failure);
+    if (!lines && failure.Errno == ENOENT)
         return std::vector<TAssigned>{};
-    if (!lines || lines->size() > std::size_t{RecordLineLimit}) {
-        err = lines ? EFBIG : error.Errno;
+    if (lines && lines->size() > std::size_t{RecordLineLimit})
+        failure = {{TFailureKind::Read, EFBIG, file}, {}};
+    if (!lines || failure)
         return std::nullopt;
-    }
     std::vector<TAssigned> record;
     for (const std::string &line : *lines)
         if (const std::optional<TAssigned> entry = RecordLine(line))
@@ -81,18 +81,19 @@ std::optional<std::vector<TAssigned>> ReadRecord(const std::string &file, int &e
 }
 
 // Why the record cannot be read, and what follows, for the user.
-std::string RecordRefusal(const std::string &file, int err) {
+std::string RecordRefusal(const TFailure &failure) {
+    const int err = failure.Errno;
     const std::string why = err == EISDIR || err == ENODEV ? "it is not a regular file"
                             : err == EFBIG ? "it is far longer than a record of COM numbers"
                                            : std::strerror(err);
-    return "cannot read " + Escaped(file) + ": " + why +
+    return "cannot read " + Escaped(failure.Path) + ": " + why +
            ". No COM number is given automatically until it is a readable regular file again, or "
            "removed; the links stay as they are.";
 }
 
 // Written beside the old record and renamed over it: a failure keeps the old one. The new file
-// is made afresh, never through a link someone left in its place. 0 or errno.
-int WriteRecord(const std::string &file, const std::vector<TAssigned> &record) {
+// is made afresh, never through a link someone left in its place.
+TFailure WriteRecord(const std::string &file, const std::vector<TAssigned> &record) {
     std::string text;
     for (const TAssigned &entry : record)
         text += ComPortName(entry.PortNo) + '\t' + Escaped(entry.Identity) + '\t' +
@@ -102,22 +103,18 @@ int WriteRecord(const std::string &file, const std::vector<TAssigned> &record) {
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        return errno;
-    int err = 0;
-    for (std::size_t done = 0; err == 0 && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n < 0 && errno != EINTR)
-            err = errno;
-    }
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ::rename(temporary.c_str(), file.c_str()) != 0)
-        err = errno;
-    if (err != 0)
+        return {TFailureKind::Create, errno, file};
+    // On the disk before the rename, so that a crash leaves the old record or the new one.
+    TFailure failure;
+    if (const int err = WriteAll(fd, text, TWriteSync::Data); err != 0)
+        failure = {TFailureKind::Write, err, file};
+    if (::close(fd) != 0 && !failure)
+        failure = {TFailureKind::Close, errno, file};
+    if (!failure && ::rename(temporary.c_str(), file.c_str()) != 0)
+        failure = {TFailureKind::Replace, errno, file};
+    if (failure)
         ::unlink(temporary.c_str());
-    return err;
+    return failure;
 }
 
 // The settings folder held for this process alone while it assigns; released when it goes.
@@ -164,16 +161,6 @@ bool SameFile(const std::string &a, const std::string &b) {
     if (S_ISCHR(first.st_mode) || S_ISCHR(second.st_mode))
         return S_ISCHR(first.st_mode) && S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// Where assignments are made: beside a Pelgra.ini the program may write (portable use, the demo,
-// the tests), else in the user folder. Never in a program folder only root may write: links
-// made there by `sudo dravin-cli ports` would win over every user's own.
-QString AssignmentFolder() {
-    const QString program = ProgramFolder();
-    if (::access(QFile::encodeName(program + QStringLiteral("Pelgra.ini")).constData(), W_OK) == 0)
-        return program;
-    return UserFolder();
 }
 
 // Whether the record line is about the adapter, under its stable name or the USB identity it
@@ -346,6 +333,27 @@ std::vector<std::string> AssignLocked(const std::vector<TUsbAdapter> &adapters,
 
 } // namespace
 
+namespace {
+// Where an installed program lives: every user of the machine runs it from there.
+bool IsSystemFolder(const std::string &folder) {
+    static const char *const system[] = {"/usr/",   "/bin/",    "/sbin/", "/lib/", "/lib32/",
+                                         "/lib64/", "/libx32/", "/opt/",  "/etc/", "/snap/"};
+    return folder == "/" || std::any_of(std::begin(system), std::end(system),
+                                        [&](const char *s) { return folder.starts_with(s); });
+}
+} // namespace
+
+QString PortLinkFolder() {
+    std::error_code failed;
+    const fs::path program = fs::weakly_canonical(Encoded(ProgramFolder()), failed);
+    const std::string folder = failed ? Encoded(ProgramFolder()) : program.string() + "/";
+    struct stat st {};
+    if (!IsSystemFolder(folder) && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::geteuid() && ::access(folder.c_str(), W_OK | X_OK) == 0)
+        return ProgramFolder();
+    return UserFolder();
+}
+
 int ReplaceLink(const std::string &link, const std::string &target) {
     const std::string temporary = link + ".new";
     ::unlink(temporary.c_str());
@@ -361,18 +369,19 @@ void AssignComNumbers(const std::string &root) {
     const std::vector<TUsbAdapter> adapters = UsbAdaptersPresent(root);
     if (adapters.empty())
         return;
-    const QString folder = AssignmentFolder();
+    const QString folder = PortLinkFolder();
     if (folder.isEmpty()) {
-        qCInfo(lcComm) << "port assignment: no folder for port links (no Pelgra.ini the program "
-                          "may write beside it, and neither XDG_CONFIG_HOME nor HOME is set)";
+        qCInfo(lcComm) << "port assignment: no folder for port links (the program's folder is "
+                          "not this user's to write in, and neither XDG_CONFIG_HOME nor HOME is "
+                          "set)";
         return;
     }
     const std::string recordFile = Encoded(folder) + AssignedPortsFile;
-    int err = 0;
-    std::optional<std::vector<TAssigned>> record = ReadRecord(recordFile, err);
+    LineFileError failure;
+    std::optional<std::vector<TAssigned>> record = ReadRecord(recordFile, failure);
     if (!record) {
         qCInfo(lcComm).noquote() << "port assignment:"
-                                 << QString::fromStdString(RecordRefusal(recordFile, err));
+                                 << QString::fromStdString(RecordRefusal(failure));
         return;
     }
     if (!NeedsWork(adapters, *record, folder))
@@ -389,10 +398,10 @@ void AssignComNumbers(const std::string &root) {
         return;
     }
     // Read again under the lock: another program may have assigned meanwhile.
-    record = ReadRecord(recordFile, err);
+    record = ReadRecord(recordFile, failure);
     if (!record) {
         qCInfo(lcComm).noquote() << "port assignment:"
-                                 << QString::fromStdString(RecordRefusal(recordFile, err));
+                                 << QString::fromStdString(RecordRefusal(failure));
         return;
     }
     bool changed = false;
@@ -401,20 +410,20 @@ void AssignComNumbers(const std::string &root) {
         return;
     // Lines whose link was removed or changed by hand say nothing any more.
     std::erase_if(*record, [&](const TAssigned &entry) { return !StillOurs(entry, folder); });
-    if (const int err = WriteRecord(recordFile, *record); err != 0) {
+    if (const TFailure written = WriteRecord(recordFile, *record)) {
         // Unrecorded, they would pass for links made by hand: take them back.
         for (const std::string &link : links)
             ::unlink(link.c_str());
-        Note("cannot write the record", recordFile, err);
+        Note("cannot write the record", written.Path, written.Errno);
     }
 }
 
 std::set<int> AutomaticPorts() {
-    const QString folder = AssignmentFolder();
+    const QString folder = PortLinkFolder();
     std::set<int> ports;
-    int err = 0;
+    LineFileError failure;
     const auto record =
-        folder.isEmpty() ? std::nullopt : ReadRecord(Encoded(folder) + AssignedPortsFile, err);
+        folder.isEmpty() ? std::nullopt : ReadRecord(Encoded(folder) + AssignedPortsFile, failure);
     for (int n = 1; record && n <= ComPortCount; ++n)
         if (AssignmentOf(*record, n, folder))
             ports.insert(n);
@@ -422,10 +431,10 @@ std::set<int> AutomaticPorts() {
 }
 
 std::string AssignmentRecordRefusal() {
-    const QString folder = AssignmentFolder();
+    const QString folder = PortLinkFolder();
     if (folder.isEmpty())
         return {};
-    const std::string file = Encoded(folder) + AssignedPortsFile;
-    int err = 0;
-    return ReadRecord(file, err) ? std::string() : RecordRefusal(file, err);
+    LineFileError failure;
+    return ReadRecord(Encoded(folder) + AssignedPortsFile, failure) ? std::string()
+                                                                    : RecordRefusal(failure);
 }

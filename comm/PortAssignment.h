@@ -1,14 +1,22 @@
 // COM numbers for USB serial adapters: an adapter plugged in for the first time gets the lowest
-// free one of COM1 to COM8 and keeps it, in any USB socket, as a link to its stable name: beside
-// a Pelgra.ini the program may write (portable use), else in the user folder, never in a program
-// folder only root may write. A number is free when no COMn link exists in the program or the user
+// free one of COM1 to COM8 and keeps it, in any USB socket, as a link to its stable name in
+// PortLinkFolder. A number is free when no COMn link exists in the program or the user
 // folder and no UART stands behind its built-in fallback /dev/ttyS<n-1>. Nothing is opened: an open
 // switches a device's control lines. Links made by hand (`dravin-cli ports --bind`) are never
 // replaced or removed; an assignment stays while its adapter is unplugged.
 #pragma once
 
+#include <QString>
 #include <set>
 #include <string>
+
+// The one folder COMn links are made in, by the assignment and by `dravin-cli ports --bind`:
+// beside the program when that folder is the user's own, the user may write it, and it is no
+// system folder (/usr, /opt, ...); otherwise the user folder. Links there come before the user
+// folder's for everyone who runs the program from there, so root running an installed program
+// never makes them: a `/usr/bin/COM1` would be every user's COM1. Empty where neither will do
+// (no home; see UserFolder).
+QString PortLinkFolder();
 
 // The file beside the links that records which of them the assignment made.
 inline constexpr const char *AssignedPortsFile = "AssignedPorts.txt";
@@ -27,9 +35,6 @@ std::set<int> AutomaticPorts();
 // Why the record of the numbers given cannot be read (it is no regular file, or far too long),
 // naming it and what follows, for the user; empty when it can be, or there is none yet.
 std::string AssignmentRecordRefusal();
-inline bool IsAssignedAutomatically(int portNo) {
-    return AutomaticPorts().count(portNo) != 0;
-}
 
 // Makes `link` point at `target`, made beside it and renamed over it, so a failure keeps the old
 // link. 0 or the errno of the failure.

@@ -89,15 +89,19 @@ TPosixCommPort::~TPosixCommPort() {
     Close();
 }
 
-void TPosixCommPort::Close() {
+int TPosixCommPort::Close() {
     if (fd_ < 0)
-        return;
+        return 0;
+    // The exclusive mode and the lock go with the last close anyway; these only hurry them.
     ::ioctl(fd_, TIOCNXCL);
     ::flock(fd_, LOCK_UN);
-    ::close(fd_);
-    ::close(txWakeFd_);
+    // Either descriptor is released whatever close says; EINTR does not mean it stays open.
+    int err = ::close(fd_) == 0 || errno == EINTR ? 0 : errno;
+    if (::close(txWakeFd_) != 0 && errno != EINTR && err == 0)
+        err = errno;
     fd_ = -1;
     txWakeFd_ = -1;
+    return err;
 }
 
 int TPosixCommPort::ReadLineSettings(TCommDcb &record) {

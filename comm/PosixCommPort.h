@@ -35,7 +35,7 @@ public:
     TCommReadResult Read(void *buffer, std::size_t size) override;
     int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override;
     int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override;
-    void Close() override;
+    int Close() override;
 
 private:
     int writeMore(TCommWriteOp &op);

@@ -196,5 +196,4 @@ void LineRecordFromTermios(const termios &tio, TCommDcb &record) {
     record.Flags = flags;
     record.XonChar = static_cast<char>(tio.c_cc[VSTART]);
     record.XoffChar = static_cast<char>(tio.c_cc[VSTOP]);
-    record.EofChar = static_cast<char>(tio.c_cc[VEOF]);
 }

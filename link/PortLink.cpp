@@ -48,7 +48,7 @@ int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link) {
 TPortLink::TPortLink(std::unique_ptr<TCommPort> port) : FPort(std::move(port)) {}
 
 TPortLink::~TPortLink() {
-    FPort->Close();
+    NoteIgnored(lcLink(), "closing", FPort->Close(), *FPort);
 }
 
 void TPortLink::PurgeReceive() {
@@ -69,8 +69,10 @@ bool TPortLink::Send(const std::string &bytes) {
     int err = FPort->StartWrite(op);
     if (err == EINPROGRESS)
         err = FPort->FinishWrite(op);
-    if (err != 0 && err != EAGAIN)
+    if (err != 0 && err != EAGAIN) {
+        NoteIgnored(lcLink(), "writing", err, *FPort);
         FGone = true; // what could not be written leaves the answer short: Receive tells
+    }
     return !FGone;
 }
 
@@ -87,6 +89,7 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
         if (read.Count > 0)
             FLastInput = std::chrono::steady_clock::now();
         if (read.Gone || (read.Count == 0 && read.Error != 0 && read.Error != EAGAIN)) {
+            NoteIgnored(lcLink(), "reading", read.Error, *FPort);
             FGone = true;
             return -1;
         }
@@ -126,6 +129,7 @@ int TPortLink::DrainUntilQuiet(int quietMs, int limitMs) {
         std::uint8_t scrap[64];
         const TCommReadResult read = FPort->Read(scrap, sizeof scrap);
         if (read.Gone || (read.Count == 0 && read.Error != 0 && read.Error != EAGAIN)) {
+            NoteIgnored(lcLink(), "reading", read.Error, *FPort);
             FGone = true;
             return -1;
         }

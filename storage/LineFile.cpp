@@ -1,6 +1,7 @@
 #include "LineFile.h"
 
 #include "ShownText.h"
+#include "WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,22 +16,38 @@
 #include <utility>
 
 namespace {
-void Fail(LineFileError *error, const char *what, const std::string &path, int err,
+// The message's first words for each kind of failure here.
+const char *Words(TFailureKind kind) {
+    switch (kind) {
+    case TFailureKind::Open:
+        return "Cannot open file";
+    case TFailureKind::Read:
+        return "Cannot read file";
+    case TFailureKind::Create:
+        return "Cannot create file";
+    default:
+        return "Cannot write file";
+    }
+}
+
+void Fail(LineFileError *error, TFailureKind kind, const std::string &path, int err,
           const std::string &why = {}) {
     if (error) {
+        error->Kind = kind;
         error->Errno = err;
-        error->Message = std::string(what) + " \"" + ShownText(path) + "\". " +
+        error->Path = path;
+        error->Message = std::string(Words(kind)) + " \"" + ShownText(path) + "\". " +
                          (why.empty() ? std::strerror(err) : why);
     }
 }
 
 // Reading a device or pipe could block or never end, and replacing one would damage whatever
 // uses it: only a regular file is taken.
-bool CheckRegular(const struct stat &st, LineFileError *error, const char *what,
+bool CheckRegular(const struct stat &st, LineFileError *error, TFailureKind kind,
                   const std::string &path, const char *advice) {
     if (S_ISREG(st.st_mode))
         return true;
-    Fail(error, what, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
+    Fail(error, kind, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
          std::string("It is not a regular file (a folder, device or pipe cannot hold settings); ") +
              advice);
     return false;
@@ -51,22 +68,6 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, const std::string &bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Rewrites the file itself: only where no file can be made beside it. It is never emptied: the
 // new content goes over the start of the old one in a single pwrite, which a kill cannot split
 // (tens of bytes, within the first page), and only then is the file cut to the new length. Until
@@ -81,10 +82,10 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
     Fd fd(raw);
     struct stat st;
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        Fail(error, "Cannot create file", path, errno);
+        Fail(error, TFailureKind::Create, path, errno);
         return false;
     }
-    if (!CheckRegular(st, error, "Cannot create file", path, "save under another name."))
+    if (!CheckRegular(st, error, TFailureKind::Create, path, "save under another name."))
         return false;
 
     const std::size_t oldStart = std::min(bytes.size(), static_cast<std::size_t>(st.st_size));
@@ -93,20 +94,8 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
         ::pread(fd.get(), previous.data(), oldStart, 0) == static_cast<ssize_t>(oldStart);
     // One call in practice; more only after a short write, to learn why it stopped.
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (done != bytes.size()) {
-        const int err = errno;
+    const int err = WriteAll(fd.get(), bytes, TWriteSync::No, 0, &done);
+    if (err != 0) {
         // Written in part (a size limit, a full disk): what it overwrote and the old length are
         // put back.
         const std::size_t overwritten = std::min(done, oldStart);
@@ -114,7 +103,7 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
                                             ::pwrite(fd.get(), previous.data(), overwritten, 0) ==
                                                 static_cast<ssize_t>(overwritten) &&
                                             ::ftruncate(fd.get(), st.st_size) == 0);
-        Fail(error, "Cannot write file", path, err,
+        Fail(error, TFailureKind::Write, path, err,
              restored ? std::string()
                       : std::string(std::strerror(err)) +
                             "; it may now hold parts of both the old and the new settings.");
@@ -123,7 +112,7 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
     if (::fdatasync(fd.get()) != 0 ||
         ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 ||
         ::fdatasync(fd.get()) != 0) {
-        Fail(error, "Cannot write file", path, errno);
+        Fail(error, TFailureKind::Write, path, errno);
         return false;
     }
     return true;
@@ -244,19 +233,19 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
     // Opening a device can act on it (a serial port's control lines change): refuse it unopened.
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 &&
-        !CheckRegular(st, error, "Cannot open file", path, advice))
+        !CheckRegular(st, error, TFailureKind::Open, path, advice))
         return std::nullopt;
     // Whatever has been put there since is checked once open; a pipe is not waited on.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        Fail(error, "Cannot open file", path, errno);
+        Fail(error, TFailureKind::Open, path, errno);
         return std::nullopt;
     }
     if (::fstat(fd.get(), &st) != 0) {
-        Fail(error, "Cannot read file", path, errno);
+        Fail(error, TFailureKind::Read, path, errno);
         return std::nullopt;
     }
-    if (!CheckRegular(st, error, "Cannot open file", path, advice))
+    if (!CheckRegular(st, error, TFailureKind::Open, path, advice))
         return std::nullopt;
 
     std::vector<std::string> lines;
@@ -293,7 +282,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            Fail(error, "Cannot read file", path, errno);
+            Fail(error, TFailureKind::Read, path, errno);
             return std::nullopt;
         }
         if (n == 0)
@@ -313,7 +302,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
                 take(buffer[i]);
         }
         if (total > MaxReadBytes && static_cast<int>(lines.size()) < maxLines) {
-            Fail(error, "Cannot read file", path, EFBIG,
+            Fail(error, TFailureKind::Read, path, EFBIG,
                  "It is too large to hold settings (its lines do not end within its first " +
                      std::to_string(MaxReadBytes / 1024) +
                      " KiB); choose a file saved by this program.");
@@ -332,11 +321,11 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     const std::string target = ResolveTarget(path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !CheckRegular(old, error, "Cannot create file", path, "save under another name."))
+    if (exists && !CheckRegular(old, error, TFailureKind::Create, path, "save under another name."))
         return false;
     // Renaming over a read-only file would succeed; refuse it as writing into it would.
     if (exists && ::access(target.c_str(), W_OK) != 0) {
-        Fail(error, "Cannot create file", path, errno);
+        Fail(error, TFailureKind::Create, path, errno);
         return false;
     }
 
@@ -345,9 +334,7 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         bytes += line + "\r\n";
 
     const std::size_t slash = target.rfind('/');
-    const std::string folderPath = slash == std::string::npos ? "."
-                                   : slash == 0               ? "/"
-                                                              : target.substr(0, slash);
+    const std::string folderPath = FolderOf(target);
     // A folder the user may not read is neither cleaned up nor synced; the save works all the same.
     const Fd folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
@@ -360,7 +347,7 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
         // A folder the user may not add files to can still hold a file the user may write.
         if (exists && (err == EACCES || err == EPERM || err == EROFS))
             return WriteInPlace(target, path, bytes, error);
-        Fail(error, "Cannot create file", path, err);
+        Fail(error, TFailureKind::Create, path, err);
         return false;
     }
     mode_t mode = 0666;
@@ -373,17 +360,18 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     }
 
     // The temporary file stays open, and so locked, until it has its final name.
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-        ::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
+    int err = ::fchmod(fd.get(), mode) == 0 ? WriteAll(fd.get(), bytes, TWriteSync::Data) : errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
         ::unlink(temp.c_str());
-        Fail(error, "Cannot write file", path, err);
+        Fail(error, TFailureKind::Write, path, err);
         return false;
     }
     // The rename is a change of the folder: it survives a crash only once the folder is synced.
     // Some file systems cannot sync a folder (EINVAL); they have nothing to lose there.
     if (folder.get() >= 0 && ::fsync(folder.get()) != 0 && errno != EINVAL) {
-        Fail(error, "Cannot write file", path, errno);
+        Fail(error, TFailureKind::Write, path, errno);
         return false;
     }
     return true;

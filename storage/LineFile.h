@@ -1,14 +1,17 @@
 // Small line-based text files: bounded reading and all-or-nothing replacement.
 #pragma once
 
+#include "Failure.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct LineFileError {
-    std::string Message; // the failure for the user, naming the file
-    int Errno = 0;       // its cause: an errno value (see ReadLines and WriteLinesReplacing)
+// A failure of a file's reading or writing: its kind, its cause (an errno value, see ReadLines and
+// WriteLinesReplacing) and the path as given, with the message for the user, which names the file.
+struct LineFileError : TFailure {
+    std::string Message;
 };
 
 // A line longer than this is kept only as far as this and can never read as a number.

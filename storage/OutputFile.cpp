@@ -1,6 +1,7 @@
 #include "OutputFile.h"
 
 #include "ShownText.h"
+#include "WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,9 +13,13 @@
 #include <unistd.h>
 
 namespace {
-bool Refuse(LineFileError *error, int err, const std::string &message) {
+// A path that cannot take an output (or be read when it is appended to): why, with the message.
+bool Refuse(LineFileError *error, int err, const std::string &path, const std::string &message,
+            TFailureKind kind = TFailureKind::Open) {
     if (error) {
+        error->Kind = kind;
         error->Errno = err;
+        error->Path = path;
         error->Message = message;
     }
     return false;
@@ -28,11 +33,12 @@ std::string Quoted(const std::string &path) {
 }
 
 // A refusal for what the system said to the last call: "cannot <verb> "path": <cause>."
-bool RefuseWithErrno(LineFileError *error, const char *verb, const std::string &path) {
+bool RefuseWithErrno(LineFileError *error, const char *verb, const std::string &path,
+                     TFailureKind kind = TFailureKind::Open) {
     const int err = errno;
-    return Refuse(error, err,
-                  std::string("cannot ") + verb + " " + Quoted(path) + ": " + std::strerror(err) +
-                      ".");
+    return Refuse(
+        error, err, path,
+        std::string("cannot ") + verb + " " + Quoted(path) + ": " + std::strerror(err) + ".", kind);
 }
 
 // The file of `taken` that is the file `device`/`inode` (with `newName` empty), or the new file
@@ -48,9 +54,9 @@ const TFileIdentity *TakenAs(const std::vector<TFileIdentity> &taken, dev_t devi
 
 bool RefuseTaken(LineFileError *error, const std::string &path, const TFileIdentity &file) {
     if (!file.Output)
-        return Refuse(error, OutputIsAnInput,
+        return Refuse(error, OutputIsAnInput, path,
                       Quoted(path) + " is also an input of this command; give another file name.");
-    return Refuse(error, OutputIsAnotherOutput,
+    return Refuse(error, OutputIsAnotherOutput, path,
                   Quoted(path) + " is also " + file.Use +
                       " of this command; give each output a file of its own.");
 }
@@ -59,19 +65,14 @@ bool RefuseTaken(LineFileError *error, const std::string &path, const TFileIdent
 bool CheckExisting(const std::string &path, const struct stat &st,
                    const std::vector<TFileIdentity> &taken, LineFileError *error) {
     if (S_ISDIR(st.st_mode))
-        return Refuse(error, EISDIR, Quoted(path) + " is a folder; give a file name.");
+        return Refuse(error, EISDIR, path, Quoted(path) + " is a folder; give a file name.");
     if (!S_ISREG(st.st_mode))
-        return Refuse(error, ENODEV,
+        return Refuse(error, ENODEV, path,
                       Quoted(path) + " is a device, a pipe or a socket, not a file; give a file "
                                      "name.");
     if (const TFileIdentity *file = TakenAs(taken, st.st_dev, st.st_ino, {}))
         return RefuseTaken(error, path, *file);
     return true;
-}
-
-std::string FolderOf(const std::string &path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 } // namespace
 
@@ -113,7 +114,7 @@ std::string FollowLinks(const std::string &path) {
 bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &taken,
                      LineFileError *error) {
     if (path.empty())
-        return Refuse(error, EINVAL, "an empty file name; give a file name.");
+        return Refuse(error, EINVAL, path, "an empty file name; give a file name.");
     const std::string target = FollowLinks(path);
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
@@ -126,10 +127,19 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
     if (errno != ENOENT)
         return RefuseWithErrno(error, "write", path);
     const std::string folder = FolderOf(target);
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return Refuse(error, ENOENT,
+    // Only a folder that is missing "does not exist": one that may not be looked into
+    // (EACCES) or a file where it should be (ENOTDIR) is told as what it is.
+    if (::stat(folder.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            return RefuseWithErrno(error, "write", path);
+        return Refuse(error, ENOENT, path,
                       "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) +
                           " does not exist.");
+    }
+    if (!S_ISDIR(st.st_mode))
+        return Refuse(error, ENOTDIR, path,
+                      "cannot write " + Quoted(path) + ": " + Quoted(folder) +
+                          " is not a folder; give a file in a folder.");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return RefuseWithErrno(error, "make", path);
     if (const TFileIdentity *file =
@@ -164,22 +174,38 @@ private:
     std::string FPending;
 };
 
-TOutputFile::TOutputFile(int fd, bool owned, std::string name)
-    : FFd(fd), FOwned(owned), FName(std::move(name)) {}
+TOutputFile::TOutputFile(int fd, bool owned, std::string path, std::string name)
+    : FFd(fd), FOwned(owned), FPath(std::move(path)), FName(std::move(name)) {}
+
+bool TOutputFile::Keep(TFailureKind kind, int err) {
+    if (err != 0 && !FFailure)
+        FFailure = {kind, err, FPath};
+    return !FFailure;
+}
 
 TOutputFile::~TOutputFile() {
+    Close(); // a caller that must know how it ended has called it already
+}
+
+bool TOutputFile::Close() {
     if (FStream)
         FStream->flush();
-    if (FOwned)
-        ::close(FFd);
+    if (FOwned && FFd >= 0) {
+        // The descriptor is released whatever close says; EINTR does not mean it stays open.
+        const int err = ::close(FFd) == 0 || errno == EINTR ? 0 : errno;
+        FFd = -1;
+        Keep(TFailureKind::Close, err);
+    }
+    return !FFailure;
 }
 
 std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mode, int standardFd,
                                                const std::vector<TFileIdentity> &taken,
                                                LineFileError *error) {
     if (path == "-")
-        return std::unique_ptr<TOutputFile>(new TOutputFile(
-            standardFd, false, standardFd == STDERR_FILENO ? "standard error" : "standard output"));
+        return std::unique_ptr<TOutputFile>(
+            new TOutputFile(standardFd, false, {},
+                            standardFd == STDERR_FILENO ? "standard error" : "standard output"));
     if (!CheckOutputPath(path, taken, error))
         return nullptr;
     // Whatever was put there since the check is looked at once open; a pipe is not waited on.
@@ -190,7 +216,7 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
         RefuseWithErrno(error, "write", path);
         return nullptr;
     }
-    std::unique_ptr<TOutputFile> file(new TOutputFile(fd, true, ShownText(path)));
+    std::unique_ptr<TOutputFile> file(new TOutputFile(fd, true, path, ShownText(path)));
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         RefuseWithErrno(error, "write", path);
@@ -198,7 +224,11 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
     }
     if (!CheckExisting(path, st, taken, error))
         return nullptr;
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        RefuseWithErrno(error, "write", path);
+        return nullptr;
+    }
     if (mode == TMode::Truncate && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
         RefuseWithErrno(error, "write", path);
         return nullptr;
@@ -208,14 +238,14 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
         char head[4096];
         const ssize_t n = ::pread(fd, head, sizeof head, 0);
         if (n < 0) {
-            RefuseWithErrno(error, "read", path);
+            RefuseWithErrno(error, "read", path, TFailureKind::Read);
             return nullptr;
         }
         const std::string_view text(head, static_cast<std::size_t>(n));
         file->FFirstLine = std::string(text.substr(0, text.find('\n')));
         char last = '\n';
         if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) < 0) {
-            RefuseWithErrno(error, "read", path);
+            RefuseWithErrno(error, "read", path, TFailureKind::Read);
             return nullptr;
         }
         file->FEndsInPartLine = last != '\n';
@@ -224,32 +254,18 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
 }
 
 bool TOutputFile::Write(std::string_view bytes) {
-    if (FErrno != 0)
+    if (FFailure)
         return false;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(FFd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            FErrno = n == 0 ? EIO : errno;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    // Written after Close: there is no file to take it.
+    return Keep(TFailureKind::Write, FFd < 0 ? EBADF : WriteAll(FFd, bytes));
 }
 
 bool TOutputFile::Sync() {
     if (FStream)
         FStream->flush();
-    if (FErrno != 0)
-        return false;
-    // A terminal or a pipe has no disk to sync to (EINVAL); that loses nothing.
-    if (::fsync(FFd) != 0 && errno != EINVAL && errno != EROFS) {
-        FErrno = errno;
-        return false;
-    }
-    return true;
+    if (!FFailure && FFd >= 0)
+        Keep(TFailureKind::Sync, SyncData(FFd));
+    return !FFailure;
 }
 
 std::ostream &TOutputFile::Stream() {

@@ -42,7 +42,8 @@ std::string FollowLinks(const std::string &path);
 // Checks, opening and creating nothing, that `path` may take an output: a regular file or the
 // name of a new one in an existing folder, and none of the files the command uses already
 // (`taken`: its inputs and its other outputs), by any name. The refusal's errno is EISDIR (a
-// folder), ENODEV (a device, pipe or socket), ENOENT (no such folder), OutputIsAnInput,
+// folder), ENODEV (a device, pipe or socket), ENOENT (no such folder), ENOTDIR (a file where
+// the folder should be), OutputIsAnInput,
 // OutputIsAnotherOutput, or what the system said; its message names the path (as ShownText
 // shows it) and what to do.
 bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &taken,
@@ -57,6 +58,7 @@ public:
     static std::unique_ptr<TOutputFile> Open(const std::string &path, TMode mode, int standardFd,
                                              const std::vector<TFileIdentity> &taken,
                                              LineFileError *error);
+    // Closes the file as Close does; its failure is lost then.
     ~TOutputFile();
     TOutputFile(const TOutputFile &) = delete;
     TOutputFile &operator=(const TOutputFile &) = delete;
@@ -65,9 +67,15 @@ public:
     bool Write(std::string_view bytes);
     // Writes what the stream holds and puts a file's content on its disk.
     bool Sync();
-    bool Failed() const { return FErrno != 0; }
-    // The errno of the first failed write or sync; 0 while none failed.
-    int Errno() const { return FErrno; }
+    // Writes what the stream holds and closes the file (a standard stream stays open); false
+    // when that or any write before failed. A write can fail as late as the close (a full disk
+    // on a network file system): whoever must know that the output is whole calls this.
+    bool Close();
+    bool Failed() const { return static_cast<bool>(FFailure); }
+    // The first failed write, sync or close: its kind, errno and the path (empty for a stream).
+    const TFailure &Failure() const { return FFailure; }
+    // The errno of the first failed write, sync or close; 0 while none failed.
+    int Errno() const { return FFailure.Errno; }
     // The path as ShownText shows it, or "standard output" / "standard error".
     const std::string &Name() const { return FName; }
     // The file's bytes when it was opened (0 for a stream).
@@ -82,13 +90,16 @@ public:
     std::ostream &Stream();
 
 private:
-    TOutputFile(int fd, bool owned, std::string name);
+    TOutputFile(int fd, bool owned, std::string path, std::string name);
+    // Keeps a failure of `kind` when `err` is one and none came before; whether none has.
+    bool Keep(TFailureKind kind, int err);
     class TBuffer;
 
     int FFd;
     bool FOwned;
+    std::string FPath;
     std::string FName;
-    int FErrno = 0;
+    TFailure FFailure;
     off_t FSizeAtOpen = 0;
     std::string FFirstLine;
     bool FEndsInPartLine = false;

@@ -146,6 +146,29 @@ TEST_F(CliPorts, ALinkThatCannotBeChangedIsRefusedSayingWhichWins) {
     }
 }
 
+TEST_F(CliPorts, RootBindingForAnInstalledProgramMakesTheLinkInTheUserFolder) {
+    // A COM1 beside an installed program would be every user's COM1. The program is installed
+    // under /opt on a file system that only this command's own mount namespace sees.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may write where programs are installed";
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start("unshare",
+              {"--mount", "sh", "-c",
+               "mount -t tmpfs tmpfs /opt && mkdir /opt/dravin && cp \"$0\" /opt/dravin/ "
+               "|| exit 99; /opt/dravin/dravin-cli ports --bind COM1 /dev/null; "
+               "status=$?; ls -A /opt/dravin; exit $status",
+               program});
+    const TRun run = Finish(cli);
+    if (run.exit == 99 || run.exit == -1 || run.err.startsWith("unshare:"))
+        GTEST_SKIP() << "no mount namespace here: " << run.err.toStdString();
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(QFileInfo(folder.filePath("config/dravin/COM1")).symLinkTarget(), "/dev/null")
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("\ndravin-cli\n"))
+        << "beside the program: " << run.out.toStdString();
+}
+
 TEST_F(CliPorts, TheListOpensNoPortAndTellsEachOnesLatency) {
     // Opening a serial device switches its control lines, which resets some boards.
     StartSim();

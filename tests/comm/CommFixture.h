@@ -11,13 +11,26 @@
 #include <memory>
 #include <string>
 
+// The component with what the tests look at inside it: its line-settings record, its workers,
+// its transmit queue, and `WndProc` to hand notifications to.
+class TProbeCommX : public TCommX {
+public:
+    using TCommX::Dcb;
+    using TCommX::PendingBlocks;
+    using TCommX::PendingBytes;
+    using TCommX::ReceiveThread;
+    using TCommX::TCommX;
+    using TCommX::TransThread;
+    using TCommX::WndProc;
+};
+
 class CommFixture : public ::testing::Test {
 protected:
     CommFixture() { folder.Link(1, pty.SlavePath()); }
 
     // A component on COM1 whose platform calls go through `script`.
-    std::unique_ptr<TCommX> Recorded() {
-        auto comm = std::make_unique<TCommX>(nullptr, std::make_shared<TTestPlatform>(script));
+    std::unique_ptr<TProbeCommX> Recorded() {
+        auto comm = std::make_unique<TProbeCommX>(nullptr, std::make_shared<TTestPlatform>(script));
         comm->SetBitRate(1200);
         comm->SetFlowCtrl(TCommFlowCtrls::cfcNone);
         return comm;

@@ -7,9 +7,12 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cerrno>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace {
+using namespace std::chrono_literals;
 using CommLog = CommFixture;
 
 TEST_F(CommLog, IgnoredFailuresAndAFailedOpenAreLoggedOnlyWhenAskedFor) {
@@ -45,6 +48,55 @@ TEST_F(CommLog, IgnoredFailuresAndAFailedOpenAreLoggedOnlyWhenAskedFor) {
         EXPECT_TRUE(log.Has("purging the input failed on " + portPath + cause));
         EXPECT_TRUE(log.Has("writing failed on " + portPath + cause));
         EXPECT_TRUE(log.Has("opening " + missing + " failed: No such file or directory (errno 2)"));
+    }
+}
+
+TEST_F(CommLog, AFailedReadOrLineWaitIsLoggedWithItsCause) {
+    const std::string failed = " failed on " + ComPortPath(1) + ": Protocol error (errno 71)";
+    const struct {
+        const char *name;
+        std::function<void(TProbeCommX &)> act;
+        std::string line;
+    } rows[] = {
+        {"the read's first look",
+         [&](TProbeCommX &comm) {
+             script->FailReads(EPROTO);
+             char buffer[4];
+             EXPECT_EQ(comm.Receive(buffer, 4), -1);
+         },
+         "reading" + failed},
+        {"a read once the first bytes came",
+         [&](TProbeCommX &comm) {
+             pty.Write("a");
+             ASSERT_TRUE(PumpUntil([&] { return comm.ReceiveCount() == 1; }, 1s));
+             script->FailReads(EPROTO, 1);
+             std::thread late([&] {
+                 std::this_thread::sleep_for(30ms);
+                 pty.Write("b");
+             });
+             char buffer[2];
+             EXPECT_EQ(comm.Receive(buffer, 2), -1);
+             late.join();
+         },
+         "reading" + failed},
+        {"the receive worker's wait for line events",
+         [&](TProbeCommX &) { script->FailLineWait(EPROTO); }, "waiting for line events" + failed},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TLogCapture log("dravin.comm", "dravin.comm.debug=true");
+        script->ScriptLineEvents(true);
+        auto comm = Recorded();
+        comm->SetTimeOutReceive(1000);
+        comm->Open();
+        r.act(*comm);
+        QElapsedTimer waited;
+        waited.start();
+        while (!log.Has(r.line) && waited.elapsed() < 2000)
+            QThread::msleep(5);
+        EXPECT_TRUE(log.Has(r.line)) << (log.Lines().empty() ? "" : log.Lines().back());
+        script->FailReads(0);
+        comm->Close();
     }
 }
 } // namespace

@@ -16,7 +16,7 @@ TEST(CommLoopback, RoundTripAndModemLinesOnARealPort) {
                         "TX is wired to RX (RTS to CTS, DTR to DSR)";
     TCommFolder folder;
     folder.Link(1, device);
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetBitRate(1200);
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetTimeOutReceive(1000);

@@ -41,7 +41,7 @@ int openInAnotherProcess(const std::string &path) {
 }
 
 TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses) {
-    TCommX comm;
+    TProbeCommX comm;
     EXPECT_EQ(comm.Handle(), -1);
     auto start = std::chrono::steady_clock::now();
     comm.Open();
@@ -70,7 +70,7 @@ TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses) {
 }
 
 TEST_F(CommOpenClose, OpenOnAnOpenPortRaisesAndLeavesItAsItWas) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.Open();
     const int handle = comm.Handle();
     EXPECT_COMM_ERROR(comm.Open(), msg::kAlreadyOpen);
@@ -86,7 +86,7 @@ TEST_F(CommOpenClose, PortThatCannotBeOpenedRaisesAndStaysClosed) {
     folder.Link(3, folder.Path("gone")); // a link whose device is unplugged
     for (const int portNo : {2, 3, 250}) {
         SCOPED_TRACE(portNo);
-        TCommX comm;
+        TProbeCommX comm;
         comm.SetPortNo(portNo);
         EXPECT_COMM_ERROR(comm.Open(), msg::kOpenFailed);
         EXPECT_FALSE(comm.IsOpen());
@@ -107,7 +107,7 @@ TEST_F(CommOpenClose, PortNumberNamesTheProgramFolderLinkElseTheBuiltInPort) {
 }
 
 TEST_F(CommOpenClose, APathOpensInPlaceOfThePortNumber) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetPortNo(7); // no COM7 link: its built-in port is not there
     comm.SetPortPath(folder.Path("COM1"));
     comm.Open();
@@ -120,7 +120,7 @@ TEST_F(CommOpenClose, APathOpensInPlaceOfThePortNumber) {
 TEST_F(CommOpenClose, AFailedOpenKeepsItsCauseAndPath) {
     const std::string plain = folder.Path("plain");
     ::close(::open(plain.c_str(), O_CREAT | O_WRONLY, 0644));
-    TCommX holder;
+    TProbeCommX holder;
     holder.SetPortPath(folder.Path("COM1"));
     holder.Open();
     const struct {
@@ -130,7 +130,7 @@ TEST_F(CommOpenClose, AFailedOpenKeepsItsCauseAndPath) {
                  {plain, ENOTTY},
                  {folder.Path("COM1"), EWOULDBLOCK}}; // held by the component above
     for (const auto &c : cases) {
-        TCommX comm;
+        TProbeCommX comm;
         comm.SetPortPath(c.path);
         try {
             comm.Open();
@@ -143,8 +143,8 @@ TEST_F(CommOpenClose, AFailedOpenKeepsItsCauseAndPath) {
 }
 
 TEST_F(CommOpenClose, SecondComponentCannotOpenTheSamePort) {
-    TCommX first;
-    TCommX second;
+    TProbeCommX first;
+    TProbeCommX second;
     first.Open();
     EXPECT_COMM_ERROR(second.Open(), msg::kOpenFailed);
     EXPECT_EQ(second.Handle(), -1);
@@ -156,7 +156,7 @@ TEST_F(CommOpenClose, SecondComponentCannotOpenTheSamePort) {
 
 TEST_F(CommOpenClose, AnotherProcessCannotOpenThePortWhileItIsOpen) {
     // Runs as root in CI, which TIOCEXCL alone would not stop; the lock does.
-    TCommX comm;
+    TProbeCommX comm;
     comm.Open();
     const int whileOpen = openInAnotherProcess(pty.SlavePath());
     EXPECT_TRUE(whileOpen == EWOULDBLOCK || whileOpen == EBUSY) << "child got " << whileOpen;
@@ -188,7 +188,7 @@ TEST_F(CommOpenClose, OpenAndCloseRunTheirStepsInOrder) {
 
 TEST_F(CommOpenClose, FailureAfterTheDeviceOpenedClosesItAgain) {
     // A pseudo-terminal only carries 8 data bits: the driver refuses 7.
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetCharSize(7);
     EXPECT_COMM_ERROR(comm.Open(), msg::kCharSize);
     EXPECT_FALSE(comm.IsOpen());
@@ -200,7 +200,7 @@ TEST_F(CommOpenClose, FailureAfterTheDeviceOpenedClosesItAgain) {
 
 TEST_F(CommOpenClose, BitRateBelowTenFailsToOpen) {
     {
-        TCommX comm;
+        TProbeCommX comm;
         comm.SetBitRate(5);
         EXPECT_COMM_ERROR(comm.Open(), msg::kBitRate);
         EXPECT_FALSE(comm.IsOpen());
@@ -213,6 +213,12 @@ TEST_F(CommOpenClose, BitRateBelowTenFailsToOpen) {
     auto comm = Recorded();
     comm->SetBitRate(9);
     EXPECT_COMM_ERROR(comm->Open(), msg::kTransThread);
+    try {
+        comm->Open();
+    } catch (const ECommError &error) {
+        EXPECT_EQ(error.Errno(), EINVAL) << "the rate is the cause, not a failed thread start";
+        EXPECT_EQ(error.Path(), ComPortPath(1));
+    }
     EXPECT_FALSE(comm->IsOpen());
     EXPECT_EQ(comm->Handle(), -1);
 }
@@ -220,7 +226,7 @@ TEST_F(CommOpenClose, BitRateBelowTenFailsToOpen) {
 TEST_F(CommOpenClose, SettingPortNoWhileOpenReopensOnTheNewPort) {
     TPty other;
     folder.Link(2, other.SlavePath());
-    TCommX comm;
+    TProbeCommX comm;
     comm.Open();
     comm.SetPortNo(2);
     ASSERT_TRUE(comm.IsOpen());
@@ -244,5 +250,13 @@ TEST_F(CommOpenClose, DestroyingTheComponentWhileOpenStopsItsWorkersAndFreesTheP
     EXPECT_EQ(OpenSerialDevice(pty.SlavePath().c_str(), fd), 0);
     ::close(fd);
     EXPECT_EQ(pty.Read(1, 50ms), "");
+}
+
+TEST_F(CommOpenClose, AFailedCloseOfTheDeviceIsReported) {
+    std::unique_ptr<TCommPort> port;
+    ASSERT_EQ(PosixCommPlatform()->Open(pty.SlavePath(), port), 0);
+    ASSERT_EQ(::close(port->Fd()), 0); // taken from under it: its own close must fail
+    EXPECT_EQ(port->Close(), EBADF);
+    EXPECT_EQ(port->Close(), 0) << "closed once only";
 }
 } // namespace

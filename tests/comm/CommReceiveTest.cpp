@@ -20,13 +20,6 @@ std::chrono::milliseconds cpuSpentIn(const std::function<void()> &body) {
     return std::chrono::milliseconds(static_cast<long long>((ProcessCpuSeconds() - before) * 1000));
 }
 
-// A subclass that lets a test hand notifications to `WndProc` itself.
-class TProbeCommX : public TCommX {
-public:
-    using TCommX::TCommX;
-    using TCommX::WndProc;
-};
-
 TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
     struct Row {
         const char *name;
@@ -46,7 +39,7 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
     // How soon a read returns is measured by the bench; here only whether it waited for its
     // time-out, which is long enough that a busy machine cannot blur the two.
     constexpr auto timeOut = 1000ms;
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetTimeOutReceive(static_cast<int>(timeOut.count()));
     comm.Open();
@@ -84,7 +77,7 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
 }
 
 TEST_F(CommReceive, ReceiveFailsOnAClosedPortOrWithoutABuffer) {
-    TCommX comm;
+    TProbeCommX comm;
     char buffer[4];
     EXPECT_EQ(comm.Receive(buffer, 4), -1);
     EXPECT_EQ(comm.ReceiveCount(), 0);
@@ -95,7 +88,7 @@ TEST_F(CommReceive, ReceiveFailsOnAClosedPortOrWithoutABuffer) {
 }
 
 TEST_F(CommReceive, HangUpOfTheOtherEndEndsAWaitingReceiveAtOnce) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
     std::chrono::steady_clock::time_point hungUp{};
@@ -118,7 +111,7 @@ TEST_F(CommReceive, HangUpOfTheOtherEndEndsAWaitingReceiveAtOnce) {
 }
 
 TEST_F(CommReceive, ReceiveReturnsOnTheLastByteNotAtTheTimeOut) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
     std::chrono::steady_clock::time_point last{};
@@ -134,7 +127,7 @@ TEST_F(CommReceive, ReceiveReturnsOnTheLastByteNotAtTheTimeOut) {
 }
 
 TEST_F(CommReceive, NeitherAnIdlePortNorAWaitingReceiveSpins) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetTimeOutReceive(500);
     comm.Open();
@@ -146,7 +139,7 @@ TEST_F(CommReceive, NeitherAnIdlePortNorAWaitingReceiveSpins) {
 }
 
 TEST_F(CommReceive, PurgeOrCloseFromAHandlerEndsTheWaitingRead) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
     char buffer[14];
@@ -163,7 +156,7 @@ TEST_F(CommReceive, PurgeOrCloseFromAHandlerEndsTheWaitingRead) {
 }
 
 TEST_F(CommReceive, ReceiveCountAndPurgeReceive) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
     pty.Write("12345");
@@ -176,7 +169,7 @@ TEST_F(CommReceive, ReceiveCountAndPurgeReceive) {
 }
 
 TEST_F(CommReceive, OnReceiveReportsTheBytesWaiting) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     std::vector<int> sizes;
     comm.OnReceive = [&](QObject *sender, int size) {
@@ -191,7 +184,7 @@ TEST_F(CommReceive, OnReceiveReportsTheBytesWaiting) {
 }
 
 TEST_F(CommReceive, AnEventHandlerMayCloseThePort) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     bool closed = false;
     comm.OnReceive = [&](QObject *, int) {
@@ -261,16 +254,15 @@ TEST_F(CommReceive, NotificationsHandledWhileClosedCallNothing) {
     comm.OnBreak = [&](QObject *) { ++events; };
     comm.OnReceive = [&](QObject *, int) { ++events; };
     for (const unsigned msg : {WM_COMMRECEIVE, WM_COMMBREAK, WM_COMMERROR, 0x0010u}) {
-        TCommNotification message{msg, 0, 8, 0};
+        TCommNotification message{msg, 0, 8};
         comm.WndProc(message);
-        EXPECT_EQ(message.Result, 0);
     }
     EXPECT_EQ(events, 0);
 
     comm.Open();
-    TCommNotification error{WM_COMMERROR, 0, CE_RXPARITY, 0};
+    TCommNotification error{WM_COMMERROR, 0, CE_RXPARITY};
     comm.WndProc(error);
-    TCommNotification brk{WM_COMMBREAK, 0, EV_BREAK, 0};
+    TCommNotification brk{WM_COMMBREAK, 0, EV_BREAK};
     comm.WndProc(brk);
     EXPECT_EQ(events, 2);
 }

@@ -163,6 +163,5 @@ TEST(CommRecord, TermiosReadsBackIntoTheRecord) {
     EXPECT_EQ(read.Flags, written.Flags);
     EXPECT_EQ(read.XonChar, 17);
     EXPECT_EQ(read.XoffChar, 19);
-    EXPECT_EQ(read.DCBlength, sizeof(TCommDcb));
 }
 } // namespace

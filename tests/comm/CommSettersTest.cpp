@@ -14,7 +14,7 @@ namespace {
 using CommSetters = CommFixture;
 
 TEST(CommDefaults, PropertiesStartWithTheirDefaults) {
-    TCommX comm;
+    TProbeCommX comm;
     EXPECT_EQ(comm.PortNo(), 1);
     EXPECT_EQ(comm.BitRate(), 9600);
     EXPECT_EQ(comm.CharSize(), 8);
@@ -31,7 +31,6 @@ TEST(CommDefaults, PropertiesStartWithTheirDefaults) {
     EXPECT_FALSE(comm.OnReceive);
     EXPECT_FALSE(comm.OnBreak);
     EXPECT_FALSE(comm.OnError);
-    EXPECT_EQ(comm.Dcb().DCBlength, sizeof(TCommDcb));
 }
 
 TEST_F(CommSetters, OnAClosedPortSettersOnlyStoreAndOpenAppliesThemAll) {
@@ -75,71 +74,71 @@ TEST_F(CommSetters, OnAnOpenPortEachSetterReachesTheLine) {
     comm->Open();
     struct Row {
         const char *name;
-        std::function<void(TCommX &)> set;
+        std::function<void(TProbeCommX &)> set;
         const char *call; // the platform call it makes
         std::function<void(const TCommDcb &, const termios &)> check;
     };
     const Row rows[] = {
-        {"BitRate", [](TCommX &c) { c.SetBitRate(19200); }, "WriteLineSettings",
+        {"BitRate", [](TProbeCommX &c) { c.SetBitRate(19200); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.BaudRate, 19200u);
              EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
          }},
-        {"StopBit", [](TCommX &c) { c.SetStopBit(TCommStopBits::csb2); }, "WriteLineSettings",
+        {"StopBit", [](TProbeCommX &c) { c.SetStopBit(TCommStopBits::csb2); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.StopBits, dcb::TWOSTOPBITS);
              EXPECT_TRUE(t.c_cflag & CSTOPB);
          }},
         {"ParityBit none keeps parity checking",
-         [](TCommX &c) { c.SetParityBit(TCommParityBits::cpbNone); }, "WriteLineSettings",
+         [](TProbeCommX &c) { c.SetParityBit(TCommParityBits::cpbNone); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.Parity, dcb::NOPARITY);
              EXPECT_TRUE(r.Flags & dcb::fParity);
              EXPECT_FALSE(t.c_cflag & PARENB);
          }},
-        {"CharSize", [](TCommX &c) { c.SetCharSize(8); }, "WriteLineSettings",
+        {"CharSize", [](TProbeCommX &c) { c.SetCharSize(8); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.ByteSize, 8);
              EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
          }},
-        {"FlowCtrl RTS/CTS", [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcRtsCts); },
+        {"FlowCtrl RTS/CTS", [](TProbeCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcRtsCts); },
          "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.Flags, 0x2017u);
              EXPECT_TRUE(t.c_cflag & CRTSCTS);
          }},
-        {"FlowCtrl none", [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcNone); },
+        {"FlowCtrl none", [](TProbeCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcNone); },
          "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.Flags, 0x1013u);
              EXPECT_FALSE(t.c_cflag & CRTSCTS);
              EXPECT_FALSE(t.c_iflag & (IXON | IXOFF));
          }},
-        {"XonChar", [](TCommX &c) { c.SetXonChar(0x01); }, "WriteLineSettings",
+        {"XonChar", [](TProbeCommX &c) { c.SetXonChar(0x01); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.XonChar, 0x01);
              EXPECT_EQ(t.c_cc[VSTART], 0x01);
          }},
-        {"XoffChar", [](TCommX &c) { c.SetXoffChar(0x02); }, "WriteLineSettings",
+        {"XoffChar", [](TProbeCommX &c) { c.SetXoffChar(0x02); }, "WriteLineSettings",
          [](const TCommDcb &r, const termios &t) {
              EXPECT_EQ(r.XoffChar, 0x02);
              EXPECT_EQ(t.c_cc[VSTOP], 0x02);
          }},
-        {"BufLenReceive resizes and moves the limits", [](TCommX &c) { c.SetBufLenReceive(4096); },
-         "SizeQueues 4096 2048",
+        {"BufLenReceive resizes and moves the limits",
+         [](TProbeCommX &c) { c.SetBufLenReceive(4096); }, "SizeQueues 4096 2048",
          [](const TCommDcb &r, const termios &) {
              EXPECT_EQ(r.XonLim, 1024);
              EXPECT_EQ(r.XoffLim, 1024);
          }},
-        {"BufLenTrans", [](TCommX &c) { c.SetBufLenTrans(100); }, "SizeQueues 4096 100",
+        {"BufLenTrans", [](TProbeCommX &c) { c.SetBufLenTrans(100); }, "SizeQueues 4096 100",
          [](const TCommDcb &, const termios &) {}},
-        {"TimeOutTrans", [](TCommX &c) { c.SetTimeOutTrans(1500); }, "SetTimeouts 3000 1500",
+        {"TimeOutTrans", [](TProbeCommX &c) { c.SetTimeOutTrans(1500); }, "SetTimeouts 3000 1500",
          [](const TCommDcb &, const termios &) {}},
-        {"TimeOutReceive", [](TCommX &c) { c.SetTimeOutReceive(250); }, "SetTimeouts 250 1500",
+        {"TimeOutReceive", [](TProbeCommX &c) { c.SetTimeOutReceive(250); }, "SetTimeouts 250 1500",
          [](const TCommDcb &, const termios &) {}},
-        {"SetDtr", [](TCommX &c) { c.SetDtr(false); }, "SwitchModemLine CLRDTR",
+        {"SetDtr", [](TProbeCommX &c) { c.SetDtr(false); }, "SwitchModemLine CLRDTR",
          [](const TCommDcb &, const termios &) {}},
-        {"SetRts", [](TCommX &c) { c.SetRts(true); }, "SwitchModemLine SETRTS",
+        {"SetRts", [](TProbeCommX &c) { c.SetRts(true); }, "SwitchModemLine SETRTS",
          [](const TCommDcb &, const termios &) {}},
     };
     for (const Row &row : rows) {
@@ -155,47 +154,50 @@ TEST_F(CommSetters, OnAnOpenPortEachSetterReachesTheLine) {
 }
 
 TEST_F(CommSetters, AFailingSetterRaisesItsMessageKeepsTheValueAndLeavesThePortOpen) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetBitRate(1200);
     comm.SetFlowCtrl(TCommFlowCtrls::cfcXonXoff);
     comm.Open();
     struct Row {
         const char *name;
-        std::function<void(TCommX &)> set;
+        std::function<void(TProbeCommX &)> set;
         const char *message;
-        std::function<bool(const TCommX &)> stored;
+        std::function<bool(const TProbeCommX &)> stored;
     };
     // Each row puts the record back in order afterwards, so the next row fails on its own.
     const Row rows[] = {
-        {"rate without a speed constant", [](TCommX &c) { c.SetBitRate(12345); }, msg::kBitRate,
-         [](const TCommX &c) { return c.BitRate() == 12345; }},
-        {"7 data bits on a pseudo-terminal", [](TCommX &c) { c.SetCharSize(7); }, msg::kCharSize,
-         [](const TCommX &c) { return c.CharSize() == 7; }},
-        {"parity on a pseudo-terminal", [](TCommX &c) { c.SetParityBit(TCommParityBits::cpbOdd); },
-         msg::kParityBit, [](const TCommX &c) { return c.ParityBit() == TCommParityBits::cpbOdd; }},
-        {"1.5 stop bits with 8 data bits", [](TCommX &c) { c.SetStopBit(TCommStopBits::csb1p5); },
-         msg::kStopBit, [](const TCommX &c) { return c.StopBit() == TCommStopBits::csb1p5; }},
-        {"DTR/DSR handshake", [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcDtrDsr); },
-         msg::kFlowCtrl, [](const TCommX &c) { return c.FlowCtrl() == TCommFlowCtrls::cfcDtrDsr; }},
-        {"XON equal to XOFF", [](TCommX &c) { c.SetXonChar(19); }, msg::kXonChar,
-         [](const TCommX &c) { return c.XonChar() == 19; }},
-        {"XOFF equal to XON", [](TCommX &c) { c.SetXoffChar(17); }, msg::kXoffChar,
-         [](const TCommX &c) { return c.XoffChar() == 17; }},
-        {"empty transmit queue", [](TCommX &c) { c.SetBufLenTrans(0); }, msg::kBufLen,
-         [](const TCommX &c) { return c.BufLenTrans() == 0; }},
-        {"negative receive queue", [](TCommX &c) { c.SetBufLenReceive(-1); }, msg::kBufLen,
-         [](const TCommX &c) { return c.BufLenReceive() == -1; }},
+        {"rate without a speed constant", [](TProbeCommX &c) { c.SetBitRate(12345); },
+         msg::kBitRate, [](const TProbeCommX &c) { return c.BitRate() == 12345; }},
+        {"7 data bits on a pseudo-terminal", [](TProbeCommX &c) { c.SetCharSize(7); },
+         msg::kCharSize, [](const TProbeCommX &c) { return c.CharSize() == 7; }},
+        {"parity on a pseudo-terminal",
+         [](TProbeCommX &c) { c.SetParityBit(TCommParityBits::cpbOdd); }, msg::kParityBit,
+         [](const TProbeCommX &c) { return c.ParityBit() == TCommParityBits::cpbOdd; }},
+        {"1.5 stop bits with 8 data bits",
+         [](TProbeCommX &c) { c.SetStopBit(TCommStopBits::csb1p5); }, msg::kStopBit,
+         [](const TProbeCommX &c) { return c.StopBit() == TCommStopBits::csb1p5; }},
+        {"DTR/DSR handshake", [](TProbeCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcDtrDsr); },
+         msg::kFlowCtrl,
+         [](const TProbeCommX &c) { return c.FlowCtrl() == TCommFlowCtrls::cfcDtrDsr; }},
+        {"XON equal to XOFF", [](TProbeCommX &c) { c.SetXonChar(19); }, msg::kXonChar,
+         [](const TProbeCommX &c) { return c.XonChar() == 19; }},
+        {"XOFF equal to XON", [](TProbeCommX &c) { c.SetXoffChar(17); }, msg::kXoffChar,
+         [](const TProbeCommX &c) { return c.XoffChar() == 17; }},
+        {"empty transmit queue", [](TProbeCommX &c) { c.SetBufLenTrans(0); }, msg::kBufLen,
+         [](const TProbeCommX &c) { return c.BufLenTrans() == 0; }},
+        {"negative receive queue", [](TProbeCommX &c) { c.SetBufLenReceive(-1); }, msg::kBufLen,
+         [](const TProbeCommX &c) { return c.BufLenReceive() == -1; }},
     };
-    const std::function<void(TCommX &)> repair[] = {
-        [](TCommX &c) { c.SetBitRate(1200); },
-        [](TCommX &c) { c.SetCharSize(8); },
-        [](TCommX &c) { c.SetParityBit(TCommParityBits::cpbNone); },
-        [](TCommX &c) { c.SetStopBit(TCommStopBits::csb1); },
-        [](TCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcXonXoff); },
-        [](TCommX &c) { c.SetXonChar(17); },
-        [](TCommX &c) { c.SetXoffChar(19); },
-        [](TCommX &c) { c.SetBufLenTrans(2048); },
-        [](TCommX &c) { c.SetBufLenReceive(2048); },
+    const std::function<void(TProbeCommX &)> repair[] = {
+        [](TProbeCommX &c) { c.SetBitRate(1200); },
+        [](TProbeCommX &c) { c.SetCharSize(8); },
+        [](TProbeCommX &c) { c.SetParityBit(TCommParityBits::cpbNone); },
+        [](TProbeCommX &c) { c.SetStopBit(TCommStopBits::csb1); },
+        [](TProbeCommX &c) { c.SetFlowCtrl(TCommFlowCtrls::cfcXonXoff); },
+        [](TProbeCommX &c) { c.SetXonChar(17); },
+        [](TProbeCommX &c) { c.SetXoffChar(19); },
+        [](TProbeCommX &c) { c.SetBufLenTrans(2048); },
+        [](TProbeCommX &c) { c.SetBufLenReceive(2048); },
     };
     static_assert(std::size(rows) == std::size(repair));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -216,7 +218,7 @@ TEST_F(CommSetters, AFailingSetterRaisesItsMessageKeepsTheValueAndLeavesThePortO
 }
 
 TEST_F(CommSetters, ARefusedFieldStaysInTheRecordAndFailsEveryLaterWrite) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetBitRate(1200);
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();
@@ -240,7 +242,7 @@ TEST_F(CommSetters, FailingTimeOutsRaiseTheirMessage) {
 }
 
 TEST_F(CommSetters, CharacterTimeFollowsTheBitRate) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetBitRate(1200);
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.Open();

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 using namespace comm;
 
@@ -33,8 +34,12 @@ public:
     explicit TScriptedWatch(std::shared_ptr<TPortScript> script) : script_(std::move(script)) {}
     int Wait(std::uint32_t &mask) override {
         std::unique_lock lock(script_->mutex);
-        script_->changed.wait(lock, [&] { return woken_ || !script_->lineEvents.empty(); });
+        script_->changed.wait(lock, [&] {
+            return woken_ || !script_->lineEvents.empty() || script_->lineWaitError != 0;
+        });
         mask = 0;
+        if (const int err = std::exchange(script_->lineWaitError, 0); err != 0)
+            return err;
         if (!script_->lineEvents.empty()) {
             mask = script_->lineEvents.front();
             script_->lineEvents.pop_front();
@@ -145,6 +150,11 @@ public:
         return inner_->FinishWrite(op);
     }
     TCommReadResult Read(void *buffer, std::size_t size) override {
+        {
+            std::lock_guard lock(script_->mutex);
+            if (script_->readError != 0 && script_->readsBeforeError-- <= 0)
+                return {script_->readError, 0, false};
+        }
         return inner_->Read(buffer, size);
     }
     int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override {
@@ -160,9 +170,9 @@ public:
         }
         return inner_->WatchLine(watch);
     }
-    void Close() override {
+    int Close() override {
         script_->Record("Close");
-        inner_->Close();
+        return inner_->Close();
     }
 
 private:
@@ -218,6 +228,18 @@ void TPortScript::FailWriteLineSettings(int err) {
 void TPortScript::FailSetTimeouts(int err) {
     std::lock_guard lock(mutex);
     setTimeoutsError = err;
+}
+
+void TPortScript::FailReads(int err, int after) {
+    std::lock_guard lock(mutex);
+    readError = err;
+    readsBeforeError = after;
+}
+
+void TPortScript::FailLineWait(int err) {
+    std::lock_guard lock(mutex);
+    lineWaitError = err;
+    changed.notify_all();
 }
 
 void TPortScript::FailPurges(int err) {

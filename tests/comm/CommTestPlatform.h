@@ -30,6 +30,10 @@ public:
     void FailSetTimeouts(int err);
     // Every purge fails with `err` after it ran (0: purges succeed again).
     void FailPurges(int err);
+    // Reads after the first `after` fail with `err`, the device still there (0: reads work).
+    void FailReads(int err, int after = 0);
+    // The next wait of the scripted line watch fails with `err`.
+    void FailLineWait(int err);
     // Accepts every record without touching the device.
     void AcceptAnyLineSettings(bool accept);
 
@@ -47,6 +51,9 @@ public:
     int lineSettingsError = 0;
     int setTimeoutsError = 0;
     int purgeError = 0;
+    int readError = 0;
+    int readsBeforeError = 0;
+    int lineWaitError = 0;
     bool acceptAnyLineSettings = false;
     bool scripted = false;
     std::deque<std::uint32_t> lineEvents;

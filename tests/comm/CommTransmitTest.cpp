@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
+#include <fstream>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace comm;
 using namespace std::chrono_literals;
@@ -191,7 +196,7 @@ TEST_F(CommTransmit, WorkerNotificationDuringCloseIsDroppedWithoutDeadlock) {
 TEST_F(CommTransmit, AWriteTheLineDoesNotTakeEndsAtTheWriteTimeOut) {
     // The device reads nothing, so the line fills up and each block's write runs out of time;
     // the rest of such a block is dropped.
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetBufLenTrans(64 * 1024);
     comm.SetTimeOutTrans(150);
@@ -207,7 +212,7 @@ TEST_F(CommTransmit, AWriteTheLineDoesNotTakeEndsAtTheWriteTimeOut) {
 }
 
 TEST_F(CommTransmit, PurgeTransmitAbortsAWriteWithoutTimeLimit) {
-    TCommX comm;
+    TProbeCommX comm;
     comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
     comm.SetTimeOutTrans(0); // no limit: only a purge ends a write the line does not take
     comm.SetBufLenTrans(64 * 1024);
@@ -262,5 +267,33 @@ TEST_F(CommTransmit, HalfDuplexModesSwitchRtsOncePerBatch) {
             EXPECT_GE(firstWrite, 59ms); // 50 ms, the switch, one character time (9 ms)
         }
     }
+}
+
+TEST_F(CommTransmit, ABlockWithoutMemoryFailsTheSendAndNothingAfterItGoes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for an address-space limit";
+#else
+    auto comm = Recorded();
+    comm->Open();
+    comm->SetBufLenTrans(INT_MAX);
+    // The bytes to send are mapped but never touched: the limit below only stops a copy of them.
+    const std::size_t size = INT_MAX;
+    void *bytes =
+        ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(bytes, MAP_FAILED);
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &before), 0);
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                        (rlim_t{256} << 20);
+    const rlimit tight{room, before.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+    const bool sent = comm->Send(bytes, INT_MAX);
+    ::setrlimit(RLIMIT_AS, &before);
+    ::munmap(bytes, size);
+    EXPECT_FALSE(sent) << "a block was skipped and the send reported done";
+    EXPECT_EQ(comm->PendingBlocks(), 0);
+#endif
 }
 } // namespace

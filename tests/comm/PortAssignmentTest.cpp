@@ -7,6 +7,7 @@
 #include "ComPorts.h"
 #include "CommTestSupport.h"
 #include "LogCapture.h"
+#include "ProgramFolder.h"
 
 #include <atomic>
 #include <csignal>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <set>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -105,10 +107,12 @@ private:
     bool byId_;
 };
 
+bool IsAssignedAutomatically(int portNo) {
+    return AutomaticPorts().count(portNo) != 0;
+}
+
 class PortAssignment : public ::testing::Test {
 protected:
-    // Assignments go beside a settings file the program may write (portable use).
-    PortAssignment() { std::ofstream(folder.Path("Pelgra.ini")) << ""; }
     void SetUp() override {
         if (!TAdapterWorld::NodesCanBeMade())
             GTEST_SKIP() << "making device nodes needs CAP_MKNOD (run as root)";
@@ -201,21 +205,67 @@ TEST_F(PortAssignment, WithoutByIdLinksAnAdapterIsKnownByItsUsbIdsAndItsLinkFoll
     EXPECT_TRUE(IsAssignedAutomatically(2));
 }
 
-TEST_F(PortAssignment, WithoutASettingsFileBesideTheProgramTheLinksGoToTheUserFolder) {
-    // An installed program's folder only root may write: `sudo dravin-cli ports` must not leave
-    // links there that would win over every user's own.
-    ASSERT_EQ(::unlink(folder.Path("Pelgra.ini").c_str()), 0);
-    const TTempFolder config;
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path().string()));
-    TAdapterWorld world;
-    world.Plug("A1", "ttyUSB0");
-    AssignComNumbers(world.Root());
-    EXPECT_EQ(LinkOf(1), "");
-    std::error_code ec;
-    EXPECT_EQ(fs::read_symlink(config.Path() / "dravin/COM1", ec).string(), world.ById("A1"));
-    EXPECT_TRUE(IsAssignedAutomatically(1));
-    qputenv("XDG_CONFIG_HOME", saved);
+TEST_F(PortAssignment, LinksGoToTheUserFolderUnlessTheProgramFolderIsTheUsersOwn) {
+    // Links beside the program come first for everyone who runs it from there: root running an
+    // installed program must not make them. Each row runs in a child, which may mount a folder of
+    // its own over /opt (a system folder) that nobody else sees.
+    const struct {
+        const char *name;
+        std::function<std::string()> programFolder; // empty: no such folder can be made here
+        bool besideTheProgram;
+    } rows[] = {
+        {"the user's own folder", [&] { return folder.Path(""); }, true},
+        {"another user's folder",
+         [&] { return ::chown(folder.Path("").c_str(), 65534, 65534) == 0 ? folder.Path("") : ""; },
+         false},
+        {"a system folder",
+         [] {
+             const bool own = ::unshare(CLONE_NEWNS) == 0 &&
+                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                              ::mount("tmpfs", "/opt", "tmpfs", 0, nullptr) == 0 &&
+                              ::mkdir("/opt/dravin", 0755) == 0;
+             return own ? std::string("/opt/dravin/") : std::string();
+         },
+         false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const TTempFolder config;
+        TAdapterWorld world;
+        world.Plug("A1", "ttyUSB0");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(5);
+            const std::string program = r.programFolder();
+            if (program.empty())
+                ::_exit(77);
+            SetProgramFolder(QString::fromStdString(program));
+            qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path().string()));
+            AssignComNumbers(world.Root());
+            std::error_code ec;
+            const std::string beside = fs::read_symlink(program + "COM1", ec).string();
+            const std::string user = fs::read_symlink(config.Path() / "dravin/COM1", ec).string();
+            const std::string wanted = world.ById("A1");
+            const bool right = r.besideTheProgram ? beside == wanted && user.empty()
+                                                  : beside.empty() && user == wanted;
+            if (!right)
+                std::fprintf(stderr, "beside the program: \"%s\", in the user folder: \"%s\"\n",
+                             beside.c_str(), user.c_str());
+            ::_exit(right && IsAssignedAutomatically(1) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+            ADD_FAILURE() << "the program folder could not be made (root makes it)";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                    : "exit " + std::to_string(WEXITSTATUS(status)));
+        ASSERT_EQ(::chown(folder.Path("").c_str(), ::geteuid(), ::getegid()), 0);
+        fs::remove(folder.Path("COM1"));
+        fs::remove(folder.Path(AssignedPortsFile));
+    }
 }
 
 TEST_F(PortAssignment, TwoProgramsAssigningAtOnceNeverShareANumber) {
@@ -223,7 +273,6 @@ TEST_F(PortAssignment, TwoProgramsAssigningAtOnceNeverShareANumber) {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         TCommFolder shared;
-        std::ofstream(shared.Path("Pelgra.ini")) << "";
         TAdapterWorld first, second;
         first.Plug("A1", "ttyUSB0");
         second.Plug("B2", "ttyUSB1");
@@ -380,6 +429,9 @@ TEST_F(PortAssignment, ARecordThatIsNoRegularFileIsRefusedUnreadAndThePortsStay)
         {"link to a device", [&] { return ::symlink(zero.c_str(), record.c_str()) == 0; },
          "not a regular file", false},
         {"folder", [&] { return ::mkdir(record.c_str(), 0700) == 0; }, "not a regular file", false},
+        {"a link to itself, which nothing can read",
+         [&] { return ::symlink(record.c_str(), record.c_str()) == 0; },
+         "Too many levels of symbolic links", false},
         {"sparse 1 GiB",
          [&] {
              std::ofstream(record) << "COM1\t";

@@ -114,6 +114,8 @@ TEST_F(LineFile, MissingFileOrDirectoryIsReportedWithItsName) {
     EXPECT_FALSE(ReadLines(Path("missing"), 9, &error));
     EXPECT_NE(error.Message.find(Path("missing")), std::string::npos) << error.Message;
     EXPECT_EQ(error.Errno, ENOENT);
+    EXPECT_EQ(error.Kind, TFailureKind::Open);
+    EXPECT_EQ(error.Path, Path("missing"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("d"));
     EXPECT_FALSE(ReadLines(Path("d"), 9, &error));
 }

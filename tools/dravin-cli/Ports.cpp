@@ -7,7 +7,6 @@
 #include "PortAssignment.h"
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
-#include "ProgramFolder.h"
 #include "ShownText.h"
 #include "UsbAdapters.h"
 
@@ -63,8 +62,9 @@ QString Describe(int n) {
                           : link + " -> " + QFileInfo(link).symLinkTarget();
 }
 
-// Makes or removes the COMn link in the folder the window keeps its settings in. A link there
-// that another one comes before would change nothing: that is refused rather than reported done.
+// Makes or removes the COMn link in the folder the assignment makes its links in (never beside
+// an installed program, even for root). A link there that another one comes before would change
+// nothing: that is refused rather than reported done.
 int Bind(const TCliOptions &options) {
     const QString com = options.Bind.isEmpty() ? options.Unbind : options.Bind;
     const int n = ComPortNumber(com.toStdString());
@@ -73,10 +73,11 @@ int Bind(const TCliOptions &options) {
                      qPrintable(com));
         return ExitUsage;
     }
-    const QString folder = SettingsFolder();
+    const QString folder = PortLinkFolder();
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "dravin-cli: ports: no folder for the port links: the program "
-                             "folder is read-only and neither XDG_CONFIG_HOME nor HOME is set\n");
+        std::fprintf(stderr, "dravin-cli: ports: no folder for the port links: the program's "
+                             "folder is not this user's to write in, and neither "
+                             "XDG_CONFIG_HOME nor HOME is set\n");
         return ExitPort;
     }
     const QString link = folder + QString::fromStdString(ComPortName(n));

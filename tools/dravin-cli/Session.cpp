@@ -81,7 +81,9 @@ int TSession::Stopped(const char *command, const std::string &underWay) {
 }
 
 int TSession::Finish(int status) {
-    if (!FTraceFile || FTraceFile->Sync())
+    // Closed here, not when the session goes: a close can fail too, and then the trace is not
+    // whole.
+    if (!FTraceFile || (FTraceFile->Sync() && FTraceFile->Close()))
         return status;
     std::fprintf(stderr, "dravin-cli: the trace %s could not be written: %s\n",
                  FTraceFile->Name().c_str(), std::strerror(FTraceFile->Errno()));

@@ -5,6 +5,7 @@
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "ShownText.h"
+#include "WriteAll.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -82,8 +83,9 @@ std::optional<std::string> LoadBytes(const std::string &name, const std::string 
 std::optional<std::vector<std::string>> LinesOf(const std::string &bytes, const std::string &where,
                                                 std::string &error) {
     const int fd = ::memfd_create("setup-file", MFD_CLOEXEC);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-        error = "cannot read " + where + ": " + std::strerror(errno);
+    const int err = fd < 0 ? errno : WriteAll(fd, bytes);
+    if (err != 0) {
+        error = "cannot read " + where + ": " + std::strerror(err);
         if (fd >= 0)
             ::close(fd);
         return std::nullopt;
