@@ -434,7 +434,7 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
             EXPECT_TRUE(sim->Received().empty());
         }
         if (r.args.contains("--log")) {
-            EXPECT_TRUE(run.out.startsWith("time,sequence,port,")) << run.out.toStdString();
+            EXPECT_TRUE(run.out.startsWith("time,run_id,sequence,")) << run.out.toStdString();
             EXPECT_EQ(run.out.count('\n'), 2) << "the header and one row";
         }
         if (r.exit == 2) {
@@ -523,7 +523,7 @@ TEST_F(Cli, EachCommandHasItsOwnHelp) {
         {"program", {"--port", "--target", "--no-verify"}},
         {"erase", {"--port", "--no-verify"}},
         {"verify", {"--port"}},
-        {"batch", {"--port", "--count", "--log", "--settle"}},
+        {"batch", {"--port", "--count", "--log", "--settle", "--station", "--operator", "--lot"}},
     };
     for (const auto &[command, own] : options) {
         SCOPED_TRACE(command.toStdString());
