@@ -113,6 +113,17 @@ std::string ShownText(std::string_view text, std::size_t limit) {
     return Escape(text, limit, TUse::Message);
 }
 
+bool ShownAsIs(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceAt(text, at);
+        if (length == 0 || (length == 1 && !Plain(text[at], TUse::Message) && text[at] != '\\') ||
+            (length > 1 && ActsOnLayout(text.substr(at, length))))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 std::string ShownLines(std::string_view text) {
     std::string shown;
     for (std::size_t start = 0; start <= text.size();) {

@@ -18,6 +18,10 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t at);
 // byte that is no part of valid UTF-8 as \xHH. At most `limit` bytes of `text`, then "...".
 std::string ShownText(std::string_view text, std::size_t limit = std::string_view::npos);
 
+// Whether ShownText shows each character of `text` as it is (a backslash aside, which it doubles):
+// valid UTF-8 without a control, a line or paragraph separator or a direction override.
+bool ShownAsIs(std::string_view text);
+
 // Text of several lines with each line shown as ShownText shows it.
 std::string ShownLines(std::string_view text);
 

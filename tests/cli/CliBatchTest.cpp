@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <functional>
@@ -19,7 +20,7 @@ QList<QByteArray> LogRows(const QByteArray &log) {
 
 // The before_ columns of a row: the nine values that follow the cycle.
 QByteArray BeforeValues(const QByteArray &row) {
-    return row.split(',').mid(10, 9).join(',');
+    return row.split(',').mid(15, 9).join(',');
 }
 
 // Runs `cli` until it ends or `ms` have passed (then it is killed), calling `step` with the
@@ -40,6 +41,44 @@ QByteArray Drive(QProcess &cli, int ms, const std::function<void(const QByteArra
         cli.waitForFinished();
     }
     return out + cli.readAllStandardOutput();
+}
+
+// The rows of a CSV text as RFC 4180 reads them: a quoted field may hold commas, doubled quotes
+// and line ends.
+std::vector<QStringList> CsvRows(const QByteArray &csv) {
+    const QString text = QString::fromUtf8(csv);
+    std::vector<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            field += c;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == ',' || c == '\n')) {
+            row << field;
+            field.clear();
+            if (c == '\n') {
+                rows.push_back(row);
+                row.clear();
+            }
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+// The field of `column` in each row after the header.
+QStringList Column(const std::vector<QStringList> &rows, const QString &column) {
+    QStringList fields;
+    const qsizetype at = rows.empty() ? -1 : rows[0].indexOf(column);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        fields << rows[i].value(at);
+    return fields;
 }
 } // namespace
 
@@ -104,15 +143,12 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
 
     const QList<QByteArray> rows = LogRows(Read("log.csv"));
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0], "time,sequence,port,device,setup_file,setup_sha256,tool_version,result,"
-                       "reason,cycle_ms,before_PulseStretch,before_Speed,before_Punch,"
-                       "before_DeadBandWidth,before_Damping,before_ProtectionTimer,before_Limit,"
-                       "before_UpperEnd,before_LowerEnd,PulseStretch,Speed,Punch,DeadBandWidth,"
-                       "Damping,ProtectionTimer,Limit,UpperEnd,LowerEnd");
+    EXPECT_EQ(rows[0], LogHeader());
     const QByteArray sha = QCryptographicHash::hash(FileLines, QCryptographicHash::Sha256).toHex();
-    const QByteArray station = "\"" + port.toUtf8() + "\",\"" + port.toUtf8() + "\",\"" +
-                               folder.filePath("setting.txt").toUtf8() + "\"," + sha + "," +
-                               DRAVIN_VERSION;
+    // No station, operator or lot given; the set-up file named by an absolute path already.
+    const QByteArray setup = "\"" + folder.filePath("setting.txt").toUtf8() + "\"";
+    const QByteArray station = "\"\",\"\",\"\",\"" + port.toUtf8() + "\",\"" + port.toUtf8() +
+                               "\"," + setup + "," + setup + "," + sha + "," + DRAVIN_VERSION;
     const QByteArray before1 = "2,3,7,4,2,9,15,1850,1150", before2 = "1,2,5,3,1,4,30,2000,1000";
     const QByteArray written = "3,1,8,5,1,2,20,1900,1100";
     const QByteArray expected[] = {
@@ -125,17 +161,20 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
             before2 + "," + before2,
         ",3," + station + ",pass,\"\",CYCLE," + before1 + "," + written,
     };
-    // An ISO 8601 time with its offset, and the cycle of program and read-back in ms: on the
-    // paced line at least their 29 characters of 10 bits at 1200 bit/s.
+    // An ISO 8601 time with its offset, the run's id, and the cycle of program and read-back in
+    // ms: on the paced line at least their 29 characters of 10 bits at 1200 bit/s.
     const QRegularExpression timeAndCycle(
-        R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)(,.*,)(\d+\.\d)(,.*)$)");
+        R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d),([^,]+)(,.*,)(\d+\.\d)(,.*)$)");
+    QStringList runIds;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
         const QRegularExpressionMatch m = timeAndCycle.match(QString::fromUtf8(rows[i + 1]));
         ASSERT_TRUE(m.hasMatch()) << rows[i + 1].toStdString();
-        EXPECT_EQ((m.captured(2) + "CYCLE" + m.captured(4)).toUtf8(), expected[i]);
-        EXPECT_GE(m.captured(3).toDouble(), 29 * 10 * 1000 / 1200.0);
+        runIds << m.captured(2);
+        EXPECT_EQ((m.captured(3) + "CYCLE" + m.captured(5)).toUtf8(), expected[i]);
+        EXPECT_GE(m.captured(4).toDouble(), 29 * 10 * 1000 / 1200.0);
     }
+    EXPECT_EQ(runIds.count(runIds[0]), 3) << runIds.join(' ').toStdString();
 }
 
 TEST_F(Cli, AStoppedBatchSaysSoAndEndsWithTheSignalsStatus) {
@@ -386,8 +425,8 @@ TEST_F(Cli, ABatchThroughACOMLinkRecordsThePortAndItsDevice) {
     const QList<QByteArray> log = LogRows(Read("log.csv"));
     ASSERT_EQ(log.size(), 2);
     const QList<QByteArray> fields = log[1].split(',');
-    EXPECT_EQ(fields.value(2), "\"COM1\"");
-    EXPECT_EQ(fields.value(3), "\"" + port.toUtf8() + "\"");
+    EXPECT_EQ(fields.value(6), "\"COM1\"");
+    EXPECT_EQ(fields.value(7), "\"" + port.toUtf8() + "\"");
 }
 
 // A program answer that went wrong leaves the setting unknown: the row names the answer and
@@ -405,4 +444,147 @@ TEST_F(Cli, ABatchRowSaysWhatTheServoHoldsWhenItsProgramAnswerWentWrong) {
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100"))
         << log[1].toStdString();
+}
+
+// Free text is recorded as given and comes back whole through a CSV reader, the set-up file both
+// as given and as the absolute path of the file read; text that would take a row onto a second
+// line is refused before the port is opened.
+TEST_F(Cli, EachRowNamesItsStationOperatorLotAndTheFileAsGiven) {
+    StartSim();
+    ASSERT_TRUE(QFile::link("setting.txt", folder.filePath("current.txt")));
+    const QString station = "Bench 2, \"east\"", person = "Zo\u00eb O'Neil \\ night", lot = "L,7\"";
+    QProcess cli;
+    cli.setWorkingDirectory(folder.path());
+    Start(cli, {"batch", "-p", "PORT", "current.txt", "--count", "1", "--log", "log.csv",
+                "--station", station, "--operator", person, "--lot", lot});
+    const TRun run = Finish(cli);
+    ASSERT_EQ(run.exit, 0) << run.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(Read("log.csv"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].join(',').toUtf8(), LogHeader());
+    EXPECT_EQ(Column(rows, "station"), QStringList{station});
+    EXPECT_EQ(Column(rows, "operator"), QStringList{person});
+    EXPECT_EQ(Column(rows, "lot"), QStringList{lot});
+    EXPECT_EQ(Column(rows, "setup_file"), QStringList{"current.txt"});
+    EXPECT_EQ(Column(rows, "setup_path"),
+              QStringList{QFileInfo(folder.filePath("setting.txt")).canonicalFilePath()});
+    EXPECT_EQ(Column(rows, "result"), QStringList{"pass"});
+
+    const struct {
+        const char *option;
+        QString text;
+    } refused[] = {{"--lot", "L7\nL8"}, {"--station", "a\tb"}, {"--operator", "\x1b[2Jroot"}};
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.option);
+        sim->ClearReceived();
+        const TRun bad = RunCli({"batch", "-p", "PORT", "DIR/setting.txt", "--log",
+                                 "DIR/refused.csv", r.option, r.text});
+        EXPECT_EQ(bad.exit, 2);
+        EXPECT_TRUE(bad.err.contains("without line breaks, tabs or other control characters"))
+            << bad.err.toStdString();
+        EXPECT_FALSE(bad.err.contains('\x1b'));
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("refused.csv")));
+        EXPECT_TRUE(sim->Received().empty()) << "the port was used";
+    }
+}
+
+// Two runs appended to one log: each row of a run carries the run's id, which starts with the
+// run's start in UTC, and the second run's differs.
+TEST_F(Cli, RunsAppendedToOneLogAreToldApartByTheirIds) {
+    StartSim();
+    QProcess first;
+    Start(first, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "2", "--settle", "100",
+                  "--log", "DIR/log.csv"});
+    ServoSim *const line = sim.get();
+    bool takenOff = false;
+    Drive(first, 15000, [&](const QByteArray &out) {
+        if (takenOff || !out.contains("servo 1 of 2:"))
+            return;
+        takenOff = true;
+        line->SetConnected(false);
+        line->After(std::chrono::milliseconds(500), [line] { line->SetConnected(true); });
+    });
+    ASSERT_EQ(Finish(first).exit, 0);
+    const QDateTime secondStarts = QDateTime::currentDateTimeUtc();
+    ASSERT_EQ(
+        RunCli({"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"})
+            .exit,
+        0);
+
+    const std::vector<QStringList> rows = CsvRows(Read("log.csv"));
+    ASSERT_EQ(rows.size(), 4u) << Read("log.csv").toStdString();
+    EXPECT_EQ(Column(rows, "sequence"), (QStringList{"1", "2", "1"}));
+    const QStringList ids = Column(rows, "run_id");
+    EXPECT_EQ(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
+    const QRegularExpression form(R"(^(\d{8}T\d{6}Z)-[0-9a-f]{8}$)");
+    for (const QString &id : ids) {
+        const QRegularExpressionMatch m = form.match(id);
+        ASSERT_TRUE(m.hasMatch()) << id.toStdString();
+    }
+    QDateTime started = QDateTime::fromString(ids[2].left(16), "yyyyMMdd'T'HHmmss'Z'");
+    started.setTimeSpec(Qt::UTC);
+    EXPECT_LE(std::abs(started.secsTo(secondStarts)), 2) << ids[2].toStdString();
+}
+
+// A log another layout wrote is never mixed with this one's rows: it is left as it is, and the
+// new name the message gives starts a record of its own.
+TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
+    const QByteArray earlier =
+        "time,sequence,port,device,setup_file,setup_sha256,tool_version,result,reason,cycle_ms,"
+        "before_PulseStretch,before_Speed,before_Punch,before_DeadBandWidth,before_Damping,"
+        "before_ProtectionTimer,before_Limit,before_UpperEnd,before_LowerEnd,PulseStretch,Speed,"
+        "Punch,DeadBandWidth,Damping,ProtectionTimer,Limit,UpperEnd,LowerEnd\n"
+        "2026-12-01T08:00:00.000+00:00,1,\"COM1\",\"/dev/ttyUSB0\",\"fast.txt\",ab12,1.0,pass,"
+        "\"\",130.2,2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100\n";
+    const QByteArray current = LogHeader() + "\n" + "2026-12-01T08:00:00.000+00:00,earlier\n";
+    const struct {
+        const char *name;
+        QByteArray before; // null: no file
+        int exit;
+        const char *errHas;
+    } rows[] = {
+        {"a new log", {}, 0, ""},
+        {"a log this version wrote", current, 0, ""},
+        {"a log of the earlier layout", earlier, 2,
+         "a record of another version of dravin-cli, with other columns (it lacks run_id, "
+         "station, operator, lot and setup_path); it is left as it is"},
+        {"another program's CSV", "part,count\nscrew,7\n", 2,
+         "has other columns than a batch record of dravin-cli; it is left as it is"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        QFile::remove(folder.filePath("log.csv"));
+        QFile::remove(folder.filePath("log-2.csv"));
+        if (!r.before.isNull())
+            Write("log.csv", r.before);
+        const TRun run = RunCli(
+            {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(r.errHas)) << run.err.toStdString();
+        const QByteArray after = Read("log.csv");
+        if (r.exit != 0) {
+            EXPECT_EQ(after, r.before);
+            EXPECT_TRUE(sim->Received().empty()) << "the port was used";
+            continue;
+        }
+        const QByteArray kept = r.before.isNull() ? LogHeader() + "\n" : r.before;
+        EXPECT_TRUE(after.startsWith(kept)) << after.toStdString();
+        EXPECT_EQ(after.mid(kept.size()).count('\n'), 1) << after.toStdString();
+        EXPECT_TRUE(after.endsWith(",3,1,8,5,1,2,20,1900,1100\n")) << after.toStdString();
+    }
+    // As the refusal of the earlier layout says: a new name, which starts a record of its own.
+    Write("log.csv", earlier);
+    const TRun refused =
+        RunCli({"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+    const QRegularExpressionMatch told =
+        QRegularExpression(R"(e\.g\. --log (\S+)\n$)").match(QString::fromUtf8(refused.err));
+    ASSERT_TRUE(told.hasMatch()) << refused.err.toStdString();
+    EXPECT_EQ(told.captured(1), folder.filePath("log-2.csv"));
+    const TRun started = RunCli(
+        {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", told.captured(1)});
+    EXPECT_EQ(started.exit, 0) << started.err.toStdString();
+    EXPECT_TRUE(Read("log-2.csv").startsWith(LogHeader() + "\n"));
+    EXPECT_EQ(Read("log.csv"), earlier);
 }

@@ -24,6 +24,18 @@ inline const servosim::Block OtherSetting = {0x5A, 1, 2, 5, 3, 1, 4, 0, 0x07, 0x
 inline const QByteArray SimLines = "2\r\n3\r\n7\r\n4\r\n2\r\n9\r\n1850\r\n1150\r\n";
 inline const QByteArray FileLines = "3\r\n1\r\n8\r\n5\r\n1\r\n2\r\n1900\r\n1100\r\n"; // step 20
 
+// The batch log's first line: its columns, then the setting before and after.
+inline QByteArray LogHeader() {
+    QStringList header = {"time",         "run_id",       "sequence", "station",    "operator",
+                          "lot",          "port",         "device",   "setup_file", "setup_path",
+                          "setup_sha256", "tool_version", "result",   "reason",     "cycle_ms"};
+    for (const char *prefix : {"before_", ""})
+        for (const char *name : {"PulseStretch", "Speed", "Punch", "DeadBandWidth", "Damping",
+                                 "ProtectionTimer", "Limit", "UpperEnd", "LowerEnd"})
+            header << QString(prefix) + name;
+    return header.join(',').toUtf8();
+}
+
 struct TRun {
     int exit = -1;
     QByteArray out, err;

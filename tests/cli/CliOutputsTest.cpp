@@ -43,19 +43,6 @@ private:
     bool FMounted = false;
 };
 
-const QStringList LogColumns = {"time",         "sequence",     "port",   "device", "setup_file",
-                                "setup_sha256", "tool_version", "result", "reason", "cycle_ms"};
-
-// The log's first line: its columns, then the setting before and after.
-QByteArray LogHeader() {
-    QStringList header = LogColumns;
-    for (const char *prefix : {"before_", ""})
-        for (const char *name : {"PulseStretch", "Speed", "Punch", "DeadBandWidth", "Damping",
-                                 "ProtectionTimer", "Limit", "UpperEnd", "LowerEnd"})
-            header << QString(prefix) + name;
-    return header.join(',').toUtf8();
-}
-
 // A file's bytes by a name that need not be UTF-8; null when it cannot be read.
 QByteArray ReadBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -312,7 +299,8 @@ TEST_F(Cli, ALogWhoseLastLineLostItsNewlineKeepsItAndTheNewRowStandsOnItsOwn) {
     EXPECT_EQ(lines[0], LogHeader());
     EXPECT_EQ(lines[1], handEdit);
     EXPECT_EQ(lines[2].count(','), LogHeader().count(',')) << lines[2].toStdString();
-    EXPECT_TRUE(lines[2].contains(",1,\"" + port.toUtf8() + "\",")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(",1,\"\",\"\",\"\",\"" + port.toUtf8() + "\","))
+        << lines[2].toStdString();
     EXPECT_TRUE(lines[3].isEmpty());
 }
 
@@ -339,7 +327,7 @@ TEST_F(Cli, TheLoggedChecksumIsOfTheWholeSetUpFileAndALargerOneIsRefused) {
         EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
         if (r.exit == 0) {
             const QList<QByteArray> row = Read("log.csv").split('\n').value(1).split(',');
-            EXPECT_EQ(row.value(5),
+            EXPECT_EQ(row.value(10),
                       QCryptographicHash::hash(setup, QCryptographicHash::Sha256).toHex());
         } else {
             EXPECT_TRUE(run.err.contains("larger than 64 KiB")) << run.err.toStdString();

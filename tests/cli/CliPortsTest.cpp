@@ -189,6 +189,26 @@ TEST_F(CliPorts, TheListOpensNoPortAndTellsEachOnesLatency) {
     EXPECT_EQ(watch.Opens(), 0) << "the simulated servo's port was opened";
 }
 
+// A link to a long path moves the state column of every port, so that it stays one column.
+TEST_F(CliPorts, ALongLinkPathKeepsTheColumnsInLine) {
+    const QString longTarget = folder.filePath("dev/serial/by-id/usb-FTDI_FT232R_USB_UART_" +
+                                               QString(48, 'A') + "-if00-port0");
+    ASSERT_TRUE(QFile::link(longTarget, folder.filePath("prog/COM1")));
+    ASSERT_TRUE(QFile::link("/dev/null", folder.filePath("prog/COM2")));
+    const TRun run = Ports({"ports"});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    // A port's name, its path (no two spaces in it), at least two spaces, its state.
+    const QRegularExpression row("^(COM[1-8]  \\S.*?\\S)( {2,})\\S");
+    QList<qsizetype> stateColumns;
+    for (const QString &line : QString::fromUtf8(run.out).split('\n').mid(0, 8)) {
+        const QRegularExpressionMatch m = row.match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        stateColumns << m.capturedEnd(2);
+    }
+    EXPECT_EQ(stateColumns.count(stateColumns[0]), 8) << run.out.toStdString();
+    EXPECT_GT(stateColumns[0], longTarget.size()) << run.out.toStdString();
+}
+
 TEST_F(CliPorts, NamesAreShownEscapedAndARecordThatIsNoFileIsSaid) {
     // A link whose name was crafted to clear the line and print a COM5 line of its own.
     const QByteArray crafted = "/dev/serial/by-id/usb-x\x1b[2K\rCOM5  /dev/ttyS4  free\n\xe9";

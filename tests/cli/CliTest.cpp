@@ -139,6 +139,14 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          "Limit: wrote 20, servo holds 15\n",
          "",
          &SimSetting},
+        {"program, the servo keeps its setting where two values differ",
+         Device::KeepsSetting,
+         {"program", "--port", "PORT", "-"},
+         "2\r\n3\r\n8\r\n4\r\n2\r\n9\r\n1900\r\n1100\r\n",
+         1,
+         "Punch: wrote 8, servo holds 7\nLimit: wrote 20, servo holds 15\n",
+         "dravin-cli: program: 2 of 7 values differ after programming\n",
+         &SimSetting},
         {"program unverified",
          Device::KeepsSetting,
          {"program", "--port", "PORT", "DIR/setting.txt", "--no-verify"},
@@ -201,7 +209,7 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          {},
          1,
          {},
-         "",
+         "dravin-cli: erase: 7 of 7 values differ after erasing\n",
          &SimSetting},
         {"verify, same",
          Device::Good,
@@ -434,7 +442,7 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
             EXPECT_TRUE(sim->Received().empty());
         }
         if (r.args.contains("--log")) {
-            EXPECT_TRUE(run.out.startsWith("time,sequence,port,")) << run.out.toStdString();
+            EXPECT_TRUE(run.out.startsWith("time,run_id,sequence,")) << run.out.toStdString();
             EXPECT_EQ(run.out.count('\n'), 2) << "the header and one row";
         }
         if (r.exit == 2) {
@@ -523,7 +531,7 @@ TEST_F(Cli, EachCommandHasItsOwnHelp) {
         {"program", {"--port", "--target", "--no-verify"}},
         {"erase", {"--port", "--no-verify"}},
         {"verify", {"--port"}},
-        {"batch", {"--port", "--count", "--log", "--settle"}},
+        {"batch", {"--port", "--count", "--log", "--settle", "--station", "--operator", "--lot"}},
     };
     for (const auto &[command, own] : options) {
         SCOPED_TRACE(command.toStdString());

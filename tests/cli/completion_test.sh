@@ -37,7 +37,7 @@ rows=(
     "dravin-cli program --" "--no-verify --port --target $everywhere_long"
     "dravin-cli erase --" "--no-verify --port $everywhere_long"
     "dravin-cli verify --" "--port $everywhere_long"
-    "dravin-cli batch --" "--count --log --port --settle $everywhere_long"
+    "dravin-cli batch --" "--count --log --lot --operator --port --settle --station $everywhere_long"
     # An option given is not offered again, in either form; --bind and --unbind go one at a time.
     "dravin-cli read -p COM1 -" "--json --output --target -o -t $everywhere"
     "dravin-cli read --port COM1 --json -q "
@@ -67,6 +67,7 @@ rows=(
     "dravin-cli batch -p COM1 setup.txt --count " ""
     "dravin-cli --timeout " ""
     "dravin-cli batch -p COM1 setup.txt --settle 2" ""
+    "dravin-cli batch -p COM1 setup.txt --lot " ""
     "dravin-cli read -p COM1 x" ""
 )
 

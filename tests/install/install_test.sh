@@ -23,7 +23,7 @@ for f in bin/dravin bin/dravin-cli bin/dravin-servo-sim share/man/man1/dravin-cl
     share/applications/dravin.desktop \
     share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli \
     share/doc/dravin/copyright share/doc/dravin/changelog.gz share/metainfo/*.metainfo.xml \
-    share/doc/dravin/wiring.md share/doc/dravin/wiring.svg; do
+    share/doc/dravin/wiring.md share/doc/dravin/wiring.svg share/doc/dravin/protocol.md; do
     compgen -G "$prefix/$f" >/dev/null || fail "$f not installed"
 done
 # Installed under another name, the simulator names itself by it.

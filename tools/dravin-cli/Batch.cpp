@@ -4,12 +4,10 @@
 // written stops the batch.
 #include "Commands.h"
 
+#include "BatchLog.h"
 #include "Session.h"
 #include "SettingModel.h"
-#include "ShownText.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,69 +33,6 @@ public:
 private:
     bool FShown;
 };
-
-std::string CsvField(const std::string &text) {
-    std::string field = "\"";
-    for (const char c : text)
-        field += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return field + '"';
-}
-
-std::string LogHeader() {
-    std::string header = "time,sequence,port,device,setup_file,setup_sha256,tool_version,result,"
-                         "reason,cycle_ms";
-    for (const char *prefix : {"before_", ""})
-        for (const TSettingValue &value : SettingTable)
-            header += std::string(",") + prefix + value.Name;
-    return header;
-}
-
-enum class TResult { Pass, Fail, Interrupted };
-
-struct TServoRecord {
-    int Sequence = 0;
-    TResult Result = TResult::Fail;
-    std::string Reason;
-    double CycleMs = 0;
-    TDravin Before;
-    std::optional<TDravin> After;
-    bool PortGone = false;
-};
-
-// What a whole batch records in each row beside the servo's own outcome.
-struct TStation {
-    std::string Port, Device, SetupFile, SetupSha256;
-};
-
-std::string CsvRow(const TStation &station, const TServoRecord &r) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const char *const results[] = {"pass", "FAIL", "interrupted"};
-    char cycle[32];
-    std::snprintf(cycle, sizeof cycle, "%.1f", r.CycleMs);
-    std::vector<std::string> fields = {
-        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString(),
-        std::to_string(r.Sequence),
-        CsvField(station.Port),
-        CsvField(station.Device),
-        CsvField(station.SetupFile),
-        station.SetupSha256,
-        DRAVIN_VERSION,
-        results[static_cast<int>(r.Result)],
-        CsvField(r.Reason),
-        cycle};
-    for (int i = 0; i < SettingValueCount; ++i)
-        fields.push_back(std::to_string(SettingValue(r.Before, i)));
-    for (int i = 0; i < SettingValueCount; ++i)
-        fields.push_back(r.After ? std::to_string(SettingValue(*r.After, i)) : std::string());
-    // Appended field by field: "," + std::string trips a false -Wrestrict of GCC 12 at -O3.
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            row += ',';
-        row += fields[i];
-    }
-    return row += '\n';
-}
 
 TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
     TServoRecord record;
@@ -187,40 +122,6 @@ TWaitEnd WaitUntilTakenOff(TSession &session, int settleMs) {
     }
 }
 
-// Opens the log for appending; a new file gets the header, an old one must have it. An old one
-// whose last line lost its newline (a hand edit) keeps that line: the rows start on their own.
-std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
-                                     const std::vector<TFileIdentity> &inputs, int &exit) {
-    LineFileError error;
-    auto log =
-        TOutputFile::Open(options.Log, TOutputFile::TMode::Append, STDOUT_FILENO, inputs, &error);
-    if (!log) {
-        std::fprintf(stderr, "dravin-cli: --log: %s\n", error.Message.c_str());
-        exit = ExitUsage;
-        return nullptr;
-    }
-    std::string first = log->FirstLine();
-    if (!first.empty() && first.back() == '\r')
-        first.pop_back();
-    if (log->SizeAtOpen() > 0 && first != LogHeader()) {
-        std::fprintf(stderr,
-                     "dravin-cli: --log: \"%s\" has other columns than this version writes; "
-                     "give a new file name, so that no record is mixed\n",
-                     log->Name().c_str());
-        exit = ExitUsage;
-        return nullptr;
-    }
-    const std::string start = log->SizeAtOpen() == 0  ? LogHeader() + "\n"
-                              : log->EndsInPartLine() ? "\n"
-                                                      : "";
-    if (!start.empty() && !(log->Write(start) && log->Sync())) {
-        std::fprintf(stderr, "dravin-cli: --log: cannot write \"%s\": %s\n", log->Name().c_str(),
-                     std::strerror(log->Errno()));
-        exit = ExitOutput;
-        return nullptr;
-    }
-    return log;
-}
 } // namespace
 
 int RunBatch(const TCliOptions &options) {
@@ -243,10 +144,7 @@ int RunBatch(const TCliOptions &options) {
 
     // With the log on standard output the messages go to standard error, so the CSV stays whole.
     FILE *const say = options.Log == "-" ? stderr : stdout;
-    const QString device = QFileInfo(QString::fromStdString(session->Path())).canonicalFilePath();
-    const TStation station{ShownText(options.Port),
-                           ShownText(device.isEmpty() ? session->Path() : device.toStdString()),
-                           file->Name, file->Sha256};
+    const TRunFacts run = RunFactsOf(options, *file, session->Path());
     TProgress progress(!options.Quiet && ::isatty(STDERR_FILENO));
     const std::string of = options.Count > 0 ? " of " + std::to_string(options.Count) : "";
     int passed = 0, failed = 0, interrupted = 0;
@@ -268,7 +166,7 @@ int RunBatch(const TCliOptions &options) {
         (record.Result == TResult::Pass          ? passed
          : record.Result == TResult::Interrupted ? interrupted
                                                  : failed)++;
-        if (log && !(log->Write(CsvRow(station, record)) && log->Sync()))
+        if (log && !(log->Write(LogRow(run, record)) && log->Sync()))
             logLost = true;
         progress.Clear();
         const char *const shown[] = {"pass", "FAIL: ", "interrupted: "};

@@ -34,6 +34,9 @@ const TOptionHelp Options[] = {
      "append a row per servo to this CSV production record (-: standard output)"},
     {"settle", "", "MS",
      "how long the line must stay silent before a servo counts as taken off (default 1000)"},
+    {"station", "", "TEXT", "name the station in each row of the log"},
+    {"operator", "", "TEXT", "name the operator in each row of the log"},
+    {"lot", "", "TEXT", "name the lot in each row of the log"},
     {"bind", "", "COMn", "make COMn stand for the device PATH that follows"},
     {"unbind", "", "COMn", "forget the link of COMn"},
     {"trace", "", "FILE",
@@ -82,9 +85,10 @@ const std::map<QString, TCommandHelp> Commands = {
       {"port", "file"},
       ServoReadAnswerSize}},
     {"batch",
-     {"batch -p P FILE [--count N] [--log FILE.csv] [--settle MS]",
+     {"batch -p P FILE [--count N] [--log FILE.csv] [--settle MS] [--station TEXT]\n"
+      "                        [--operator TEXT] [--lot TEXT]",
       "production loop: wait for each servo, program, verify, log, wait until taken off",
-      {"port", "file", "count", "log", "settle"},
+      {"port", "file", "count", "log", "settle", "station", "operator", "lot"},
       ServoProgramAnswerSize}},
 };
 
@@ -292,6 +296,18 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             return Fail(exit, "--settle is a number of milliseconds from 100 to 600000");
         o.SettleMs = *ms;
     }
+    for (const auto &[name, text] :
+         {std::pair{"station", &o.Station}, std::pair{"operator", &o.Operator},
+          std::pair{"lot", &o.Lot}}) {
+        *text = bytes(name);
+        if (!ShownAsIs(*text))
+            return Fail(exit, QStringLiteral("--%1 \"%2\": the log keeps each servo on one line "
+                                             "of UTF-8 text: give it without line breaks, tabs "
+                                             "or other control characters")
+                                  .arg(name, value(name)));
+    }
+    if (o.Log.empty() && !(o.Station + o.Operator + o.Lot).empty())
+        return Fail(exit, "--station, --operator and --lot are written into the log: give --log");
     o.Trace = bytes("trace");
     if (isSet("timeout")) {
         const int least = LeastTimeOutMs(command->second.LongestAnswer);

@@ -29,7 +29,10 @@ struct TCliOptions {
     int Count = 0;       // batch: servos to do; 0: until Ctrl-C
     std::string Log;     // batch: CSV file to append to ("-": standard output)
     int SettleMs = 1000; // batch: silence after which a servo counts as taken off
-    std::string Trace;   // "-": standard error
+    // batch: free text for each row, as given; text a message would show escaped is refused,
+    // so that every row stays one line of UTF-8
+    std::string Station, Operator, Lot;
+    std::string Trace; // "-": standard error
     int TimeOutMs = 3000;
     bool Quiet = false;
     QString Bind, Unbind; // ports: the COMn to link to File, or whose link to remove

@@ -6,7 +6,9 @@
 #include "SettingModel.h"
 #include "SetupFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 void Say(const TCliOptions &options, const std::string &text) {
@@ -21,17 +23,24 @@ int Failed(const char *command, const TExchangeResult &result, int timeOutMs,
     return ExitFor(result);
 }
 
-// Prints "Punch: wrote 7, servo holds 5" for each difference; true when there was none.
-bool Compare(const TDravin &expected, const TDravin &actual, const char *expectedWord) {
+// Prints "Punch: wrote 7, servo holds 5" for each difference; the number of them.
+std::size_t Compare(const TDravin &expected, const TDravin &actual, const char *expectedWord) {
     const auto differences = SettingDifferences(expected, actual);
     for (const TSettingDifference &d : differences)
         std::printf("%s\n", DescribeDifference(d, expectedWord).c_str());
     std::fflush(stdout);
-    return differences.empty();
+    return differences.size();
 }
 
-// Reads the servo's setting back and compares it; the exit status.
-int ReadBack(TSession &session, const char *command, const TDravin &expected,
+// The values a comparison looks at: the parameters, the end points standing for the Limit step.
+long ComparedValues() {
+    return std::count_if(std::begin(SettingTable), std::end(SettingTable),
+                         [](const TSettingValue &v) { return v.Editor != TValueEditor::EndPoint; });
+}
+
+// Reads the servo's setting back and compares it; the exit status. `action` is what was done,
+// "programming" or "erasing".
+int ReadBack(TSession &session, const char *command, const char *action, const TDravin &expected,
              const char *expectedWord, const TCliOptions &options) {
     const TExchangeResult back = ReadServoSetting(session.Link(), session.TimeOutMs());
     if (TSession::StopSignal())
@@ -39,8 +48,11 @@ int ReadBack(TSession &session, const char *command, const TDravin &expected,
                                           "not verified");
     if (!back.Verdict.Accepted)
         return Failed(command, back, session.TimeOutMs(), "written, but reading it back failed: ");
-    if (!Compare(expected, SettingOf(back.Block), expectedWord))
+    if (const std::size_t differ = Compare(expected, SettingOf(back.Block), expectedWord)) {
+        std::fprintf(stderr, "dravin-cli: %s: %zu of %ld values differ after %s\n", command, differ,
+                     ComparedValues(), action);
         return ExitWrongAnswer;
+    }
     Say(options, std::string(command) + ": done and verified");
     return ExitDone;
 }
@@ -49,9 +61,10 @@ int ReadBack(TSession &session, const char *command, const TDravin &expected,
 // back and compares it with `expected`.
 int WriteToServo(TSession &session, const char *command, const TDravin &frame,
                  const TDravin &expected, const char *expectedWord, const TCliOptions &options) {
+    const char *const action = frame.EraseMode ? "erasing" : "programming";
     const TExchangeResult result = ProgramServoSetting(session.Link(), frame, session.TimeOutMs());
     if (TSession::StopSignal())
-        return TSession::Stopped(command, std::string(frame.EraseMode ? "erasing" : "programming") +
+        return TSession::Stopped(command, std::string(action) +
                                               " the servo: its setting is unknown; verify it "
                                               "before it is used");
     if (!result.Verdict.Accepted)
@@ -60,7 +73,7 @@ int WriteToServo(TSession &session, const char *command, const TDravin &frame,
         Say(options, std::string(command) + ": acknowledged by the servo (not verified)");
         return ExitDone;
     }
-    return ReadBack(session, command, expected, expectedWord, options);
+    return ReadBack(session, command, action, expected, expectedWord, options);
 }
 } // namespace
 
@@ -144,7 +157,7 @@ int RunVerify(const TCliOptions &options) {
         return session->Finish(TSession::Stopped("verify", "reading the setting"));
     if (!result.Verdict.Accepted)
         return session->Finish(Failed("verify", result, session->TimeOutMs()));
-    if (!Compare(file->Set, SettingOf(result.Block), "file has"))
+    if (Compare(file->Set, SettingOf(result.Block), "file has") > 0)
         return session->Finish(ExitWrongAnswer);
     Say(options, "verify: the servo holds the file's setting");
     return session->Finish(ExitDone);

@@ -56,6 +56,34 @@ std::string StateAndLatency(const TPortFacts &facts) {
     return facts.Latency.empty() ? facts.State : facts.State + ", " + facts.Latency;
 }
 
+// Characters on a terminal, not bytes: a UTF-8 sequence takes one column.
+std::size_t Columns(const std::string &text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Prints the rows with each column as wide as its widest cell, two spaces apart: a long link
+// path moves the columns after it in every row, never in its own only.
+void PrintAligned(const std::vector<std::vector<std::string>> &rows) {
+    std::vector<std::size_t> widths;
+    for (const auto &row : rows)
+        for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+            widths.resize(std::max(widths.size(), i + 1));
+            widths[i] = std::max(widths[i], Columns(row[i]));
+        }
+    for (const auto &row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += row[i];
+            if (i + 1 < row.size())
+                line += std::string(widths[i] - Columns(row[i]) + 2, ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1); // a last cell left empty
+        std::printf("%s\n", line.c_str());
+    }
+}
+
 QString Describe(int n) {
     const QString link = QFile::decodeName(ComPortLink(n).c_str());
     return link.isEmpty() ? QString::fromStdString(ComPortPath(n))
@@ -137,37 +165,37 @@ int RunPorts(const TCliOptions &options) {
         std::fprintf(stderr, "dravin-cli: ports: %s\n", refusal.c_str());
     // One look at /proc for every row: on a loaded machine each look takes a while.
     const TPortHolders holders;
+    std::vector<std::vector<std::string>> rows;
     for (const TPortFacts &facts : AllPortFacts(holders)) {
-        const std::string where =
-            facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device;
         std::string details = StateAndLatency(facts);
         if (!facts.Product.empty())
             details += ", " + facts.Product;
         if (facts.Automatic)
             details += " (assigned automatically)";
-        std::printf("%s  %-40s %s\n", facts.Name.c_str(), where.c_str(), details.c_str());
+        rows.push_back(
+            {facts.Name,
+             facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device,
+             details});
     }
+    PrintAligned(rows);
     std::printf("\nSerial devices present:\n");
-    int found = 0;
+    rows.clear();
     for (const fs::path &link : ByIdLinks()) {
         std::error_code gone; // a link left behind by an adapter being unplugged names nothing
         const fs::path target = fs::canonical(link, gone);
-        std::printf("%s -> %s  %s  %s\n", Escaped(link.string()).c_str(),
-                    Escaped(target.string()).c_str(),
-                    StateAndLatency(DeviceFacts(target.string(), holders)).c_str(),
-                    UsbDescription(target.filename().string()).c_str());
-        ++found;
+        rows.push_back({Escaped(link.string()) + " -> " + Escaped(target.string()),
+                        StateAndLatency(DeviceFacts(target.string(), holders)),
+                        UsbDescription(target.filename().string())});
     }
     const QDir dev(QStringLiteral("/dev"));
     for (const QFileInfo &node :
          dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
         const std::string path = QFile::encodeName(node.absoluteFilePath()).toStdString();
-        std::printf("%s  %s  %s\n", Escaped(path).c_str(),
-                    StateAndLatency(DeviceFacts(path, holders)).c_str(),
-                    UsbDescription(node.fileName().toStdString()).c_str());
-        ++found;
+        rows.push_back({Escaped(path), StateAndLatency(DeviceFacts(path, holders)),
+                        UsbDescription(node.fileName().toStdString())});
     }
-    if (found == 0)
+    PrintAligned(rows);
+    if (rows.empty())
         std::printf("none (no USB serial adapter is plugged in)\n");
     return ExitDone;
 }

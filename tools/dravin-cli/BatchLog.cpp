@@ -1,0 +1,242 @@
+#include "BatchLog.h"
+
+#include "SettingModel.h"
+#include "ShownText.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// The columns before the setting's values, in their order.
+const char *const RunColumns[] = {"time",       "run_id",     "sequence",     "station",
+                                  "operator",   "lot",        "port",         "device",
+                                  "setup_file", "setup_path", "setup_sha256", "tool_version",
+                                  "result",     "reason",     "cycle_ms"};
+
+std::vector<std::string> Columns() {
+    std::vector<std::string> columns(std::begin(RunColumns), std::end(RunColumns));
+    for (const char *prefix : {"before_", ""})
+        for (const TSettingValue &value : SettingTable)
+            columns.push_back(std::string(prefix) + value.Name);
+    return columns;
+}
+
+// Texts are appended piece by piece here: a literal + std::string trips a false -Wrestrict of
+// GCC 12 at -O3.
+
+// Joined by `separator`.
+std::string Joined(const std::vector<std::string> &parts, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
+std::vector<std::string> Split(const std::string &line) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(',', start);
+        parts.push_back(line.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// "a, b and c".
+std::string Listed(const std::vector<std::string> &names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// The names of `from` that `in` lacks.
+std::vector<std::string> Lacking(const std::vector<std::string> &from,
+                                 const std::vector<std::string> &in) {
+    std::vector<std::string> lacking;
+    for (const std::string &name : from)
+        if (std::find(in.begin(), in.end(), name) == in.end())
+            lacking.push_back(name);
+    return lacking;
+}
+
+// Every version's header starts with the time and names the sequence and the tool's version.
+bool IsBatchRecord(const std::vector<std::string> &columns) {
+    const auto has = [&](const char *name) {
+        return std::find(columns.begin(), columns.end(), name) != columns.end();
+    };
+    return columns.front() == "time" && has("sequence") && has("tool_version");
+}
+
+// "tray-2.csv" beside "tray.csv": the first such name that is free.
+std::string NewLogName(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= base)
+        dot = path.size();
+    std::string name;
+    struct stat st;
+    for (int n = 2; n < 1000; ++n) {
+        name = path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT)
+            break;
+    }
+    return name;
+}
+
+// Says why a log that has another header is left as it is.
+void RefuseOtherColumns(const TOutputFile &log, const std::string &header,
+                        const std::string &path) {
+    const std::vector<std::string> theirs = Split(header), ours = Columns();
+    if (!IsBatchRecord(theirs)) {
+        std::fprintf(stderr,
+                     "dravin-cli: --log: \"%s\" has other columns than a batch record of "
+                     "dravin-cli; it is left as it is. Give the name of a new file, or of a "
+                     "record this version wrote\n",
+                     log.Name().c_str());
+        return;
+    }
+    std::string differs;
+    if (const auto lacks = Lacking(ours, theirs); !lacks.empty())
+        differs = std::string("it lacks ") + Listed(lacks);
+    if (const auto extra = Lacking(theirs, ours); !extra.empty()) {
+        differs += differs.empty() ? "it has " : "; it has ";
+        differs += Listed(extra) + ", which this version does not write";
+    }
+    if (differs.empty())
+        differs = "its columns are in another order";
+    std::fprintf(stderr,
+                 "dravin-cli: --log: \"%s\" is a record of another version of dravin-cli, with "
+                 "other columns (%s); it is left as it is, so that no file mixes two layouts. "
+                 "Start a new record under a new name, e.g. --log %s\n",
+                 log.Name().c_str(), ShownText(differs).c_str(),
+                 ShownText(NewLogName(path)).c_str());
+}
+
+std::string CsvField(const std::string &text) {
+    std::string field = "\"";
+    for (const char c : text)
+        field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + '"';
+}
+
+// "20261213T202744Z-3fa9c2d1": the start in UTC and 32 random bits, so that two stations that
+// start in the same second and append to one file still name their runs apart.
+std::string NewRunId() {
+    std::uint32_t random = 0;
+    if (::getrandom(&random, sizeof random, GRND_NONBLOCK) != sizeof random) // entropy not ready
+        random =
+            static_cast<std::uint32_t>(::getpid()) ^
+            static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    char id[64];
+    std::snprintf(id, sizeof id, "%s-%08x",
+                  QDateTime::currentDateTimeUtc()
+                      .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                      .toLatin1()
+                      .constData(),
+                  static_cast<unsigned>(random));
+    return id;
+}
+
+// The set-up file's absolute path with its links resolved; empty for standard input.
+std::string AbsolutePath(const std::string &name) {
+    if (name == "-")
+        return {};
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path canonical = fs::canonical(name, ec);
+    return (ec ? fs::absolute(name, ec) : canonical).string();
+}
+} // namespace
+
+TRunFacts RunFactsOf(const TCliOptions &options, const TSetupFile &file,
+                     const std::string &devicePath) {
+    const QString device = QFileInfo(QString::fromStdString(devicePath)).canonicalFilePath();
+    return {NewRunId(),
+            options.Station,
+            options.Operator,
+            options.Lot,
+            ShownText(options.Port),
+            ShownText(device.isEmpty() ? devicePath : device.toStdString()),
+            file.Name,
+            ShownText(AbsolutePath(options.File)),
+            file.Sha256};
+}
+
+// An old log whose last line lost its newline (a hand edit) keeps that line: the rows start on
+// their own.
+std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
+                                     const std::vector<TFileIdentity> &inputs, int &exit) {
+    LineFileError error;
+    auto log =
+        TOutputFile::Open(options.Log, TOutputFile::TMode::Append, STDOUT_FILENO, inputs, &error);
+    if (!log) {
+        std::fprintf(stderr, "dravin-cli: --log: %s\n", error.Message.c_str());
+        exit = ExitUsage;
+        return nullptr;
+    }
+    const std::string header = Joined(Columns(), ',');
+    std::string first = log->FirstLine();
+    if (!first.empty() && first.back() == '\r')
+        first.pop_back();
+    if (log->SizeAtOpen() > 0 && first != header) {
+        RefuseOtherColumns(*log, first, options.Log);
+        exit = ExitUsage;
+        return nullptr;
+    }
+    const std::string start = log->SizeAtOpen() == 0  ? header + "\n"
+                              : log->EndsInPartLine() ? "\n"
+                                                      : "";
+    if (!start.empty() && !(log->Write(start) && log->Sync())) {
+        std::fprintf(stderr, "dravin-cli: --log: cannot write \"%s\": %s\n", log->Name().c_str(),
+                     std::strerror(log->Errno()));
+        exit = ExitOutput;
+        return nullptr;
+    }
+    return log;
+}
+
+std::string LogRow(const TRunFacts &run, const TServoRecord &r) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const char *const results[] = {"pass", "FAIL", "interrupted"};
+    char cycle[32];
+    std::snprintf(cycle, sizeof cycle, "%.1f", r.CycleMs);
+    std::vector<std::string> fields = {
+        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString(),
+        run.RunId,
+        std::to_string(r.Sequence),
+        CsvField(run.Station),
+        CsvField(run.Operator),
+        CsvField(run.Lot),
+        CsvField(run.Port),
+        CsvField(run.Device),
+        CsvField(run.SetupFile),
+        CsvField(run.SetupPath),
+        run.SetupSha256,
+        DRAVIN_VERSION,
+        results[static_cast<int>(r.Result)],
+        CsvField(r.Reason),
+        cycle};
+    for (int i = 0; i < SettingValueCount; ++i)
+        fields.push_back(std::to_string(SettingValue(r.Before, i)));
+    for (int i = 0; i < SettingValueCount; ++i)
+        fields.push_back(r.After ? std::to_string(SettingValue(*r.After, i)) : std::string());
+    return Joined(fields, ',') + '\n';
+}

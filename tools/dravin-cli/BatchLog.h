@@ -1,0 +1,48 @@
+// The batch's production record: a CSV file appended to, one line per servo, each row naming its
+// run, station, operator and lot beside the servo's outcome.
+#pragma once
+
+#include "CliOptions.h"
+#include "OutputFile.h"
+#include "SetupFile.h"
+#include "TDravin.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TResult { Pass, Fail, Interrupted };
+
+struct TServoRecord {
+    int Sequence = 0;
+    TResult Result = TResult::Fail;
+    std::string Reason;
+    double CycleMs = 0;
+    TDravin Before;
+    std::optional<TDravin> After;
+    bool PortGone = false;
+};
+
+// What a whole run records in each row beside the servo's own outcome.
+struct TRunFacts {
+    std::string RunId;
+    std::string Station, Operator, Lot; // as given: ParseCommandLine took them on one line
+    std::string Port, Device;           // shown escaped, as messages show them
+    std::string SetupFile, SetupPath, SetupSha256;
+};
+
+// The facts of a run that starts now, on the port resolved to `devicePath`.
+TRunFacts RunFactsOf(const TCliOptions &options, const TSetupFile &file,
+                     const std::string &devicePath);
+
+// Opens the log of `options` for appending (none of the files `inputs`, nor anything but a
+// file). A new file gets the header; an old one must start with this version's header, else it
+// is left as it is: a record of another version is refused naming a new file to start instead, a
+// file that is no record of ours is refused too. On failure says why and gives nothing, with
+// `exit` ExitUsage (refused) or ExitOutput (the header could not be written).
+std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
+                                     const std::vector<TFileIdentity> &inputs, int &exit);
+
+// One servo's row, with its line end.
+std::string LogRow(const TRunFacts &run, const TServoRecord &record);
