@@ -26,7 +26,9 @@ const TOptionHelp Options[] = {
      "/dev/serial/by-id/usb-... (default: $DRAVIN_PORT)"},
     {"target", "t", "T", "servo (default), or controller to go through the universal controller"},
     {"output", "o", "FILE", "write the setting to FILE, replaced whole (default: standard output)"},
-    {"json", "", "", "the setting as one JSON object instead of the eight lines"},
+    {"json", "", "",
+     "the setting as one JSON object instead of the eight lines (scan: one object a port, a "
+     "line each)"},
     {"no-verify", "", "", "do not read the setting back after writing it"},
     {"count", "", "N", "stop after N servos (default: until Ctrl-C)"},
     {"log", "", "FILE.csv",
@@ -60,6 +62,12 @@ const std::map<QString, TCommandHelp> Commands = {
       "list COM1 to COM8 and the serial devices present; link or unlink a port",
       {"bind", "unbind"},
       0}},
+    {"scan",
+     {"scan [-t servo|controller] [-p P]... [--json]",
+      "find the port a servo is on: send a Read request on COM1 to COM8 and every serial adapter "
+      "present (or each port given) at once, and tell per port what came back",
+      {"port", "target", "json"},
+      ServoReadAnswerSize}},
     {"read",
      {"read -p P [-t servo|controller] [-o FILE] [--json]",
       "read the setting and write it as a set-up file (or JSON)",
@@ -88,9 +96,18 @@ const std::map<QString, TCommandHelp> Commands = {
 };
 
 // 10 bits a character at 1200 bit/s.
-int LineTimeMs(int characters) {
+constexpr int LineTimeMs(int characters) {
     return (characters * 10 * 1000 + 1199) / 1200;
 }
+
+// How long scan waits on each port unless told: the request's echo and the 13 bytes of the answer
+// (14 characters, 117 ms), three character times for the servo to start answering (25 ms, what
+// the least time-out allows too), a USB adapter's default latency timer (16 ms), and half of all
+// that again as a margin: 237 ms. With the quiet line before the request and the drop of a late
+// answer's tail, eight ports probed at once still finish well within a second.
+constexpr int AdapterLatencyMs = 16;
+constexpr int ScanWaitMs = (LineTimeMs(ServoReadAnswerSize + 3) + AdapterLatencyMs) * 3 / 2;
+static_assert(ScanWaitMs == 237);
 
 // The least time-out a healthy servo meets: its answer's time on the line and three character
 // times more for the servo to start answering and for the system to hand the bytes on (measured
@@ -109,7 +126,8 @@ command's inputs and each a file of its own; a link is followed.
 Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
 5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM).
+(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
+be probed (each is busy, missing, refused or no serial line); 4 none answered.
 )";
 
 QString OptionWords(const TOptionHelp &o) {
@@ -219,6 +237,8 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     if (command == Commands.end())
         return Fail(exit, "unknown command '" + o.Command + "'");
     const std::set<QString> &allowed = command->second.Takes;
+    // scan takes any number of ports, and none at all: it probes every port there is.
+    const bool manyPorts = o.Command == "scan";
     std::set<QString> seen;
     for (const QString &name : parser.optionNames()) {
         QString longName = name;
@@ -227,7 +247,7 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
                 longName = h.Name;
         if (!Everywhere.count(longName) && !allowed.count(longName))
             return Fail(exit, "--" + longName + " is not an option of " + o.Command);
-        if (!seen.insert(longName).second)
+        if (!seen.insert(longName).second && !(manyPorts && longName == "port"))
             return Fail(exit, "--" + longName + " is given twice");
         const bool takesValue = *std::find_if(std::begin(Options), std::end(Options), [&](auto &h) {
                                      return longName == h.Name;
@@ -253,7 +273,16 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
                                   : o.Command + " needs a set-up file (or - for standard input)");
         o.File = ArgumentBytes(words[1]);
     }
-    if (allowed.count("port")) {
+    if (manyPorts) {
+        for (const QString &port : parser.values(option.at("port"))) {
+            if (port.isEmpty())
+                return Fail(exit, "--port needs a value, not an empty one");
+            o.Ports.push_back(ArgumentBytes(port));
+        }
+        // Eight lines at once would interleave in one file; a port is traced by read --trace.
+        if (isSet("trace"))
+            return Fail(exit, "scan writes no trace: trace the port it found with read --trace");
+    } else if (allowed.count("port")) {
         o.Port = isSet("port") ? bytes("port") : portFromEnvironment;
         if (o.Port.empty())
             return Fail(exit,
@@ -282,6 +311,8 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
         o.SettleMs = *ms;
     }
     o.Trace = bytes("trace");
+    if (manyPorts)
+        o.TimeOutMs = ScanWaitMs;
     if (isSet("timeout")) {
         const int least = LeastTimeOutMs(command->second.LongestAnswer);
         const auto ms = Number(value("timeout"), least, 600000);

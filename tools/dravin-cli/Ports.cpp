@@ -8,6 +8,7 @@
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
 #include "ProgramFolder.h"
+#include "SerialDevices.h"
 #include "ShownText.h"
 #include "UsbAdapters.h"
 
@@ -40,16 +41,6 @@ std::string UsbDescription(const std::string &ttyName) {
     text += '[';
     text += Escaped(usb.Vendor) + ":" + Escaped(usb.ProductId) + "]";
     return usb.Serial.empty() ? text : text + " serial " + Escaped(usb.Serial);
-}
-
-// The stable names of the adapters present, as the system spells them (any byte but '/').
-std::vector<fs::path> ByIdLinks() {
-    std::vector<fs::path> links;
-    std::error_code ec;
-    for (const fs::directory_entry &entry : fs::directory_iterator("/dev/serial/by-id", ec))
-        links.push_back(entry.path());
-    std::sort(links.begin(), links.end());
-    return links;
 }
 
 // "free, latency timer 16 ms": the state, then the latency where there is a serial line.
@@ -148,7 +139,7 @@ int RunPorts(const TCliOptions &options) {
     }
     std::printf("\nSerial devices present:\n");
     int found = 0;
-    for (const fs::path &link : ByIdLinks()) {
+    for (const fs::path link : ByIdLinks()) {
         std::error_code gone; // a link left behind by an adapter being unplugged names nothing
         const fs::path target = fs::canonical(link, gone);
         std::printf("%s -> %s  %s  %s\n", Escaped(link.string()).c_str(),
@@ -157,13 +148,10 @@ int RunPorts(const TCliOptions &options) {
                     UsbDescription(target.filename().string()).c_str());
         ++found;
     }
-    const QDir dev(QStringLiteral("/dev"));
-    for (const QFileInfo &node :
-         dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
-        const std::string path = QFile::encodeName(node.absoluteFilePath()).toStdString();
-        std::printf("%s  %s  %s\n", Escaped(path).c_str(),
+    for (const fs::path path : UsbSerialNodes()) {
+        std::printf("%s  %s  %s\n", Escaped(path.string()).c_str(),
                     StateAndLatency(DeviceFacts(path, holders)).c_str(),
-                    UsbDescription(node.fileName().toStdString()).c_str());
+                    UsbDescription(path.filename().string()).c_str());
         ++found;
     }
     if (found == 0)
