@@ -44,20 +44,23 @@ protected:
 
     QString Com(int n) const { return folder.filePath(QStringLiteral("prog/COM%1").arg(n)); }
 
-    // The copy in the test's program folder. Permission bits do not stop root: run by root, the
-    // scan runs as the user nobody, to whom a line of mode 0600 is closed.
+    // Permission bits do not stop root: run by root, the scan runs as the user nobody, to whom
+    // a line of mode 0600 is closed (and another user's open files are hidden).
+    static QStringList AsScanUser() {
+        return ::getuid() == 0
+                   ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+                   : QStringList{};
+    }
+
+    // The copy in the test's program folder, run as AsScanUser.
     TRun Scan(const QStringList &args) {
         QProcess cli;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
         cli.setProcessEnvironment(environment);
         cli.setWorkingDirectory(folder.path());
-        if (::getuid() == 0)
-            cli.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                             program, "scan"} +
-                                     args);
-        else
-            cli.start(program, QStringList{"scan"} + args);
+        const QStringList command = AsScanUser() + QStringList{program, "scan"} + args;
+        cli.start(command.front(), command.mid(1));
         return Finish(cli);
     }
 
@@ -149,6 +152,14 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
     EXPECT_TRUE(held.Received().empty());
     EXPECT_TRUE(refused.Received().empty());
 
+    // A line another program of the same user merely has open, with no lock that would stop our
+    // open: only the look before the open keeps the request off it.
+    ServoSim heldOpen(servosim::Options{true, 1200, Role::Servo, 0});
+    ASSERT_EQ(::chmod(heldOpen.SlavePath().c_str(), 0666), 0);
+    QProcess openHolder;
+    ASSERT_TRUE(
+        HoldPortOpen(openHolder, QString::fromStdString(heldOpen.SlavePath()), AsScanUser()));
+
     // The ports given only, and the exit status by what they were.
     const struct {
         const char *name;
@@ -162,6 +173,10 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
          3,
          {"COM5", "COM6", "COM7"}},
         {"a device path", {"-p", Com(1), "--json"}, 0, {Com(1)}},
+        {"held open, no lock",
+         {"-p", QString::fromStdString(heldOpen.SlavePath()), "--json"},
+         3,
+         {QString::fromStdString(heldOpen.SlavePath())}},
         {"no such COM number", {"-p", "COM9", "--json"}, 2, {}},
         {"a trace", {"--trace", "DIR/trace.txt"}, 2, {}},
     };
@@ -175,8 +190,11 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
         EXPECT_EQ(ports, r.ports) << run.out.toStdString();
     }
     EXPECT_TRUE(held.Received().empty());
-    holder.kill();
-    holder.waitForFinished();
+    EXPECT_TRUE(heldOpen.Received().empty());
+    for (QProcess *p : {&holder, &openHolder}) {
+        p->kill();
+        p->waitForFinished();
+    }
 }
 
 TEST_F(CliScan, ProbesEightPortsAtOnceWellWithinASecond) {
