@@ -221,3 +221,25 @@ TEST_F(CliScan, ProbesEightPortsAtOnceWellWithinASecond) {
     // The tight figure (1 s) is the bench's; this bound leaves room for a sanitizer build.
     EXPECT_LT(tookMs, 2500.0);
 }
+
+TEST_F(CliScan, ListensForTheUniversalControllersFrameAndAcknowledgesIt) {
+    // The controller sends first, when its key is pressed: here every 300 ms until the scan has
+    // heard it, so the frame cannot be missed while the port is being opened.
+    ServoSim controller(servosim::Options{true, 1200, Role::Controller, 0});
+    ASSERT_TRUE(controller.MakeLink(Com(2).toStdString()));
+    ASSERT_EQ(::chmod(controller.SlavePath().c_str(), 0666), 0);
+    for (int i = 1; i <= 10; ++i)
+        controller.After(std::chrono::milliseconds(300 * i), [&controller] {
+            if (controller.Received().empty())
+                controller.ControllerSend(ServoSim::ControllerFrame(SimSetting));
+        });
+    const TRun run = Scan({"-t", "controller", "-p", "COM2", "--timeout", "5000", "--json"});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("Listening on COM2")) << run.err.toStdString();
+    const QJsonObject object = ObjectsOf(run.out)["COM2"];
+    EXPECT_EQ(object.value("state").toString(), "answered");
+    EXPECT_EQ(object.value("words").toString(), "the universal controller answered");
+    EXPECT_EQ(object.value("setting").toObject().value("UpperEnd").toInt(), 1850);
+    EXPECT_TRUE(controller.WaitReceived(1, 1000));
+    EXPECT_EQ(controller.Received(), servosim::Bytes{0x06}) << "the acknowledge, and nothing else";
+}

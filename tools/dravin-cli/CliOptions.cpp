@@ -41,8 +41,8 @@ const TOptionHelp Options[] = {
      "write every chunk on the line to FILE with its time, echo and answer told apart "
      "(-: standard error)"},
     {"timeout", "", "MS",
-     "wait at most MS for an answer (default 3000; at least 142 for read and verify, 150 for "
-     "program, erase and batch)"},
+     "wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and "
+     "scan, 150 for program, erase and batch)"},
     {"quiet", "q", "", "say nothing on success"},
     {"help", "h", "", "this text"},
     {"version", "v", "", "the version"},
@@ -64,8 +64,7 @@ const std::map<QString, TCommandHelp> Commands = {
       0}},
     {"scan",
      {"scan [-t servo|controller] [-p P]... [--json]",
-      "find the port a servo is on: send a Read request on COM1 to COM8 and every serial adapter "
-      "present (or each port given) at once, and tell per port what came back",
+      "find the port a servo is on: probe every port at once, tell what came back",
       {"port", "target", "json"},
       ServoReadAnswerSize}},
     {"read",

@@ -213,7 +213,7 @@ int RunScan(const TCliOptions &options) {
                            std::to_string(options.TimeOutMs) + " ms for the answer."
                      : "Listening on " + names + " at once for the universal controller's " +
                            "frame, " + std::to_string(options.TimeOutMs) + " ms.");
-    if (!options.Quiet || !options.Json) {
+    if (!options.Quiet) {
         std::fprintf(options.Json ? stderr : stdout, "%s\n", plan.c_str());
         std::fflush(nullptr);
     }
