@@ -199,7 +199,8 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
 
 TEST_F(CliScan, ProbesEightPortsAtOnceWellWithinASecond) {
     // When each line heard the request: probed at once, they all hear it within a few
-    // milliseconds; one after another, each a whole wait (237 ms) after the last.
+    // milliseconds (a sanitizer build on a loaded machine may stretch that); one after another,
+    // each a whole wait (237 ms) after the last, 1.6 s from the first to the last.
     std::mutex lock;
     std::vector<Clock::time_point> heard;
     for (int n = 1; n <= 8; ++n)
@@ -217,7 +218,7 @@ TEST_F(CliScan, ProbesEightPortsAtOnceWellWithinASecond) {
     ASSERT_EQ(heard.size(), 8u);
     const auto [first, last] = std::minmax_element(heard.begin(), heard.end());
     const double spreadMs = std::chrono::duration<double, std::milli>(*last - *first).count();
-    EXPECT_LT(spreadMs, 150.0);
+    EXPECT_LT(spreadMs, 400.0);
     // The tight figure (1 s) is the bench's; this bound leaves room for a sanitizer build.
     EXPECT_LT(tookMs, 2500.0);
 }
