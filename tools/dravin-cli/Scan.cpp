@@ -208,12 +208,13 @@ int RunScan(const TCliOptions &options) {
         }
     }
     const bool servo = options.Target == TTarget::Servo;
+    const std::string atOnce = probed.size() > 1 ? " at once" : "";
     const std::string plan =
         probed.empty()
             ? "No port to probe: each is busy, missing, refused or no serial line."
-            : (servo ? "Probing " + names + " at once: a Read request each, " +
+            : (servo ? "Probing " + names + atOnce + ": a Read request each, " +
                            std::to_string(options.TimeOutMs) + " ms for the answer."
-                     : "Listening on " + names + " at once for the universal controller's " +
+                     : "Listening on " + names + atOnce + " for the universal controller's " +
                            "frame, " + std::to_string(options.TimeOutMs) + " ms.");
     if (!options.Quiet) {
         std::fprintf(options.Json ? stderr : stdout, "%s\n", plan.c_str());
