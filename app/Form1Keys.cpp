@@ -27,7 +27,8 @@ void TForm1::ShowHelp() {
                               "Keys: Tab moves between the controls, Space presses a button, "
                               "Ctrl+O loads a set-up file, Ctrl+S saves one, F1 shows this box.\n\n"
                               "How a servo is wired to a USB serial adapter, and what a silent "
-                              "line tells: %2.\n\n"
+                              "line tells: %2. Which port the servo is on: dravin-cli scan "
+                              "probes them all at once.\n\n"
                               "The setting and the chosen port are kept in %1.")
                    .arg(SettingsPath().isEmpty()
                             ? QStringLiteral("no file (neither XDG_CONFIG_HOME nor HOME is set)")

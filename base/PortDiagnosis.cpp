@@ -125,7 +125,7 @@ TPortDiagnosis Busy(const std::string &path, const std::string &holders) {
 
 TPortDiagnosis NoUart(const std::string &path, const std::string &name) {
     return Diagnosis(
-        TPortState::Missing, "missing",
+        TPortState::NoUart, "missing",
         path + " names the built-in serial port " + name +
             ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
             "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "

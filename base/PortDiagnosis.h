@@ -6,7 +6,9 @@
 
 #include <string>
 
-enum class TPortState { Ok, Missing, Permission, Busy, NotSerial, Failed };
+// NoUart: a built-in port /dev/ttyS<n> behind which the kernel found no UART; its word is
+// "missing", as for a device that is not there.
+enum class TPortState { Ok, Missing, NoUart, Permission, Busy, NotSerial, Failed };
 
 struct TPortDiagnosis {
     TPortState State = TPortState::Ok;

@@ -30,13 +30,13 @@ std::string LatencyText(const std::string &path) {
     }
 }
 
+} // namespace
+
 // Holders are named by their process names, which their programs chose.
-std::string StateText(const TPortDiagnosis &diagnosis) {
+std::string PortStateText(const TPortDiagnosis &diagnosis) {
     return diagnosis.Holders.empty() ? diagnosis.Word
                                      : diagnosis.Word + ": " + Escaped(diagnosis.Holders);
 }
-
-} // namespace
 
 TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders) {
     TPortFacts facts;
@@ -45,7 +45,7 @@ TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders) {
     facts.Device = Escaped(target.empty() ? path : target);
     if (const std::string name = TtyNameOf(path); !name.empty())
         facts.Product = Escaped(UsbFactsOf(name).Product);
-    facts.State = StateText(DiagnosePort(path, 0, &holders));
+    facts.State = PortStateText(DiagnosePort(path, 0, &holders));
     facts.Latency = LatencyText(path);
     return facts;
 }

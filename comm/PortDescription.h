@@ -4,6 +4,7 @@
 // it comes escaped (ShownText.h), ready to be shown: the system's names may hold any byte.
 #pragma once
 
+#include "PortDiagnosis.h"
 #include "PortHolders.h"
 
 #include <stop_token>
@@ -22,6 +23,10 @@ struct TPortFacts {
 
 // COM1 to COM8, in order; `holders` is one look at /proc for the whole list.
 std::vector<TPortFacts> AllPortFacts(const TPortHolders &holders);
+
+// "free", "missing", "busy: minicom (PID 12)": a diagnosis's word and, for a busy port, its
+// holders escaped.
+std::string PortStateText(const TPortDiagnosis &diagnosis);
 
 // The facts of a device path alone (for the devices present): no name, no assignment.
 TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders);

@@ -48,14 +48,15 @@ std::string NoEcho(const TExchangeContext &context) {
            "servo's signal line, " +
            context.PortName +
            " is not the adapter's port, or the adapter does not work: see the wiring page "
-           "(wiring.md), and dravin-cli ports for the adapter behind each port.";
+           "(wiring.md); dravin-cli scan finds the port the servo is on.";
 }
 
 std::string EchoOnly(const TExchangeContext &context) {
     return "Only the echo of the request came back on " + PortWords(context) +
            ": the adapter and the line work, but the servo did not answer within " +
            std::to_string(context.TimeOutMs) +
-           " ms.\nCheck the servo's power supply and that its connector is seated.";
+           " ms.\nCheck the servo's power supply and that its connector is seated; dravin-cli scan "
+           "finds the port a servo answers on.";
 }
 
 std::string Garbled(const std::string &what, const TExchangeContext &context) {

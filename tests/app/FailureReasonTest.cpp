@@ -58,13 +58,13 @@ TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
          [](ServoSim &s) { s.SetFault(Fault::Silence); },
          {"Nothing came back on COM1 (", "within 300 ms, not even the echo of the request",
           "TX and RX do not meet on the servo's signal line", "COM1 is not the adapter's port",
-          "wiring"}},
+          "wiring", "dravin-cli scan finds the port"}},
         {"only the echo back",
          Role::Servo,
          Command::Erase,
          [](ServoSim &s) { s.SetFault(Fault::EchoOnly); },
          {"Only the echo of the request came back on COM1 (", "the line work",
-          "did not answer within 300 ms", "the servo's power supply"}},
+          "did not answer within 300 ms", "the servo's power supply", "dravin-cli scan"}},
         {"a wrong byte where the echo belongs",
          Role::Servo,
          Command::Read,
@@ -176,7 +176,8 @@ TEST_F(FailureReason, CtrlOAndCtrlSPressLoadAndSaveAndF1Helps) {
     QTest::keyClick(form.get(), Qt::Key_F1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].type, TMsgDlgType::mtInformation);
-    for (const char *part : {"Ctrl+O", "Ctrl+S", "F1", "Tab", "Pelgra.ini", "doc/dravin/wiring.md"})
+    for (const char *part :
+         {"Ctrl+O", "Ctrl+S", "F1", "Tab", "Pelgra.ini", "doc/dravin/wiring.md", "dravin-cli scan"})
         EXPECT_TRUE(boxes[0].text.contains(part)) << part << " in " << boxes[0].text.toStdString();
 }
 

@@ -321,7 +321,7 @@ TEST(PortDiagnosis, ASerialDriversNodeIsToldWithoutOpeningIt) {
         TPortState state;
         const char *says;
     } rows[] = {
-        {"ttyS0", 4, 64, TPortState::Missing, "no such port is fitted"},
+        {"ttyS0", 4, 64, TPortState::NoUart, "no such port is fitted"},
         {"ttyS1", 4, 65, TPortState::Ok, ""},
         // A USB serial port has no UART type in sysfs: that is no missing UART.
         {"ttyUSB0", 188, 0, TPortState::Ok, ""},

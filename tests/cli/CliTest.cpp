@@ -527,6 +527,7 @@ TEST_F(Cli, EachCommandHasItsOwnHelp) {
     ASSERT_EQ(general.exit, 0);
     const std::map<QString, QStringList> options = {
         {"ports", {"--bind", "--unbind"}},
+        {"scan", {"--port", "--target", "--json"}},
         {"read", {"--port", "--target", "--output", "--json"}},
         {"program", {"--port", "--target", "--no-verify"}},
         {"erase", {"--port", "--no-verify"}},

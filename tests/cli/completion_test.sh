@@ -24,15 +24,20 @@ everywhere="$everywhere_long -h -q -v"
 
 # Each row: the command line, then what it must offer, in any order.
 rows=(
-    "dravin-cli " "batch erase help ports program read verify"
+    "dravin-cli " "batch erase help ports program read scan verify"
     "dravin-cli p" "ports program"
     "dravin-cli --" "$everywhere_long"
     "dravin-cli --timeout 500 re" "read"
     "dravin-cli -q --trace log.txt e" "erase"
-    "dravin-cli help " "batch erase ports program read setting verify"
-    "dravin-cli help s" "setting"
+    "dravin-cli help " "batch erase ports program read scan setting verify"
+    "dravin-cli help se" "setting"
+    "dravin-cli s" "scan"
     "dravin-cli help read " "$everywhere"
     "dravin-cli ports -" "--bind --unbind $everywhere"
+    "dravin-cli scan -" "--json --port --target -p -t $everywhere"
+    # scan takes any number of ports.
+    "dravin-cli scan -p COM1 --json -" "--port --target -p -t $everywhere"
+    "dravin-cli scan -p COM1 -p " "$coms $devices"
     "dravin-cli read -" "--json --output --port --target -o -p -t $everywhere"
     "dravin-cli program --" "--no-verify --port --target $everywhere_long"
     "dravin-cli erase --" "--no-verify --port $everywhere_long"

@@ -34,9 +34,14 @@ inline bool HoldPort(QProcess &holder, const QString &path) {
 }
 
 // Starts `holder` with `path` open as its standard input and no lock, as `sleep`; returns once
-// it holds it, false when it does not within ten seconds.
-inline bool HoldPortOpen(QProcess &holder, const QString &path) {
-    holder.start("sh", {"-c", "exec sleep 30 <\"$0\"", path});
+// it holds it, false when it does not within ten seconds. `runAs`, when given, is the command
+// that runs it as another user (setpriv ...), which keeps the process id.
+inline bool HoldPortOpen(QProcess &holder, const QString &path, const QStringList &runAs = {}) {
+    const QStringList shell{"sh", "-c", "exec sleep 30 <\"$0\"", path};
+    if (runAs.isEmpty())
+        holder.start(shell.front(), shell.mid(1));
+    else
+        holder.start(runAs.front(), runAs.mid(1) + shell);
     if (!holder.waitForStarted())
         return false;
     const QString proc = QStringLiteral("/proc/%1/").arg(holder.processId());

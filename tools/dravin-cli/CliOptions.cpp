@@ -27,7 +27,9 @@ const TOptionHelp Options[] = {
      "/dev/serial/by-id/usb-... (default: $DRAVIN_PORT)"},
     {"target", "t", "T", "servo (default), or controller to go through the universal controller"},
     {"output", "o", "FILE", "write the setting to FILE, replaced whole (default: standard output)"},
-    {"json", "", "", "the setting as one JSON object instead of the eight lines"},
+    {"json", "", "",
+     "the setting as one JSON object instead of the eight lines (scan: one object a port, a "
+     "line each)"},
     {"no-verify", "", "", "do not read the setting back after writing it"},
     {"count", "", "N", "stop after N servos (default: until Ctrl-C)"},
     {"log", "", "FILE.csv",
@@ -43,8 +45,8 @@ const TOptionHelp Options[] = {
      "write every chunk on the line to FILE with its time, echo and answer told apart "
      "(-: standard error)"},
     {"timeout", "", "MS",
-     "wait at most MS for an answer (default 3000; at least 142 for read and verify, 150 for "
-     "program, erase and batch)"},
+     "wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and "
+     "scan, 150 for program, erase and batch)"},
     {"quiet", "q", "", "say nothing on success"},
     {"help", "h", "", "this text"},
     {"version", "v", "", "the version"},
@@ -64,6 +66,11 @@ const std::map<QString, TCommandHelp> Commands = {
       "list COM1 to COM8 and the serial devices present; link or unlink a port",
       {"bind", "unbind"},
       0}},
+    {"scan",
+     {"scan [-t servo|controller] [-p P]... [--json]",
+      "find the port a servo is on: probe every port at once, tell what came back",
+      {"port", "target", "json"},
+      ServoReadAnswerSize}},
     {"read",
      {"read -p P [-t servo|controller] [-o FILE] [--json]",
       "read the setting and write it as a set-up file (or JSON)",
@@ -96,9 +103,18 @@ const std::map<QString, TCommandHelp> Commands = {
 const QString SettingTopic = QStringLiteral("setting");
 
 // 10 bits a character at 1200 bit/s.
-int LineTimeMs(int characters) {
+constexpr int LineTimeMs(int characters) {
     return (characters * 10 * 1000 + 1199) / 1200;
 }
+
+// How long scan waits on each port unless told: the request's echo and the 13 bytes of the answer
+// (14 characters, 117 ms), three character times for the servo to start answering (25 ms, what
+// the least time-out allows too), a USB adapter's default latency timer (16 ms), and half of all
+// that again as a margin: 237 ms. With the quiet line before the request and the drop of a late
+// answer's tail, eight ports probed at once still finish well within a second.
+constexpr int AdapterLatencyMs = 16;
+constexpr int ScanWaitMs = (LineTimeMs(ServoReadAnswerSize + 3) + AdapterLatencyMs) * 3 / 2;
+static_assert(ScanWaitMs == 237);
 
 // The least time-out a healthy servo meets: its answer's time on the line and three character
 // times more for the servo to start answering and for the system to hand the bytes on (measured
@@ -117,7 +133,8 @@ command's inputs and each a file of its own; a link is followed.
 Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
 5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM).
+(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
+be probed (each is busy, missing, refused or no serial line); 4 none answered.
 )";
 
 QString OptionWords(const TOptionHelp &o) {
@@ -234,6 +251,8 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     if (command == Commands.end())
         return Fail(exit, "unknown command '" + o.Command + "'");
     const std::set<QString> &allowed = command->second.Takes;
+    // scan takes any number of ports, and none at all: it probes every port there is.
+    const bool manyPorts = o.Command == "scan";
     std::set<QString> seen;
     for (const QString &name : parser.optionNames()) {
         QString longName = name;
@@ -242,7 +261,7 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
                 longName = h.Name;
         if (!Everywhere.count(longName) && !allowed.count(longName))
             return Fail(exit, "--" + longName + " is not an option of " + o.Command);
-        if (!seen.insert(longName).second)
+        if (!seen.insert(longName).second && !(manyPorts && longName == "port"))
             return Fail(exit, "--" + longName + " is given twice");
         const bool takesValue = *std::find_if(std::begin(Options), std::end(Options), [&](auto &h) {
                                      return longName == h.Name;
@@ -268,7 +287,16 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
                                   : o.Command + " needs a set-up file (or - for standard input)");
         o.File = ArgumentBytes(words[1]);
     }
-    if (allowed.count("port")) {
+    if (manyPorts) {
+        for (const QString &port : parser.values(option.at("port"))) {
+            if (port.isEmpty())
+                return Fail(exit, "--port needs a value, not an empty one");
+            o.Ports.push_back(ArgumentBytes(port));
+        }
+        // Eight lines at once would interleave in one file; a port is traced by read --trace.
+        if (isSet("trace"))
+            return Fail(exit, "scan writes no trace: trace the port it found with read --trace");
+    } else if (allowed.count("port")) {
         o.Port = isSet("port") ? bytes("port") : portFromEnvironment;
         if (o.Port.empty())
             return Fail(exit,
@@ -309,6 +337,8 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     if (o.Log.empty() && !(o.Station + o.Operator + o.Lot).empty())
         return Fail(exit, "--station, --operator and --lot are written into the log: give --log");
     o.Trace = bytes("trace");
+    if (manyPorts)
+        o.TimeOutMs = ScanWaitMs;
     if (isSet("timeout")) {
         const int least = LeastTimeOutMs(command->second.LongestAnswer);
         const auto ms = Number(value("timeout"), least, 600000);

@@ -4,13 +4,15 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum TExitStatus {
     ExitDone = 0,
     ExitWrongAnswer = 1, // the device answered, but wrongly; or a verify found a difference
     ExitUsage = 2,       // a usage error or a bad file
-    ExitPort = 3,        // the port cannot be opened (or went away); a link that cannot be changed
-    ExitNoAnswer = 4,    // no answer within the time-out
+    ExitPort = 3,        // the port cannot be opened (or went away); a link that cannot be changed;
+                         // scan: no port could be probed
+    ExitNoAnswer = 4,    // no answer within the time-out; scan: no device answered
     ExitOutput = 5,      // a log, a trace or an output could not be written
     ExitSignalBase = 128 // stopped by a signal: 128 + its number (130 Ctrl-C, 143 SIGTERM)
 };
@@ -19,8 +21,9 @@ enum class TTarget { Servo, Controller };
 
 // Paths and the port are kept as the bytes given (see Arguments.h); show them with ShownText.
 struct TCliOptions {
-    QString Command;  // ports, read, program, erase, verify, batch
-    std::string Port; // --port, else $DRAVIN_PORT
+    QString Command;                // ports, scan, read, program, erase, verify, batch
+    std::string Port;               // --port, else $DRAVIN_PORT
+    std::vector<std::string> Ports; // scan: every --port given (none: all there are)
     TTarget Target = TTarget::Servo;
     std::string Output; // read: the file to write; empty: standard output
     bool Json = false;

@@ -4,6 +4,7 @@
 #include "CliOptions.h"
 
 int RunPorts(const TCliOptions &options);
+int RunScan(const TCliOptions &options);
 int RunRead(const TCliOptions &options);
 int RunProgram(const TCliOptions &options);
 int RunErase(const TCliOptions &options);

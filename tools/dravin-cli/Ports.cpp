@@ -7,6 +7,7 @@
 #include "PortAssignment.h"
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
+#include "SerialDevices.h"
 #include "ShownText.h"
 #include "UsbAdapters.h"
 
@@ -39,16 +40,6 @@ std::string UsbDescription(const std::string &ttyName) {
     text += '[';
     text += Escaped(usb.Vendor) + ":" + Escaped(usb.ProductId) + "]";
     return usb.Serial.empty() ? text : text + " serial " + Escaped(usb.Serial);
-}
-
-// The stable names of the adapters present, as the system spells them (any byte but '/').
-std::vector<fs::path> ByIdLinks() {
-    std::vector<fs::path> links;
-    std::error_code ec;
-    for (const fs::directory_entry &entry : fs::directory_iterator("/dev/serial/by-id", ec))
-        links.push_back(entry.path());
-    std::sort(links.begin(), links.end());
-    return links;
 }
 
 // "free, latency timer 16 ms": the state, then the latency where there is a serial line.
@@ -180,19 +171,16 @@ int RunPorts(const TCliOptions &options) {
     PrintAligned(rows);
     std::printf("\nSerial devices present:\n");
     rows.clear();
-    for (const fs::path &link : ByIdLinks()) {
+    for (const fs::path link : ByIdLinks()) {
         std::error_code gone; // a link left behind by an adapter being unplugged names nothing
         const fs::path target = fs::canonical(link, gone);
         rows.push_back({Escaped(link.string()) + " -> " + Escaped(target.string()),
                         StateAndLatency(DeviceFacts(target.string(), holders)),
                         UsbDescription(target.filename().string())});
     }
-    const QDir dev(QStringLiteral("/dev"));
-    for (const QFileInfo &node :
-         dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot)) {
-        const std::string path = QFile::encodeName(node.absoluteFilePath()).toStdString();
-        rows.push_back({Escaped(path), StateAndLatency(DeviceFacts(path, holders)),
-                        UsbDescription(node.fileName().toStdString())});
+    for (const fs::path path : UsbSerialNodes()) {
+        rows.push_back({Escaped(path.string()), StateAndLatency(DeviceFacts(path, holders)),
+                        UsbDescription(path.filename().string())});
     }
     PrintAligned(rows);
     if (rows.empty())

@@ -17,7 +17,7 @@ int main(int argc, char **argv) {
     if (!options)
         return CheckStandardOutput(exit);
     const std::map<QString, int (*)(const TCliOptions &)> commands = {
-        {"ports", RunPorts}, {"read", RunRead},     {"program", RunProgram},
+        {"ports", RunPorts}, {"scan", RunScan},     {"read", RunRead},   {"program", RunProgram},
         {"erase", RunErase}, {"verify", RunVerify}, {"batch", RunBatch},
     };
     return CheckStandardOutput(commands.at(options->Command)(*options));

@@ -1,0 +1,246 @@
+// dravin-cli scan over eight COM numbers of a program folder of the test's own, one kind of port
+// behind each: what it says of each, what reaches each line, its exit status, and that the
+// ports are probed at once.
+#include "CliFixture.h"
+#include "PortHolder.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+class CliScan : public Cli {
+protected:
+    void SetUp() override {
+        Cli::SetUp();
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
+        program = folder.filePath("prog/dravin-cli");
+        ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+        // Open to the user nobody, whom root runs the scan as (see Scan).
+        for (const QString &dir : {folder.path(), folder.filePath("prog")})
+            ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.filePath("config")).constData(), 0777), 0);
+    }
+
+    // A simulated servo (paced at 1200 bit/s, as a real line is) on COMn, its line open to all.
+    ServoSim &SimOn(int n, Fault fault = Fault::None) {
+        auto &made = sims[n] =
+            std::make_unique<ServoSim>(servosim::Options{true, 1200, Role::Servo, 0});
+        made->SetSetting(SimSetting);
+        made->SetFault(fault);
+        EXPECT_TRUE(made->MakeLink(Com(n).toStdString()));
+        EXPECT_EQ(::chmod(made->SlavePath().c_str(), 0666), 0);
+        return *made;
+    }
+
+    QString Com(int n) const { return folder.filePath(QStringLiteral("prog/COM%1").arg(n)); }
+
+    // Permission bits do not stop root: run by root, the scan runs as the user nobody, to whom
+    // a line of mode 0600 is closed (and another user's open files are hidden).
+    static QStringList AsScanUser() {
+        return ::getuid() == 0
+                   ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+                   : QStringList{};
+    }
+
+    // The copy in the test's program folder, run as AsScanUser.
+    TRun Scan(const QStringList &args) {
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        cli.setProcessEnvironment(environment);
+        cli.setWorkingDirectory(folder.path());
+        const QStringList command = AsScanUser() + QStringList{program, "scan"} + args;
+        cli.start(command.front(), command.mid(1));
+        return Finish(cli);
+    }
+
+    QString program;
+    std::map<int, std::unique_ptr<ServoSim>> sims;
+};
+
+// The objects of --json by port name; empty when a line is no JSON object.
+std::map<QString, QJsonObject> ObjectsOf(const QByteArray &out) {
+    std::map<QString, QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (!document.isObject())
+            return {};
+        objects[document.object().value("port").toString()] = document.object();
+    }
+    return objects;
+}
+} // namespace
+
+TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
+    SimOn(1);
+    SimOn(2, Fault::EchoOnly);
+    SimOn(3, Fault::Silence);
+    SimOn(4, Fault::Noise);
+    ServoSim &held = SimOn(5);
+    ASSERT_TRUE(QFile::link(folder.filePath("none"), Com(6)));
+    ServoSim &refused = SimOn(7);
+    ASSERT_EQ(::chmod(refused.SlavePath().c_str(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/null", Com(8)));
+    QProcess holder;
+    ASSERT_TRUE(HoldPort(holder, Com(5)));
+
+    const TRun text = Scan({});
+    EXPECT_EQ(text.exit, 0) << text.err.toStdString();
+    const QList<QByteArray> lines = text.out.split('\n');
+    EXPECT_EQ(lines.value(0), "Probing COM1, COM2, COM3, COM4 at once: a Read request each, 237 "
+                              "ms for the answer.")
+        << text.out.toStdString();
+    EXPECT_TRUE(lines.value(1).startsWith("COM1 ") &&
+                lines.value(1).endsWith("a servo answered: 2 3 7 4 2 9 1850 1150"))
+        << text.out.toStdString();
+
+    const TRun json = Scan({"--json"});
+    EXPECT_EQ(json.exit, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.err.startsWith("Probing COM1, COM2, COM3, COM4 at once"))
+        << json.err.toStdString();
+    const std::map<QString, QJsonObject> objects = ObjectsOf(json.out);
+    const struct {
+        int com;
+        const char *state;
+        const char *words; // a part of what the line says
+        int requests;      // Read requests the line got from the two scans
+    } rows[] = {
+        {1, "answered", "a servo answered", 2},
+        {2, "echo-only", "only the echo came back", 2},
+        {3, "no-echo", "not even the echo", 2},
+        {4, "wrong-echo", "bytes other than the request came back", 2},
+        {5, "busy", "busy: sleep (PID", 0},
+        {6, "missing", "missing", 0},
+        {7, "permission", "permission", 0},
+        {8, "not-serial", "not a serial device", 0},
+    };
+    ASSERT_EQ(objects.size(), 8u) << json.out.toStdString();
+    for (const auto &r : rows) {
+        const QString name = QStringLiteral("COM%1").arg(r.com);
+        SCOPED_TRACE(name.toStdString());
+        const QJsonObject object = objects.at(name);
+        EXPECT_EQ(object.value("state").toString(), r.state);
+        EXPECT_EQ(object.value("path").toString(), Com(r.com));
+        EXPECT_TRUE(object.value("words").toString().contains(r.words))
+            << object.value("words").toString().toStdString();
+        EXPECT_TRUE(text.out.contains(r.words)) << text.out.toStdString();
+        if (sims.count(r.com)) {
+            EXPECT_EQ(object.value("device").toString().toStdString(), sims[r.com]->SlavePath());
+            sims[r.com]->WaitIdle(1000);
+            EXPECT_EQ(sims[r.com]->Received(), servosim::Bytes(std::size_t(r.requests), 0xC5));
+        }
+    }
+    EXPECT_EQ(objects.at("COM5").value("holder").toString(),
+              QStringLiteral("sleep (PID %1)").arg(holder.processId()));
+    const QJsonObject setting = objects.at("COM1").value("setting").toObject();
+    EXPECT_EQ(setting.value("Damping").toInt(), 2);
+    EXPECT_EQ(setting.value("UpperEnd").toInt(), 1850);
+    EXPECT_EQ(setting.value("LowerEnd").toInt(), 1150);
+    EXPECT_FALSE(objects.at("COM2").contains("setting"));
+    EXPECT_TRUE(held.Received().empty());
+    EXPECT_TRUE(refused.Received().empty());
+
+    // A line another program of the same user merely has open, with no lock that would stop our
+    // open: only the look before the open keeps the request off it.
+    ServoSim heldOpen(servosim::Options{true, 1200, Role::Servo, 0});
+    ASSERT_EQ(::chmod(heldOpen.SlavePath().c_str(), 0666), 0);
+    QProcess openHolder;
+    ASSERT_TRUE(
+        HoldPortOpen(openHolder, QString::fromStdString(heldOpen.SlavePath()), AsScanUser()));
+
+    // The ports given only, and the exit status by what they were.
+    const struct {
+        const char *name;
+        QStringList args;
+        int exit;
+        std::vector<QString> ports;
+    } runs[] = {
+        {"silent and echo only", {"-p", "COM3", "--port", "com2", "--json"}, 4, {"COM2", "COM3"}},
+        {"busy, missing and refused",
+         {"-p", "COM5", "-p", "COM6", "-p", "COM7", "--json"},
+         3,
+         {"COM5", "COM6", "COM7"}},
+        {"a device path", {"-p", Com(1), "--json"}, 0, {Com(1)}},
+        {"held open, no lock",
+         {"-p", QString::fromStdString(heldOpen.SlavePath()), "--json"},
+         3,
+         {QString::fromStdString(heldOpen.SlavePath())}},
+        {"no such COM number", {"-p", "COM9", "--json"}, 2, {}},
+        {"a trace", {"--trace", "DIR/trace.txt"}, 2, {}},
+    };
+    for (const auto &r : runs) {
+        SCOPED_TRACE(r.name);
+        const TRun run = Scan(r.args);
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        std::vector<QString> ports;
+        for (const auto &[port, object] : ObjectsOf(run.out))
+            ports.push_back(port);
+        EXPECT_EQ(ports, r.ports) << run.out.toStdString();
+    }
+    EXPECT_TRUE(held.Received().empty());
+    EXPECT_TRUE(heldOpen.Received().empty());
+    for (QProcess *p : {&holder, &openHolder}) {
+        p->kill();
+        p->waitForFinished();
+    }
+}
+
+TEST_F(CliScan, ProbesEightPortsAtOnceWellWithinASecond) {
+    // When each line heard the request: probed at once, they all hear it within a few
+    // milliseconds (a sanitizer build on a loaded machine may stretch that); one after another,
+    // each a whole wait (237 ms) after the last, 1.6 s from the first to the last.
+    std::mutex lock;
+    std::vector<Clock::time_point> heard;
+    for (int n = 1; n <= 8; ++n)
+        SimOn(n, n == 5 ? Fault::None : Fault::Silence)
+            .SetReceiveObserver([&](const servosim::Bytes &) {
+                const std::lock_guard<std::mutex> hold(lock);
+                heard.push_back(Clock::now());
+            });
+    const Clock::time_point start = Clock::now();
+    const TRun run = Scan({"--json"});
+    const double tookMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(ObjectsOf(run.out).at("COM5").value("state").toString(), "answered");
+    const std::lock_guard<std::mutex> hold(lock);
+    ASSERT_EQ(heard.size(), 8u);
+    const auto [first, last] = std::minmax_element(heard.begin(), heard.end());
+    const double spreadMs = std::chrono::duration<double, std::milli>(*last - *first).count();
+    EXPECT_LT(spreadMs, 400.0);
+    // The tight figure (1 s) is the bench's; this bound leaves room for a sanitizer build.
+    EXPECT_LT(tookMs, 2500.0);
+}
+
+TEST_F(CliScan, ListensForTheUniversalControllersFrameAndAcknowledgesIt) {
+    // The controller sends first, when its key is pressed: here every 300 ms until the scan has
+    // heard it, so the frame cannot be missed while the port is being opened.
+    ServoSim controller(servosim::Options{true, 1200, Role::Controller, 0});
+    ASSERT_TRUE(controller.MakeLink(Com(2).toStdString()));
+    ASSERT_EQ(::chmod(controller.SlavePath().c_str(), 0666), 0);
+    for (int i = 1; i <= 10; ++i)
+        controller.After(std::chrono::milliseconds(300 * i), [&controller] {
+            if (controller.Received().empty())
+                controller.ControllerSend(ServoSim::ControllerFrame(SimSetting));
+        });
+    const TRun run = Scan({"-t", "controller", "-p", "COM2", "--timeout", "5000", "--json"});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("Listening on COM2")) << run.err.toStdString();
+    const QJsonObject object = ObjectsOf(run.out)["COM2"];
+    EXPECT_EQ(object.value("state").toString(), "answered");
+    EXPECT_EQ(object.value("words").toString(), "the universal controller answered");
+    EXPECT_EQ(object.value("setting").toObject().value("UpperEnd").toInt(), 1850);
+    EXPECT_TRUE(controller.WaitReceived(1, 1000));
+    EXPECT_EQ(controller.Received(), servosim::Bytes{0x06}) << "the acknowledge, and nothing else";
+}

@@ -1,0 +1,246 @@
+// scan: which port the servo is on. Every port is first looked at without being opened (an open
+// switches a device's control lines, and a port another program holds must hear nothing from
+// us); only the free ones are opened and get the Read request, which changes nothing in a servo.
+// They are probed at once, each on a thread and a link of its own, so eight silent ports cost
+// one wait, not eight.
+#include "Commands.h"
+
+#include "ComPorts.h"
+#include "FailureWords.h"
+#include "FileText.h"
+#include "PortAssignment.h"
+#include "PortDescription.h"
+#include "SerialDevices.h"
+#include "Session.h"
+#include "SettingLines.h"
+#include "ShownText.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+namespace {
+struct TScanPort {
+    std::string Name;         // "COM3", or the device path of an adapter with no COM number
+    std::string Path;         // what is opened
+    std::string Device;       // where Path leads (Path itself when it is no link)
+    TPortDiagnosis Diagnosis; // the look before the open, or of an open that failed
+    bool Probed = false;      // the port was opened and the exchange made
+    TExchangeResult Result{JudgeServoRead(0, nullptr)};
+    int SameAs = -1; // the earlier port on the same device: probed once, told for both
+};
+
+TScanPort PortNamed(std::string name, std::string path) {
+    TScanPort port;
+    port.Name = std::move(name);
+    port.Path = std::move(path);
+    std::error_code missing;
+    const std::filesystem::path device = std::filesystem::canonical(port.Path, missing);
+    // As the port list shows it: where the link points when nothing is there.
+    const std::string target = LinkTargetOf(port.Path);
+    port.Device = !missing ? device.string() : target.empty() ? port.Path : target;
+    return port;
+}
+
+// COM1 to COM8, then each adapter present that no COM number leads to.
+std::vector<TScanPort> EveryPort() {
+    AssignComNumbers(); // an adapter plugged in for the first time is probed under its number
+    std::vector<TScanPort> ports;
+    for (int n = 1; n <= ComPortCount; ++n)
+        ports.push_back(PortNamed(ComPortName(n), ComPortPath(n)));
+    std::vector<std::string> present = ByIdLinks();
+    for (const std::string &node : UsbSerialNodes())
+        present.push_back(node);
+    for (const std::string &path : present) {
+        TScanPort adapter = PortNamed(path, path);
+        const bool numbered = std::any_of(ports.begin(), ports.end(), [&](const TScanPort &p) {
+            return p.Device == adapter.Device;
+        });
+        if (!numbered)
+            ports.push_back(std::move(adapter));
+    }
+    return ports;
+}
+
+// The ports given, or nothing (with a usage error said) for a COM number that is none.
+std::optional<std::vector<TScanPort>> GivenPorts(const std::vector<std::string> &given) {
+    std::vector<TScanPort> ports;
+    for (const std::string &port : given) {
+        const std::string path = PortPathFor(port);
+        if (path.empty()) {
+            std::fprintf(stderr,
+                         "dravin-cli: --port %s: the ports are COM1 to COM8, or a device path\n",
+                         ShownText(port).c_str());
+            return std::nullopt;
+        }
+        const int n = ComPortNumber(port);
+        ports.push_back(PortNamed(n > 0 ? ComPortName(n) : port, path));
+    }
+    return ports;
+}
+
+void Probe(TScanPort &port, const TCliOptions &options) {
+    std::unique_ptr<TPortLink> link;
+    // The open refuses a port taken since the look, as it refuses any held port.
+    if (const int err = TPortLink::Open(port.Path, link); err != 0) {
+        port.Diagnosis = DiagnosePort(port.Path, err);
+        return;
+    }
+    link->StopWhen([] { return TSession::StopSignal() != 0; });
+    port.Probed = true;
+    port.Result = options.Target == TTarget::Servo
+                      ? ReadServoSetting(*link, options.TimeOutMs)
+                      : ReadControllerSetting(*link, options.TimeOutMs);
+}
+
+bool Answered(const TScanPort &port) {
+    return port.Probed && port.Result.Verdict.Accepted;
+}
+
+// The state as a word for scripts.
+const char *StateId(const TScanPort &port) {
+    if (!port.Probed) {
+        switch (port.Diagnosis.State) {
+        case TPortState::Ok:
+            return "not-probed";
+        case TPortState::Missing:
+            return "missing";
+        case TPortState::NoUart:
+            return "no-uart";
+        case TPortState::Permission:
+            return "permission";
+        case TPortState::Busy:
+            return "busy";
+        case TPortState::NotSerial:
+            return "not-serial";
+        case TPortState::Failed:
+            return "failed";
+        }
+    }
+    switch (port.Result.Verdict.Kind) {
+    case TVerdictKind::Accepted:
+        return "answered";
+    case TVerdictKind::NoEcho:
+        return "no-echo";
+    case TVerdictKind::EchoOnly:
+        return "echo-only";
+    case TVerdictKind::NoAnswer:
+        return "no-answer";
+    case TVerdictKind::WrongEcho:
+        return "wrong-echo";
+    case TVerdictKind::Late:
+        return "slow";
+    case TVerdictKind::LineGone:
+        return "gone";
+    default:
+        return "garbled";
+    }
+}
+
+// The state for a person: the verdict's words where the port was probed, else the words the
+// port list gives it (a busy port's holders with them).
+std::string StateWords(const TScanPort &port, TTarget target) {
+    if (!port.Probed)
+        return port.Diagnosis.State == TPortState::NoUart
+                   ? port.Diagnosis.Word + " (no UART behind this built-in port)"
+                   : PortStateText(port.Diagnosis);
+    if (port.Result.Verdict.Accepted)
+        return target == TTarget::Servo ? "a servo answered" : "the universal controller answered";
+    return VerdictWords(port.Result.Verdict.Kind);
+}
+
+std::string Joined(const std::vector<std::string> &words, const char *between) {
+    std::string text;
+    for (const std::string &word : words)
+        text += (text.empty() ? "" : between) + word;
+    return text;
+}
+
+void PrintPort(const TScanPort &port, const TCliOptions &options) {
+    const std::string path = Escaped(port.Path), device = Escaped(port.Device);
+    const std::string words = StateWords(port, options.Target);
+    const TDravin set = Answered(port) ? SettingOf(port.Result.Block) : TDravin{};
+    if (!options.Json) {
+        const std::string where = path == device ? path : path + " -> " + device;
+        std::printf("%-5s %s  %s%s\n", ShownText(port.Name).c_str(), where.c_str(), words.c_str(),
+                    Answered(port) ? (": " + Joined(SettingLines(set), " ")).c_str() : "");
+        return;
+    }
+    QJsonObject object{{"port", QString::fromStdString(ShownText(port.Name))},
+                       {"path", QString::fromStdString(path)},
+                       {"device", QString::fromStdString(device)},
+                       {"state", StateId(port)},
+                       {"words", QString::fromStdString(words)}};
+    if (!port.Probed && port.Diagnosis.State == TPortState::Busy)
+        object.insert("holder", QString::fromStdString(Escaped(port.Diagnosis.Holders)));
+    if (Answered(port))
+        object.insert(
+            "setting",
+            QJsonDocument::fromJson(QByteArray::fromStdString(SettingJson(set))).object());
+    std::printf("%s\n", QJsonDocument(object).toJson(QJsonDocument::Compact).constData());
+}
+} // namespace
+
+int RunScan(const TCliOptions &options) {
+    std::optional<std::vector<TScanPort>> given =
+        options.Ports.empty() ? EveryPort() : GivenPorts(options.Ports);
+    if (!given)
+        return ExitUsage;
+    std::vector<TScanPort> &ports = *given;
+    // One look at /proc for every port: on a loaded machine each look takes a while.
+    const TPortHolders holders;
+    std::vector<TScanPort *> probed;
+    std::string names;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        for (std::size_t j = 0; j < i && ports[i].SameAs < 0; ++j)
+            if (ports[j].Device == ports[i].Device)
+                ports[i].SameAs = static_cast<int>(j);
+        if (ports[i].SameAs >= 0)
+            continue;
+        ports[i].Diagnosis = DiagnosePort(ports[i].Path, 0, &holders);
+        if (ports[i].Diagnosis.State == TPortState::Ok) {
+            probed.push_back(&ports[i]);
+            names += (names.empty() ? "" : ", ") + ShownText(ports[i].Name);
+        }
+    }
+    const bool servo = options.Target == TTarget::Servo;
+    const std::string atOnce = probed.size() > 1 ? " at once" : "";
+    const std::string plan =
+        probed.empty()
+            ? "No port to probe: each is busy, missing, refused or no serial line."
+            : (servo ? "Probing " + names + atOnce + ": a Read request each, " +
+                           std::to_string(options.TimeOutMs) + " ms for the answer."
+                     : "Listening on " + names + atOnce + " for the universal controller's " +
+                           "frame, " + std::to_string(options.TimeOutMs) + " ms.");
+    if (!options.Quiet) {
+        std::fprintf(options.Json ? stderr : stdout, "%s\n", plan.c_str());
+        std::fflush(nullptr);
+    }
+
+    const TTerminationSignals caught({SIGINT, SIGTERM, SIGHUP});
+    {
+        std::vector<std::jthread> probes;
+        for (TScanPort *port : probed)
+            probes.emplace_back([port, &options] { Probe(*port, options); });
+    }
+    if (TSession::StopSignal())
+        return TSession::Stopped("scan", "probing the ports");
+    for (TScanPort &port : ports)
+        if (port.SameAs >= 0) {
+            const TScanPort &first = ports[static_cast<std::size_t>(port.SameAs)];
+            port.Diagnosis = first.Diagnosis;
+            port.Probed = first.Probed;
+            port.Result = first.Result;
+        }
+    for (const TScanPort &port : ports)
+        PrintPort(port, options);
+    const bool anyProbed =
+        std::any_of(ports.begin(), ports.end(), [](const TScanPort &p) { return p.Probed; });
+    if (std::any_of(ports.begin(), ports.end(), Answered))
+        return ExitDone;
+    return anyProbed ? ExitNoAnswer : ExitPort;
+}
