@@ -29,8 +29,11 @@ TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
                                       ? "socket://" + address.substr(address.find("://") + 3)
                                       : "rfc2217://" + address.substr(address.find("://") + 3);
     switch (openErrno) {
-    case 0:
-        return {};
+    case 0: {
+        TPortDiagnosis remote; // nothing known against it: it is not connected to until used
+        remote.Word = "remote";
+        return remote;
+    }
     case EADDRNOTAVAIL:
         return Diagnosis(TPortState::Missing, "host not found",
                          "No name server knows " + host +

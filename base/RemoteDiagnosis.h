@@ -5,7 +5,7 @@
 
 #include "PortDiagnosis.h"
 
-// `openErrno` is the errno the open gave (0: nothing is known to be wrong); `refusal` what the
-// server did instead of what was asked, when the port said so.
+// `openErrno` is the errno the open gave (0: nothing is known to be wrong, the word is "remote");
+// `refusal` what the server did instead of what was asked, when the port said so.
 TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
                               const std::string &refusal = {});

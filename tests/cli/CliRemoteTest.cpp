@@ -163,3 +163,43 @@ TEST_F(CliRemote, AConnectionLostInAnExchangeIsTheDeviceGone) {
     EXPECT_EQ(run.exit, 3);
     EXPECT_TRUE(run.err.contains("went away")) << run.err.toStdString();
 }
+
+TEST_F(CliRemote, AComNumberBoundToAnAddressIsThatRemotePort) {
+    StartWatchedSim();
+    TPortServer server;
+    Require(server,
+            server.Ser2net(folder.path(), sim->SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // A program folder of the test's own, where the link goes.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
+    const QString program = folder.filePath("prog/dravin-cli");
+    ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+    const auto run = [&](const QStringList &args) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        env.remove("DRAVIN_PORT");
+        cli.setProcessEnvironment(env);
+        cli.setWorkingDirectory(folder.path());
+        cli.start(program, args);
+        return Finish(cli);
+    };
+    const QString address = Address("rfc2217", server.Port);
+    const TRun bind = run({"ports", "--bind", "COM2", address});
+    EXPECT_EQ(bind.exit, 0) << bind.err.toStdString();
+    EXPECT_TRUE(bind.out.contains(("COM2 -> " + address + " (remote;").toUtf8()))
+        << bind.out.toStdString();
+    const TRun listed = run({"ports"});
+    EXPECT_EQ(listed.exit, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.contains(address.toUtf8())) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains("remote")) << listed.out.toStdString();
+    const TRun read = run({"read", "-p", "COM2"});
+    EXPECT_EQ(read.exit, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, SimLines);
+    EXPECT_FALSE(WatchSpeeds().empty());
+    const TRun bad = run({"ports", "--bind", "COM3", "socket://pi:0"});
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_TRUE(bad.err.contains("1 to 65535")) << bad.err.toStdString();
+}

@@ -68,9 +68,10 @@ public:
     bool Missing = false;
 
     // ser2net serving `device` with `accepter` ("telnet(rfc2217),tcp" or "tcp") and the line set
-    // to `line` ("9600n81") whenever a client connects; its configuration goes in `folder`.
+    // to `line` ("9600n81") whenever a client connects, with the connection's `options` (YAML
+    // lines "    name: value"); its configuration goes in `folder`.
     bool Ser2net(const QString &folder, const std::string &device, const char *accepter,
-                 const char *line) {
+                 const char *line, const char *options = "") {
         const QString program = QStandardPaths::findExecutable("ser2net", {"/usr/sbin", "/sbin"});
         if (program.isEmpty() && QStandardPaths::findExecutable("ser2net").isEmpty())
             return missing("ser2net is not installed (scripts/install-deps installs it)");
@@ -85,6 +86,8 @@ public:
                     .arg(Port)
                     .arg(QString::fromStdString(device), line)
                     .toUtf8());
+        if (*options)
+            f.write(QByteArray("  options:\n") + options);
         f.close();
         const QString pid = QDir(folder).filePath(QStringLiteral("ser2net-%1.pid").arg(Port));
         return start(program.isEmpty() ? QStringLiteral("ser2net") : program,
