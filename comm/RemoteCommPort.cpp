@@ -131,7 +131,9 @@ void TRemoteCommPort::queue(std::string raw, bool data) {
 
 bool TRemoteCommPort::pump() {
     std::uint8_t chunk[4096];
-    while (!gone_) {
+    // Past this much unread, what comes waits in the socket, and TCP slows the server down.
+    constexpr std::size_t MaxUnread = 64 * 1024;
+    while (!gone_ && received_.size() < MaxUnread) {
         const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
         if (n > 0) {
             sawBytes_ = true;

@@ -1,6 +1,7 @@
 // The direct link on remote ports, byte for byte: 0xFF crosses both ways whole, a server that
 // applies another line setting refuses the port with the values named, and the bytes a port
 // server holds are dropped by a purge. The simulated servo echoes every byte it gets.
+#include "CommPort.h"
 #include "PortLink.h"
 #include "RemoteServers.h"
 #include "ServoSim.h"
@@ -83,4 +84,24 @@ TEST(RemotePort, APurgeDropsWhatTheServerHasSent) {
     link->PurgeReceive();
     std::uint8_t rest[4] = {};
     EXPECT_EQ(link->Receive(rest, 3, 300), 0);
+}
+
+TEST(RemotePort, AClosedConnectionReadsAsADeviceGone) {
+    TPortServer server;
+    Require(server, server.Helper({"silent"}));
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure())
+        return;
+    std::unique_ptr<TCommPort> port;
+    ASSERT_EQ(PosixCommPlatform()->Open(Address("socket", server.Port), port), 0);
+    std::uint8_t byte = 0;
+    TCommReadResult read = port->Read(&byte, 1);
+    EXPECT_EQ(read.Error, EAGAIN);
+    EXPECT_FALSE(read.Gone);
+    server.Kill();
+    bool readable = false, gone = false;
+    EXPECT_EQ(port->WaitReadable(std::chrono::seconds(2), readable, gone), 0);
+    EXPECT_TRUE(gone);
+    read = port->Read(&byte, 1);
+    EXPECT_TRUE(read.Gone);
+    EXPECT_EQ(read.Count, 0u);
 }
