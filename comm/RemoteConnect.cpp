@@ -47,6 +47,10 @@ int ConnectOne(const addrinfo &a, Clock::time_point deadline, int &fd) {
         if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &size) != 0)
             err = errno;
     }
+    // No local address of that family (IPv6 switched off, say): the network has no way there,
+    // which must not read as an unknown name.
+    if (err == EADDRNOTAVAIL)
+        err = ENETUNREACH;
     if (err == 0) {
         // Every request is a few bytes that wait for an answer: none may sit in Nagle's queue.
         const int on = 1;
