@@ -111,7 +111,7 @@ int Bind(const TCliOptions &options) {
     if (std::string error;
         IsRemoteAddress(options.File) && !ParseRemoteAddress(options.File, error)) {
         std::fprintf(stderr, "dravin-cli: ports: %s: %s\n", ShownText(options.File).c_str(),
-                     error.c_str());
+                     ShownText(error).c_str());
         return ExitUsage;
     }
     // Relative to where the command was given, not to the folder the link lives in; the bytes

@@ -43,7 +43,7 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
     if (std::string error;
         IsRemoteAddress(session->FPath) && !ParseRemoteAddress(session->FPath, error)) {
         std::fprintf(stderr, "dravin-cli: --port %s: %s\n", ShownText(options.Port).c_str(),
-                     error.c_str());
+                     ShownText(error).c_str());
         exit = ExitUsage;
         return nullptr;
     }
