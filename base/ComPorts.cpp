@@ -1,11 +1,13 @@
 #include "ComPorts.h"
 
 #include "ProgramFolder.h"
+#include "RemoteAddress.h"
 
 #include <QFile>
 #include <charconv>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::string ComPortName(int portNo) {
     return "COM" + std::to_string(portNo);
@@ -38,5 +40,13 @@ std::string ComPortLink(int portNo) {
 
 std::string ComPortPath(int portNo) {
     const std::string link = ComPortLink(portNo);
-    return link.empty() ? "/dev/ttyS" + std::to_string(portNo - 1) : link;
+    if (link.empty())
+        return "/dev/ttyS" + std::to_string(portNo - 1);
+    // A number bound to a remote port is a link whose target is its address.
+    char target[1024];
+    const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof target &&
+        IsRemoteAddress(std::string_view(target, static_cast<std::size_t>(n))))
+        return std::string(target, static_cast<std::size_t>(n));
+    return link;
 }

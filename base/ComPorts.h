@@ -21,5 +21,6 @@ constexpr bool IsComPort(int portNo) {
 // The COMn entry that decides what port n is: the program folder's before the user folder's;
 // empty when neither has one.
 std::string ComPortLink(int portNo);
-// That entry, else the built-in /dev/ttyS<n-1>.
+// That entry (the address where it links to a remote port, rfc2217:// or socket://), else the
+// built-in /dev/ttyS<n-1>.
 std::string ComPortPath(int portNo);

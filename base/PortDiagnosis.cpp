@@ -1,6 +1,8 @@
 #include "PortDiagnosis.h"
 
 #include "FileText.h"
+#include "RemoteAddress.h"
+#include "RemoteDiagnosis.h"
 #include "ShownText.h"
 #include "TtyFacts.h"
 
@@ -177,6 +179,8 @@ TPortState PortStateOfOpenErrno(int err) {
 
 TPortDiagnosis DiagnosePort(const std::string &path, int openErrno, const TPortHolders *holders,
                             const std::string &root) {
+    if (IsRemoteAddress(path))
+        return DiagnoseRemote(path, openErrno);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return Missing(path);

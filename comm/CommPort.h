@@ -83,6 +83,10 @@ public:
     // Releases exclusivity and the device: 0, or the errno of the first close that failed (the
     // device is released all the same).
     virtual int Close() = 0;
+
+    // After a failed call, what the far end of a remote port did instead of what was asked, in
+    // words; empty for a local device.
+    virtual std::string Refusal() const { return {}; }
 };
 
 class TCommPlatform {
@@ -90,7 +94,8 @@ public:
     virtual ~TCommPlatform() = default;
     // The device path that stands for port number `portNo`.
     virtual std::string PortPath(int portNo) = 0;
-    // Opens the device for exclusive use; on failure `port` stays empty.
+    // Opens the device for exclusive use, or connects to a remote port's address (rfc2217://,
+    // socket://); on failure `port` stays empty.
     virtual int Open(const std::string &path, std::unique_ptr<TCommPort> &port) = 0;
 };
 

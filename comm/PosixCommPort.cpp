@@ -5,6 +5,8 @@
 #include "LowLatency.h"
 #include "PortHolders.h"
 #include "PosixLineWatch.h"
+#include "RemoteAddress.h"
+#include "RemoteCommPort.h"
 #include "TermiosMap.h"
 
 #include <algorithm>
@@ -332,6 +334,8 @@ public:
     std::string PortPath(int portNo) override { return ComPortPath(portNo); }
 
     int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override {
+        if (IsRemoteAddress(path))
+            return OpenRemotePort(path, port);
         int fd = -1;
         if (const int err = OpenSerialDevice(path.c_str(), fd); err != 0)
             return err;

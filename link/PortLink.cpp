@@ -16,7 +16,8 @@ constexpr int BitRate = 1200;
 constexpr std::uint32_t WriteTimeOutMs = 3000;
 } // namespace
 
-int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link) {
+int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link,
+                    std::string *refusal) {
     std::unique_ptr<TCommPort> port;
     if (const int err = PosixCommPlatform()->Open(path, port); err != 0 || !port) {
         NoteOpenFailed(lcLink(), err != 0 ? err : ENODEV, path);
@@ -30,8 +31,11 @@ int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link) {
     record.Parity = dcb::NOPARITY;
     record.StopBits = dcb::ONESTOPBIT;
     ApplyFlowCtrl(record, TCommFlowCtrls::cfcNone, 2048);
-    if (const int err = port->WriteLineSettings(record); err != 0)
+    if (const int err = port->WriteLineSettings(record); err != 0) {
+        if (refusal)
+            *refusal = port->Refusal();
         return err;
+    }
     TCommTimeouts timeouts;
     timeouts.WriteTotalTimeoutConstant = WriteTimeOutMs;
     if (const int err = port->SetTimeouts(timeouts); err != 0)

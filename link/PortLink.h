@@ -16,8 +16,10 @@ class TCommPort;
 class TPortLink : public TByteLink {
 public:
     // Opens `path` for exclusive use with the line settings above; 0 or the errno of the failure
-    // (ENOTTY for a device that is not a serial line).
-    static int Open(const std::string &path, std::unique_ptr<TPortLink> &link);
+    // (ENOTTY for a device that is not a serial line). `path` may be a remote port's address;
+    // `refusal`, when given, gets what its server did instead of the settings asked for.
+    static int Open(const std::string &path, std::unique_ptr<TPortLink> &link,
+                    std::string *refusal = nullptr);
     ~TPortLink() override;
 
     void PurgeReceive() override;

@@ -7,6 +7,7 @@
 #include "PortAssignment.h"
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
+#include "RemoteAddress.h"
 #include "SerialDevices.h"
 #include "ShownText.h"
 #include "UsbAdapters.h"
@@ -77,6 +78,8 @@ void PrintAligned(const std::vector<std::vector<std::string>> &rows) {
 
 QString Describe(int n) {
     const QString link = QFile::decodeName(ComPortLink(n).c_str());
+    if (const std::string path = ComPortPath(n); IsRemoteAddress(path))
+        return link + " -> " + QString::fromStdString(ShownText(path)) + " (remote)";
     return link.isEmpty() ? QString::fromStdString(ComPortPath(n))
                           : link + " -> " + QFileInfo(link).symLinkTarget();
 }
@@ -125,12 +128,19 @@ int Bind(const TCliOptions &options) {
                     qPrintable(Describe(n)));
         return ExitDone;
     }
+    if (std::string error;
+        IsRemoteAddress(options.File) && !ParseRemoteAddress(options.File, error)) {
+        std::fprintf(stderr, "dravin-cli: ports: %s: %s\n", ShownText(options.File).c_str(),
+                     ShownText(error).c_str());
+        return ExitUsage;
+    }
     // Relative to where the command was given, not to the folder the link lives in; the bytes
     // as given.
     char here[PATH_MAX];
-    const std::string target = options.File.front() != '/' && ::getcwd(here, sizeof here)
-                                   ? std::string(here) + "/" + options.File
-                                   : options.File;
+    const std::string target =
+        options.File.front() != '/' && !IsRemoteAddress(options.File) && ::getcwd(here, sizeof here)
+            ? std::string(here) + "/" + options.File
+            : options.File;
     // Made beside the old link and renamed over it: a failure keeps the old one.
     const int err =
         QDir().mkpath(folder) ? ReplaceLink(QFile::encodeName(link).toStdString(), target) : errno;

@@ -4,6 +4,8 @@
 #include "FailureWords.h"
 #include "PortAssignment.h"
 #include "PortDiagnosis.h"
+#include "RemoteAddress.h"
+#include "RemoteDiagnosis.h"
 #include "SetupFile.h"
 #include "ShownText.h"
 
@@ -38,6 +40,13 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
         exit = ExitUsage;
         return nullptr;
     }
+    if (std::string error;
+        IsRemoteAddress(session->FPath) && !ParseRemoteAddress(session->FPath, error)) {
+        std::fprintf(stderr, "dravin-cli: --port %s: %s\n", ShownText(options.Port).c_str(),
+                     ShownText(error).c_str());
+        exit = ExitUsage;
+        return nullptr;
+    }
     // The trace is checked and opened before the port: a path that cannot take it ends the
     // command before anything reaches the line.
     if (!options.Trace.empty()) {
@@ -52,8 +61,11 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
         session->FTraceFile->Stream() << "# dravin-cli trace of " << ShownText(session->FPath)
                                       << ": ms since start, direction, bytes" << std::endl;
     }
-    if (const int err = TPortLink::Open(session->FPath, session->FPort); err != 0) {
-        const TPortDiagnosis why = DiagnosePort(session->FPath, err);
+    std::string refusal;
+    if (const int err = TPortLink::Open(session->FPath, session->FPort, &refusal); err != 0) {
+        const TPortDiagnosis why = IsRemoteAddress(session->FPath)
+                                       ? DiagnoseRemote(session->FPath, err, refusal)
+                                       : DiagnosePort(session->FPath, err);
         std::fprintf(stderr, "dravin-cli: %s cannot be opened (%s)\n%s\n",
                      ShownText(options.Port).c_str(), why.Word.c_str(),
                      ShownLines(why.Detail).c_str()); // it names the path as given

@@ -105,6 +105,13 @@ void Pty::Close() {
         close(std::exchange(slave_, -1));
 }
 
+unsigned Pty::LineSpeed() const {
+    termios tio{};
+    if (slave_ < 0 || tcgetattr(slave_, &tio) != 0)
+        return 0;
+    return static_cast<unsigned>(cfgetospeed(&tio));
+}
+
 int Pty::PendingForHost() const {
     int count = 0;
     if (slave_ < 0 || ioctl(slave_, FIONREAD, &count) != 0)

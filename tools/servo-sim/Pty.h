@@ -27,6 +27,8 @@ public:
     const std::string &SlavePath() const { return slavePath_; }
     // Bytes the device has put on the line that the host has not read yet.
     int PendingForHost() const;
+    // The speed the line is set to now (termios B*; 0 when it cannot be read).
+    unsigned LineSpeed() const;
 
 private:
     int master_ = -1;

@@ -290,6 +290,11 @@ std::string ServoSim::SlavePath() const {
     return impl_->pty.SlavePath();
 }
 
+unsigned ServoSim::LineSpeed() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->pty.LineSpeed();
+}
+
 bool ServoSim::MakeLink(const std::string &path) {
     std::lock_guard lock(impl_->mutex);
     if (!impl_->pty.IsOpen()) {

@@ -42,6 +42,8 @@ public:
 
     // The slave's path; after HangUp the path the line had.
     std::string SlavePath() const;
+    // The speed the program under test set the line to (termios B*, e.g. B1200; 0 if unknown).
+    unsigned LineSpeed() const;
     // Creates a symlink to the slave at path, replacing a symlink there; refuses (false, errno
     // set) to replace anything else, or while the line is down. Links follow the line through
     // Recreate().

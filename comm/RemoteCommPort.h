@@ -1,0 +1,93 @@
+// A serial port on another machine, reached over TCP: the same port interface as a local device,
+// so that the component's threads and the command line's link use it unchanged. Its descriptor is
+// the socket, so the line watch's epoll wakes on what arrives; what arrives goes through the
+// telnet codec (rfc2217://) or is the line's bytes as they are (socket://), and the line's bytes
+// wait in a queue of the port's own until they are read.
+#pragma once
+
+#include "CommPort.h"
+#include "RemoteAddress.h"
+#include "TelnetCodec.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+class TRemoteCommPort : public TCommPort {
+public:
+    // Time limits of an open: the TCP connection, then the server's answer to the telnet offers;
+    // and of the server's report of the line settings it applied.
+    static constexpr std::chrono::milliseconds ConnectLimit{3000};
+    static constexpr std::chrono::milliseconds AnswerLimit{2000};
+
+    // Connects to `address` (`text` as the user gave it). Returns 0 or the errno of the fault:
+    // those of ConnectTcp, and for rfc2217:// EPROTONOSUPPORT when the server speaks telnet but
+    // refuses or ignores COM-PORT-OPTION, EPROTO when it sent bytes and no telnet at all, ETIME
+    // when it said nothing within AnswerLimit, ECONNRESET when it closed the connection.
+    static int Open(const TRemoteAddress &address, const std::string &text,
+                    std::unique_ptr<TCommPort> &port);
+    ~TRemoteCommPort() override;
+
+    int Fd() const override { return fd_; }
+    const std::string &Path() const override { return path_; }
+    // The settings last written (a raw socket's line is set on its server).
+    int ReadLineSettings(TCommDcb &record) override;
+    // rfc2217://: sends the settings and waits for the server's reports; EINVAL when it applied
+    // other values, ETIME when it did not say (Refusal() names them).
+    int WriteLineSettings(const TCommDcb &record) override;
+    int SizeQueues(int inQueue, int outQueue) override;
+    int GetTimeouts(TCommTimeouts &timeouts) override;
+    int SetTimeouts(const TCommTimeouts &timeouts) override;
+    int SwitchModemLine(comm::TModemLineSwitch function) override;
+    int Purge(unsigned flags) override;
+    int TakeLineErrors(std::uint32_t &errors, int &inQueue) override;
+    int StartWrite(TCommWriteOp &op) override;
+    int FinishWrite(TCommWriteOp &op) override;
+    TCommReadResult Read(void *buffer, std::size_t size) override;
+    int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override;
+    int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override;
+    int Close() override;
+    std::string Refusal() const override;
+
+private:
+    // Bytes on their way out: telnet commands, and the data of a write (0xFF doubled).
+    struct TUnit {
+        std::string Raw;
+        bool Data = false;
+    };
+
+    TRemoteCommPort(int fd, int txWakeFd, TRemoteKind kind, std::string path);
+    bool telnet() const { return kind_ == TRemoteKind::Rfc2217; }
+    // With the lock held: takes in what the socket has; false once the connection is gone.
+    bool pump();
+    // With the lock held: sends what is queued as far as the socket takes it; 0 or the errno.
+    int flush();
+    // With the lock held: drops the data not yet sent (what is half sent goes out whole).
+    void dropData();
+    void queue(std::string raw, bool data);
+    // Waits for the socket to be readable until `deadline`; false when it timed out.
+    bool awaitInput(std::chrono::steady_clock::time_point deadline);
+    // With the lock held: the source bytes of the write in progress that have left.
+    std::size_t writtenOf(const TCommWriteOp &op) const;
+    int negotiate();
+
+    int fd_;
+    int txWakeFd_;
+    TRemoteKind kind_;
+    std::string path_;
+    std::atomic<std::uint64_t> txAbort_{0};
+    mutable std::mutex mutex_; // guards everything below
+    TTelnetCodec codec_;
+    std::string received_; // the line's bytes, not yet read
+    bool gone_ = false;
+    bool sawBytes_ = false;
+    std::deque<TUnit> out_;
+    std::size_t frontSent_ = 0; // bytes of out_.front() already sent
+    std::size_t opRawSent_ = 0; // raw bytes of the write in progress already sent
+    TCommDcb record_;
+    TCommTimeouts timeouts_;
+    std::string refusal_;
+};
+
+// The platform's open for an address (rfc2217:// or socket://).
+int OpenRemotePort(const std::string &text, std::unique_ptr<TCommPort> &port);

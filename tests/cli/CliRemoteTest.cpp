@@ -1,0 +1,205 @@
+// dravin-cli through remote ports (rfc2217://, socket://) in front of the simulated servo: two
+// independent servers (ser2net and pyserial's), a slow network, and the faults a network adds,
+// each ending in time with its own words.
+#include "CliFixture.h"
+#include "RemoteServers.h"
+
+#include <mutex>
+#include <termios.h>
+
+namespace {
+const servosim::Block FileSetting = {0x5A, 3, 1, 8, 5, 1, 2, 0, 0x07, 0x6C, 0x04, 0x4C};
+
+QString Address(const char *scheme, int port) {
+    return QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(port);
+}
+} // namespace
+
+class CliRemote : public Cli {
+protected:
+    // Starts `server` or skips the test when its tool is missing.
+    void Require(TPortServer &server, bool started) {
+        if (!started && server.Missing)
+            GTEST_SKIP() << server.Why.toStdString();
+        ASSERT_TRUE(started) << server.Why.toStdString();
+    }
+
+    // Every line speed the servo's line had when a request reached it.
+    std::vector<unsigned> WatchSpeeds() {
+        std::lock_guard lock(speedsMutex);
+        return speeds;
+    }
+    void StartWatchedSim() {
+        StartSim();
+        sim->SetReceiveObserver([this](const servosim::Bytes &) {
+            const unsigned speed = sim->LineSpeed();
+            std::lock_guard lock(speedsMutex);
+            speeds.push_back(speed);
+        });
+    }
+
+    std::mutex speedsMutex;
+    std::vector<unsigned> speeds;
+};
+
+TEST_F(CliRemote, EveryCommandThroughEachKindOfServer) {
+    enum class TServer { Ser2net, Pyserial };
+    struct TCase {
+        const char *what;
+        const char *scheme;
+        TServer server;
+        const char *accepter; // ser2net's
+        const char *line;     // the line settings ser2net opens the line with
+        int delayMs;          // a proxy in between delaying each piece, each way
+    };
+    const TCase cases[] = {
+        {"ser2net, RFC 2217", "rfc2217", TServer::Ser2net, "telnet(rfc2217),tcp", "9600n81", 0},
+        {"ser2net, raw TCP", "socket", TServer::Ser2net, "tcp", "1200n81", 0},
+        {"pyserial's RFC 2217 server", "rfc2217", TServer::Pyserial, "", "", 0},
+        {"ser2net, RFC 2217, 40 ms each way", "rfc2217", TServer::Ser2net, "telnet(rfc2217),tcp",
+         "9600n81", 40},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWatchedSim();
+        TPortServer server, proxy;
+        Require(server, c.server == TServer::Ser2net
+                            ? server.Ser2net(folder.path(), sim->SlavePath(), c.accepter, c.line)
+                            : server.PyserialRfc2217(sim->SlavePath()));
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        int serverPort = server.Port;
+        if (c.delayMs > 0) {
+            Require(proxy, proxy.Helper({"proxy", QString::number(server.Port),
+                                         QString::number(c.delayMs)}));
+            if (IsSkipped() || HasFatalFailure())
+                return;
+            serverPort = proxy.Port;
+        }
+        const QString address = Address(c.scheme, serverPort);
+        port = address;
+
+        const TRun read = RunCli({"read", "-p", "PORT"});
+        EXPECT_EQ(read.exit, 0) << read.err.toStdString();
+        EXPECT_EQ(read.out, SimLines);
+        const TRun program = RunCli({"program", "-p", "PORT", "DIR/setting.txt"});
+        EXPECT_EQ(program.exit, 0) << program.err.toStdString();
+        EXPECT_EQ(sim->Setting(), FileSetting);
+        const TRun verify = RunCli({"verify", "-p", "PORT", "DIR/setting.txt"});
+        EXPECT_EQ(verify.exit, 0) << verify.err.toStdString();
+        const TRun erase = RunCli({"erase", "-p", "PORT"});
+        EXPECT_EQ(erase.exit, 0) << erase.err.toStdString();
+        EXPECT_EQ(sim->Setting(), servosim::FactorySetting());
+        // The port from the environment, as a production line's script gives it.
+        QProcess batch;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DRAVIN_PORT", address);
+        batch.setProcessEnvironment(env);
+        Start(batch, {"batch", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+        const TRun batched = Finish(batch);
+        EXPECT_EQ(batched.exit, 0) << batched.err.toStdString();
+        EXPECT_EQ(sim->Setting(), FileSetting);
+
+        // The RFC 2217 servers open the line at 9600 bit/s: 1200 there is the client's doing. (A
+        // raw port's server sets the line itself, at 1200 in its configuration.)
+        const std::vector<unsigned> seen = WatchSpeeds();
+        ASSERT_FALSE(seen.empty());
+        for (const unsigned speed : seen)
+            EXPECT_EQ(speed, unsigned{B1200});
+        sim.reset();
+        speeds.clear();
+    }
+}
+
+TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
+    StartSim();
+    struct TCase {
+        const char *what;
+        QString address;
+        const char *word; // in "cannot be opened (WORD)"
+    };
+    TPortServer silent, chatter, plainTelnet;
+    Require(silent, silent.Helper({"silent"}));
+    Require(chatter, chatter.Helper({"chatter"}));
+    Require(plainTelnet,
+            plainTelnet.Ser2net(folder.path(), sim->SlavePath(), "telnet,tcp", "1200n81"));
+    const TCase cases[] = {
+        {"nobody listens", Address("rfc2217", FreeTcpPort()), "connection refused"},
+        {"an unknown name", "rfc2217://no-such-host.invalid:2000", "host not found"},
+        {"a server that says nothing", Address("rfc2217", silent.Port), "silent server"},
+        {"a server without telnet", Address("rfc2217", chatter.Port), "not telnet"},
+        {"telnet without COM-PORT-OPTION", Address("rfc2217", plainTelnet.Port), "no RFC 2217"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QElapsedTimer took;
+        took.start();
+        const TRun run = RunCli({"read", "-p", c.address});
+        EXPECT_EQ(run.exit, 3);
+        EXPECT_TRUE(run.err.contains(QByteArray("cannot be opened (") + c.word + ")"))
+            << run.err.toStdString();
+        EXPECT_LT(took.elapsed(), 5000);
+    }
+    // A malformed address is a usage error, told before anything is tried.
+    const TRun bad = RunCli({"read", "-p", "rfc2217://host:70000"});
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_TRUE(bad.err.contains("1 to 65535")) << bad.err.toStdString();
+}
+
+TEST_F(CliRemote, AConnectionLostInAnExchangeIsTheDeviceGone) {
+    StartSim();
+    sim->SetFault(Fault::Silence);
+    TPortServer server;
+    Require(server,
+            server.Ser2net(folder.path(), sim->SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
+    QProcess cli;
+    Start(cli, {"read", "-p", Address("rfc2217", server.Port), "--timeout", "8000"});
+    ASSERT_TRUE(sim->WaitReceived(1, 5000)); // the request is on the line, its answer awaited
+    QElapsedTimer took;
+    took.start();
+    server.Kill();
+    const TRun run = Finish(cli);
+    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_TRUE(run.err.contains("went away")) << run.err.toStdString();
+}
+
+TEST_F(CliRemote, AComNumberBoundToAnAddressIsThatRemotePort) {
+    StartWatchedSim();
+    TPortServer server;
+    Require(server,
+            server.Ser2net(folder.path(), sim->SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // A program folder of the test's own, where the link goes.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
+    const QString program = folder.filePath("prog/dravin-cli");
+    ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+    const auto run = [&](const QStringList &args) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        env.remove("DRAVIN_PORT");
+        cli.setProcessEnvironment(env);
+        cli.setWorkingDirectory(folder.path());
+        cli.start(program, args);
+        return Finish(cli);
+    };
+    const QString address = Address("rfc2217", server.Port);
+    const TRun bind = run({"ports", "--bind", "COM2", address});
+    EXPECT_EQ(bind.exit, 0) << bind.err.toStdString();
+    EXPECT_TRUE(bind.out.contains(("COM2 -> " + address + " (remote;").toUtf8()))
+        << bind.out.toStdString();
+    const TRun listed = run({"ports"});
+    EXPECT_EQ(listed.exit, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.contains(address.toUtf8())) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains("remote")) << listed.out.toStdString();
+    const TRun read = run({"read", "-p", "COM2"});
+    EXPECT_EQ(read.exit, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, SimLines);
+    EXPECT_FALSE(WatchSpeeds().empty());
+    const TRun bad = run({"ports", "--bind", "COM3", "socket://pi:0"});
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_TRUE(bad.err.contains("1 to 65535")) << bad.err.toStdString();
+}

@@ -1,0 +1,160 @@
+// Port servers for the remote-port tests, each a process of its own listening on 127.0.0.1 at a
+// free port: ser2net with a configuration written for the test, pyserial's RFC 2217 server, and
+// the stand-ins of tcp_helper.py. A server that cannot start says why; a missing tool is the
+// only reason a test skips.
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// A TCP port nobody listens on now.
+inline int FreeTcpPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    int port = -1;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &size) == 0)
+        port = ntohs(a.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// Whether something listens on 127.0.0.1:`port`, seen in the kernel's table without connecting
+// (a connection would make ser2net open the line).
+inline bool Listening(int port) {
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray local =
+        "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[1] == local && fields[3] == "0A")
+            return true;
+    }
+    return false;
+}
+
+// The Python that has pyserial (the system's, beside any other on the PATH); empty if none.
+inline QString PythonWithSerial() {
+    for (const QString &python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+        QProcess probe;
+        probe.start(python, {"-c", "import serial.rfc2217"});
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+            probe.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+class TPortServer {
+public:
+    ~TPortServer() { Kill(); }
+
+    int Port = -1;
+    // Why the server did not start: empty when it runs; `Missing` when a tool is not installed.
+    QString Why;
+    bool Missing = false;
+
+    // ser2net serving `device` with `accepter` ("telnet(rfc2217),tcp" or "tcp") and the line set
+    // to `line` ("9600n81") whenever a client connects, with the connection's `options` (YAML
+    // lines "    name: value"); its configuration goes in `folder`.
+    bool Ser2net(const QString &folder, const std::string &device, const char *accepter,
+                 const char *line, const char *options = "") {
+        const QString program = QStandardPaths::findExecutable("ser2net", {"/usr/sbin", "/sbin"});
+        if (program.isEmpty() && QStandardPaths::findExecutable("ser2net").isEmpty())
+            return missing("ser2net is not installed (scripts/install-deps installs it)");
+        Port = FreeTcpPort();
+        const QString config = QDir(folder).filePath(QStringLiteral("ser2net-%1.yaml").arg(Port));
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly))
+            return failed("cannot write " + config);
+        f.write(QStringLiteral("connection: &port\n  accepter: %1,127.0.0.1,%2\n"
+                               "  connector: serialdev,%3,%4,local\n")
+                    .arg(accepter)
+                    .arg(Port)
+                    .arg(QString::fromStdString(device), line)
+                    .toUtf8());
+        if (*options)
+            f.write(QByteArray("  options:\n") + options);
+        f.close();
+        const QString pid = QDir(folder).filePath(QStringLiteral("ser2net-%1.pid").arg(Port));
+        return start(program.isEmpty() ? QStringLiteral("ser2net") : program,
+                     {"-n", "-d", "-c", config, "-P", pid}, false);
+    }
+
+    // pyserial's RFC 2217 port manager in front of `device` (rfc2217_server.py).
+    bool PyserialRfc2217(const std::string &device) {
+        const QString python = PythonWithSerial();
+        if (python.isEmpty())
+            return missing("pyserial is not installed (python3-serial, scripts/install-deps)");
+        Port = FreeTcpPort();
+        return start(python,
+                     {QStringLiteral(DRAVIN_REMOTE_HELPERS "/rfc2217_server.py"),
+                      QString::fromStdString(device), QString::number(Port)},
+                     true);
+    }
+
+    // tcp_helper.py: "silent", "chatter", or "proxy" with the target port and a delay in ms.
+    bool Helper(const QStringList &args) {
+        const QString python = QStandardPaths::findExecutable("python3");
+        if (python.isEmpty())
+            return missing("python3 is not installed");
+        Port = FreeTcpPort();
+        QStringList all{QStringLiteral(DRAVIN_REMOTE_HELPERS "/tcp_helper.py"), args.value(0),
+                        QString::number(Port)};
+        all += args.mid(1);
+        return start(python, all, true);
+    }
+
+    void Kill() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+private:
+    bool missing(const QString &why) {
+        Why = why;
+        Missing = true;
+        return false;
+    }
+    bool failed(const QString &why) {
+        Why = why;
+        return false;
+    }
+
+    bool start(const QString &program, const QStringList &args, bool saysReady) {
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(program, args);
+        if (!process_.waitForStarted(5000))
+            return failed(program + " did not start");
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            if (saysReady ? process_.waitForReadyRead(100) && process_.peek(4096).contains("ready")
+                          : Listening(Port))
+                return true;
+            if (process_.state() == QProcess::NotRunning)
+                break;
+            if (!saysReady)
+                QThread::msleep(20);
+        }
+        return failed(program + " did not listen on port " + QString::number(Port) + ": " +
+                      QString::fromUtf8(process_.readAll()));
+    }
+
+    QProcess process_;
+};
