@@ -294,7 +294,7 @@ TEST_F(Cli, EveryCommandWithEveryKindOfDevice) {
          {},
          4,
          "",
-         "read: The servo's answer on ",
+         "answers slowly.\nCheck its power supply; a longer --timeout waits for it.",
          &SimSetting},
         {"a time-out with a sign",
          Device::Good,
