@@ -67,10 +67,9 @@ TEST_F(FailureReason, WhatCameBackIsToldForEachTarget) {
         SCOPED_TRACE(r.name);
         StartOn(r.role);
         ArrangeCameBack(*sim, r);
-        const servosim::Bytes sent = SentDuringCameBack(r, servosim::FactorySetting());
-        if (!sent.empty()) // after the servo's request has gone out; while the controller waits
-            QTimer::singleShot(r.role == Role::Servo ? 120 : 50,
-                               [this, sent] { sim->ControllerSend(sent); });
+        const servosim::Bytes frame = ControllerFrameOf(r, servosim::FactorySetting());
+        if (!frame.empty()) // while the read waits for it
+            QTimer::singleShot(50, [this, frame] { sim->ControllerSend(frame); });
         std::ostringstream trace;
         SetLineTrace(&trace);
         form->ReadButtonClick(nullptr);

@@ -26,11 +26,9 @@ TEST_F(Cli, WhatCameBackIsToldWithThePortAndItsExitStatus) {
         cli.setProcessEnvironment(environment);
         Start(cli, {"read", "--port", "COM1", "--timeout", "300", "--trace", "DIR/trace.txt",
                     "--target", servo ? "servo" : "controller"});
-        if (const servosim::Bytes sent = SentDuringCameBack(r, SimSetting); !sent.empty()) {
-            WaitUntilWaitingForInput(cli);
-            if (servo)
-                QThread::msleep(100); // the line has fallen quiet and the request gone out
-            sim->ControllerSend(sent);
+        if (const servosim::Bytes frame = ControllerFrameOf(r, SimSetting); !frame.empty()) {
+            WaitUntilWaitingForInput(cli); // its port is open and purged: a frame now is heard
+            sim->ControllerSend(frame);
         }
         const TRun run = Finish(cli);
         EXPECT_EQ(run.exit, r.cliExit) << run.err.toStdString();

@@ -88,25 +88,26 @@ inline const std::vector<TCameBackRow> &CameBackRows() {
     return rows;
 }
 
-// Sets `sim` up for the row before the read starts.
+// Sets `sim` up for the row before the read starts. A servo's stray byte goes out as the
+// request comes in, where the echo belongs.
 inline void ArrangeCameBack(servosim::ServoSim &sim, const TCameBackRow &row) {
     using servosim::Fault;
     if (row.role == servosim::Role::Controller)
         return;
     if (row.back == TCameBack::Nothing || row.back == TCameBack::WrongEcho)
         sim.SetFault(Fault::Silence);
+    if (row.back == TCameBack::WrongEcho)
+        sim.SetReceiveObserver([&sim](const servosim::Bytes &) { sim.ControllerSend({0x45}); });
     if (row.back == TCameBack::EchoOnly)
         sim.SetFault(Fault::EchoOnly);
     if (row.back == TCameBack::Garbled)
         sim.SetFault(Fault::WrongChecksum);
 }
 
-// What the simulated device puts on the line of its own once the read has sent its request (a
-// servo) or waits (a controller): a stray byte, or the controller's frame.
-inline servosim::Bytes SentDuringCameBack(const TCameBackRow &row, const servosim::Block &setting) {
-    if (row.role == servosim::Role::Servo)
-        return row.back == TCameBack::WrongEcho ? servosim::Bytes{0x45} : servosim::Bytes{};
-    if (row.back == TCameBack::Nothing)
+// The universal controller's frame for the row, to send while the read waits for it: none, one
+// with a wrong checksum, or the whole frame of `setting`.
+inline servosim::Bytes ControllerFrameOf(const TCameBackRow &row, const servosim::Block &setting) {
+    if (row.role != servosim::Role::Controller || row.back == TCameBack::Nothing)
         return {};
     return servosim::ServoSim::ControllerFrame(setting, row.back == TCameBack::Whole);
 }
