@@ -5,6 +5,9 @@
 #include "SettingTable.h"
 #include "ShownText.h"
 
+#include <climits>
+#include <cstdlib>
+
 namespace {
 
 const char *DeviceWords(TDeviceRole device) {
@@ -31,6 +34,13 @@ std::string Capitalised(std::string text) {
 std::string PortWords(const TExchangeContext &context) {
     return context.PortName == context.PortPath ? context.PortPath
                                                 : context.PortName + " (" + context.PortPath + ")";
+}
+
+// The device a port's path leads to through its links (COM3 -> /dev/serial/by-id/... ->
+// /dev/ttyUSB0); the path itself when it leads nowhere (a device gone).
+std::string DeviceOf(const std::string &path) {
+    char device[PATH_MAX];
+    return ::realpath(path.c_str(), device) ? std::string(device) : path;
 }
 
 // How the reader tries again: "press Retry" in the window, "run the command again" on the
@@ -156,7 +166,7 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
     // The names as a person may see them: a crafted path cannot move the cursor or add a line.
     TExchangeContext context = given;
     context.PortName = ShownText(given.PortName);
-    context.PortPath = ShownText(given.PortPath);
+    context.PortPath = ShownText(DeviceOf(given.PortPath));
     switch (result.Verdict.Kind) {
     case TVerdictKind::Accepted:
         return {};

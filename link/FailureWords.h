@@ -25,9 +25,9 @@ struct TExchangeContext {
 const char *VerdictWords(TVerdictKind kind);
 
 // What happened in this attempt, and below it what to try: lines for a person at the bench. The
-// first line names the port and its device (shown escaped, as a path the user typed may hold
-// anything); the port's own diagnosis (missing, permission, busy with its holder) stands in for a
-// line gone.
+// first line names the port and the device its path leads to (shown escaped, as a path the user
+// typed may hold anything); the port's own diagnosis (missing, permission, busy with its holder)
+// stands in for a line gone.
 std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context);
 
 // The same outcome on one line without the port, for a record row that names the port in its

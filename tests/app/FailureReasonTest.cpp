@@ -76,6 +76,9 @@ TEST_F(FailureReason, WhatCameBackIsToldForEachTarget) {
         SetLineTrace(nullptr);
         const std::string reason = Reason();
         EXPECT_EQ(reason.empty(), r.windowSays.empty()) << reason;
+        if (!reason.empty()) { // the port, and the device its link leads to
+            EXPECT_NE(reason.find("COM1 (" + sim->SlavePath() + ")"), std::string::npos) << reason;
+        }
         for (const std::string part : r.windowSays)
             EXPECT_NE(reason.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
                                                             << reason;

@@ -8,7 +8,7 @@
 #include <QProcessEnvironment>
 
 TEST_F(Cli, WhatCameBackIsToldWithThePortAndItsExitStatus) {
-    // COM1 is a link in the user folder: the message names the port and the device it stands for.
+    // COM1 is a link in the user folder: the message names the port and the device it leads to.
     const QString config = folder.filePath("config");
     const QString link = config + "/dravin/COM1";
     ASSERT_TRUE(QDir().mkpath(config + "/dravin"));
@@ -34,7 +34,7 @@ TEST_F(Cli, WhatCameBackIsToldWithThePortAndItsExitStatus) {
         EXPECT_EQ(run.exit, r.cliExit) << run.err.toStdString();
         if (*r.cliFirstLine) {
             QByteArray first = QByteArray("dravin-cli: read: ") + r.cliFirstLine;
-            first.replace("PORT", "COM1 (" + link.toUtf8() + ")");
+            first.replace("PORT", "COM1 (" + port.toUtf8() + ")");
             const QByteArray firstLine = run.err.left(run.err.indexOf('\n'));
             EXPECT_TRUE(firstLine.startsWith(first)) << run.err.toStdString();
             EXPECT_TRUE(run.err.mid(firstLine.size()).contains(r.cliAdvice))

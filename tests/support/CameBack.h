@@ -17,7 +17,7 @@ struct TCameBackRow {
     std::vector<const char *> windowSays;
     int cliExit;
     // The start of dravin-cli's first line after "dravin-cli: read: " (empty: it says nothing)
-    // and a part of what follows; PORT stands for "COM1 (<its link>)".
+    // and a part of what follows; PORT stands for "COM1 (<the device its link leads to>)".
     const char *cliFirstLine;
     const char *cliAdvice;
     const char *traceVerdict; // the trace's "verdict: " line, whole
