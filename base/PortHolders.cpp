@@ -84,6 +84,29 @@ std::string LiveNameOf(int pid) {
     return stat.substr(open + 1, close - open - 1);
 }
 
+// The whole name of a program the kernel names by at most 15 bytes of its file name ("comm"):
+// the argument of its command line whose file name starts with those bytes, argv[0] or the
+// script an interpreter runs. A short name is whole already; a program that renamed itself (a
+// title written over its arguments, a name set with prctl), a kernel thread (no command line) or
+// one whose command line cannot be read keeps the kernel's name.
+std::string WholeNameOf(int pid, const std::string &kernelName) {
+    constexpr std::size_t KernelNameMax = 15; // TASK_COMM_LEN less its terminating zero
+    if (kernelName.size() < KernelNameMax)
+        return kernelName;
+    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    std::string arguments(4096, '\0');
+    file.read(arguments.data(), static_cast<std::streamsize>(arguments.size()));
+    arguments.resize(static_cast<std::size_t>(file.gcount()));
+    std::istringstream each(arguments);
+    for (std::string argument; std::getline(each, argument, '\0');) {
+        const std::size_t slash = argument.rfind('/');
+        const std::string name = slash == std::string::npos ? argument : argument.substr(slash + 1);
+        if (name.size() > kernelName.size() && name.starts_with(kernelName))
+            return name;
+    }
+    return kernelName;
+}
+
 // How /proc/locks names a node: "fe:00:1234".
 std::string NodeKey(const struct stat &node) {
     char key[64];
@@ -154,7 +177,7 @@ THolders TPortHolders::Of(const std::string &path, const struct stat &node) cons
     }
     // Only live processes are named: one that ended since the look is no holder.
     for (const int pid : pids) {
-        const std::string name = LiveNameOf(pid);
+        const std::string name = WholeNameOf(pid, LiveNameOf(pid));
         if (!name.empty())
             holders.Names += (holders.Names.empty() ? "" : ", ") + Escaped(name) + " (PID " +
                              std::to_string(pid) + ")"; // a program chooses its own name

@@ -11,7 +11,9 @@
 #include <vector>
 
 struct THolders {
-    std::string Names; // "minicom (PID 12), sh (PID 14)": the live ones other than this process
+    // "minicom (PID 12), sh (PID 14)": the live ones other than this process, each by its whole
+    // program name (escaped), not the kernel's first 15 bytes of it
+    std::string Names;
     bool Held = false; // also when only a lock shows it, its holder hidden or handed on
 };
 

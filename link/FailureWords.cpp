@@ -3,6 +3,10 @@
 #include "PortDiagnosis.h"
 #include "SettingModel.h"
 #include "SettingTable.h"
+#include "ShownText.h"
+
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +36,19 @@ std::string PortWords(const TExchangeContext &context) {
                                                 : context.PortName + " (" + context.PortPath + ")";
 }
 
+// The device a port's path leads to through its links (COM3 -> /dev/serial/by-id/... ->
+// /dev/ttyUSB0); the path itself when it leads nowhere (a device gone).
+std::string DeviceOf(const std::string &path) {
+    char device[PATH_MAX];
+    return ::realpath(path.c_str(), device) ? std::string(device) : path;
+}
+
+// How the reader tries again: "press Retry" in the window, "run the command again" on the
+// command line.
+std::string RetryWords(const TExchangeContext &context) {
+    return context.Reader == TFailureReader::Window ? "press Retry" : "run the command again";
+}
+
 std::string NoAnswer(const TExchangeContext &context) {
     const std::string device = DeviceWords(context.Device);
     return Capitalised(device) + " did not answer within " + std::to_string(context.TimeOutMs) +
@@ -59,6 +76,7 @@ std::string EchoOnly(const TExchangeContext &context) {
            "finds the port a servo answers on.";
 }
 
+// `what` names the port: the text starts with it.
 std::string Garbled(const std::string &what, const TExchangeContext &context) {
     return what +
            ".\nThat is noise on the line or a second device on it: check the cable, and "
@@ -68,7 +86,7 @@ std::string Garbled(const std::string &what, const TExchangeContext &context) {
 
 std::string OutOfRange(const TExchangeResult &result, const TExchangeContext &context) {
     const int line = FirstValueOutOfRange(SettingInBlock(result.Block));
-    std::string what = "The answer holds a value out of its range";
+    std::string what = "The answer on " + PortWords(context) + " holds a value out of its range";
     if (line >= 0) {
         const TSettingValue &value = SettingTable[ValueOnLine(line)];
         const std::int32_t got = InLineOrder(SettingInBlock(result.Block))[std::size_t(line)];
@@ -80,23 +98,38 @@ std::string OutOfRange(const TExchangeResult &result, const TExchangeContext &co
 }
 
 std::string Refused(const TExchangeContext &context) {
-    const std::string device = DeviceWords(context.Device);
+    const std::string device =
+        Capitalised(DeviceWords(context.Device)) + " on " + PortWords(context);
     if (context.Device == TDeviceRole::Controller)
-        return Capitalised(device) +
+        return device +
                (context.Command == TDeviceCommand::Read
                     ? " sent an erase frame, not a setting."
                     : " asked for something other than the setting.") +
-               "\nCheck what the universal controller is set to do, then press Retry.";
-    return Capitalised(device) + " did not acknowledge the " + CommandWords(context.Command) +
-           ".\nPress Retry; if it refuses again, check the servo's power supply.";
+               "\nCheck what the universal controller is set to do, then " + RetryWords(context) +
+               ".";
+    return device + " did not acknowledge the " + CommandWords(context.Command) + ".\n" +
+           Capitalised(RetryWords(context)) +
+           "; if it refuses again, check the servo's power supply.";
 }
 
-std::string LineGone(const TExchangeContext &context) {
+std::string Late(const TExchangeResult &result, const TExchangeContext &context) {
+    return Capitalised(DeviceWords(context.Device)) + "'s answer on " + PortWords(context) +
+           " was still coming in when the " + std::to_string(context.TimeOutMs) +
+           " ms time-out ran out (" + std::to_string(result.Count) +
+           " bytes by then): it answers slowly.\nCheck its power supply" +
+           (context.Reader == TFailureReader::Window ? ", then press Retry."
+                                                     : "; a longer --timeout waits for it.");
+}
+
+// `path` is the device path as it is, to look at; the context holds it as shown.
+std::string LineGone(const TExchangeContext &context, const std::string &path) {
     std::string text = PortWords(context) + " closed, or its device went away.";
-    const TPortDiagnosis diagnosis = DiagnosePort(context.PortPath);
+    const TPortDiagnosis diagnosis = DiagnosePort(path);
     if (diagnosis.State != TPortState::Ok)
         text += "\n" + diagnosis.Detail;
-    return text + "\nOnce the device is back, Retry opens the port again.";
+    return text + "\nOnce the device is back, " +
+           (context.Reader == TFailureReader::Window ? "Retry opens the port again."
+                                                     : "run the command again.");
 }
 
 } // namespace
@@ -130,7 +163,11 @@ const char *VerdictWords(TVerdictKind kind) {
     }
 }
 
-std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context) {
+std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &given) {
+    // The names as a person may see them: a crafted path cannot move the cursor or add a line.
+    TExchangeContext context = given;
+    context.PortName = ShownText(given.PortName);
+    context.PortPath = ShownText(DeviceOf(given.PortPath));
     switch (result.Verdict.Kind) {
     case TVerdictKind::Accepted:
         return {};
@@ -141,16 +178,13 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
     case TVerdictKind::NoAnswer:
         return NoAnswer(context);
     case TVerdictKind::LineGone:
-        return LineGone(context);
+        return LineGone(context, given.PortPath);
     case TVerdictKind::WrongLength:
-        return Garbled("The answer was cut short or ran on (" + std::to_string(result.Count) +
-                           " bytes)",
+        return Garbled("The answer on " + PortWords(context) + " was cut short or ran on (" +
+                           std::to_string(result.Count) + " bytes)",
                        context);
     case TVerdictKind::Late:
-        return Capitalised(DeviceWords(context.Device)) +
-               "'s answer was still coming in when the " + std::to_string(context.TimeOutMs) +
-               " ms time-out ran out (" + std::to_string(result.Count) +
-               " bytes by then): it answers slowly.\nCheck its power supply, then press Retry.";
+        return Late(result, context);
     case TVerdictKind::WrongEcho:
         if (result.Count < (context.Command == TDeviceCommand::Read ? ServoReadAnswerSize
                                                                     : ServoProgramAnswerSize))
@@ -159,15 +193,41 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
                    "speed, or a second device on the line: check the ground wire, and that "
                    "nothing else is connected to " +
                    context.PortName + ".";
-        return Garbled("A whole answer came back, but it does not start with the echo of the "
-                       "request",
+        return Garbled("A whole answer came back on " + PortWords(context) +
+                           ", but it does not start with the echo of the request",
                        context);
     case TVerdictKind::BadChecksum:
-        return Garbled("A whole answer came back with a wrong checksum", context);
+        return Garbled("A whole answer came back on " + PortWords(context) +
+                           " with a wrong checksum",
+                       context);
     case TVerdictKind::OutOfRange:
         return OutOfRange(result, context);
     case TVerdictKind::Refused:
         return Refused(context);
     }
     return {};
+}
+
+std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs) {
+    switch (result.Verdict.Kind) {
+    case TVerdictKind::Accepted:
+        return {};
+    case TVerdictKind::LineGone:
+        return "the port closed or its device went away";
+    case TVerdictKind::NoEcho:
+    case TVerdictKind::EchoOnly:
+    case TVerdictKind::NoAnswer:
+        return "no answer within " + std::to_string(timeOutMs) + " ms: " +
+               (result.Verdict.Kind == TVerdictKind::NoAnswer
+                    ? std::string(result.Verdict.StatusText)
+                    : VerdictWords(result.Verdict.Kind));
+    case TVerdictKind::Late:
+        return "a slow answer: " + std::to_string(result.Count) + " bytes by the time-out of " +
+               std::to_string(timeOutMs) +
+               " ms, and more still coming in (the device answers slowly: check its power "
+               "supply; a longer --timeout waits for it)";
+    default:
+        return std::string("the device answered wrongly: ") + VerdictWords(result.Verdict.Kind) +
+               " (" + result.Verdict.StatusText + ", " + std::to_string(result.Count) + " bytes)";
+    }
 }

@@ -8,6 +8,8 @@
 
 enum class TDeviceRole { Servo, Controller };
 enum class TDeviceCommand { Read, Program, Erase };
+// Who is told: the window's box offers Retry; the command line is run again, with --timeout.
+enum class TFailureReader { Window, CommandLine };
 
 // Where and what the exchange was.
 struct TExchangeContext {
@@ -16,11 +18,18 @@ struct TExchangeContext {
     std::string PortName; // "COM1", or the device path when the port was given as one
     std::string PortPath; // the device path tried
     int TimeOutMs = 0;
+    TFailureReader Reader = TFailureReader::Window;
 };
 
 // An outcome in a few words: "a wrong checksum: noise on the line, or a second device on it".
 const char *VerdictWords(TVerdictKind kind);
 
 // What happened in this attempt, and below it what to try: lines for a person at the bench. The
-// port's own diagnosis (missing, permission, busy with its holder) stands in for a line gone.
+// first line names the port and the device its path leads to (shown escaped, as a path the user
+// typed may hold anything); the port's own diagnosis (missing, permission, busy with its holder)
+// stands in for a line gone.
 std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context);
+
+// The same outcome on one line without the port, for a record row that names the port in its
+// own fields: "no answer within 3000 ms: nothing came back, not even the echo: ...".
+std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs);

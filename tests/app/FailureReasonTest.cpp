@@ -1,11 +1,13 @@
-// The warning of a failed exchange says why below its fixed first line: one row per verdict kind
-// and target, the port gone after an unplug; and the window's keys.
+// The warning of a failed exchange says why below its fixed first line: what came back from each
+// target, one row per other verdict kind, the port gone after an unplug; and the window's keys.
+#include "CameBack.h"
 #include "FormFixture.h"
 #include "ServoSim.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <sstream>
 
 using servosim::Fault;
 using servosim::Role;
@@ -39,10 +41,55 @@ protected:
         return nullptr;
     }
 
+    // The reason below the fixed first line of the failure box, or empty when there is none.
+    std::string Reason() const {
+        const ShownBox *box = FailureBox();
+        if (!box)
+            return {};
+        EXPECT_EQ(box->type, TMsgDlgType::mtWarning);
+        EXPECT_EQ(box->buttons, (TMsgDlgButtons{TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}));
+        return box->text.section(QStringLiteral("\n\n"), 1).toStdString();
+    }
+
+    void Finish() {
+        Stop();
+        sim.reset();
+        boxes.clear();
+        QFile::remove(Path("Pelgra.ini"));
+        QFile::remove(Path("COM1"));
+    }
+
     std::unique_ptr<ServoSim> sim;
 };
 
-TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
+TEST_F(FailureReason, WhatCameBackIsToldForEachTarget) {
+    for (const TCameBackRow &r : CameBackRows()) {
+        SCOPED_TRACE(r.name);
+        StartOn(r.role);
+        ArrangeCameBack(*sim, r);
+        const servosim::Bytes frame = ControllerFrameOf(r, servosim::FactorySetting());
+        if (!frame.empty()) // while the read waits for it
+            QTimer::singleShot(50, [this, frame] { sim->ControllerSend(frame); });
+        std::ostringstream trace;
+        SetLineTrace(&trace);
+        form->ReadButtonClick(nullptr);
+        SetLineTrace(nullptr);
+        const std::string reason = Reason();
+        EXPECT_EQ(reason.empty(), r.windowSays.empty()) << reason;
+        if (!reason.empty()) { // the port, and the device its link leads to
+            EXPECT_NE(reason.find("COM1 (" + sim->SlavePath() + ")"), std::string::npos) << reason;
+        }
+        for (const std::string part : r.windowSays)
+            EXPECT_NE(reason.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
+                                                            << reason;
+        EXPECT_NE(trace.str().find(std::string(" verdict: ") + r.traceVerdict + "\n"),
+                  std::string::npos)
+            << trace.str();
+        Finish();
+    }
+}
+
+TEST_F(FailureReason, EachOtherKindOfFailureIsToldWithWhatToTry) {
     enum class Command { Read, Program, Erase };
     const servosim::Block speedSeven = {0x5A, 1, 7, 5, 1, 1, 5, 0, 0x07, 0xD0, 0x03, 0xE8};
     const struct {
@@ -52,58 +99,33 @@ TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
         std::function<void(ServoSim &)> arrange;
         std::vector<std::string> says;
     } rows[] = {
-        {"nothing back, not even the echo",
-         Role::Servo,
-         Command::Read,
-         [](ServoSim &s) { s.SetFault(Fault::Silence); },
-         {"Nothing came back on COM1 (", "within 300 ms, not even the echo of the request",
-          "TX and RX do not meet on the servo's signal line", "COM1 is not the adapter's port",
-          "wiring", "dravin-cli scan finds the port"}},
-        {"only the echo back",
-         Role::Servo,
-         Command::Erase,
-         [](ServoSim &s) { s.SetFault(Fault::EchoOnly); },
-         {"Only the echo of the request came back on COM1 (", "the line work",
-          "did not answer within 300 ms", "the servo's power supply", "dravin-cli scan"}},
-        {"a wrong byte where the echo belongs",
-         Role::Servo,
-         Command::Read,
-         [](ServoSim &s) {
-             s.SetFault(Fault::Silence);
-             QTimer::singleShot(120, [&s] { s.ControllerSend({0x45}); });
-         },
-         {"Bytes other than the request came back on COM1 (", "a wrong line speed"}},
-        {"controller silent",
-         Role::Controller,
-         Command::Read,
-         [](ServoSim &) {},
-         {"The universal controller did not answer within 300 ms",
-          "the universal controller's power supply"}},
         {"answer cut short",
          Role::Servo,
          Command::Read,
          [](ServoSim &s) { s.SetFault(Fault::ShortAnswer, 6); },
-         {"cut short or ran on (7 bytes)", "noise on the line or a second device"}},
-        {"wrong checksum",
-         Role::Servo,
-         Command::Read,
-         [](ServoSim &s) { s.SetFault(Fault::WrongChecksum); },
-         {"A whole answer came back with a wrong checksum", "nothing else is connected to COM1"}},
+         {"The answer on COM1 (", "was cut short or ran on (7 bytes)",
+          "noise on the line or a second device"}},
         {"noise ahead of the echo",
          Role::Servo,
          Command::Read,
          [](ServoSim &s) { s.SetFault(Fault::Noise, 3); },
          {"does not start with the echo of the request"}},
+        {"erase, only the echo back",
+         Role::Servo,
+         Command::Erase,
+         [](ServoSim &s) { s.SetFault(Fault::EchoOnly); },
+         {"Only the echo of the request came back on COM1 (", "the servo's power supply"}},
         {"value out of range",
          Role::Servo,
          Command::Read,
          [&](ServoSim &s) { s.SetSetting(speedSeven); },
-         {"Speed is 7, but must be 1 to 3", "Program a setting of yours into it"}},
+         {"The answer on COM1 (", "holds a value out of its range: Speed is 7, but must be 1 to 3",
+          "Program a setting of yours into it"}},
         {"program not acknowledged",
          Role::Servo,
          Command::Program,
          [](ServoSim &s) { s.SetFault(Fault::WrongAck); },
-         {"The servo did not acknowledge the Program."}},
+         {"The servo on COM1 (", "did not acknowledge the Program.", "Press Retry"}},
         {"controller sends an erase frame",
          Role::Controller,
          Command::Read,
@@ -111,12 +133,12 @@ TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
              const auto frame = ServoSim::ControllerFrameWithMode(servosim::FactorySetting(), 0x00);
              QTimer::singleShot(50, [&s, frame] { s.ControllerSend(frame); });
          },
-         {"The universal controller sent an erase frame, not a setting."}},
+         {"The universal controller on COM1 (", "sent an erase frame, not a setting."}},
         {"controller asks for something else",
          Role::Controller,
          Command::Program,
          [](ServoSim &s) { QTimer::singleShot(50, [&s] { s.ControllerSend({0x55}); }); },
-         {"The universal controller asked for something other than the setting."}},
+         {"The universal controller on COM1 (", "asked for something other than the setting."}},
         // The adapter unplugged: its line and its name go. (A name left behind could be given
         // to another test's pseudo-terminal meanwhile.)
         {"port gone",
@@ -144,19 +166,12 @@ TEST_F(FailureReason, EachKindOfFailureIsToldWithWhatToTry) {
             form->AllResetButtonClick(nullptr);
             break;
         }
-        const ShownBox *box = FailureBox();
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->type, TMsgDlgType::mtWarning);
-        EXPECT_EQ(box->buttons, (TMsgDlgButtons{TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}));
-        const std::string reason = box->text.section(QStringLiteral("\n\n"), 1).toStdString();
+        const std::string reason = Reason();
+        ASSERT_FALSE(reason.empty());
         for (const std::string &part : r.says)
             EXPECT_NE(reason.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
                                                             << reason;
-        Stop();
-        sim.reset();
-        boxes.clear();
-        QFile::remove(Path("Pelgra.ini"));
-        QFile::remove(Path("COM1"));
+        Finish();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -401,4 +402,37 @@ TEST(PortDiagnosis, AHoldersNameIsShownEscaped) {
     ASSERT_EQ(d.State, TPortState::Busy) << d.Detail;
     EXPECT_TRUE(Has(d.Detail, "x\\x1B[2Jy (PID ")) << d.Detail;
     EXPECT_FALSE(Has(d.Detail, "\x1b")) << "a raw ESC reached the text";
+}
+
+TEST(PortDiagnosis, AHolderIsNamedByItsWholeNameAlsoWhenAScriptHoldsThePort) {
+    // Names longer than the kernel's 15 bytes of a process name: a program started by its own
+    // name, and a script, whose command line starts with its interpreter.
+    const QTemporaryDir folder;
+    const QString script = folder.filePath("bench-station-holder-script");
+    QFile text(script);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("#!/bin/sh\nsleep 30\n");
+    text.close();
+    ASSERT_TRUE(text.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    for (const QString &program : {LongNamedSleep(folder), script}) {
+        SCOPED_TRACE(program.toStdString());
+        ASSERT_FALSE(program.isEmpty());
+        TPty line;
+        QProcess holder;
+        holder.start("sh", {"-c", "exec \"$1\" 30 <\"$0\"",
+                            QString::fromStdString(line.SlavePath()), program});
+        ASSERT_TRUE(holder.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            holder.kill();
+            holder.waitForFinished();
+        });
+        const std::string named = QFileInfo(program).fileName().toStdString() + " (PID " +
+                                  std::to_string(holder.processId()) + ")";
+        TPortDiagnosis d;
+        for (int tries = 0; tries < 1000 && !Has(d.Detail, named); ++tries) {
+            QThread::msleep(5);
+            d = DiagnosePort(line.SlavePath());
+        }
+        EXPECT_TRUE(Has(d.Detail, named)) << d.Detail;
+    }
 }

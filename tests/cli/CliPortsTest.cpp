@@ -1,12 +1,14 @@
 // ports --bind and --unbind with a program folder of the test's own: the link made is the one
 // used, a failure keeps the old one, and a link that another comes before is refused.
 #include "CliFixture.h"
+#include "PortHolder.h"
 #include "TestLine.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -232,4 +234,35 @@ TEST_F(CliPorts, NamesAreShownEscapedAndARecordThatIsNoFileIsSaid) {
     EXPECT_EQ(com5Lines, 1) << out.toStdString();
     EXPECT_TRUE(run.err.contains("AssignedPorts.txt: it is not a regular file"))
         << run.err.toStdString();
+}
+
+TEST_F(CliPorts, AHolderIsNamedByItsWholeNameAndTheDevicesOtherEndIsNone) {
+    // The simulated servo in this process holds the pseudo-terminal's master side and its slave:
+    // it is the device, never a holder. The holder's name is longer than the kernel keeps.
+    StartSim();
+    ASSERT_TRUE(QFile::link(port, folder.filePath("prog/COM1")));
+    const QString program = LongNamedSleep(folder);
+    ASSERT_FALSE(program.isEmpty());
+    QProcess holder;
+    ASSERT_TRUE(HoldPort(holder, port, program));
+    const auto stop = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    const QByteArray named =
+        "bench-station-port-holder (PID " + QByteArray::number(holder.processId()) + ")";
+    const QByteArray device = " (PID " + QByteArray::number(::getpid()) + ")";
+    const TRun listed = Ports({"ports"});
+    EXPECT_EQ(listed.exit, 0) << listed.err.toStdString();
+    EXPECT_TRUE(
+        QString(listed.out)
+            .contains(QRegularExpression("^COM1 .*busy: " + QRegularExpression::escape(named),
+                                         QRegularExpression::MultilineOption)))
+        << listed.out.toStdString();
+    const TRun read = Ports({"read", "--port", "COM1"});
+    EXPECT_EQ(read.exit, 3) << read.err.toStdString();
+    EXPECT_TRUE(read.err.contains("is in use by " + named + ".")) << read.err.toStdString();
+    for (const TRun &run : {listed, read})
+        EXPECT_FALSE((run.out + run.err).contains(device)) << (run.out + run.err).toStdString();
+    EXPECT_TRUE(sim->Received().empty());
 }

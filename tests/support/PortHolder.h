@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,9 +14,10 @@
 #include <unistd.h>
 
 // Starts `holder` on `path` and returns once the lock is seen held; false when it is not within
-// ten seconds, so a test never goes on before the port is really busy.
-inline bool HoldPort(QProcess &holder, const QString &path) {
-    holder.start("flock", {"--no-fork", path, "sleep", "30"});
+// ten seconds, so a test never goes on before the port is really busy. The holder is `program`
+// (a copy of sleep under another name, say), which flock becomes.
+inline bool HoldPort(QProcess &holder, const QString &path, const QString &program = "sleep") {
+    holder.start("flock", {"--no-fork", path, program, "30"});
     if (!holder.waitForStarted())
         return false;
     QElapsedTimer waited;
@@ -56,4 +58,11 @@ inline bool HoldPortOpen(QProcess &holder, const QString &path, const QStringLis
         QThread::msleep(5);
     }
     return false;
+}
+
+// A copy of sleep in `folder` under a name longer than the kernel's 15 bytes of a process name,
+// so that only the whole name tells it; empty when it cannot be made.
+inline QString LongNamedSleep(const QTemporaryDir &folder) {
+    const QString program = folder.filePath("bench-station-port-holder");
+    return QFile::exists(program) || QFile::copy("/bin/sleep", program) ? program : QString();
 }

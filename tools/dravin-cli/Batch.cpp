@@ -49,7 +49,7 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
         return finish();
     };
     const auto failed = [&](const std::string &stage, const TExchangeResult &result) {
-        record.Reason = stage + DescribeFailure(result, timeOut);
+        record.Reason = stage + ExchangeFailureLine(result, timeOut);
         record.PortGone = result.Count < 0;
         return finish();
     };
@@ -61,7 +61,7 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
     // An answer that went wrong (noise, a refusal, silence) leaves the servo's setting unknown:
     // the read-back tells what it holds, and the row says both.
     if (!programmed.Verdict.Accepted)
-        record.Reason = "program: " + DescribeFailure(programmed, timeOut);
+        record.Reason = "program: " + ExchangeFailureLine(programmed, timeOut);
     const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
     if (TSession::StopSignal())
         return interrupted("reading the setting back");

@@ -16,11 +16,17 @@ void Say(const TCliOptions &options, const std::string &text) {
         std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-int Failed(const char *command, const TExchangeResult &result, int timeOutMs,
-           const std::string &before = {}) {
+// "dravin-cli: read: Nothing came back on COM1 (/dev/ttyUSB0) ...": the first line names the
+// command, the port and what happened, for a script to grep; what to try follows below it.
+int Failed(const char *command, const TSession &session, TDeviceRole device,
+           TDeviceCommand exchange, const TExchangeResult &result, const std::string &before = {}) {
     std::fprintf(stderr, "dravin-cli: %s: %s%s\n", command, before.c_str(),
-                 DescribeFailure(result, timeOutMs).c_str());
+                 ExchangeFailureText(result, session.Context(device, exchange)).c_str());
     return ExitFor(result);
+}
+
+TDeviceCommand ServoCommand(const TDravin &frame) {
+    return frame.EraseMode ? TDeviceCommand::Erase : TDeviceCommand::Program;
 }
 
 // Prints "Punch: wrote 7, servo holds 5" for each difference; the number of them.
@@ -47,7 +53,8 @@ int ReadBack(TSession &session, const char *command, const char *action, const T
         return TSession::Stopped(command, "reading the setting back: it was written, but it is "
                                           "not verified");
     if (!back.Verdict.Accepted)
-        return Failed(command, back, session.TimeOutMs(), "written, but reading it back failed: ");
+        return Failed(command, session, TDeviceRole::Servo, TDeviceCommand::Read, back,
+                      "written, but reading it back failed: ");
     if (const std::size_t differ = Compare(expected, SettingOf(back.Block), expectedWord)) {
         std::fprintf(stderr, "dravin-cli: %s: %zu of %ld values differ after %s\n", command, differ,
                      ComparedValues(), action);
@@ -68,7 +75,7 @@ int WriteToServo(TSession &session, const char *command, const TDravin &frame,
                                               " the servo: its setting is unknown; verify it "
                                               "before it is used");
     if (!result.Verdict.Accepted)
-        return Failed(command, result, session.TimeOutMs());
+        return Failed(command, session, TDeviceRole::Servo, ServoCommand(frame), result);
     if (!options.Verify) {
         Say(options, std::string(command) + ": acknowledged by the servo (not verified)");
         return ExitDone;
@@ -96,7 +103,9 @@ int RunRead(const TCliOptions &options) {
         return session->Finish(
             TSession::Stopped("read", "reading the setting; nothing was written"));
     if (!result.Verdict.Accepted)
-        return session->Finish(Failed("read", result, session->TimeOutMs()));
+        return session->Finish(Failed("read", *session,
+                                      servo ? TDeviceRole::Servo : TDeviceRole::Controller,
+                                      TDeviceCommand::Read, result));
     const TDravin set = SettingOf(result.Block);
     const std::vector<std::string> lines =
         options.Json ? std::vector<std::string>{SettingJson(set)} : SettingLines(set);
@@ -123,7 +132,8 @@ int RunProgram(const TCliOptions &options) {
             return session->Finish(TSession::Stopped(
                 "program", "waiting for the universal controller; nothing was handed to it"));
         if (!result.Verdict.Accepted)
-            return session->Finish(Failed("program", result, session->TimeOutMs()));
+            return session->Finish(Failed("program", *session, TDeviceRole::Controller,
+                                          TDeviceCommand::Program, result));
         if (options.Verify)
             Say(options, "program: handed to the universal controller; it cannot be read back, "
                          "so the setting is not verified");
@@ -156,7 +166,8 @@ int RunVerify(const TCliOptions &options) {
     if (TSession::StopSignal())
         return session->Finish(TSession::Stopped("verify", "reading the setting"));
     if (!result.Verdict.Accepted)
-        return session->Finish(Failed("verify", result, session->TimeOutMs()));
+        return session->Finish(
+            Failed("verify", *session, TDeviceRole::Servo, TDeviceCommand::Read, result));
     if (Compare(file->Set, SettingOf(result.Block), "file has") > 0)
         return session->Finish(ExitWrongAnswer);
     Say(options, "verify: the servo holds the file's setting");

@@ -31,6 +31,7 @@ std::string PortPathFor(const std::string &port) {
 std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                          const std::vector<TFileIdentity> &taken, int &exit) {
     auto session = std::unique_ptr<TSession>(new TSession);
+    session->FPortName = options.Port;
     session->FPath = PortPathFor(options.Port);
     session->FTimeOutMs = options.TimeOutMs;
     if (session->FPath.empty()) {
@@ -133,26 +134,15 @@ int ExitFor(const TExchangeResult &result) {
     }
 }
 
-std::string DescribeFailure(const TExchangeResult &result, int timeOutMs) {
-    switch (result.Verdict.Kind) {
-    case TVerdictKind::LineGone:
-        return "the port closed or its device went away";
-    case TVerdictKind::NoEcho:
-    case TVerdictKind::EchoOnly:
-    case TVerdictKind::NoAnswer:
-        return "no answer within " + std::to_string(timeOutMs) + " ms: " +
-               (result.Verdict.Kind == TVerdictKind::NoAnswer
-                    ? std::string(result.Verdict.StatusText)
-                    : VerdictWords(result.Verdict.Kind));
-    case TVerdictKind::Late:
-        return "a slow answer: " + std::to_string(result.Count) + " bytes by the time-out of " +
-               std::to_string(timeOutMs) +
-               " ms, and more still coming in (the device answers slowly: check its power "
-               "supply; a longer --timeout waits for it)";
-    default:
-        return std::string("the device answered wrongly: ") + VerdictWords(result.Verdict.Kind) +
-               " (" + result.Verdict.StatusText + ", " + std::to_string(result.Count) + " bytes)";
-    }
+TExchangeContext TSession::Context(TDeviceRole device, TDeviceCommand command) const {
+    TExchangeContext context;
+    context.Device = device;
+    context.Command = command;
+    context.PortName = FPortName;
+    context.PortPath = FPath;
+    context.TimeOutMs = FTimeOutMs;
+    context.Reader = TFailureReader::CommandLine;
+    return context;
 }
 
 TDravin SettingOf(const ParameterBlock &block) {

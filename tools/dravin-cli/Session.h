@@ -4,6 +4,7 @@
 #include "ByteLink.h"
 #include "CliOptions.h"
 #include "Exchanges.h"
+#include "FailureWords.h"
 #include "OutputFile.h"
 #include "PortLink.h"
 #include "SettingModel.h"
@@ -30,6 +31,8 @@ public:
     int TimeOutMs() const { return FTimeOutMs; }
     // The device path the port resolved to.
     const std::string &Path() const { return FPath; }
+    // The port as given and its device, for the words of a failed exchange.
+    TExchangeContext Context(TDeviceRole device, TDeviceCommand command) const;
     // The signal that asked the command to stop, or 0.
     static int StopSignal() { return TTerminationSignals::Caught(); }
     // Says on standard error that `command` stopped while `underWay`, and gives the exit status
@@ -41,6 +44,7 @@ public:
 
 private:
     TSession() = default;
+    std::string FPortName;
     std::string FPath;
     int FTimeOutMs = 3000;
     std::unique_ptr<TTerminationSignals> FSignals;
@@ -61,8 +65,6 @@ std::string PortPathFor(const std::string &port);
 
 // The exit status an exchange's outcome stands for.
 int ExitFor(const TExchangeResult &result);
-// "read: no answer within 3000 ms (Please check connection ...)" and the like.
-std::string DescribeFailure(const TExchangeResult &result, int timeOutMs);
 
 // The setting a read block carries, as the setters store it.
 TDravin SettingOf(const ParameterBlock &block);
