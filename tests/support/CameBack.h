@@ -45,7 +45,7 @@ inline const std::vector<TCameBackRow> &CameBackRows() {
           "did not answer within 300 ms", "the servo's power supply", "dravin-cli scan"},
          4,
          "Only the echo of the request came back on PORT: the adapter and the line work",
-         "Check the servo's power supply and that its connector is seated.",
+         "Check the servo's power supply and that its connector is seated",
          "only the echo came back: check the servo's power supply and connector"},
         {"servo, another byte where the echo belongs",
          Role::Servo,
