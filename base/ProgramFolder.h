@@ -13,8 +13,8 @@ void SetProgramFolder(const QString &folder);
 // folder.
 QString UserFolder();
 
-// Where the settings file is kept (the COMn links: PortLinkFolder): the program folder when the program may
-// write there, or when a Pelgra.ini it may write is already there (portable use, the tests, the
-// demo); otherwise the user folder (an installed program's folder is read-only), which may be
-// empty (see UserFolder).
+// Where the settings file is kept (the COMn links: PortLinkFolder): the program folder when the
+// program may write there, or when a Pelgra.ini it may write is already there (portable use, the
+// tests, the demo); otherwise the user folder (an installed program's folder is read-only), which
+// may be empty (see UserFolder).
 QString SettingsFolder();
