@@ -4,6 +4,15 @@
 #include <cctype>
 
 namespace {
+// A new string moved into place: GCC 12 at -O3 warns falsely (-Wrestrict) where a literal is
+// assigned to, or put before, a string that the optimiser cannot tell apart from it.
+std::string Joined(std::string_view before, std::string_view middle, std::string_view after) {
+    std::string joined;
+    joined.reserve(before.size() + middle.size() + after.size());
+    joined.append(before).append(middle).append(after);
+    return joined;
+}
+
 constexpr std::string_view SchemeEnd = "://";
 
 bool HostNameChar(char c) {
@@ -55,7 +64,7 @@ std::optional<TRemoteAddress> ParseRemoteAddress(std::string_view text, std::str
         host = rest.substr(1, close - 1);
         in6_addr ip6{};
         if (::inet_pton(AF_INET6, std::string(host).c_str(), &ip6) != 1) {
-            error = "\"" + std::string(host) + "\" is not an IPv6 address";
+            error = Joined("\"", host, "\" is not an IPv6 address");
             return std::nullopt;
         }
         rest.remove_prefix(close + 1);
@@ -74,8 +83,8 @@ std::optional<TRemoteAddress> ParseRemoteAddress(std::string_view text, std::str
         for (const char c : host)
             if (!HostNameChar(c)) {
                 error = host.find(':') != std::string_view::npos
-                            ? "an IPv6 address goes in brackets: [" + std::string(host) + "]"
-                            : "\"" + std::string(host) + "\" is not a host name";
+                            ? Joined("an IPv6 address goes in brackets: [", host, "]")
+                            : Joined("\"", host, "\" is not a host name");
                 return std::nullopt;
             }
     }

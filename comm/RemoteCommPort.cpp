@@ -40,8 +40,11 @@ std::string ValueWords(const TAsked &asked, const std::string &value) {
         return std::to_string(rate) + " bit/s";
     }
     std::string words;
-    for (const char c : value)
-        words += (words.empty() ? "" : " ") + std::to_string(static_cast<std::uint8_t>(c));
+    for (const char c : value) {
+        if (!words.empty())
+            words += ' ';
+        words += std::to_string(static_cast<std::uint8_t>(c));
+    }
     return words.empty() ? "nothing" : words;
 }
 

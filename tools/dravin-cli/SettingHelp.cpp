@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
 // The guide breaks its lines for the window's panel; here a text stands on one line.
-std::string OnOneLine(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;)
-        text.replace(at, 3, " ");
-    return text;
+// (Copied piece by piece, as the other strings here are appended: GCC 12 at -O3 warns falsely,
+// -Wrestrict, about a replace in place and about a literal put before a string.)
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t at; (at = text.find("\r\n ")) != std::string_view::npos;) {
+        line.append(text.substr(0, at)).append(" ");
+        text.remove_prefix(at + 3);
+    }
+    return line.append(text);
 }
 
 std::string RangeWords(TRange range) {
@@ -21,16 +27,19 @@ std::string RangeWords(TRange range) {
 // An end point's formula, read off the rule: "1700 + 10 * Limit".
 std::string EndPointFormula(std::int32_t (*endOf)(std::int32_t)) {
     const std::int32_t step = endOf(1) - endOf(0);
-    return std::to_string(endOf(0)) + (step < 0 ? " - " : " + ") + std::to_string(std::abs(step)) +
-           " * Limit";
+    return std::to_string(endOf(0))
+        .append(step < 0 ? " - " : " + ")
+        .append(std::to_string(std::abs(step)))
+        .append(" * Limit");
 }
 
 std::string WhatItDoes(int index) {
     const TSettingValue &value = SettingTable[index];
     if (value.Guide.Does)
         return OnOneLine(value.Guide.Does);
-    return index == UpperEndValue ? "Limit's upper end point: " + EndPointFormula(UpperEndOf)
-                                  : "Limit's lower end point: " + EndPointFormula(LowerEndOf);
+    std::string words =
+        index == UpperEndValue ? "Limit's upper end point: " : "Limit's lower end point: ";
+    return words.append(EndPointFormula(index == UpperEndValue ? UpperEndOf : LowerEndOf));
 }
 
 std::string Padded(std::string text, std::size_t width) {
@@ -63,7 +72,7 @@ std::string SettingHelp() {
         text += Padded(row.Name, name) + Padded(row.Range, range) + Padded(row.Factory, factory) +
                 row.Line + "\n";
         if (i > 0)
-            text += "    " + WhatItDoes(static_cast<int>(i - 1)) + "\n";
+            text.append("    ").append(WhatItDoes(static_cast<int>(i - 1))).append("\n");
     }
     return text;
 }
