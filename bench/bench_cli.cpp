@@ -92,17 +92,37 @@ TProcessRun RunCli(std::vector<std::string> args) {
     return run;
 }
 
-// The cycle_ms column of the last row of a batch log.
+// The fields of one CSV line; a quoted field may hold commas and doubled quotes.
+std::vector<std::string> CsvFields(const std::string &line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// The cycle_ms column of the last row of a batch log, found by its header; -1 when there is none.
 double LastCycleMs(const std::string &log) {
     std::ifstream in(log);
-    std::string line, last;
+    std::string header, line, last;
+    std::getline(in, header);
     while (std::getline(in, line))
         last = line;
-    std::size_t field = 0, from = 0;
-    for (std::size_t i = 0; i < last.size() && field < 9; ++i)
-        if (last[i] == ',' && ++field == 9)
-            from = i + 1;
-    return field == 9 ? std::atof(last.c_str() + from) : -1;
+    const std::vector<std::string> names = CsvFields(header), fields = CsvFields(last);
+    const auto at = std::find(names.begin(), names.end(), "cycle_ms");
+    const auto index = static_cast<std::size_t>(at - names.begin());
+    return at != names.end() && index < fields.size() && !last.empty()
+               ? std::atof(fields[index].c_str())
+               : -1;
 }
 // From the instant a silent line's servo starts to answer to the instant the first byte of its
 // program frame reaches it, for a batch of one; the worst of a few starts at different phases

@@ -87,46 +87,51 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
     sim->SetPaced(true);           // so that a cycle takes the time its bytes take on the line
     sim->SetFault(Fault::Silence); // no servo on the line yet
     QProcess cli;
+    // The servos come and go on what the batch does, read from its trace, not on the clock: a
+    // read that waits the whole 200 ms poll means it is looking for the next servo; a request
+    // sent counts a poll or a probe.
     Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--count", "3", "--log",
-                "DIR/log.csv", "--timeout", "500", "--settle", "600"});
+                "DIR/log.csv", "--timeout", "500", "--settle", "600", "--trace", "DIR/trace.txt"});
+    const auto seen = [&](const char *what) { return Read("trace.txt").count(what); };
+    const auto polls = [&] { return seen("received nothing more within 200 ms"); };
+    const auto requests = [&] { return seen("sent: C5"); };
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
-    qint64 mark = 0;
+    qsizetype mark = 0;
     int stage = 0;
-    const auto after = [&](qint64 ms) { return clock.elapsed() - mark > ms; };
-    const auto next = [&] {
-        mark = clock.elapsed();
+    const auto next = [&](qsizetype from) {
+        mark = from;
         ++stage;
     };
-    while (cli.state() != QProcess::NotRunning && clock.elapsed() < 30000) {
+    while (cli.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
         cli.waitForReadyRead(20);
         out += cli.readAllStandardOutput();
-        if (stage == 0 && after(300)) { // servo 1 is put on
+        if (stage == 0 && polls() >= 2) { // servo 1 is put on
             sim->SetFault(Fault::None);
-            next();
+            next(0);
         } else if (stage == 1 && out.contains("servo 1 of 3:")) {
-            next(); // it stays on for several polls...
-        } else if (stage == 2 && after(400)) {
+            next(requests()); // it stays on for several probes...
+        } else if (stage == 2 && requests() >= mark + 3) {
             sim->SetFault(Fault::MissOnce); // ...misses one of them...
-            next();
-        } else if (stage == 3 && after(500)) {
+            next(requests());
+        } else if (stage == 3 && requests() >= mark + 3) {
             sim->SetFault(Fault::Silence); // ...and is taken off
-            next();
-        } else if (stage == 4 && after(1000)) { // servo 2 will not learn
+            next(polls());
+        } else if (stage == 4 && polls() > mark) { // servo 2 will not learn
             sim->SetSetting(OtherSetting);
             sim->SetFault(Fault::KeepsSetting);
-            next();
+            next(0);
         } else if (stage == 5 && out.contains("servo 2 of 3:")) {
             sim->SetFault(Fault::Silence);
-            next();
-        } else if (stage == 6 && after(1000)) { // servo 3, its connector bouncing at first
+            next(polls());
+        } else if (stage == 6 && polls() > mark) { // servo 3, its connector bouncing at first
             sim->SetSetting(SimSetting);
             sim->SetFault(Fault::ShortAnswer);
-            next();
-        } else if (stage == 7 && after(600)) { // seated
+            next(requests());
+        } else if (stage == 7 && requests() >= mark + 3) { // seated
             sim->SetFault(Fault::None);
-            next();
+            next(0);
         }
     }
     const TRun run = Finish(cli);
