@@ -4,6 +4,7 @@
 // the list shown with its events handled (median of five, limit 150 ms), with the longest stop
 // of the window's thread from then until every item's tip tells its state (limit 150 ms) and the
 // time those tips took.
+#include "CliRuns.h"
 #include "Crowd.h"
 #include "Dravin_u.h"
 #include "Figure.h"
@@ -35,29 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Median wall time of `program ports` from fork to exit, its output thrown away; -1 when a run
-// failed.
-double PortsMs(const std::string &program, const std::string &config) {
-    std::vector<double> ms;
-    for (int i = 0; i < Rounds; ++i) {
-        const auto start = Clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (!std::freopen("/dev/null", "w", stdout) ||
-                ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) != 0)
-                _exit(126);
-            ::execl(program.c_str(), program.c_str(), "ports", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0)
-            return -1;
-        ms.push_back(MsSince(start));
-    }
-    return Median(ms);
 }
 
 struct TListTimes {
@@ -150,7 +128,8 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    const double portsMs = PortsMs((prog + "dravin-cli").toStdString(), config.toStdString());
+    const double portsMs =
+        MedianCliMs((prog + "dravin-cli").toStdString(), "ports", config.toStdString(), Rounds);
 
     SetProgramFolder(prog);
     SetMessageDlgResponder([](const QString &, TMsgDlgType, const TMsgDlgButtons &) { return 1; });
