@@ -8,6 +8,7 @@
 #include "RemoteAddress.h"
 #include "RemoteCommPort.h"
 #include "TermiosMap.h"
+#include "WriteWait.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,12 +33,6 @@ void setModemLine(int fd, int line, bool on) {
     ::ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &line);
 }
 
-timespec toTimespec(std::chrono::nanoseconds d) {
-    if (d.count() < 0)
-        d = std::chrono::nanoseconds(0);
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
-    return timespec{static_cast<time_t>(secs.count()), static_cast<long>((d - secs).count())};
-}
 } // namespace
 
 int OpenSerialDevice(const char *path, int &fd) {
@@ -266,33 +261,17 @@ int TPosixCommPort::FinishWrite(TCommWriteOp &op) {
     for (;;) {
         if (txAbort_.load() != op.Ticket)
             return ECANCELED;
-        pollfd fds[2] = {{fd_, POLLOUT, 0}, {txWakeFd_, POLLIN, 0}};
-        timespec limit{};
-        const timespec *timeout = nullptr;
-        if (!op.Unlimited) {
-            const auto left = op.Deadline - std::chrono::steady_clock::now();
-            if (left <= std::chrono::nanoseconds(0))
-                return 0; // time-out: the caller keeps what was written
-            limit = toTimespec(left);
-            timeout = &limit;
-        }
-        const int n = ::ppoll(fds, 2, timeout, nullptr);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (fds[1].revents & POLLIN) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const ssize_t r = ::read(txWakeFd_, &count, sizeof count);
+        int err = 0;
+        switch (AwaitWritable(fd_, txWakeFd_, op, err)) {
+        case TWriteWait::Woken:
             continue; // the ticket tells whether this write was aborted
-        }
-        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL))
-            return EIO;
-        if (fds[0].revents & POLLOUT) {
-            const int err = writeMore(op);
-            if (err != EINPROGRESS)
-                return err;
+        case TWriteWait::TimedOut:
+            return 0; // the caller keeps what was written
+        case TWriteWait::Failed:
+            return err;
+        case TWriteWait::Writable:
+            if (const int more = writeMore(op); more != EINPROGRESS)
+                return more;
         }
     }
 }
@@ -315,7 +294,7 @@ int TPosixCommPort::WaitReadable(std::chrono::microseconds timeout, bool &readab
     readable = false;
     gone = false;
     pollfd fd{fd_, POLLIN, 0};
-    const timespec limit = toTimespec(timeout);
+    const timespec limit = ToTimespec(timeout);
     const int n = ::ppoll(&fd, 1, &limit, nullptr);
     if (n < 0)
         return errno == EINTR ? 0 : errno;

@@ -3,6 +3,7 @@
 #include "CommLog.h"
 #include "PosixLineWatch.h"
 #include "RemoteConnect.h"
+#include "WriteWait.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,13 +18,6 @@ using namespace comm;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-timespec toTimespec(Clock::duration d) {
-    if (d.count() < 0)
-        d = Clock::duration(0);
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
-    return timespec{static_cast<time_t>(secs.count()),
-                    static_cast<long>(std::chrono::nanoseconds(d - secs).count())};
-}
 
 // One line setting as COM-PORT-OPTION carries it, and how it is named to the user.
 struct TAsked {
@@ -118,7 +112,7 @@ bool TRemoteCommPort::awaitInput(Clock::time_point deadline) {
         if (left <= Clock::duration(0))
             return false;
         pollfd p{fd_, POLLIN, 0};
-        const timespec limit = toTimespec(left);
+        const timespec limit = ToTimespec(left);
         const int n = ::ppoll(&p, 1, &limit, nullptr);
         if (n > 0)
             return true;
@@ -419,39 +413,25 @@ int TRemoteCommPort::FinishWrite(TCommWriteOp &op) {
     for (;;) {
         if (txAbort_.load() != op.Ticket)
             return ECANCELED;
-        pollfd fds[2] = {{fd_, POLLOUT, 0}, {txWakeFd_, POLLIN, 0}};
-        timespec limit{};
-        const timespec *timeout = nullptr;
-        if (!op.Unlimited) {
-            const auto left = op.Deadline - Clock::now();
-            if (left <= Clock::duration(0)) {
-                // Time-out: what has not left is not sent later either.
-                std::lock_guard lock(mutex_);
-                dropData();
-                return 0;
-            }
-            limit = toTimespec(left);
-            timeout = &limit;
-        }
-        const int n = ::ppoll(fds, 2, timeout, nullptr);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (fds[1].revents & POLLIN) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const ssize_t r = ::read(txWakeFd_, &count, sizeof count);
+        int err = 0;
+        switch (AwaitWritable(fd_, txWakeFd_, op, err)) {
+        case TWriteWait::Woken:
             continue;
-        }
-        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL))
-            return EIO;
-        if (fds[0].revents & POLLOUT) {
+        case TWriteWait::TimedOut: {
+            // What has not left is not sent later either.
             std::lock_guard lock(mutex_);
-            const int err = flush();
+            dropData();
+            return 0;
+        }
+        case TWriteWait::Failed:
+            return err;
+        case TWriteWait::Writable: {
+            std::lock_guard lock(mutex_);
+            err = flush();
             op.Written = writtenOf(op);
             if (err != EINPROGRESS || op.Written == op.Size)
                 return err == EINPROGRESS ? 0 : err;
+        }
         }
     }
 }
