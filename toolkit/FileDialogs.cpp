@@ -9,14 +9,14 @@
 #include <QStringList>
 
 namespace {
-FileDialogResponder &responder() {
+FileDialogResponder &fileDialogResponder() {
     static FileDialogResponder r;
     return r;
 }
 } // namespace
 
 FileDialogResponder SetFileDialogResponder(FileDialogResponder r) {
-    std::swap(responder(), r);
+    std::swap(fileDialogResponder(), r);
     return r;
 }
 
@@ -29,8 +29,8 @@ QString FilterToQt(const QString &filter) {
 }
 
 std::optional<QString> TOpenDialog::Ask(QWidget *Parent, bool save) const {
-    if (responder())
-        return responder()(save ? TFileDialogKind::Save : TFileDialogKind::Open, *this);
+    if (fileDialogResponder())
+        return fileDialogResponder()(save ? TFileDialogKind::Save : TFileDialogKind::Open, *this);
     if (ModalDialogsEnded())
         return std::nullopt; // the program is ending: as if cancelled
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 namespace {
-MessageDlgResponder &responder() {
+MessageDlgResponder &messageBoxResponder() {
     static MessageDlgResponder r;
     return r;
 }
@@ -46,13 +46,13 @@ QString titleFor(TMsgDlgType type) {
 } // namespace
 
 MessageDlgResponder SetMessageDlgResponder(MessageDlgResponder r) {
-    std::swap(responder(), r);
+    std::swap(messageBoxResponder(), r);
     return r;
 }
 
 int MessageDlg(const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons) {
-    if (responder())
-        return responder()(text, type, buttons);
+    if (messageBoxResponder())
+        return messageBoxResponder()(text, type, buttons);
     if (ModalDialogsEnded()) {
         // The program is ending and nobody may be there to answer: the text goes to the log.
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

@@ -23,7 +23,6 @@ using servosim::ServoSim;
 namespace {
 const char *const Complete = "Read Complete";
 const char *const Completion = "completion";
-const char *const Failed = "Communication failed";
 const char *const NoServo = "Please check connection of a cable or a power supply of Servo";
 const char *const NoController =
     "Please check connection of a cable or a power supply of universal controller";

@@ -15,8 +15,6 @@ using servosim::ServoSim;
 
 namespace {
 
-const char *const Failed = "Communication failed";
-
 class FailureReason : public FormTest {
 protected:
     void SetUp() override {

@@ -14,7 +14,6 @@ using servosim::Fault;
 
 namespace {
 constexpr int TimeOutMs = 1000;
-const char *const Failed = "Communication failed";
 const char *const NoServo = "Please check connection of a cable or a power supply of Servo";
 
 class Faults : public FormTest {

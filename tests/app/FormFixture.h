@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+// The caption-like first line of the box an exchange's failure shows.
+inline const char *const Failed = "Communication failed";
+
 struct ShownBox {
     QString text;
     TMsgDlgType type;

@@ -6,9 +6,19 @@
 #include "TestLine.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 
 namespace servosim::test {
+
+// The Read request as the host sends it, and the bytes of a stretch of line traffic joined.
+inline const Bytes kRead{kCmdRead};
+inline Bytes Cat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 
 using namespace std::chrono_literals;
 

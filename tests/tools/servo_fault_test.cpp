@@ -12,13 +12,6 @@ namespace {
 const Block kNew{0x5A, 0x02, 0x03, 0x07, 0x02, 0x02, 0x03, 0x00, 0x07, 0x08, 0x04, 0xB0};
 const Bytes kProgram = Frame(kCmdWrite, kNew);
 
-Bytes Cat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 Bytes Head(const Bytes &bytes, std::size_t n) {
     return Bytes(bytes.begin(), bytes.begin() + n);
 }
@@ -38,7 +31,6 @@ struct FaultCase {
     bool stored; // whether a program request changed the setting
 };
 
-const Bytes kRead{kCmdRead};
 const Bytes kReadAnswer = ReadAnswer(FactorySetting());
 
 const FaultCase kCases[] = {

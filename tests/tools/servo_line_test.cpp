@@ -12,11 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Bytes Cat(Bytes a, const Bytes &b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST(SimLink, PointsAtTheSlaveAndCarriesAnExchange) {
     TTempFolder dir;
     ServoSim sim({.paced = false});
@@ -87,7 +82,7 @@ TEST(SimHangUp, MidAnswerDeliversEchoAndKBytesThenHangsUp) {
         Bytes seen;
         EXPECT_TRUE(host.WaitHangUp(2000, &seen));
         const Bytes answer = ReadAnswer(FactorySetting());
-        EXPECT_EQ(seen, Cat({kCmdRead}, Bytes(answer.begin(), answer.begin() + 4)));
+        EXPECT_EQ(seen, Cat({kRead, Bytes(answer.begin(), answer.begin() + 4)}));
         EXPECT_FALSE(sim.LineUp());
     }
 }
@@ -110,8 +105,7 @@ TEST(SimHangUp, RecreateGivesANewLineBehindTheSameLink) {
     ASSERT_TRUE(again.IsOpen());
     again.Write({kCmdRead});
     // The servo kept its setting; only the line was replaced.
-    EXPECT_EQ(again.ReadUntilQuiet(),
-              Cat({kCmdRead}, ReadAnswer(WithMode(FactorySetting(), 0x33))));
+    EXPECT_EQ(again.ReadUntilQuiet(), Cat({kRead, ReadAnswer(WithMode(FactorySetting(), 0x33))}));
 }
 
 } // namespace

@@ -12,13 +12,6 @@
 namespace servosim::test {
 namespace {
 
-Bytes Cat(Bytes a, const Bytes &b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const Bytes kRead{kCmdRead};
-
 // Off now, on at kOnMs, off again at kOffMs. Nothing may happen early; kLate only tells a late
 // action from a lost one, generously, since the ThreadSanitizer run is slow.
 constexpr double kOnMs = 400;
@@ -68,7 +61,7 @@ TEST_P(SimSchedule, PutsTheServoOnAndTakesItOffOnTime) {
         const double seen = MsSince(start);
         if (sim.Answered() > answeredBefore) {
             ++answered;
-            EXPECT_EQ(host.Read(14, 1000), Cat(kRead, ReadAnswer(FactorySetting())));
+            EXPECT_EQ(host.Read(14, 1000), Cat({kRead, ReadAnswer(FactorySetting())}));
             EXPECT_GE(seen, kOnMs) << "answered before it was put on";
             EXPECT_LT(sent, kOffMs + kLate) << "still answering long after it was taken off";
         } else {
@@ -128,7 +121,7 @@ TEST(SimScheduleConsole, RemovesAndRecreatesTheLine) {
     HostPort again(sim.SlavePath());
     ASSERT_TRUE(again.IsOpen());
     again.Write(kRead);
-    EXPECT_EQ(again.ReadUntilQuiet(), Cat(kRead, ReadAnswer(FactorySetting())));
+    EXPECT_EQ(again.ReadUntilQuiet(), Cat({kRead, ReadAnswer(FactorySetting())}));
 }
 
 // A connector that parts cuts the answer under way and hears nothing; closed again, the servo
@@ -139,7 +132,7 @@ TEST(SimConnector, APartedConnectorCutsTheAnswerAndHearsNothing) {
     ASSERT_TRUE(host.IsOpen());
     host.Write(kRead);
     const Bytes first = host.Read(4, 1000);
-    ASSERT_EQ(first, Cat(kRead, {0x5A, 0x01, 0x01}));
+    ASSERT_EQ(first, Cat({kRead, {0x5A, 0x01, 0x01}}));
     ASSERT_EQ(RunConsoleCommand(sim, "part"), "ok");
     EXPECT_LT(host.ReadUntilQuiet(100, 1000).size(), 10u) << "the rest of the answer is lost";
     host.Write(kRead);
@@ -147,7 +140,7 @@ TEST(SimConnector, APartedConnectorCutsTheAnswerAndHearsNothing) {
     EXPECT_EQ(sim.Received(), kRead) << "the device did not hear the second request";
     ASSERT_EQ(RunConsoleCommand(sim, "seat"), "ok");
     host.Write(kRead);
-    EXPECT_EQ(host.Read(14, 1000), Cat(kRead, ReadAnswer(FactorySetting())));
+    EXPECT_EQ(host.Read(14, 1000), Cat({kRead, ReadAnswer(FactorySetting())}));
 }
 
 } // namespace
