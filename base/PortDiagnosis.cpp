@@ -84,8 +84,10 @@ TPortDiagnosis Diagnosis(TPortState state, std::string word, std::string detail,
     return {state, std::move(word), std::move(detail), std::move(holders)};
 }
 
+// Every text below names the path escaped, as it names a holder or a link's target: the detail
+// is shown text throughout, put before the user as it is.
 TPortDiagnosis Missing(const std::string &path) {
-    std::string detail = path + " does not exist";
+    std::string detail = Escaped(path) + " does not exist";
     // The target may be an adapter's name, which its maker chose.
     if (const std::string target = LinkTargetOf(path); !target.empty())
         detail += " (it is a link to " + Escaped(target) + ", which is not there)";
@@ -103,15 +105,15 @@ TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
     // Joining the group helps only where the group may read and write, and never join root.
     if (st.st_gid != 0 && (st.st_mode & groupReadWrite) == groupReadWrite)
         return Diagnosis(TPortState::Permission, "permission",
-                         "You may not use " + path + " (it belongs to the group " + group +
+                         "You may not use " + Escaped(path) + " (it belongs to the group " + group +
                              ").\nJoin that group: sudo usermod -aG " + group +
                              " $USER, then log out and in again.");
     char device[PATH_MAX];
     const char *name = ::realpath(path.c_str(), device) ? std::strrchr(device, '/') + 1 : "";
     return Diagnosis(
         TPortState::Permission, "permission",
-        "You may not use " + path + ": no group you could join may use it (group " + group +
-            ", mode " + std::to_string((st.st_mode >> 6) & 7) +
+        "You may not use " + Escaped(path) + ": no group you could join may use it (group " +
+            group + ", mode " + std::to_string((st.st_mode >> 6) & 7) +
             std::to_string((st.st_mode >> 3) & 7) + std::to_string(st.st_mode & 7) +
             ").\nHave it given to the group dialout by a udev rule, e.g. KERNEL==\"" + name +
             "\", GROUP=\"dialout\", MODE=\"0660\" in /etc/udev/rules.d/50-serial.rules, "
@@ -120,7 +122,8 @@ TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
 
 TPortDiagnosis Busy(const std::string &path, const std::string &holders) {
     return Diagnosis(TPortState::Busy, "busy",
-                     path + " is in use by " + (holders.empty() ? "another program" : holders) +
+                     Escaped(path) + " is in use by " +
+                         (holders.empty() ? "another program" : holders) +
                          ".\nEnd that program, or choose another port.",
                      holders);
 }
@@ -128,7 +131,7 @@ TPortDiagnosis Busy(const std::string &path, const std::string &holders) {
 TPortDiagnosis NoUart(const std::string &path, const std::string &name) {
     return Diagnosis(
         TPortState::NoUart, "missing",
-        path + " names the built-in serial port " + name +
+        Escaped(path) + " names the built-in serial port " + name +
             ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
             "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "
             "present.");
@@ -145,12 +148,12 @@ TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st,
         return Busy(path, HoldersOf(path, st, holders).Names);
     case TPortState::NotSerial:
         return Diagnosis(TPortState::NotSerial, "not a serial device",
-                         path +
+                         Escaped(path) +
                              " is not a serial device. Choose the adapter's device, for example a "
                              "/dev/serial/by-id/ path.");
     default:
         return Diagnosis(TPortState::Failed, "failed",
-                         path + " cannot be opened: " + std::strerror(err) +
+                         Escaped(path) + " cannot be opened: " + std::strerror(err) +
                              ". The driver may have refused the line settings (1200 bit/s, 8N1).");
     }
 }

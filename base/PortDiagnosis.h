@@ -13,8 +13,10 @@ enum class TPortState { Ok, Missing, NoUart, Permission, Busy, NotSerial, Failed
 struct TPortDiagnosis {
     TPortState State = TPortState::Ok;
     std::string Word = "free"; // "missing", "permission", "busy", "not a serial device", "failed"
-    std::string Detail;        // the cause and what to do, one or more lines; empty when free
-    std::string Holders;       // "minicom (PID 12)" for a busy port, as far as they can be seen
+    // Shown text (every name from outside escaped once, see ShownText.h), to be put before the
+    // user as it is: the cause and what to do, one or more lines; empty when free.
+    std::string Detail;
+    std::string Holders; // "minicom (PID 12)" for a busy port, as far as they can be seen; escaped
 };
 
 // What the errno of a failed open says about the port: the one mapping that the serial

@@ -1,6 +1,7 @@
 #include "RemoteDiagnosis.h"
 
 #include "RemoteAddress.h"
+#include "ShownText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +22,7 @@ TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
     const auto parsed = ParseRemoteAddress(address, error);
     if (!parsed)
         return Diagnosis(TPortState::Failed, "bad address",
-                         address + ": " + error +
+                         Escaped(address) + ": " + Escaped(error) +
                              ". A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.");
     const std::string host = parsed->Host;
     const std::string where = host + " port " + std::to_string(parsed->Port);
@@ -82,8 +83,8 @@ TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
     }
     if (!refusal.empty())
         return Diagnosis(TPortState::Failed, "line settings refused",
-                         address + ": " + refusal +
+                         Escaped(address) + ": " + refusal +
                              ". Check that the port server's device can run at 1200 bit/s, 8N1.");
     return Diagnosis(TPortState::Failed, "failed",
-                     address + " cannot be opened: " + std::strerror(openErrno) + ".");
+                     Escaped(address) + " cannot be opened: " + std::strerror(openErrno) + ".");
 }

@@ -32,10 +32,9 @@ std::string LatencyText(const std::string &path) {
 
 } // namespace
 
-// Holders are named by their process names, which their programs chose.
+// The holders' names come escaped already: escaping them again would double each backslash.
 std::string PortStateText(const TPortDiagnosis &diagnosis) {
-    return diagnosis.Holders.empty() ? diagnosis.Word
-                                     : diagnosis.Word + ": " + Escaped(diagnosis.Holders);
+    return diagnosis.Holders.empty() ? diagnosis.Word : diagnosis.Word + ": " + diagnosis.Holders;
 }
 
 TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders) {

@@ -124,18 +124,6 @@ bool ShownAsIs(std::string_view text) {
     return true;
 }
 
-std::string ShownLines(std::string_view text) {
-    std::string shown;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        shown += ShownText(text.substr(start, end - start));
-        if (end < text.size())
-            shown += '\n';
-        start = end + 1;
-    }
-    return shown;
-}
-
 std::string Escaped(std::string_view bytes) {
     return Escape(bytes, std::string_view::npos, TUse::Record);
 }

@@ -22,9 +22,6 @@ std::string ShownText(std::string_view text, std::size_t limit = std::string_vie
 // valid UTF-8 without a control, a line or paragraph separator or a direction override.
 bool ShownAsIs(std::string_view text);
 
-// Text of several lines with each line shown as ShownText shows it.
-std::string ShownLines(std::string_view text);
-
 // For a tip or a record line, and read back by Unescaped: as ShownText, but every escaped byte
 // as \xHH (tabs and line ends too) and '<', '>' and '&' escaped as well, so rich text cannot take
 // it for markup.

@@ -28,11 +28,12 @@ TEST_F(HolderName, TheWholeNameInTheOpenFailureAndTheTipAndNeverTheDevicesOtherE
     const QString line = QString::fromUtf8(servo.readLine()).trimmed();
     ASSERT_TRUE(line.startsWith("/dev/pts/")) << line.toStdString();
     ASSERT_TRUE(QFile::link(line, Path("COM1")));
-    const QString program = LongNamedSleep(folder);
+    // A backslash in the name is shown escaped once.
+    const QString program = LongNamedSleep(folder, R"(bench\station-port-holder)");
     ASSERT_FALSE(program.isEmpty());
     ASSERT_TRUE(HoldPort(holder, line, program));
     const QString named =
-        QStringLiteral("bench-station-port-holder (PID %1)").arg(holder.processId());
+        QStringLiteral(R"(bench\\station-port-holder (PID %1))").arg(holder.processId());
     const QString device = QStringLiteral("(PID %1)").arg(servo.processId());
 
     Start();

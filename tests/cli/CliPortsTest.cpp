@@ -238,10 +238,11 @@ TEST_F(CliPorts, NamesAreShownEscapedAndARecordThatIsNoFileIsSaid) {
 
 TEST_F(CliPorts, AHolderIsNamedByItsWholeNameAndTheDevicesOtherEndIsNone) {
     // The simulated servo in this process holds the pseudo-terminal's master side and its slave:
-    // it is the device, never a holder. The holder's name is longer than the kernel keeps.
+    // it is the device, never a holder. The holder's name is longer than the kernel keeps, and
+    // its backslash is shown escaped once.
     StartSim();
     ASSERT_TRUE(QFile::link(port, folder.filePath("prog/COM1")));
-    const QString program = LongNamedSleep(folder);
+    const QString program = LongNamedSleep(folder, R"(bench\station-port-holder)");
     ASSERT_FALSE(program.isEmpty());
     QProcess holder;
     ASSERT_TRUE(HoldPort(holder, port, program));
@@ -250,7 +251,7 @@ TEST_F(CliPorts, AHolderIsNamedByItsWholeNameAndTheDevicesOtherEndIsNone) {
         holder.waitForFinished();
     });
     const QByteArray named =
-        "bench-station-port-holder (PID " + QByteArray::number(holder.processId()) + ")";
+        R"(bench\\station-port-holder (PID )" + QByteArray::number(holder.processId()) + ")";
     const QByteArray device = " (PID " + QByteArray::number(::getpid()) + ")";
     const TRun listed = Ports({"ports"});
     EXPECT_EQ(listed.exit, 0) << listed.err.toStdString();

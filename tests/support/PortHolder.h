@@ -62,7 +62,8 @@ inline bool HoldPortOpen(QProcess &holder, const QString &path, const QStringLis
 
 // A copy of sleep in `folder` under a name longer than the kernel's 15 bytes of a process name,
 // so that only the whole name tells it; empty when it cannot be made.
-inline QString LongNamedSleep(const QTemporaryDir &folder) {
-    const QString program = folder.filePath("bench-station-port-holder");
+inline QString LongNamedSleep(const QTemporaryDir &folder,
+                              const QString &name = QStringLiteral("bench-station-port-holder")) {
+    const QString program = folder.filePath(name);
     return QFile::exists(program) || QFile::copy("/bin/sleep", program) ? program : QString();
 }

@@ -153,7 +153,7 @@ int Bind(const TCliOptions &options) {
     std::printf("COM%d -> %s (%s; the link is %s)\n", n, ShownText(target).c_str(),
                 state.Word.c_str(), qPrintable(link));
     if (state.State != TPortState::Ok && !options.Quiet)
-        std::fprintf(stderr, "%s\n", ShownLines(state.Detail).c_str()); // it names the path
+        std::fprintf(stderr, "%s\n", state.Detail.c_str()); // shown text already
     return ExitDone;
 }
 } // namespace

@@ -176,7 +176,7 @@ void PrintPort(const TScanPort &port, const TCliOptions &options) {
                        {"state", StateId(port)},
                        {"words", QString::fromStdString(words)}};
     if (!port.Probed && port.Diagnosis.State == TPortState::Busy)
-        object.insert("holder", QString::fromStdString(Escaped(port.Diagnosis.Holders)));
+        object.insert("holder", QString::fromStdString(port.Diagnosis.Holders)); // escaped
     if (Answered(port))
         object.insert(
             "setting",

@@ -69,7 +69,7 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                        : DiagnosePort(session->FPath, err);
         std::fprintf(stderr, "dravin-cli: %s cannot be opened (%s)\n%s\n",
                      ShownText(options.Port).c_str(), why.Word.c_str(),
-                     ShownLines(why.Detail).c_str()); // it names the path as given
+                     why.Detail.c_str()); // shown text already
         exit = ExitPort;
         return nullptr;
     }
