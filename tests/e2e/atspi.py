@@ -6,7 +6,6 @@ desktop test tool does: no pointer, no keyboard, no pixels, so it works on X11 a
 
 PID is the program's process. Commands (every wait is bounded by E2E_TIMEOUT seconds):
     window TITLE            waits until the program shows a window titled TITLE
-    gone TITLE              waits until no window titled TITLE is left
     texts TITLE             prints the texts of the window's labels, one a line
     press TITLE NAME        presses the button (or checks the radio button) named NAME
     enabled TITLE NAME      waits until the control named NAME takes input (no command runs)
@@ -272,8 +271,6 @@ def main(argv):
     Atspi.set_timeout(int(TIMEOUT * 1000), int(TIMEOUT * 1000))
     if command == "window":
         wait_window(pid, args[0])
-    elif command == "gone":
-        poll("the window %r stayed open" % args[0], lambda: window(pid, args[0]) is None)
     elif command == "texts":
         top = wait_window(pid, args[0])
         for node in descendants(top):
