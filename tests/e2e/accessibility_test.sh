@@ -139,6 +139,19 @@ start_accessibility_bus() {
         org.a11y.Bus.GetAddress >/dev/null
 }
 
+# No window manager runs under Xvfb: give the window the input focus as one would, or no control
+# of it can take the focus.
+activate_window() {
+    E2E_WIN=$(e2e_wait_window "$E2E_MAIN_TITLE") && e2e_activate
+}
+
+no_x_display() {
+    ! tr '\0' '\n' <"/proc/$E2E_APP_PID/environ" | grep -q '^DISPLAY=' || {
+        echo "  the program was given DISPLAY"
+        return 1
+    }
+}
+
 box_says() {
     local texts
     texts=$(atspi texts Information) || return 1
@@ -208,10 +221,10 @@ need "answering the start-up box" atspi press Information OK
 need "the main window" atspi window "$main_title"
 
 if [ "$mode" = x11 ]; then
-    # No window manager runs under Xvfb: give the window the input focus as one would, or no
-    # control of it can take the focus.
-    E2E_WIN=$(e2e_wait_window "$E2E_MAIN_TITLE") && e2e_activate
+    need "the window's input focus" activate_window
     check "names, roles and descriptions" atspi check-names "$main_title"
+else
+    check "no X server for the program" no_x_display
 fi
 
 need "Read" atspi press "$main_title" Read
