@@ -10,6 +10,14 @@ void Describe(QWidget *control, const QString &name, const QString &description)
     control->setAccessibleName(name);
     control->setAccessibleDescription(description);
 }
+
+// A group of radio buttons: each level is read with the group's name, "Speed 2".
+void DescribeGroup(QWidget *group, const QString &name, const QString &description,
+                   const std::vector<TRadioButton2 *> &levels) {
+    Describe(group, name, description);
+    for (TRadioButton2 *level : levels)
+        Describe(level, name + QLatin1Char(' ') + level->text(), description);
+}
 } // namespace
 
 const QString &TForm1::RowGuideText(TSettingValueIndex Value) {
@@ -31,9 +39,7 @@ void TForm1::DescribeControls() {
         // The row's caption, so that what is read is what is seen.
         const QString name = row.Label->text();
         const QString &guide = RowGuideText(row.Value);
-        Describe(row.Panel, name, guide);
-        for (TRadioButton2 *level : row.Levels)
-            Describe(level, name + QLatin1Char(' ') + level->text(), guide);
+        DescribeGroup(row.Panel, name, guide, row.Levels);
         if (row.Edit) {
             Describe(row.Edit, name, guide);
             Describe(row.Dec, name + QStringLiteral(", one step down"), guide);
@@ -49,13 +55,11 @@ void TForm1::DescribeControls() {
     const std::pair<QWidget *, TCommandGuide> commands[] = {
         {ReadButton, ReadGuide},     {WriteButton, ProgramGuide}, {AllResetButton, EraseGuide},
         {ColorBtn11, LoadGuide},     {ColorBtn10, SaveGuide},     {CloseButton, ExitGuide},
-        {CommPortNumber, PortGuide}, {TargetPanel, TargetGuide},
+        {CommPortNumber, PortGuide},
     };
     for (const auto &[control, guide] : commands)
         control->setAccessibleDescription(GuideTexts[GuideEntryOf(guide)]);
     // The port list is named by its label (BuildControls).
-    TargetPanel->setAccessibleName(QStringLiteral("Target"));
-    for (TRadioButton2 *target : {TargetButton1, TargetButton2})
-        Describe(target, QStringLiteral("Target ") + target->text(),
-                 GuideTexts[GuideEntryOf(TargetGuide)]);
+    DescribeGroup(TargetPanel, QStringLiteral("Target"), GuideTexts[GuideEntryOf(TargetGuide)],
+                  {TargetButton1, TargetButton2});
 }

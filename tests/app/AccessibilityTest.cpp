@@ -61,13 +61,16 @@ TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
     for (const auto &[name, count] : names)
         EXPECT_EQ(count, 1) << name.toStdString();
 
+    // A description, where given, is the guide's text that the guidance panel shows for it.
     const struct {
         const char *control, *name;
         QAccessible::Role role;
+        const char *description = nullptr;
     } expected[] = {
         {"Form1", "Servo Setting V3.0", QAccessible::Window},
         {"SpeedPanel", "Speed", QAccessible::Grouping},
-        {"SpeedButton2", "Speed 2", QAccessible::RadioButton},
+        {"SpeedButton2", "Speed 2", QAccessible::RadioButton,
+         "【Speed】\r\n Setup a Operation speed\r\n  1(Low) to 3(High)"},
         {"StretchButton3", "PulseStretch 3", QAccessible::RadioButton},
         {"DunpingButton1", "Damping 1", QAccessible::RadioButton},
         {"DeadBandButton5", "DeadBandWidth 5", QAccessible::RadioButton},
@@ -78,9 +81,9 @@ TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
         {"FailSafeDec", "ProtectionTimer, one step down", QAccessible::PushButton},
         {"LimitEdit", "Limit", QAccessible::EditableText},
         {"LimitPicture", "Limit diagram", QAccessible::Graphic},
-        {"ReadButton", "Read", QAccessible::PushButton},
+        {"ReadButton", "Read", QAccessible::PushButton, "【Read】\r\n Read Data from Target"},
         {"TargetPanel", "Target", QAccessible::Grouping},
-        {"TargetButton2", "Target Plexa", QAccessible::RadioButton},
+        {"TargetButton2", "Target Plexa", QAccessible::RadioButton, "【Target】\r\n Set Target"},
     };
     for (const auto &e : expected) {
         QWidget *control = form->findChild<QWidget *>(e.control);
@@ -89,6 +92,10 @@ TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
         ASSERT_NE(control, nullptr) << e.control;
         EXPECT_EQ(Of(control)->text(QAccessible::Name), e.name) << e.control;
         EXPECT_EQ(Of(control)->role(), e.role) << e.control;
+        if (e.description) {
+            EXPECT_EQ(Of(control)->text(QAccessible::Description), QString::fromUtf8(e.description))
+                << e.control;
+        }
     }
     // On Linux a combo box's name is its current item; what it sets comes from its label.
     const auto labels = Of(form->CommPortNumber)->relations(QAccessible::Label);
