@@ -260,6 +260,8 @@ private:
     std::uint32_t RowNumberOf(TSettingValueIndex Value) const;
     // The guide of a value's row: its diagram, its highlight and its text.
     void ShowRowGuide(TSettingValueIndex Value);
+    // The guide's text of a value's row: what the guidance panel shows for it.
+    static const QString &RowGuideText(TSettingValueIndex Value);
     // What pointing at a row's control does besides showing its guide: the focus goes to the
     // checked level or to the box.
     void FocusRow(const ValueRow &Row);
@@ -278,6 +280,8 @@ private:
     void StepProtectionTimer(int delta);
     void StepLimit(int delta);
     void BuildControls();
+    // Names, descriptions and roles for assistive technology; captions stay as they are.
+    void DescribeControls();
     void SetTabOrder();
     void WireHandlers();
     void FormCreate();

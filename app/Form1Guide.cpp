@@ -191,13 +191,22 @@ void TForm1::ShowGuide(std::uint32_t Row, std::int32_t Entry) {
     for (const ValueRow &row : rows)
         if (row.Picture)
             row.Picture->hide();
+    // The default picture is described as the row it stands for, if any.
+    QString standsFor;
     if (Row == 0)
         DefaultPicture->show();
     else if (Row <= rows.size()) {
-        TImage *picture = rows[Row - 1].Picture;
-        (picture ? picture : DefaultPicture)->show();
+        const ValueRow &row = rows[Row - 1];
+        if (row.Picture)
+            row.Picture->show();
+        else {
+            DefaultPicture->show();
+            standsFor = RowGuideText(row.Value);
+        }
         HighlightRow(Row, HighlightColor);
     }
+    if (DefaultPicture->accessibleDescription() != standsFor)
+        DefaultPicture->setAccessibleDescription(standsFor);
     StaticText1->setText(Entry >= 0 && Entry < static_cast<std::int32_t>(GuideTexts.size())
                              ? GuideTexts[Entry]
                              : QString());

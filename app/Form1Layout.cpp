@@ -115,7 +115,7 @@ void TForm1::BuildControls() {
     Bevel(this, "Bevel3", 320, 40, 252, 152);
     Label(this, "Label6", QStringLiteral("CommPort"), 320, 216);
     Bevel(this, "Bevel4", 320, 230, 252, 73);
-    Label(this, "Label7", QStringLiteral("PortNumber"), 328, 243);
+    QLabel *portLabel = Label(this, "Label7", QStringLiteral("PortNumber"), 328, 243);
     Label(this, "Label8", QStringLiteral("Target"), 328, 273);
 
     SpeedPanel = Row(this, "SpeedPanel", 15);
@@ -191,6 +191,9 @@ void TForm1::BuildControls() {
     for (int n = 1; n <= ComPortCount; ++n)
         CommPortNumber->addItem(QString::fromStdString(ComPortName(n)));
     CommPortNumber->setCurrentIndex(0);
+    // On Linux assistive technology reads a combo box's current item as its name, and what it
+    // sets from the label it is the buddy of.
+    portLabel->setBuddy(CommPortNumber);
 
     TargetPanel = Place<QFrame>(this, "TargetPanel", 392, 272, 136, 17);
     TargetPanel->setFrameStyle(QFrame::NoFrame);

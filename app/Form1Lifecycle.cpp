@@ -28,6 +28,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     CommX1->SetFlowCtrl(TCommFlowCtrls::cfcNone);
 
     BuildControls();
+    DescribeControls();
     WireHandlers();
     WireKeys();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -172,6 +172,13 @@ e2e_sim_rx_since() {
     tail -n +$(($1 + 1)) "$E2E_DIR/sim.out" | sed -n 's/^rx //p' | tr '\n' ' ' | sed 's/ *$//'
 }
 
+# The eight lines of a set-up file, CR LF each, for a setting as e2e_block takes it.
+setup_lines() {
+    local ps sp pu db da pt step
+    read -r ps sp pu db da pt step <<<"$1"
+    printf '%s\r\n' "$ps" "$sp" "$pu" "$db" "$da" "$pt" $((1700 + 10 * step)) $((1300 - 10 * step))
+}
+
 # The 12-byte parameter block of a setting "PulseStretch Speed Punch DeadBandWidth Damping
 # ProtectionTimer LimitStep" as the servo holds it: the mode byte ($1), the six levels, 0, and
 # the two Limit end points high byte first.
@@ -184,14 +191,14 @@ e2e_block() {
 }
 
 # Copies the program into the run's program folder and starts it there; the settings file and
-# the COMn links live beside it.
+# the COMn links live beside it. E2E_PLATFORM names Qt's platform plugin (xcb unless set).
 e2e_start_program() {
     local program=$1
     [ -x "$E2E_DIR/prog/dravin" ] || cp "$program" "$E2E_DIR/prog/dravin"
     # An empty platform theme gives Qt's own file dialogs, which take a typed path.
     env -C "$E2E_DIR/prog" HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/home/.config" \
-        XDG_RUNTIME_DIR="$E2E_DIR/runtime" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
-        ./dravin >>"$E2E_DIR/dravin.log" 2>&1 &
+        XDG_RUNTIME_DIR="$E2E_DIR/runtime" QT_QPA_PLATFORM="${E2E_PLATFORM:-xcb}" \
+        QT_QPA_PLATFORMTHEME= ./dravin >>"$E2E_DIR/dravin.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=("$E2E_APP_PID")
     e2e_log "program started (pid $E2E_APP_PID)"

@@ -64,13 +64,6 @@ program_frame() {
     printf 'D5 %s %02X' "$bytes" "$sum"
 }
 
-# The eight lines of a set-up file, CR LF each.
-setup_lines() {
-    local ps sp pu db da pt step
-    read -r ps sp pu db da pt step <<<"$1"
-    printf '%s\r\n' "$ps" "$sp" "$pu" "$db" "$da" "$pt" $((1700 + 10 * step)) $((1300 - 10 * step))
-}
-
 value_of() { # row setting
     local -a v
     read -r -a v <<<"$2"

@@ -95,6 +95,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6core6 libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins; do
     grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+# Qt's Wayland plugin, for the window on a Wayland session.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw "qt6-wayland" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 # Checked as a Debian maintainer and a software centre would.
 bash "$src/packaging/check-package" "$deb"
 case $? in

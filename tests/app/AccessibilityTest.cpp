@@ -1,0 +1,132 @@
+// What assistive technology is told of the window, asked as it asks: through the toolkit's
+// accessible interfaces, which the AT-SPI bridge hands on unchanged.
+#include "FormFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <map>
+
+namespace {
+class Accessibility : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        StartShownWithoutPort();
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+
+    static QAccessibleInterface *Of(QWidget *control) {
+        return QAccessible::queryAccessibleInterface(control);
+    }
+
+    // The accessible objects below the window, in tree order.
+    std::vector<QAccessibleInterface *> Tree() const {
+        std::vector<QAccessibleInterface *> found;
+        std::vector<QAccessibleInterface *> todo = {Of(form.get())};
+        while (!todo.empty()) {
+            QAccessibleInterface *node = todo.back();
+            todo.pop_back();
+            for (int i = node->childCount() - 1; i >= 0; --i) {
+                found.push_back(node->child(i));
+                todo.push_back(node->child(i));
+            }
+        }
+        return found;
+    }
+
+    // The one diagram a screen reader finds on the screen.
+    QAccessibleInterface *ShownDiagram() const {
+        QAccessibleInterface *shown = nullptr;
+        for (QAccessibleInterface *node : Tree())
+            if (node->role() == QAccessible::Graphic && !node->state().invisible) {
+                EXPECT_EQ(shown, nullptr) << "two diagrams shown";
+                shown = node;
+            }
+        return shown;
+    }
+};
+} // namespace
+
+TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
+    const QAccessible::Role controlRoles[] = {QAccessible::PushButton, QAccessible::RadioButton,
+                                              QAccessible::EditableText, QAccessible::ComboBox,
+                                              QAccessible::Graphic};
+    std::map<QString, int> names;
+    for (QAccessibleInterface *node : Tree())
+        if (std::find(std::begin(controlRoles), std::end(controlRoles), node->role()) !=
+            std::end(controlRoles))
+            ++names[node->text(QAccessible::Name)];
+    EXPECT_EQ(names.count(QString()), 0u) << names[QString()] << " controls have no name";
+    for (const auto &[name, count] : names)
+        EXPECT_EQ(count, 1) << name.toStdString();
+
+    // A description, where given, is the guide's text that the guidance panel shows for it.
+    const struct {
+        const char *control, *name;
+        QAccessible::Role role;
+        const char *description = nullptr;
+    } expected[] = {
+        {"Form1", "Servo Setting V3.0", QAccessible::Window},
+        {"SpeedPanel", "Speed", QAccessible::Grouping},
+        {"SpeedButton2", "Speed 2", QAccessible::RadioButton,
+         "【Speed】\r\n Setup a Operation speed\r\n  1(Low) to 3(High)"},
+        {"StretchButton3", "PulseStretch 3", QAccessible::RadioButton},
+        {"DunpingButton1", "Damping 1", QAccessible::RadioButton},
+        {"DeadBandButton5", "DeadBandWidth 5", QAccessible::RadioButton},
+        {"PunchPanel", "Punch", QAccessible::Grouping},
+        {"PunchDec", "Punch, one step down", QAccessible::PushButton},
+        {"PunchEdit", "Punch", QAccessible::EditableText},
+        {"PunchInc", "Punch, one step up", QAccessible::PushButton},
+        {"FailSafeDec", "ProtectionTimer, one step down", QAccessible::PushButton},
+        {"LimitEdit", "Limit", QAccessible::EditableText},
+        {"LimitPicture", "Limit diagram", QAccessible::Graphic},
+        {"ReadButton", "Read", QAccessible::PushButton, "【Read】\r\n Read Data from Target"},
+        {"TargetPanel", "Target", QAccessible::Grouping},
+        {"TargetButton2", "Target Plexa", QAccessible::RadioButton, "【Target】\r\n Set Target"},
+    };
+    for (const auto &e : expected) {
+        QWidget *control = form->findChild<QWidget *>(e.control);
+        if (!control && form->objectName() == e.control)
+            control = form.get();
+        ASSERT_NE(control, nullptr) << e.control;
+        EXPECT_EQ(Of(control)->text(QAccessible::Name), e.name) << e.control;
+        EXPECT_EQ(Of(control)->role(), e.role) << e.control;
+        if (e.description) {
+            EXPECT_EQ(Of(control)->text(QAccessible::Description), QString::fromUtf8(e.description))
+                << e.control;
+        }
+    }
+    // On Linux a combo box's name is its current item; what it sets comes from its label.
+    const auto labels = Of(form->CommPortNumber)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), "PortNumber");
+}
+
+TEST_F(Accessibility, TheDiagramShownIsDescribedByItsRowsGuide) {
+    const struct {
+        QWidget *focus;
+        const char *diagram, *description;
+    } steps[] = {
+        {form->PunchEdit, "Punch diagram",
+         "【Punch】\r\n Setup a Initial reaction of Servo\r\n  1(Low) to 10(High)"},
+        // No diagram of its own: the default picture stands for it and says so.
+        {form->FailSafeEdit, "Diagram",
+         "【ProtectionTimer】\r\n Set up the Time until it starts fail-safe\r\n operation    "
+         "1(Min) "
+         "to 10(Max)"},
+        {form->SpeedButton1, "Speed diagram",
+         "【Speed】\r\n Setup a Operation speed\r\n  1(Low) to 3(High)"},
+        // A command's guide: the default picture stands for no row any more.
+        {form->WriteButton, "Diagram", ""},
+    };
+    for (const auto &step : steps) {
+        step.focus->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QAccessibleInterface *shown = ShownDiagram();
+        ASSERT_NE(shown, nullptr) << step.diagram;
+        EXPECT_EQ(shown->text(QAccessible::Name), step.diagram);
+        EXPECT_EQ(shown->text(QAccessible::Description), QString::fromUtf8(step.description))
+            << step.diagram;
+    }
+}
