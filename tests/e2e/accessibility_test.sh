@@ -79,7 +79,14 @@ if [ -z "${E2E_A11Y_SESSION:-}" ]; then
         echo "SKIPPED: the accessibility test ($mode) needs the tools above"
         exit 77
     fi
-    exec env E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    # A runtime folder of its own: the accessibility bus puts its socket there, and two runs
+    # side by side must not meet on one bus.
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/dravin-a11y-runtime.XXXXXX") || exit 1
+    chmod 700 "$runtime"
+    env XDG_RUNTIME_DIR="$runtime" E2E_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    status=$?
+    rm -rf "$runtime"
+    exit $status
 fi
 
 source "$here/session.sh"
