@@ -31,6 +31,8 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
     while (!FEndRequested) {
         setWindowTitle(CommunicationCaption);
         ReopenIfLineGone();
+        if (FEndRequested) // it came while the port was being opened again
+            break;
         if ((this->*exchange)(*ParamSet))
             break;
         // The fixed first line, then what happened in this attempt and what to try.
@@ -64,6 +66,8 @@ QString TForm1::WhyExchangeFailed(TDeviceCommand command) const {
 void TForm1::EndSession() {
     FEndRequested = true;
     EndModalDialogs();
+    if (CommX1->Opening())
+        CommX1->Close(); // a connection under way is given up at once
     if (isEnabled())
         close();
     else
@@ -97,5 +101,8 @@ void TForm1::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    // Nobody is left to tell how a connection under way ends.
+    if (CommX1->Opening())
+        CommX1->Close();
     QWidget::closeEvent(event);
 }
