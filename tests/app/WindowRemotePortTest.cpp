@@ -5,6 +5,7 @@
 
 #include "ModalDialogs.h"
 #include "RemoteServers.h"
+#include "ServoSim.h"
 #include "TerminationSignals.h"
 
 #include <QElapsedTimer>
@@ -69,7 +70,7 @@ private:
     qint64 longest_ = 0;
 };
 
-class RemotePort : public FormTest {
+class WindowRemotePort : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
@@ -110,7 +111,7 @@ std::string Rfc2217(int port) {
 }
 } // namespace
 
-TEST_F(RemotePort, TheWindowGoesOnWhileThePortConnectsAndTheFailureIsToldInItsWords) {
+TEST_F(WindowRemotePort, TheWindowGoesOnWhileThePortConnectsAndTheFailureIsToldInItsWords) {
     TDeadAddress dead;
     ASSERT_GT(dead.Port, 0);
     TPortServer silent, hangup, stubborn;
@@ -164,17 +165,23 @@ TEST_F(RemotePort, TheWindowGoesOnWhileThePortConnectsAndTheFailureIsToldInItsWo
     }
 }
 
-TEST_F(RemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce) {
+TEST_F(WindowRemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce) {
     TDeadAddress dead;
     ASSERT_GT(dead.Port, 0);
+    enum TWhen {
+        StartUp,       // before the window shows
+        ChosenInList,  // once the window is up, the port chosen in its list
+        CommandReopens // a command opens again the port whose device went away
+    };
     const struct {
         const char *name;
-        bool atStartUp; // else once the window is up, the port chosen in its list
-        bool bySignal;  // else by the close box
+        TWhen when;
+        bool bySignal; // else by the close box
     } rows[] = {
-        {"the close box", false, false},
-        {"a termination signal", false, true},
-        {"a termination signal at start-up, before the window shows", true, true},
+        {"the close box", ChosenInList, false},
+        {"a termination signal", ChosenInList, true},
+        {"a termination signal at start-up", StartUp, true},
+        {"a termination signal while a command connects again", CommandReopens, true},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -184,13 +191,30 @@ TEST_F(RemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce) {
         QFile::remove(Path("Pelgra.ini")); // the last row's window chose COM2
         boxes.clear();
         QElapsedTimer ending;
-        if (r.atStartUp) {
-            Bind(1, Rfc2217(dead.Port));
+        const auto endSoon = [&ending] {
             QTimer::singleShot(300, [&ending] {
                 ending.start();
                 std::raise(SIGTERM);
             });
+        };
+        if (r.when == StartUp) {
+            Bind(1, Rfc2217(dead.Port));
+            endSoon();
             Start();
+        } else if (r.when == CommandReopens) {
+            auto sim = std::make_unique<servosim::ServoSim>(
+                servosim::Options{false, 1200, servosim::Role::Servo, 0});
+            ASSERT_TRUE(sim->MakeLink(Path("COM1").toStdString()));
+            Start();
+            form->show();
+            ASSERT_TRUE(form->CommX1->IsOpen());
+            boxes.clear();
+            sim.reset(); // the device goes, and COM1 now stands for a host that does not answer
+            ::unlink(Path("COM1").toUtf8());
+            Bind(1, Rfc2217(dead.Port));
+            endSoon();
+            form->ReadButtonClick(nullptr);
+            EXPECT_FALSE(form->isVisible());
         } else {
             ChooseRemote(Rfc2217(dead.Port));
             QTest::qWait(300);
