@@ -12,17 +12,22 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <iostream>
 
 namespace {
-// A host that never answers, on 127.0.0.1: a listener whose accept queue is full, so the kernel
-// drops every further connection request as a network drops a lost packet.
+// A host that never answers, on 127.0.0.1 (at `port`, 0: any free one): a listener whose accept
+// queue is full, so the kernel drops every further connection request as a network drops a lost
+// packet.
 class TDeadAddress {
 public:
-    TDeadAddress() {
+    explicit TDeadAddress(int port = 0) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
         socklen_t size = sizeof a;
         if (::bind(listener_, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
             ::listen(listener_, 0) != 0 ||
@@ -202,16 +207,26 @@ TEST_F(WindowRemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce
             endSoon();
             Start();
         } else if (r.when == CommandReopens) {
-            auto sim = std::make_unique<servosim::ServoSim>(
-                servosim::Options{false, 1200, servosim::Role::Servo, 0});
-            ASSERT_TRUE(sim->MakeLink(Path("COM1").toStdString()));
+            // A port server in front of a simulated servo, then gone: its port no longer
+            // answers, and the next command's connection waits for it.
+            servosim::ServoSim sim({false, 1200, servosim::Role::Servo, 0});
+            TPortServer server;
+            const bool started =
+                server.Ser2net(folder.path(), sim.SlavePath(), "telnet(rfc2217),tcp", "9600n81");
+            if (!started && server.Missing) {
+                std::cout << "skipped: " << server.Why.toStdString() << "\n";
+                continue;
+            }
+            ASSERT_TRUE(started) << server.Why.toStdString();
+            Bind(1, Rfc2217(server.Port));
             Start();
             form->show();
             ASSERT_TRUE(form->CommX1->IsOpen());
             boxes.clear();
-            sim.reset(); // the device goes, and COM1 now stands for a host that does not answer
-            ::unlink(Path("COM1").toUtf8());
-            Bind(1, Rfc2217(dead.Port));
+            server.Kill();
+            QTRY_VERIFY_WITH_TIMEOUT(form->CommX1->LineGone(), 3000);
+            TDeadAddress gone(server.Port);
+            ASSERT_EQ(gone.Port, server.Port);
             endSoon();
             form->ReadButtonClick(nullptr);
             EXPECT_FALSE(form->isVisible());
