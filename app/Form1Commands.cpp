@@ -31,8 +31,6 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
     while (!FEndRequested) {
         setWindowTitle(CommunicationCaption);
         ReopenIfLineGone();
-        if (FEndRequested) // it came while the port was being opened again
-            break;
         if ((this->*exchange)(*ParamSet))
             break;
         // The fixed first line, then what happened in this attempt and what to try.
