@@ -173,6 +173,9 @@ TEST_F(WindowRemotePort, TheWindowGoesOnWhileThePortConnectsAndTheFailureIsToldI
 TEST_F(WindowRemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce) {
     TDeadAddress dead;
     ASSERT_GT(dead.Port, 0);
+    TPortServer silent;
+    if (!silent.Helper({"silent"}))
+        GTEST_SKIP() << silent.Why.toStdString();
     enum TWhen {
         StartUp,       // before the window shows
         ChosenInList,  // once the window is up, the port chosen in its list
@@ -182,11 +185,14 @@ TEST_F(WindowRemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce
         const char *name;
         TWhen when;
         bool bySignal; // else by the close box
+        int port;      // what COM2 stands for when chosen in the list
     } rows[] = {
-        {"the close box", ChosenInList, false},
-        {"a termination signal", ChosenInList, true},
-        {"a termination signal at start-up", StartUp, true},
-        {"a termination signal while a command connects again", CommandReopens, true},
+        {"the close box", ChosenInList, false, dead.Port},
+        {"a termination signal", ChosenInList, true, dead.Port},
+        {"the close box while the server's telnet answer is awaited", ChosenInList, false,
+         silent.Port},
+        {"a termination signal at start-up", StartUp, true, dead.Port},
+        {"a termination signal while a command connects again", CommandReopens, true, dead.Port},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -231,7 +237,7 @@ TEST_F(WindowRemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce
             form->ReadButtonClick(nullptr);
             EXPECT_FALSE(form->isVisible());
         } else {
-            ChooseRemote(Rfc2217(dead.Port));
+            ChooseRemote(Rfc2217(r.port));
             QTest::qWait(300);
             ASSERT_TRUE(form->CommX1->Opening());
             ending.start();
