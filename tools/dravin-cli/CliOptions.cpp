@@ -306,8 +306,8 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
         if (o.Port.empty())
             return Fail(exit,
                         o.Command +
-                            " needs --port (COM1 to COM8, a device path or rfc2217://HOST:PORT) "
-                            "or DRAVIN_PORT");
+                            " needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or "
+                            "socket://HOST:PORT) or DRAVIN_PORT");
     }
     if (isSet("target")) {
         const QString t = value("target");
