@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -217,9 +218,12 @@ private:
     // Ctrl+O and Ctrl+S press Load and Save; F1 shows the help box.
     void WireKeys();
     void ShowHelp();
-    // Open and SetDtr(false) on CommX1's port; false (port closed) when the open failed, with
-    // the cause and what to do in `why`.
-    bool TryOpenPort(QString *why = nullptr);
+    // Opens CommX1's port in the background and then lowers DTR; the exchange buttons wait
+    // meanwhile. `done` gets null when it opened, else the cause and what to do (the port
+    // stays closed); it is not called for an open given up by a close.
+    void BeginOpenPort(std::function<void(const QString *why)> done);
+    // Runs the event loop until an open under way has ended or been given up.
+    void WaitWhilePortOpens();
     void ReopenIfLineGone();
     // Each port list item's device and state as its tooltip: asked for when the list opens,
     // shown when the survey brings them.

@@ -64,6 +64,8 @@ QString TForm1::WhyExchangeFailed(TDeviceCommand command) const {
 void TForm1::EndSession() {
     FEndRequested = true;
     EndModalDialogs();
+    if (CommX1->Opening())
+        CommX1->Close(); // a connection under way is given up at once
     if (isEnabled())
         close();
     else
@@ -97,5 +99,8 @@ void TForm1::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    // Nobody is left to tell how a connection under way ends.
+    if (CommX1->Opening())
+        CommX1->Close();
     QWidget::closeEvent(event);
 }

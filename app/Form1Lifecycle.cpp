@@ -17,6 +17,8 @@ const QString SetupFileFilter = QStringLiteral("テキストファイル|*.txt|�
 }
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent) {
+    // Named at once: a termination signal while the port opens at start-up reaches the window.
+    Form1 = this;
     OpenDialog1 = std::make_unique<TOpenDialog>();
     OpenDialog1->Filter = SetupFileFilter;
     SaveDialog1 = std::make_unique<TSaveDialog>();
@@ -44,6 +46,9 @@ void TForm1::FormCreate() {
     ParamSet = new TDravin();
     LoadSettings();
     OpenCommPort();
+    // The port's box comes before the window shows, as it always has; a termination signal
+    // meanwhile gives the open up.
+    WaitWhilePortOpens();
     OpenDialog1->FileName = ProgramFolder() + QStringLiteral("ServoData.txt");
     // Qt composes every widget off screen already, so the rows and images never flicker.
     HighlightColor = clLime;

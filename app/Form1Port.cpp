@@ -6,65 +6,120 @@
 #include "PortAssignment.h"
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
+#include "RemoteAddress.h"
+#include "RemoteDiagnosis.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <cstring>
+#include <exception>
 
 namespace {
 // The cause of a failed open and what to do about it, below the fixed first line.
 QString WhyNotOpened(const ECommError &error) {
-    if (error.Fault() == TCommFault::OpenFailed)
+    const QString cause = QString::fromLocal8Bit(std::strerror(error.Errno()));
+    switch (error.Fault()) {
+    case TCommFault::OpenFailed:
         return QString::fromStdString(DiagnosePort(error.Path(), error.Errno()).Detail);
+    case TCommFault::LineSettingRefused:
+        // A port server names what it applied instead, or why the connection ended.
+        if (IsRemoteAddress(error.Path()))
+            return QString::fromStdString(
+                DiagnoseRemote(error.Path(), error.Errno(), error.Refusal()).Detail);
+        break;
+    case TCommFault::WorkerFailed:
+        return QString::fromStdString(error.Path()) +
+               QStringLiteral(" was found, but the program could not start a thread for it: %1. "
+                              "Close other programs and choose the port again.")
+                   .arg(cause);
+    case TCommFault::AlreadyOpen:
+        break;
+    }
     return QString::fromStdString(error.Path()) +
            QStringLiteral(" was found, but its driver refused a line setting (1200 bit/s, 8 data "
                           "bits, no parity, one stop bit): %1.")
-               .arg(QString::fromLocal8Bit(std::strerror(error.Errno())));
+               .arg(cause);
+}
+
+// The failure `BeginOpen` reported, in the words of WhyNotOpened.
+QString WhyNotOpened(const std::exception_ptr &failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ECommError &error) {
+        return WhyNotOpened(error);
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return {};
+    }
 }
 } // namespace
 
-bool TForm1::TryOpenPort(QString *why) {
+void TForm1::BeginOpenPort(std::function<void(const QString *why)> done) {
+    // No exchange starts on a port that is still being opened.
+    const auto enableExchanges = [this](bool enabled) {
+        for (TColorBtn *button : {ReadButton, WriteButton, AllResetButton})
+            button->setEnabled(enabled);
+    };
+    enableExchanges(false);
+    const auto opened = [this, enableExchanges,
+                         done = std::move(done)](const std::exception_ptr &failure) {
+        enableExchanges(true);
+        if (!failure) {
+            CommX1->SetDtr(false);
+            done(nullptr);
+            return;
+        }
+        const QString why = WhyNotOpened(failure); // the component has closed what it opened
+        done(&why);
+    };
     try {
-        CommX1->Open();
-        CommX1->SetDtr(false);
-        return true;
-    } catch (const ECommError &error) {
-        if (why)
-            *why = WhyNotOpened(error);
-    } catch (const std::exception &error) {
-        if (why)
-            *why = QString::fromLocal8Bit(error.what());
+        CommX1->BeginOpen(opened);
+    } catch (...) {
+        opened(std::current_exception());
     }
-    return false; // the component has closed what it had opened
+}
+
+void TForm1::WaitWhilePortOpens() {
+    // Events go on meanwhile, a termination signal's included, which gives the open up.
+    while (CommX1->Opening())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void TForm1::OpenCommPort() {
-    CommX1->Close();
+    CommX1->Close();   // an open still under way is given up
     FPortLost = false; // a port chosen anew is reported below, not reopened behind the user
     CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
     const int n = CommX1->PortNo();
     AssignComNumbers(); // an adapter plugged in for the first time gets its number first
     CommX1->SetPortPath(ComPortPath(n));
+    // The window goes on while the port opens (a remote one takes seconds); the box follows.
     // Whatever went wrong, the first line says the port is not there; the cause and the fix
     // follow it. The port stays closed.
-    QString why;
-    if (TryOpenPort(&why))
-        MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
-                   {TMsgDlgBtn::mbOK});
-    else
-        MessageDlg(QStringLiteral("COM%1 does not exist").arg(n) +
-                       (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
-                   TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+    BeginOpenPort([n](const QString *why) {
+        if (!why)
+            MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
+                       {TMsgDlgBtn::mbOK});
+        else
+            MessageDlg(QStringLiteral("COM%1 does not exist").arg(n) +
+                           (why->isEmpty() ? QString() : QStringLiteral("\n\n") + *why),
+                       TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+    });
 }
 
 void TForm1::ReopenIfLineGone() {
     // An adapter unplugged and plugged back is a new device behind the same name: only a new
     // open reaches it. The user chose this port already, so no message; if the device is not
-    // back, the port stays closed and the attempt fails at once.
+    // back, the port stays closed and the attempt fails at once. The window is disabled while
+    // the command waits, as it is while an answer is awaited.
+    WaitWhilePortOpens();
     if (!FPortLost && !CommX1->LineGone())
         return;
     CommX1->Close();
-    FPortLost = !TryOpenPort();
+    FPortLost = true; // until the open says otherwise; given up, it stays lost
+    BeginOpenPort([this](const QString *why) { FPortLost = why != nullptr; });
+    WaitWhilePortOpens();
 }
 
 void TForm1::CommPortNumberCloseUp(QObject *) {

@@ -89,14 +89,22 @@ public:
     virtual std::string Refusal() const { return {}; }
 };
 
+class TOpenAbort;
+
 class TCommPlatform {
 public:
     virtual ~TCommPlatform() = default;
     // The device path that stands for port number `portNo`.
     virtual std::string PortPath(int portNo) = 0;
     // Opens the device for exclusive use, or connects to a remote port's address (rfc2217://,
-    // socket://); on failure `port` stays empty.
-    virtual int Open(const std::string &path, std::unique_ptr<TCommPort> &port) = 0;
+    // socket://); on failure `port` stays empty. `abort` (may be null), fired from another
+    // thread, ends the open's waits with ECANCELED, and later the waits of the remote port's
+    // line settings.
+    virtual int Open(const std::string &path, std::unique_ptr<TCommPort> &port,
+                     const std::shared_ptr<TOpenAbort> &abort) = 0;
+    int Open(const std::string &path, std::unique_ptr<TCommPort> &port) {
+        return Open(path, port, nullptr);
+    }
 };
 
 // The platform layer over POSIX termios and ioctl.

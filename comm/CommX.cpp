@@ -8,11 +8,13 @@
 #include "CommTransThread.h"
 #include "ComponentPause.h"
 #include "NotificationQueue.h"
+#include "OpenAbort.h"
 
 #include <cerrno>
 #include <chrono>
 #include <new>
 #include <system_error>
+#include <utility>
 
 using namespace comm;
 
@@ -53,26 +55,86 @@ int TCustomCommX::Handle() const {
 }
 
 void TCustomCommX::Open() {
-    if (IsOpen())
+    if (IsOpen() || Opening())
         throw ECommError(TCommFault::AlreadyOpen, msg::kAlreadyOpen);
-    std::unique_ptr<TCommPort> port;
     FOpenPath = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
-    const int err = FPlatform->Open(FOpenPath, port);
+    PreparePort(nullptr);
+    CommitOpen();
+}
+
+void TCustomCommX::BeginOpen(TCommOpenedEvent done) {
+    if (IsOpen() || Opening())
+        throw ECommError(TCommFault::AlreadyOpen, msg::kAlreadyOpen);
+    FOpenPath = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
+    std::shared_ptr<TOpenAbort> abort;
+    if (const int err = TOpenAbort::Create(abort); err != 0)
+        throw ECommError(TCommFault::WorkerFailed, msg::kOpenFailed, err, FOpenPath);
+    FOpenFailure = nullptr;
+    FOpenDone = std::move(done);
+    const std::uint64_t ticket = ++FOpenTicket;
+    try {
+        FOpener = std::thread([this, abort, ticket] {
+            try {
+                PreparePort(abort);
+            } catch (...) {
+                FOpenFailure = std::current_exception();
+            }
+            // Posted to this object's thread; dropped with the object. An open abandoned, or
+            // followed by another, has been joined already and finds nothing to complete.
+            QMetaObject::invokeMethod(
+                this,
+                [this, ticket] {
+                    if (ticket == FOpenTicket && Opening())
+                        CompleteOpen();
+                },
+                Qt::QueuedConnection);
+        });
+    } catch (...) {
+        FOpenDone = nullptr;
+        throw ECommError(TCommFault::WorkerFailed, msg::kOpenFailed, ErrnoOfCurrentException(),
+                         FOpenPath);
+    }
+    FOpenAbort = std::move(abort);
+}
+
+void TCustomCommX::CompleteOpen() {
+    FOpener.join();
+    FOpenAbort.reset();
+    std::exception_ptr failure = std::exchange(FOpenFailure, nullptr);
+    if (!failure) {
+        try {
+            CommitOpen();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    // Taken first: `done` may open the port again.
+    if (const TCommOpenedEvent done = std::exchange(FOpenDone, nullptr))
+        done(failure);
+}
+
+void TCustomCommX::AbandonOpen() {
+    if (!Opening())
+        return;
+    FOpenAbort->Abort();
+    FOpener.join();
+    FOpenAbort.reset();
+    FOpenDone = nullptr;
+    FOpenFailure = nullptr;
+    if (FPort) // prepared before the abort came
+        ReleasePreparedPort();
+}
+
+void TCustomCommX::PreparePort(const std::shared_ptr<TOpenAbort> &abort) {
+    std::unique_ptr<TCommPort> port;
+    const int err = FPlatform->Open(FOpenPath, port, abort);
     if (err != 0 || !port) {
         NoteOpenFailed(lcComm(), err != 0 ? err : ENODEV, FOpenPath);
         throw ECommError(TCommFault::OpenFailed, msg::kOpenFailed, err != 0 ? err : ENODEV,
                          FOpenPath);
     }
     FPort = std::move(port);
-    FHandle = FPort->Fd();
-    FLineGone = false;
-    ++FSession;
     try {
-        {
-            std::lock_guard lock(FQueueLock);
-            FPendingBytes = 0;
-            FPendingBlocks = 0;
-        }
         ApplyBufLen();
         NoteIgnored(lcComm(), "purging the output", FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR),
                     *FPort);
@@ -87,7 +149,36 @@ void TCustomCommX::Open() {
         ApplyTimeOuts();
         ApplyXonChar();
         ApplyXoffChar();
-        ++FReadGeneration;
+    } catch (...) {
+        ReleasePreparedPort();
+        throw;
+    }
+}
+
+void TCustomCommX::ReleasePreparedPort() {
+    // No worker runs yet: the lines go down and the device is released, as `Close` would.
+    NoteIgnored(lcComm(), "switching DTR", FPort->SwitchModemLine(TModemLineSwitch::CLRDTR),
+                *FPort);
+    NoteIgnored(lcComm(), "switching RTS", FPort->SwitchModemLine(TModemLineSwitch::CLRRTS),
+                *FPort);
+    NoteIgnored(lcComm(), "purging",
+                FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR),
+                *FPort);
+    NoteIgnored(lcComm(), "closing", FPort->Close(), *FPort);
+    FPort.reset();
+}
+
+void TCustomCommX::CommitOpen() {
+    FHandle = FPort->Fd();
+    FLineGone = false;
+    ++FSession;
+    {
+        std::lock_guard lock(FQueueLock);
+        FPendingBytes = 0;
+        FPendingBlocks = 0;
+    }
+    ++FReadGeneration;
+    try {
         CreateThreads();
     } catch (...) {
         Close();
@@ -130,6 +221,7 @@ void TCustomCommX::CreateThreads() {
 }
 
 void TCustomCommX::Close() {
+    AbandonOpen();
     if (!IsOpen())
         return;
     // Notifications that arrive from here on call no event.

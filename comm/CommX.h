@@ -21,6 +21,10 @@
 //   are taken as they come and a long wait costs no processor time. Bytes already waiting when
 //   it starts count towards the answer but do not end the read early, so an answer is never cut
 //   short because its first bytes (the echo of the request) came before the read began.
+// - `BeginOpen` opens without holding up the calling thread: a remote port's connection and line
+//   settings take seconds, and a window must go on painting meanwhile. The device's open and the
+//   line settings run on a thread of their own, which touches nothing the calling thread uses
+//   until it has ended; the workers are then started on the calling thread as `Open` does.
 // - A record the driver takes only in part (a pseudo-terminal drops 7 data bits and parity) is
 //   refused like one termios cannot express, and the line keeps its previous settings.
 #pragma once
@@ -36,10 +40,13 @@
 #include "CommDcb.h"
 
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class TCommPlatform;
+class TOpenAbort;
 class TCommPort;
 struct TCommReadResult;
 class TNotificationQueue;
@@ -56,19 +63,24 @@ enum class TCommFault {
 
 // Raised for every configuration or open failure; what() holds the Japanese message (UTF-8).
 // The cause travels with it, so that the user can be told what to do: its kind, the errno of the
-// failed call (0 when there was none) and the device path the component had opened or tried.
+// failed call (0 when there was none), the device path the component had opened or tried, and
+// for a refused line setting what a remote port's server applied instead (TCommPort::Refusal).
 class ECommError : public std::runtime_error {
 public:
-    ECommError(TCommFault fault, const char *message, int err = 0, std::string path = {})
-        : std::runtime_error(message), FFault(fault), FErrno(err), FPath(std::move(path)) {}
+    ECommError(TCommFault fault, const char *message, int err = 0, std::string path = {},
+               std::string refusal = {})
+        : std::runtime_error(message), FFault(fault), FErrno(err), FPath(std::move(path)),
+          FRefusal(std::move(refusal)) {}
     TCommFault Fault() const { return FFault; }
     int Errno() const { return FErrno; }
     const std::string &Path() const { return FPath; }
+    const std::string &Refusal() const { return FRefusal; }
 
 private:
     TCommFault FFault;
     int FErrno;
     std::string FPath;
+    std::string FRefusal;
 };
 
 enum class TCommParityBits : std::uint8_t { cpbNone, cpbOdd, cpbEven };
@@ -77,6 +89,9 @@ enum class TCommStopBits : std::uint8_t { csb1, csb1p5, csb2 };
 using TCommReceiveEvent = std::function<void(QObject *Sender, int ReceiveSize)>;
 using TCommBreakEvent = std::function<void(QObject *Sender)>;
 using TCommErrEvent = std::function<void(QObject *Sender, int ErrorState)>;
+// How an open in the background ended: null when the port is open, else what `Open` would have
+// raised (an ECommError, or std::bad_alloc).
+using TCommOpenedEvent = std::function<void(std::exception_ptr Failure)>;
 
 class TCustomCommX : public QObject {
     Q_OBJECT
@@ -87,6 +102,14 @@ public:
     ~TCustomCommX() override;
 
     void Open();
+    // Opens as `Open` does without holding up this thread (see above); `done` runs on this
+    // thread, from its event loop, once the port is open or the open failed. Raises at once,
+    // as `Open` does, when the port is open or opening, or no thread can be had for the open.
+    // `Close` abandons an open under way: its waits end at once and `done` is not called. A
+    // property set meanwhile first waits for the open to end, so that it reaches the open port.
+    void BeginOpen(TCommOpenedEvent done);
+    // From `BeginOpen` until its `done` runs or the open is abandoned.
+    bool Opening() const { return FOpener.joinable(); }
     void Close();
     bool IsOpen() const;
 
@@ -174,6 +197,21 @@ private:
     void ApplyXoffChar();
     void WriteDcb(const char *failureMessage);
 
+    // The device's open and its line settings, into FPort; on failure the device is released.
+    // Runs on the opening thread for `BeginOpen`.
+    void PreparePort(const std::shared_ptr<TOpenAbort> &abort);
+    void ReleasePreparedPort();
+    // On this thread, once the port is prepared: the port counts as open and the workers start.
+    void CommitOpen();
+    // Ends a `BeginOpen` whose thread is done or about to be: commits, then runs its `done`.
+    void CompleteOpen();
+    void AbandonOpen();
+    // A property set while the port opens waits for the open first.
+    void SettleOpen() {
+        if (Opening())
+            CompleteOpen();
+    }
+
     void ReportLineErrors();
     // Logs why a read failed, for a read that ends in -1 tells no more.
     void NoteReadFailure(const TCommReadResult &read) const;
@@ -194,6 +232,11 @@ private:
     int FPortNo = 1;
     std::string FPortPath;
     std::string FOpenPath; // the device `Open` opened or tried last
+    std::thread FOpener;   // the open of `BeginOpen`, while it runs
+    std::shared_ptr<TOpenAbort> FOpenAbort;
+    std::exception_ptr FOpenFailure; // written by the opening thread, read once it has ended
+    TCommOpenedEvent FOpenDone;
+    std::uint64_t FOpenTicket = 0; // advanced by every `BeginOpen`
     int FBitRate = 9600;
     int FCharSize = 8;
     TCommParityBits FParityBit = TCommParityBits::cpbNone;

@@ -44,9 +44,11 @@ int TCustomCommX::BufLenReceive() const {
     return FBufLenReceive;
 }
 
-// Every setter stores first; the value stays even when applying it to the open port fails.
+// Every setter stores first; the value stays even when applying it to the open port fails. One
+// called while the port opens in the background waits for that open, so the value reaches it.
 
 void TCustomCommX::SetPortNo(int value) {
+    SettleOpen();
     FPortNo = value;
     if (IsOpen()) {
         Close();
@@ -55,63 +57,74 @@ void TCustomCommX::SetPortNo(int value) {
 }
 
 void TCustomCommX::SetBitRate(int value) {
+    SettleOpen();
     FBitRate = value;
     if (IsOpen())
         ApplyBitRate();
 }
 
 void TCustomCommX::SetCharSize(int value) {
+    SettleOpen();
     FCharSize = value;
     if (IsOpen())
         ApplyCharSize();
 }
 
 void TCustomCommX::SetParityBit(TCommParityBits value) {
+    SettleOpen();
     FParityBit = value;
     if (IsOpen())
         ApplyParityBit();
 }
 
 void TCustomCommX::SetStopBit(TCommStopBits value) {
+    SettleOpen();
     FStopBit = value;
     if (IsOpen())
         ApplyStopBit();
 }
 
 void TCustomCommX::SetFlowCtrl(TCommFlowCtrls value) {
+    SettleOpen();
     FFlowCtrl.store(value);
     if (IsOpen())
         ApplyFlowCtrl();
 }
 
 void TCustomCommX::SetTimeOutTrans(int value) {
+    SettleOpen();
     FTimeOutTrans = value;
     ApplyTimeOuts();
 }
 
 void TCustomCommX::SetTimeOutReceive(int value) {
+    SettleOpen();
     FTimeOutReceive = value;
     ApplyTimeOuts();
 }
 
 void TCustomCommX::SetXonChar(char value) {
+    SettleOpen();
     FXonChar = value;
     if (IsOpen())
         ApplyXonChar();
 }
 
 void TCustomCommX::SetXoffChar(char value) {
+    SettleOpen();
     FXoffChar = value;
     if (IsOpen())
         ApplyXoffChar();
 }
 
 void TCustomCommX::SetBufLenTrans(int value) {
+    SettleOpen();
     FBufLenTrans = value;
     ApplyBufLen();
 }
 
 void TCustomCommX::SetBufLenReceive(int value) {
+    SettleOpen();
     FBufLenReceive = value;
     if (IsOpen()) {
         ApplyBufLen();
@@ -123,7 +136,8 @@ void TCustomCommX::SetBufLenReceive(int value) {
 void TCustomCommX::WriteDcb(const char *failureMessage) {
     // The record keeps the change even when the write fails, so later writes send it again.
     if (const int err = FPort->WriteLineSettings(FDcb); err != 0)
-        throw ECommError(TCommFault::LineSettingRefused, failureMessage, err, FOpenPath);
+        throw ECommError(TCommFault::LineSettingRefused, failureMessage, err, FOpenPath,
+                         FPort->Refusal());
 }
 
 void TCustomCommX::ApplyBitRate() {
@@ -165,7 +179,7 @@ void TCustomCommX::ApplyXoffChar() {
 }
 
 void TCustomCommX::ApplyTimeOuts() {
-    if (!IsOpen())
+    if (!FPort) // closed; also applied while the port is being opened
         return;
     TCommTimeouts timeouts;
     // Every field is set below; a driver that cannot tell its present ones loses nothing.
@@ -181,7 +195,7 @@ void TCustomCommX::ApplyTimeOuts() {
 }
 
 void TCustomCommX::ApplyBufLen() {
-    if (!IsOpen())
+    if (!FPort)
         return;
     if (const int err = FPort->SizeQueues(FBufLenReceive, FBufLenTrans); err != 0)
         throw ECommError(TCommFault::LineSettingRefused, msg::kBufLen, err, FOpenPath);

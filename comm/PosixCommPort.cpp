@@ -312,9 +312,11 @@ class TPosixCommPlatform : public TCommPlatform {
 public:
     std::string PortPath(int portNo) override { return ComPortPath(portNo); }
 
-    int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override {
+    int Open(const std::string &path, std::unique_ptr<TCommPort> &port,
+             const std::shared_ptr<TOpenAbort> &abort) override {
+        // A device opens at once; only a remote port has anything to wait for.
         if (IsRemoteAddress(path))
-            return OpenRemotePort(path, port);
+            return OpenRemotePort(path, port, abort);
         int fd = -1;
         if (const int err = OpenSerialDevice(path.c_str(), fd); err != 0)
             return err;

@@ -58,8 +58,9 @@ std::uint8_t FlowValue(std::uint32_t flags) {
 }
 } // namespace
 
-TRemoteCommPort::TRemoteCommPort(int fd, int txWakeFd, TRemoteKind kind, std::string path)
-    : fd_(fd), txWakeFd_(txWakeFd), kind_(kind), path_(std::move(path)) {
+TRemoteCommPort::TRemoteCommPort(int fd, int txWakeFd, TRemoteKind kind, std::string path,
+                                 std::shared_ptr<TOpenAbort> abort)
+    : fd_(fd), txWakeFd_(txWakeFd), kind_(kind), path_(std::move(path)), abort_(std::move(abort)) {
     record_.BaudRate = 1200;
 }
 
@@ -68,9 +69,11 @@ TRemoteCommPort::~TRemoteCommPort() {
 }
 
 int TRemoteCommPort::Open(const TRemoteAddress &address, const std::string &text,
-                          std::unique_ptr<TCommPort> &port) {
+                          std::unique_ptr<TCommPort> &port, std::shared_ptr<TOpenAbort> abort) {
     int fd = -1;
-    if (const int err = ConnectTcp(address.Host, address.Port, ConnectLimit, fd); err != 0)
+    if (const int err =
+            ConnectTcp(address.Host, address.Port, ConnectLimit, fd, abort ? abort->Fd() : -1);
+        err != 0)
         return err;
     const int wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wake < 0) {
@@ -78,7 +81,8 @@ int TRemoteCommPort::Open(const TRemoteAddress &address, const std::string &text
         ::close(fd);
         return err;
     }
-    std::unique_ptr<TRemoteCommPort> remote(new TRemoteCommPort(fd, wake, address.Kind, text));
+    std::unique_ptr<TRemoteCommPort> remote(
+        new TRemoteCommPort(fd, wake, address.Kind, text, std::move(abort)));
     if (remote->telnet())
         if (const int err = remote->negotiate(); err != 0)
             return err;
@@ -99,25 +103,30 @@ int TRemoteCommPort::negotiate() {
         if (!open)
             return ECONNRESET;
         lock.unlock();
-        const bool inTime = awaitInput(deadline);
+        const TAwait waited = awaitInput(deadline);
         lock.lock();
-        if (!inTime)
+        if (waited == TAwait::Aborted)
+            return ECANCELED;
+        if (waited == TAwait::TimedOut)
             return codec_.SawTelnet() ? EPROTONOSUPPORT : sawBytes_ ? EPROTO : ETIME;
     }
 }
 
-bool TRemoteCommPort::awaitInput(Clock::time_point deadline) {
+TRemoteCommPort::TAwait TRemoteCommPort::awaitInput(Clock::time_point deadline) {
+    const int abortFd = abort_ ? abort_->Fd() : -1;
     for (;;) {
         const auto left = deadline - Clock::now();
         if (left <= Clock::duration(0))
-            return false;
-        pollfd p{fd_, POLLIN, 0};
+            return TAwait::TimedOut;
+        pollfd p[2] = {{fd_, POLLIN, 0}, {abortFd, POLLIN, 0}};
         const timespec limit = ToTimespec(left);
-        const int n = ::ppoll(&p, 1, &limit, nullptr);
+        const int n = ::ppoll(p, abortFd >= 0 ? 2 : 1, &limit, nullptr);
+        if (n > 0 && p[1].revents != 0)
+            return TAwait::Aborted;
         if (n > 0)
-            return true;
+            return TAwait::Input;
         if (n < 0 && errno != EINTR)
-            return true; // the read that follows tells what is wrong
+            return TAwait::Input; // the read that follows tells what is wrong
     }
 }
 
@@ -287,9 +296,11 @@ int TRemoteCommPort::WriteLineSettings(const TCommDcb &record) {
         if (!missing)
             break;
         lock.unlock();
-        const bool inTime = awaitInput(deadline);
+        const TAwait waited = awaitInput(deadline);
         lock.lock();
-        if (!inTime) {
+        if (waited == TAwait::Aborted)
+            return ECANCELED;
+        if (waited == TAwait::TimedOut) {
             refusal_ = std::string("the server did not confirm the ") + missing->Name + " within " +
                        std::to_string(AnswerLimit.count()) + " ms";
             return ETIME;
@@ -457,9 +468,9 @@ int TRemoteCommPort::WaitReadable(std::chrono::microseconds timeout, bool &reada
         if (readable || gone)
             return 0;
         lock.unlock();
-        const bool inTime = awaitInput(deadline);
+        const TAwait waited = awaitInput(deadline);
         lock.lock();
-        if (!inTime)
+        if (waited != TAwait::Input)
             return 0;
     }
 }
@@ -468,12 +479,13 @@ int TRemoteCommPort::WatchLine(std::unique_ptr<TCommLineWatch> &watch) {
     return TPosixLineWatch::Create(fd_, watch);
 }
 
-int OpenRemotePort(const std::string &text, std::unique_ptr<TCommPort> &port) {
+int OpenRemotePort(const std::string &text, std::unique_ptr<TCommPort> &port,
+                   const std::shared_ptr<TOpenAbort> &abort) {
     std::string error;
     const auto address = ParseRemoteAddress(text, error);
     if (!address) {
         qCDebug(lcComm, "%s: %s", text.c_str(), error.c_str());
         return EINVAL;
     }
-    return TRemoteCommPort::Open(*address, text, port);
+    return TRemoteCommPort::Open(*address, text, port, abort);
 }

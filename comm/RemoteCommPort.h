@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CommPort.h"
+#include "OpenAbort.h"
 #include "RemoteAddress.h"
 #include "TelnetCodec.h"
 
@@ -23,9 +24,10 @@ public:
     // Connects to `address` (`text` as the user gave it). Returns 0 or the errno of the fault:
     // those of ConnectTcp, and for rfc2217:// EPROTONOSUPPORT when the server speaks telnet but
     // refuses or ignores COM-PORT-OPTION, EPROTO when it sent bytes and no telnet at all, ETIME
-    // when it said nothing within AnswerLimit, ECONNRESET when it closed the connection.
+    // when it said nothing within AnswerLimit, ECONNRESET when it closed the connection,
+    // ECANCELED once `abort` (may be null) fired, here or in a wait of WriteLineSettings.
     static int Open(const TRemoteAddress &address, const std::string &text,
-                    std::unique_ptr<TCommPort> &port);
+                    std::unique_ptr<TCommPort> &port, std::shared_ptr<TOpenAbort> abort = nullptr);
     ~TRemoteCommPort() override;
 
     int Fd() const override { return fd_; }
@@ -56,7 +58,8 @@ private:
         bool Data = false;
     };
 
-    TRemoteCommPort(int fd, int txWakeFd, TRemoteKind kind, std::string path);
+    TRemoteCommPort(int fd, int txWakeFd, TRemoteKind kind, std::string path,
+                    std::shared_ptr<TOpenAbort> abort);
     bool telnet() const { return kind_ == TRemoteKind::Rfc2217; }
     // With the lock held: takes in what the socket has; false once the connection is gone.
     bool pump();
@@ -65,8 +68,9 @@ private:
     // With the lock held: drops the data not yet sent (what is half sent goes out whole).
     void dropData();
     void queue(std::string raw, bool data);
-    // Waits for the socket to be readable until `deadline`; false when it timed out.
-    bool awaitInput(std::chrono::steady_clock::time_point deadline);
+    enum class TAwait { Input, TimedOut, Aborted };
+    // Waits for the socket to be readable until `deadline` or the open's abort.
+    TAwait awaitInput(std::chrono::steady_clock::time_point deadline);
     // With the lock held: the source bytes of the write in progress that have left.
     std::size_t writtenOf(const TCommWriteOp &op) const;
     int negotiate();
@@ -75,6 +79,7 @@ private:
     int txWakeFd_;
     TRemoteKind kind_;
     std::string path_;
+    std::shared_ptr<TOpenAbort> abort_;
     std::atomic<std::uint64_t> txAbort_{0};
     mutable std::mutex mutex_; // guards everything below
     TTelnetCodec codec_;
@@ -90,4 +95,5 @@ private:
 };
 
 // The platform's open for an address (rfc2217:// or socket://).
-int OpenRemotePort(const std::string &text, std::unique_ptr<TCommPort> &port);
+int OpenRemotePort(const std::string &text, std::unique_ptr<TCommPort> &port,
+                   const std::shared_ptr<TOpenAbort> &abort);

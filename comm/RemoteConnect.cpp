@@ -23,7 +23,7 @@ int LookUpError(int gai) {
 }
 
 // One address: 0 with `fd` connected, else the errno (ETIMEDOUT when `deadline` passed).
-int ConnectOne(const addrinfo &a, Clock::time_point deadline, int &fd) {
+int ConnectOne(const addrinfo &a, Clock::time_point deadline, int abortFd, int &fd) {
     fd = ::socket(a.ai_family, a.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a.ai_protocol);
     if (fd < 0)
         return errno;
@@ -35,11 +35,15 @@ int ConnectOne(const addrinfo &a, Clock::time_point deadline, int &fd) {
             err = ETIMEDOUT;
             break;
         }
-        pollfd p{fd, POLLOUT, 0};
-        const int n = ::poll(&p, 1, static_cast<int>(left.count()) + 1);
+        pollfd p[2] = {{fd, POLLOUT, 0}, {abortFd, POLLIN, 0}};
+        const int n = ::poll(p, abortFd >= 0 ? 2 : 1, static_cast<int>(left.count()) + 1);
         if (n < 0) {
             err = errno == EINTR ? EINPROGRESS : errno;
             continue;
+        }
+        if (p[1].revents != 0) {
+            err = ECANCELED;
+            break;
         }
         if (n == 0)
             continue;
@@ -66,7 +70,7 @@ int ConnectOne(const addrinfo &a, Clock::time_point deadline, int &fd) {
 } // namespace
 
 int ConnectTcp(const std::string &host, std::uint16_t port, std::chrono::milliseconds limit,
-               int &fd) {
+               int &fd, int abortFd) {
     fd = -1;
     const auto deadline = Clock::now() + limit;
     addrinfo hints{};
@@ -80,8 +84,8 @@ int ConnectTcp(const std::string &host, std::uint16_t port, std::chrono::millise
     int err = EADDRNOTAVAIL;
     for (const addrinfo *a = found; a; a = a->ai_next) {
         // A refusal on one address says nothing of the next, a time-out ends the whole try.
-        err = ConnectOne(*a, deadline, fd);
-        if (err == 0 || err == ETIMEDOUT)
+        err = ConnectOne(*a, deadline, abortFd, fd);
+        if (err == 0 || err == ETIMEDOUT || err == ECANCELED)
             break;
     }
     ::freeaddrinfo(found);

@@ -574,6 +574,7 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter) {
     StartOn(true);
     form->CommPortNumber->setCurrentIndex(2);
     form->CommPortNumberCloseUp(form->CommPortNumber);
+    WaitForPort();
     EXPECT_EQ(BoxTexts(), QStringList{"COM3 does not exist"});
     EXPECT_EQ(form->CommX1->PortNo(), 3);
     EXPECT_FALSE(form->CommX1->IsOpen());
@@ -583,6 +584,7 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter) {
     form->CommPortNumberKeyPress(form->CommPortNumber, other);
     EXPECT_TRUE(boxes.empty());
     form->CommPortNumberKeyPress(form->CommPortNumber, enter);
+    WaitForPort();
     EXPECT_EQ(BoxTexts(), QStringList{"COM1 Completion"});
     EXPECT_TRUE(form->CommX1->IsOpen());
     boxes.clear();
@@ -591,6 +593,7 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter) {
     form->CommPortNumber->showPopup();
     form->CommPortNumber->hidePopup();
     QApplication::processEvents();
+    WaitForPort();
     EXPECT_EQ(BoxTexts(), QStringList{"COM1 Completion"});
     boxes.clear();
     // An item chosen in the list is the port opened.
@@ -600,11 +603,13 @@ TEST_F(DeviceLink, PortListReopensOnCloseUpAndEnter) {
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     QApplication::processEvents();
+    WaitForPort();
     EXPECT_EQ(BoxTexts(), QStringList{"COM3 does not exist"});
     EXPECT_EQ(form->CommX1->PortNo(), 3);
     boxes.clear();
     form->CommPortNumber->setCurrentIndex(-1);
     form->CommPortNumberCloseUp(form->CommPortNumber);
+    WaitForPort();
     EXPECT_EQ(BoxTexts(), QStringList{"COM0 does not exist"});
 }
 

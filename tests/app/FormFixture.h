@@ -75,6 +75,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
+    // A port chosen in the list opens in the background: its box comes once it has ended.
+    void WaitForPort() const {
+        while (form->CommX1->Opening())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
     void Stop() {
         form.reset();
         Form1 = nullptr;

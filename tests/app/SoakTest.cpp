@@ -36,6 +36,7 @@ TEST_F(FormTest, ThousandExchangesAndTwoHundredReopeningsLeaveNothingBehind) {
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE(form->ReadServo(*ParamSet));
     form->OpenCommPort();
+    WaitForPort();
     const long threads = Threads(), fds = Descriptors(), rss = ResidentKb();
 
     for (int i = 0; i < 500; ++i) {
@@ -48,6 +49,7 @@ TEST_F(FormTest, ThousandExchangesAndTwoHundredReopeningsLeaveNothingBehind) {
     for (int i = 0; i < 200; ++i) {
         boxes.clear();
         form->OpenCommPort();
+        WaitForPort();
         ASSERT_EQ(boxes.size(), 1u);
         ASSERT_EQ(boxes[0].text, "COM1 Completion") << i;
     }

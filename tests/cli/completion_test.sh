@@ -19,6 +19,7 @@ touch "$dev/ttyUSB0" "$dev/ttyS0" "$dev/ttyS1" "$dev/tty0" "$dev/null" \
 by_id=$dev/serial/by-id/usb-Maker_Cable_A1-if00-port0
 devices="$by_id $dev/ttyS0 $dev/ttyS1 $dev/ttyUSB0"
 coms="COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8"
+schemes="rfc2217:// socket://"
 everywhere_long="--help --quiet --timeout --trace --version"
 everywhere="$everywhere_long -h -q -v"
 
@@ -37,7 +38,7 @@ rows=(
     "dravin-cli scan -" "--json --port --target -p -t $everywhere"
     # scan takes any number of ports.
     "dravin-cli scan -p COM1 --json -" "--port --target -p -t $everywhere"
-    "dravin-cli scan -p COM1 -p " "$coms $devices"
+    "dravin-cli scan -p COM1 -p " "$coms $devices $schemes"
     "dravin-cli read -" "--json --output --port --target -o -p -t $everywhere"
     "dravin-cli program --" "--no-verify --port --target $everywhere_long"
     "dravin-cli erase --" "--no-verify --port $everywhere_long"
@@ -52,14 +53,18 @@ rows=(
     "dravin-cli program -t c" "controller"
     "dravin-cli read --target=" "controller servo"
     "dravin-cli read --target=s" "servo"
-    "dravin-cli read --port " "$coms $devices"
+    "dravin-cli read --port " "$coms $devices $schemes"
+    "dravin-cli read --port r" "rfc2217://"
+    # An address's host and port are free text, and the address is one value.
+    "dravin-cli read --port rfc2217://robot:" ""
+    "dravin-cli program -p socket://robot:2000 se" "servo.csv sets setup.txt"
     "dravin-cli erase -p COM" "$coms"
     "dravin-cli verify --port=$dev/ttyU" "$dev/ttyUSB0"
     "dravin-cli verify --port $dev/serial/" "$by_id"
     "dravin-cli read --port se" "servo.csv sets setup.txt"
     "dravin-cli ports --bind " "$coms"
     "dravin-cli ports --unbind COM3" "COM3"
-    "dravin-cli ports --bind COM2 " "$devices"
+    "dravin-cli ports --bind COM2 " "$devices $schemes"
     "dravin-cli ports --bind COM2 $dev/ttyS" "$dev/ttyS0 $dev/ttyS1"
     "dravin-cli ports --bind COM2 o" "other.txt"
     "dravin-cli program -p COM1 se" "servo.csv sets setup.txt"
@@ -76,11 +81,12 @@ rows=(
     "dravin-cli read -p COM1 x" ""
 )
 
-# What the completion function offers for a command line, split at "=" as COMP_WORDBREAKS
-# splits it.
+# What the completion function offers for a command line, split at "=" and ":" as
+# COMP_WORDBREAKS splits it.
 offered() {
-    local line=$1
-    read -ra COMP_WORDS <<<"${line//=/ = }"
+    local line=$1 split
+    split=${line//=/ = }
+    read -ra COMP_WORDS <<<"${split//:/ : }"
     [[ $line == *" " ]] && COMP_WORDS+=("")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE=$line

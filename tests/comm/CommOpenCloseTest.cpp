@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace comm;
@@ -67,6 +69,32 @@ TEST_F(CommOpenClose, OpensClosesAndReopensWithThePauses) {
     EXPECT_TRUE(comm.IsOpen());
     ASSERT_TRUE(comm.SendString("ok"));
     EXPECT_EQ(pty.Read(2, 2s), "ok");
+}
+
+TEST_F(CommOpenClose, AnOpenInTheBackgroundEndsOnceAndASettingMadeMeanwhileReachesThePort) {
+    TProbeCommX comm;
+    comm.SetBitRate(1200);
+    int done = 0;
+    std::exception_ptr failure;
+    comm.BeginOpen([&](std::exception_ptr f) {
+        ++done;
+        failure = f;
+    });
+    EXPECT_TRUE(comm.Opening());
+    EXPECT_FALSE(comm.IsOpen());
+    EXPECT_COMM_ERROR(comm.Open(), msg::kAlreadyOpen);
+    // The opening thread has set the line by now; its completion has not been handled yet.
+    std::this_thread::sleep_for(200ms);
+    comm.SetBitRate(9600);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(failure);
+    ASSERT_TRUE(comm.IsOpen());
+    const termios line = pty.SlaveTermios();
+    EXPECT_EQ(cfgetospeed(&line), speed_t{B9600});
+    // The completion posted by the thread finds nothing left to do.
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(done, 1);
+    comm.Close();
 }
 
 TEST_F(CommOpenClose, OpenOnAnOpenPortRaisesAndLeavesItAsItWas) {

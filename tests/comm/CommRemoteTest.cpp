@@ -10,12 +10,6 @@
 using namespace std::chrono_literals;
 
 TEST(CommRemote, AComNumberBoundToAnAddressServesTheComponent) {
-#ifdef __SANITIZE_THREAD__
-    // ThreadSanitizer reports the transmit queue written by Send and read by the worker as a race
-    // here, and only here, although both hold the queue's mutex; it seems to lose that lock once
-    // the servers have been started through QProcess. The Release and ASan runs keep this case.
-    GTEST_SKIP() << "ThreadSanitizer loses the transmit queue's lock in this test";
-#endif
     TCommFolder folder;
     TPty pty;
     QTemporaryDir config;

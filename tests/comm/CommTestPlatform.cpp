@@ -267,9 +267,10 @@ std::string TTestPlatform::PortPath(int portNo) {
     return ComPortPath(portNo);
 }
 
-int TTestPlatform::Open(const std::string &path, std::unique_ptr<TCommPort> &port) {
+int TTestPlatform::Open(const std::string &path, std::unique_ptr<TCommPort> &port,
+                        const std::shared_ptr<TOpenAbort> &abort) {
     std::unique_ptr<TCommPort> inner;
-    if (const int err = PosixCommPlatform()->Open(path, inner); err != 0)
+    if (const int err = PosixCommPlatform()->Open(path, inner, abort); err != 0)
         return err;
     port = std::make_unique<TRecordingPort>(std::move(inner), script_);
     return 0;

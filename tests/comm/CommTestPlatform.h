@@ -67,7 +67,9 @@ class TTestPlatform : public TCommPlatform {
 public:
     explicit TTestPlatform(std::shared_ptr<TPortScript> script) : script_(std::move(script)) {}
     std::string PortPath(int portNo) override;
-    int Open(const std::string &path, std::unique_ptr<TCommPort> &port) override;
+    using TCommPlatform::Open;
+    int Open(const std::string &path, std::unique_ptr<TCommPort> &port,
+             const std::shared_ptr<TOpenAbort> &abort) override;
 
 private:
     std::shared_ptr<TPortScript> script_;

@@ -11,9 +11,16 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // A TCP port nobody listens on now.
 inline int FreeTcpPort() {
@@ -90,8 +97,9 @@ public:
             f.write(QByteArray("  options:\n") + options);
         f.close();
         const QString pid = QDir(folder).filePath(QStringLiteral("ser2net-%1.pid").arg(Port));
-        return start(program.isEmpty() ? QStringLiteral("ser2net") : program,
-                     {"-n", "-d", "-c", config, "-P", pid}, false);
+        return spawn(program.isEmpty() ? QStringLiteral("ser2net") : program,
+                     {"-n", "-d", "-c", config, "-P", pid},
+                     QDir(folder).filePath(QStringLiteral("ser2net-%1.log").arg(Port)));
     }
 
     // pyserial's RFC 2217 port manager in front of `device` (rfc2217_server.py).
@@ -119,6 +127,11 @@ public:
     }
 
     void Kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(5000);
@@ -156,5 +169,51 @@ private:
                       QString::fromUtf8(process_.readAll()));
     }
 
+    // A server that says nothing when ready (ser2net), started by a plain fork with its output in
+    // `log`. QProcess starts a child with clone(CLONE_VM | CLONE_VFORK): the child runs in this
+    // process's memory, through ThreadSanitizer's interceptors, on the calling thread's state,
+    // and from then on the sanitizer sees none of that thread's locks, so a queue the thread and
+    // a worker share under a mutex reads as a race. A fork, which the sanitizer intercepts, has
+    // memory of its own.
+    bool spawn(const QString &program, const QStringList &args, const QString &log) {
+        std::vector<std::string> words{program.toStdString()};
+        for (const QString &arg : args)
+            words.push_back(arg.toStdString());
+        std::vector<char *> argv;
+        for (std::string &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const std::string logPath = log.toStdString();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) {
+                ::dup2(fd, STDOUT_FILENO);
+                ::dup2(fd, STDERR_FILENO);
+            }
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        if (pid < 0)
+            return failed(program + " did not start: " + QString::fromLocal8Bit(strerror(errno)));
+        pid_ = pid;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            if (Listening(Port))
+                return true;
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                break;
+            }
+            QThread::msleep(20);
+        }
+        QFile output(log);
+        const QByteArray said = output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+        return failed(program + " did not listen on port " + QString::number(Port) + ": " +
+                      QString::fromUtf8(said));
+    }
+
     QProcess process_;
+    pid_t pid_ = -1;
 };

@@ -23,8 +23,9 @@ struct TOptionHelp {
 // Every option once: the parser, the help and the per-command checks all read this table.
 const TOptionHelp Options[] = {
     {"port", "p", "P",
-     "the port: COM1 to COM8 as the window names them, or a device path such as "
-     "/dev/serial/by-id/usb-... (default: $DRAVIN_PORT)"},
+     "the port: COM1 to COM8 as the window names them, a device path such as "
+     "/dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or "
+     "socket://HOST:PORT (default: $DRAVIN_PORT)"},
     {"target", "t", "T", "servo (default), or controller to go through the universal controller"},
     {"output", "o", "FILE", "write the setting to FILE, replaced whole (default: standard output)"},
     {"json", "", "",
@@ -39,7 +40,8 @@ const TOptionHelp Options[] = {
     {"station", "", "TEXT", "name the station in each row of the log"},
     {"operator", "", "TEXT", "name the operator in each row of the log"},
     {"lot", "", "TEXT", "name the lot in each row of the log"},
-    {"bind", "", "COMn", "make COMn stand for the device PATH that follows"},
+    {"bind", "", "COMn",
+     "make COMn stand for the device PATH (or the remote port's address) that follows"},
     {"unbind", "", "COMn", "forget the link of COMn"},
     {"trace", "", "FILE",
      "write every chunk on the line to FILE with its time, echo and answer told apart "
@@ -124,11 +126,14 @@ int LeastTimeOutMs(int longestAnswer) {
 }
 
 const char *const Trailer = R"(
-P is COM1 to COM8 (as the window names its ports) or a device path. FILE is a set-up
-file as the window's Save writes it (a settings file is taken too; its ninth line is
-ignored) or the JSON form that read writes (--json); - is standard input or output. An
-output, log or trace must be a regular file or a new file in an existing folder, none of the
-command's inputs and each a file of its own; a link is followed.
+P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
+another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
+(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
+in brackets. FILE is a set-up file as the window's Save writes it (a settings file is
+taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
+standard input or output. An output, log or trace must be a regular file or a new file in
+an existing folder, none of the command's inputs and each a file of its own; a link is
+followed.
 
 Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
@@ -300,7 +305,9 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
         o.Port = isSet("port") ? bytes("port") : portFromEnvironment;
         if (o.Port.empty())
             return Fail(exit,
-                        o.Command + " needs --port (COM1 to COM8 or a device path) or DRAVIN_PORT");
+                        o.Command +
+                            " needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or "
+                            "socket://HOST:PORT) or DRAVIN_PORT");
     }
     if (isSet("target")) {
         const QString t = value("target");

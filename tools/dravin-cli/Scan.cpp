@@ -73,7 +73,8 @@ std::optional<std::vector<TScanPort>> GivenPorts(const std::vector<std::string> 
         const std::string path = PortPathFor(port);
         if (path.empty()) {
             std::fprintf(stderr,
-                         "dravin-cli: --port %s: the ports are COM1 to COM8, or a device path\n",
+                         "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
+                         "rfc2217://HOST:PORT or socket://HOST:PORT\n",
                          ShownText(port).c_str());
             return std::nullopt;
         }

@@ -36,7 +36,8 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
     session->FTimeOutMs = options.TimeOutMs;
     if (session->FPath.empty()) {
         std::fprintf(stderr,
-                     "dravin-cli: --port %s: the ports are COM1 to COM8, or a device path\n",
+                     "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
+                     "rfc2217://HOST:PORT or socket://HOST:PORT\n",
                      ShownText(options.Port).c_str());
         exit = ExitUsage;
         return nullptr;

@@ -4,6 +4,7 @@ listens and serves until killed.
 
   tcp_helper.py silent PORT               accepts and says nothing
   tcp_helper.py chatter PORT              accepts and sends plain text, no telnet
+  tcp_helper.py hangup PORT               accepts, takes the client's first bytes and closes
   tcp_helper.py stubborn PORT             an RFC 2217 server that takes COM-PORT-OPTION and
                                           reports 9600 bit/s whatever bit rate it is asked for
   tcp_helper.py proxy PORT TARGET MS
@@ -77,6 +78,9 @@ def main():
         held.append(client)
         if mode == "chatter":
             client.sendall(b"Welcome to the line\r\n")
+        elif mode == "hangup":
+            client.recv(4096)
+            client.close()
         elif mode == "stubborn":
             threading.Thread(target=stubborn, args=(client,), daemon=True).start()
         elif mode == "proxy":
