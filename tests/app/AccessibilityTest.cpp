@@ -11,9 +11,7 @@ class Accessibility : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        StartShownWithoutPort();
-        form->activateWindow();
-        QApplication::processEvents();
+        StartActiveWithoutPort();
     }
 
     static QAccessibleInterface *Of(QWidget *control) {

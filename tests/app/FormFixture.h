@@ -5,6 +5,7 @@
 #include "MessageDlg.h"
 #include "ProgramFolder.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,13 @@ protected:
         Start();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Shown and the active window, as a person at it has it: focus and pointer tracking work.
+    void StartActiveWithoutPort() {
+        StartShownWithoutPort();
+        form->activateWindow();
+        QApplication::processEvents();
     }
 
     // A port chosen in the list opens in the background: its box comes once it has ended.

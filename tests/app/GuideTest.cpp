@@ -12,9 +12,7 @@ class Guide : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        StartShownWithoutPort();
-        form->activateWindow();
-        QApplication::processEvents();
+        StartActiveWithoutPort();
     }
 
     // Moves the pointer onto a point of control (its centre unless given), then lets the tracker

@@ -248,10 +248,4 @@ if [ "$mode" = wayland ]; then
     check "the settings saved at the end" settings_file_holds "$edited" 1
 fi
 
-e2e_log "done"
-if ((failures > 0)); then
-    keep_logs
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+e2e_finish

@@ -501,3 +501,15 @@ e2e_stepper_item() {
         echo "$2=00FF00:$1 button"
     fi
 }
+
+# Ends a run: status 1, with its logs kept (the script's keep_logs), when any of its `failures`
+# checks failed.
+e2e_finish() {
+    e2e_log "done"
+    if ((failures > 0)); then
+        keep_logs
+        echo "$failures check(s) failed"
+        exit 1
+    fi
+    echo "all checks passed"
+}

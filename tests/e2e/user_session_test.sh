@@ -381,10 +381,4 @@ for sig in TERM INT HUP; do
     expect_file "signal-$sig-settings" "$prog/Pelgra.ini" "$ended" 3
 done
 
-e2e_log "done"
-if ((failures > 0)); then
-    keep_logs
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+e2e_finish
