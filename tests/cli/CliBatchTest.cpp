@@ -414,15 +414,11 @@ TEST_F(Cli, NoiseAndAnswersThatRunOnAreWaitedOutByEveryCommand) {
 // stands for.
 TEST_F(Cli, ABatchThroughACOMLinkRecordsThePortAndItsDevice) {
     StartSim();
-    ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
-    ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
-    const QString program = folder.filePath("prog/dravin-cli");
-    ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+    QString program;
+    ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program));
     ASSERT_TRUE(QFile::link(port, folder.filePath("prog/COM1")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
     QProcess cli;
-    cli.setProcessEnvironment(environment);
+    cli.setProcessEnvironment(ProgramEnvironment());
     cli.start(program, {"batch", "-p", "COM1", folder.filePath("setting.txt"), "--count", "1",
                         "--log", folder.filePath("log.csv")});
     const TRun run = Finish(cli);

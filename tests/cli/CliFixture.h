@@ -4,6 +4,7 @@
 
 #include "ServoSim.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -85,6 +86,22 @@ protected:
         QProcess cli;
         Start(cli, args, input);
         return Finish(cli);
+    }
+
+    // dravin-cli copied into prog/, where it keeps its COM links, with config/ beside it for its
+    // record of COM numbers (see ProgramEnvironment): a run that leaves the user's own alone.
+    void MakeProgramFolder(QString &program) {
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
+        program = folder.filePath("prog/dravin-cli");
+        ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+    }
+
+    QProcessEnvironment ProgramEnvironment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        environment.remove("DRAVIN_PORT");
+        return environment;
     }
 
     QByteArray Read(const QString &name) {

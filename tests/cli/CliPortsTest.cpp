@@ -40,13 +40,8 @@ class CliPorts : public Cli {
 protected:
     void SetUp() override {
         Cli::SetUp();
-        ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
-        ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
-        program = folder.filePath("prog/dravin-cli");
-        ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
-        environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-        environment.remove("DRAVIN_PORT");
+        ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program));
+        environment = ProgramEnvironment();
     }
 
     // The copy in the test's program folder, run from `cwd`.

@@ -21,10 +21,7 @@ class CliScan : public Cli {
 protected:
     void SetUp() override {
         Cli::SetUp();
-        ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
-        ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
-        program = folder.filePath("prog/dravin-cli");
-        ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+        ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program));
         // Open to the user nobody, whom root runs the scan as (see Scan).
         for (const QString &dir : {folder.path(), folder.filePath("prog")})
             ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
