@@ -121,12 +121,9 @@ TEST_F(WindowRemotePort, TheWindowGoesOnWhileThePortConnectsAndTheFailureIsToldI
     ASSERT_GT(dead.Port, 0);
     TPortServer silent, hangup, stubborn;
     for (TPortServer *server : {&silent, &hangup, &stubborn}) {
-        const bool started = server->Helper({server == &silent   ? "silent"
-                                             : server == &hangup ? "hangup"
-                                                                 : "stubborn"});
-        if (!started && server->Missing)
-            GTEST_SKIP() << server->Why.toStdString();
-        ASSERT_TRUE(started) << server->Why.toStdString();
+        REQUIRE_SERVER(*server, server->Helper({server == &silent   ? "silent"
+                                                : server == &hangup ? "hangup"
+                                                                    : "stubborn"}));
     }
     const struct {
         const char *name;

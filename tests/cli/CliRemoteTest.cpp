@@ -17,13 +17,6 @@ QString Address(const char *scheme, int port) {
 
 class CliRemote : public Cli {
 protected:
-    // Starts `server` or skips the test when its tool is missing.
-    void Require(TPortServer &server, bool started) {
-        if (!started && server.Missing)
-            GTEST_SKIP() << server.Why.toStdString();
-        ASSERT_TRUE(started) << server.Why.toStdString();
-    }
-
     // Every line speed the servo's line had when a request reached it.
     std::vector<unsigned> WatchSpeeds() {
         std::lock_guard lock(speedsMutex);
@@ -63,17 +56,14 @@ TEST_F(CliRemote, EveryCommandThroughEachKindOfServer) {
         SCOPED_TRACE(c.what);
         StartWatchedSim();
         TPortServer server, proxy;
-        Require(server, c.server == TServer::Ser2net
-                            ? server.Ser2net(folder.path(), sim->SlavePath(), c.accepter, c.line)
-                            : server.PyserialRfc2217(sim->SlavePath()));
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        REQUIRE_SERVER(server,
+                       c.server == TServer::Ser2net
+                           ? server.Ser2net(folder.path(), sim->SlavePath(), c.accepter, c.line)
+                           : server.PyserialRfc2217(sim->SlavePath()));
         int serverPort = server.Port;
         if (c.delayMs > 0) {
-            Require(proxy, proxy.Helper({"proxy", QString::number(server.Port),
-                                         QString::number(c.delayMs)}));
-            if (IsSkipped() || HasFatalFailure())
-                return;
+            REQUIRE_SERVER(proxy, proxy.Helper({"proxy", QString::number(server.Port),
+                                                QString::number(c.delayMs)}));
             serverPort = proxy.Port;
         }
         const QString address = Address(c.scheme, serverPort);
@@ -119,10 +109,10 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
         const char *word; // in "cannot be opened (WORD)"
     };
     TPortServer silent, chatter, plainTelnet;
-    Require(silent, silent.Helper({"silent"}));
-    Require(chatter, chatter.Helper({"chatter"}));
-    Require(plainTelnet,
-            plainTelnet.Ser2net(folder.path(), sim->SlavePath(), "telnet,tcp", "1200n81"));
+    REQUIRE_SERVER(silent, silent.Helper({"silent"}));
+    REQUIRE_SERVER(chatter, chatter.Helper({"chatter"}));
+    REQUIRE_SERVER(plainTelnet,
+                   plainTelnet.Ser2net(folder.path(), sim->SlavePath(), "telnet,tcp", "1200n81"));
     const TCase cases[] = {
         {"nobody listens", Address("rfc2217", FreeTcpPort()), "connection refused"},
         {"an unknown name", "rfc2217://no-such-host.invalid:2000", "host not found"},
@@ -150,8 +140,8 @@ TEST_F(CliRemote, AConnectionLostInAnExchangeIsTheDeviceGone) {
     StartSim();
     sim->SetFault(Fault::Silence);
     TPortServer server;
-    Require(server,
-            server.Ser2net(folder.path(), sim->SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
+    REQUIRE_SERVER(
+        server, server.Ser2net(folder.path(), sim->SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
     QProcess cli;
     Start(cli, {"read", "-p", Address("rfc2217", server.Port), "--timeout", "8000"});
     ASSERT_TRUE(sim->WaitReceived(1, 5000)); // the request is on the line, its answer awaited
@@ -167,21 +157,14 @@ TEST_F(CliRemote, AConnectionLostInAnExchangeIsTheDeviceGone) {
 TEST_F(CliRemote, AComNumberBoundToAnAddressIsThatRemotePort) {
     StartWatchedSim();
     TPortServer server;
-    Require(server,
-            server.Ser2net(folder.path(), sim->SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
-    if (IsSkipped() || HasFatalFailure())
-        return;
+    REQUIRE_SERVER(
+        server, server.Ser2net(folder.path(), sim->SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
     // A program folder of the test's own, where the link goes.
-    ASSERT_TRUE(QDir().mkpath(folder.filePath("prog")));
-    ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
-    const QString program = folder.filePath("prog/dravin-cli");
-    ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+    QString program;
+    ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program));
     const auto run = [&](const QStringList &args) {
         QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-        env.remove("DRAVIN_PORT");
-        cli.setProcessEnvironment(env);
+        cli.setProcessEnvironment(ProgramEnvironment());
         cli.setWorkingDirectory(folder.path());
         cli.start(program, args);
         return Finish(cli);

@@ -14,11 +14,8 @@ TEST(CommRemote, AComNumberBoundToAnAddressServesTheComponent) {
     TPty pty;
     QTemporaryDir config;
     TPortServer server;
-    const bool started =
-        server.Ser2net(config.path(), pty.SlavePath(), "telnet(rfc2217),tcp", "9600n81");
-    if (!started && server.Missing)
-        GTEST_SKIP() << server.Why.toStdString();
-    ASSERT_TRUE(started) << server.Why.toStdString();
+    REQUIRE_SERVER(
+        server, server.Ser2net(config.path(), pty.SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
     folder.Link(2, "rfc2217://127.0.0.1:" + std::to_string(server.Port));
 
     TCommX comm;

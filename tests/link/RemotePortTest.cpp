@@ -11,12 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void Require(TPortServer &server, bool started) {
-    if (!started && server.Missing)
-        GTEST_SKIP() << server.Why.toStdString();
-    ASSERT_TRUE(started) << server.Why.toStdString();
-}
-
 std::string Address(const char *scheme, int port) {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port);
 }
@@ -29,14 +23,13 @@ TEST(RemotePort, FFCrossesBothWaysWhole) {
         QTemporaryDir folder;
         servosim::ServoSim sim(servosim::Options{false, 1200, servosim::Role::Servo, 0});
         TPortServer server;
-        Require(server,
-                kind == TServer::Pyserial
-                    ? server.PyserialRfc2217(sim.SlavePath())
-                    : server.Ser2net(folder.path(), sim.SlavePath(),
-                                     kind == TServer::Ser2netRaw ? "tcp" : "telnet(rfc2217),tcp",
-                                     "1200n81"));
-        if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure())
-            return;
+        REQUIRE_SERVER(
+            server,
+            kind == TServer::Pyserial
+                ? server.PyserialRfc2217(sim.SlavePath())
+                : server.Ser2net(folder.path(), sim.SlavePath(),
+                                 kind == TServer::Ser2netRaw ? "tcp" : "telnet(rfc2217),tcp",
+                                 "1200n81"));
         std::unique_ptr<TPortLink> link;
         ASSERT_EQ(
             TPortLink::Open(
@@ -55,9 +48,7 @@ TEST(RemotePort, FFCrossesBothWaysWhole) {
 
 TEST(RemotePort, AServerThatAppliesAnotherBitRateRefusesThePort) {
     TPortServer server;
-    Require(server, server.Helper({"stubborn"}));
-    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure())
-        return;
+    REQUIRE_SERVER(server, server.Helper({"stubborn"}));
     std::unique_ptr<TPortLink> link;
     std::string refusal;
     EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link, &refusal), EINVAL);
@@ -69,10 +60,8 @@ TEST(RemotePort, APurgeDropsWhatTheServerHasSent) {
     servosim::ServoSim sim(servosim::Options{false, 1200, servosim::Role::Servo, 0});
     QTemporaryDir folder;
     TPortServer server;
-    Require(server,
-            server.Ser2net(folder.path(), sim.SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
-    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure())
-        return;
+    REQUIRE_SERVER(
+        server, server.Ser2net(folder.path(), sim.SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
     std::unique_ptr<TPortLink> link;
     ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0);
     ASSERT_TRUE(link->Send("abc"));
@@ -88,9 +77,7 @@ TEST(RemotePort, APurgeDropsWhatTheServerHasSent) {
 
 TEST(RemotePort, AClosedConnectionReadsAsADeviceGone) {
     TPortServer server;
-    Require(server, server.Helper({"silent"}));
-    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure())
-        return;
+    REQUIRE_SERVER(server, server.Helper({"silent"}));
     std::unique_ptr<TCommPort> port;
     ASSERT_EQ(PosixCommPlatform()->Open(Address("socket", server.Port), port), 0);
     std::uint8_t byte = 0;

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -64,6 +65,16 @@ inline QString PythonWithSerial() {
     }
     return {};
 }
+
+// Goes on only with `server` started by `started` (a call of one of its starts): skips the test
+// when a tool the server needs is not installed, and fails it when the server would not start.
+#define REQUIRE_SERVER(server, started)                                                            \
+    do {                                                                                           \
+        const bool serverStarted = (started);                                                      \
+        if (!serverStarted && (server).Missing)                                                    \
+            GTEST_SKIP() << (server).Why.toStdString();                                            \
+        ASSERT_TRUE(serverStarted) << (server).Why.toStdString();                                  \
+    } while (false)
 
 class TPortServer {
 public:
