@@ -19,6 +19,7 @@ program=${2:?$usage}
 servo_sim=${3:?$usage}
 artifacts=${4:-}
 [[ $mode == x11 || $mode == wayland ]] || { echo "$usage" >&2; exit 2; }
+source "$here/session.sh"
 
 # A Python that has the AT-SPI bindings; the first python3 on the PATH may be another one.
 atspi_python() {
@@ -35,21 +36,14 @@ from gi.repository import Atspi' 2>/dev/null; then
 
 # Names each missing tool with its Debian package.
 missing_tools() {
-    local tool package missing=0
+    local missing=0
     local tools=(dbus-run-session:dbus dbus-send:dbus)
     if [ "$mode" = x11 ]; then
         tools+=(Xvfb:xvfb xdotool:xdotool)
     else
         tools+=(weston:weston)
     fi
-    for tool in "${tools[@]}"; do
-        package=${tool#*:}
-        tool=${tool%%:*}
-        if ! command -v "$tool" >/dev/null; then
-            echo "missing $tool (Debian package $package)" >&2
-            missing=1
-        fi
-    done
+    e2e_missing_tools "${tools[@]}" || missing=1
     if ! [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
         echo "missing the accessibility bus (Debian package at-spi2-core)" >&2
         missing=1
@@ -89,7 +83,6 @@ if [ -z "${E2E_A11Y_SESSION:-}" ]; then
     exit $status
 fi
 
-source "$here/session.sh"
 python=$(atspi_python)
 main_title='Servo Setting V3.0'
 failures=0

@@ -78,10 +78,11 @@ e2e_poll() {
     done
 }
 
-# The tools the run needs besides Xvfb; names the Debian package of a missing one.
-e2e_check_tools() {
+# e2e_missing_tools TOOL:PACKAGE...: names each tool not installed with its Debian package;
+# status 1 when one is missing.
+e2e_missing_tools() {
     local tool package missing=0
-    for tool in xdotool:xdotool xwd:x11-apps convert:imagemagick; do
+    for tool in "$@"; do
         package=${tool#*:}
         tool=${tool%%:*}
         if ! command -v "$tool" >/dev/null; then
@@ -90,6 +91,11 @@ e2e_check_tools() {
         fi
     done
     return $missing
+}
+
+# The tools the run needs besides Xvfb.
+e2e_check_tools() {
+    e2e_missing_tools xdotool:xdotool xwd:x11-apps convert:imagemagick
 }
 
 # Starts Xvfb on a free display and exports DISPLAY. Status 2 when no X server can be had.
