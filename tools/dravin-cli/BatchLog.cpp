@@ -1,5 +1,6 @@
 #include "BatchLog.h"
 
+#include "Joined.h"
 #include "SettingModel.h"
 #include "ShownText.h"
 
@@ -33,17 +34,6 @@ std::vector<std::string> Columns() {
 
 // Texts are appended piece by piece here: a literal + std::string trips a false -Wrestrict of
 // GCC 12 at -O3.
-
-// Joined by `separator`.
-std::string Joined(const std::vector<std::string> &parts, char separator) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            text += separator;
-        text += parts[i];
-    }
-    return text;
-}
 
 std::vector<std::string> Split(const std::string &line) {
     std::vector<std::string> parts;
@@ -192,7 +182,7 @@ std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
         exit = ExitUsage;
         return nullptr;
     }
-    const std::string header = Joined(Columns(), ',');
+    const std::string header = Joined(Columns(), ",");
     std::string first = log->FirstLine();
     if (!first.empty() && first.back() == '\r')
         first.pop_back();
@@ -238,5 +228,5 @@ std::string LogRow(const TRunFacts &run, const TServoRecord &r) {
         fields.push_back(std::to_string(SettingValue(r.Before, i)));
     for (int i = 0; i < SettingValueCount; ++i)
         fields.push_back(r.After ? std::to_string(SettingValue(*r.After, i)) : std::string());
-    return Joined(fields, ',') + '\n';
+    return Joined(fields, ",") + '\n';
 }

@@ -8,6 +8,7 @@
 #include "ComPorts.h"
 #include "FailureWords.h"
 #include "FileText.h"
+#include "Joined.h"
 #include "PortAssignment.h"
 #include "PortDescription.h"
 #include "SerialDevices.h"
@@ -152,13 +153,6 @@ std::string StateWords(const TScanPort &port, TTarget target) {
     if (port.Result.Verdict.Accepted)
         return target == TTarget::Servo ? "a servo answered" : "the universal controller answered";
     return VerdictWords(port.Result.Verdict.Kind);
-}
-
-std::string Joined(const std::vector<std::string> &words, const char *between) {
-    std::string text;
-    for (const std::string &word : words)
-        text += (text.empty() ? "" : between) + word;
-    return text;
 }
 
 void PrintPort(const TScanPort &port, const TCliOptions &options) {
