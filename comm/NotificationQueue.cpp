@@ -1,17 +1,17 @@
 #include "NotificationQueue.h"
+#include "WakeFd.h"
 
 #include "CommLog.h"
 #include "CommPort.h"
 
 #include <QSocketNotifier>
 #include <cstdint>
-#include <sys/eventfd.h>
 #include <system_error>
 #include <unistd.h>
 
 TNotificationQueue::TNotificationQueue(THandler handler, QObject *parent)
     : QObject(parent), handler_(std::move(handler)), owner_(std::this_thread::get_id()) {
-    wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    wakeFd_ = NewWakeFd();
     if (wakeFd_ < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
     notifier_ = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, this);
@@ -41,8 +41,7 @@ bool TNotificationQueue::DeliverAndWait(unsigned msg, std::uintptr_t wParam, std
         return false;
     entry->epoch = epoch_;
     queue_.push_back(entry);
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    SignalWakeFd(wakeFd_);
     finished_.wait(lock, [&] { return entry->done || entry->epoch != epoch_; });
     return entry->done;
 }

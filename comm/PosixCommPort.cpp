@@ -1,4 +1,5 @@
 #include "PosixCommPort.h"
+#include "WakeFd.h"
 
 #include "ComPorts.h"
 #include "CommLog.h"
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -190,8 +190,7 @@ int TPosixCommPort::Purge(unsigned flags) {
     int result = 0;
     if (flags & PURGE_TXABORT) {
         txAbort_.fetch_add(1);
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(txWakeFd_, &one, sizeof one);
+        SignalWakeFd(txWakeFd_);
     }
     const bool tx = flags & PURGE_TXCLEAR;
     const bool rx = flags & PURGE_RXCLEAR;
@@ -320,7 +319,7 @@ public:
         int fd = -1;
         if (const int err = OpenSerialDevice(path.c_str(), fd); err != 0)
             return err;
-        const int wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        const int wake = NewWakeFd();
         if (wake < 0) {
             const int err = errno;
             ::ioctl(fd, TIOCNXCL);

@@ -1,11 +1,11 @@
 #include "PosixLineWatch.h"
+#include "WakeFd.h"
 
 #include "PosixCommPort.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 using namespace comm;
@@ -14,7 +14,7 @@ int TPosixLineWatch::Create(int portFd, std::unique_ptr<TCommLineWatch> &watch) 
     const int epollFd = ::epoll_create1(EPOLL_CLOEXEC);
     if (epollFd < 0)
         return errno;
-    const int wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    const int wakeFd = NewWakeFd();
     if (wakeFd < 0) {
         const int err = errno;
         ::close(epollFd);
@@ -48,8 +48,7 @@ TPosixLineWatch::~TPosixLineWatch() {
 }
 
 void TPosixLineWatch::Wake() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    SignalWakeFd(wakeFd_);
 }
 
 std::uint32_t TPosixLineWatch::counterEvents() {

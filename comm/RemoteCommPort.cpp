@@ -1,4 +1,5 @@
 #include "RemoteCommPort.h"
+#include "WakeFd.h"
 
 #include "CommLog.h"
 #include "PosixLineWatch.h"
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -75,7 +75,7 @@ int TRemoteCommPort::Open(const TRemoteAddress &address, const std::string &text
             ConnectTcp(address.Host, address.Port, ConnectLimit, fd, abort ? abort->Fd() : -1);
         err != 0)
         return err;
-    const int wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    const int wake = NewWakeFd();
     if (wake < 0) {
         const int err = errno;
         ::close(fd);
@@ -365,8 +365,7 @@ int TRemoteCommPort::SwitchModemLine(TModemLineSwitch function) {
 int TRemoteCommPort::Purge(unsigned flags) {
     if (flags & PURGE_TXABORT) {
         txAbort_.fetch_add(1);
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(txWakeFd_, &one, sizeof one);
+        SignalWakeFd(txWakeFd_);
     }
     const bool tx = flags & PURGE_TXCLEAR;
     const bool rx = flags & PURGE_RXCLEAR;
