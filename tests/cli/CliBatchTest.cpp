@@ -430,34 +430,68 @@ TEST_F(Cli, ABatchThroughACOMLinkRecordsThePortAndItsDevice) {
     EXPECT_EQ(fields.value(7), "\"" + port.toUtf8() + "\"");
 }
 
-// A program answer that went wrong leaves the setting unknown: the row names the answer and
-// holds what the read-back found (this servo stored the frame but did not acknowledge it).
+// A program answer that went wrong leaves the setting unknown: the row says how it went wrong
+// and holds what the read-back found. Each servo answers the read that finds it, then stores
+// the frame but acknowledges it wrongly, or is heard only as its echo, or not at all: the
+// reason tells the wiring from the servo, and a read-back that failed too leaves the values
+// after empty.
 TEST_F(Cli, ABatchRowSaysWhatTheServoHoldsWhenItsProgramAnswerWentWrong) {
-    StartSim();
-    sim->SetFault(Fault::WrongAck);
-    QProcess cli;
-    Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
-    const TRun run = Finish(cli);
-    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
-    EXPECT_EQ(run.out, "servo 1 of 1: FAIL: program: the device answered wrongly: the device "
-                       "refused it (Communication failed, 15 bytes)\n0 passed, 1 failed\n");
-    const QList<QByteArray> log = LogRows(Read("log.csv"));
-    ASSERT_EQ(log.size(), 2);
-    EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100"))
-        << log[1].toStdString();
+    const QByteArray echoOnly = "no answer within 500 ms: only the echo came back: check the "
+                                "servo's power supply and connector",
+                     noEcho = "no answer within 500 ms: nothing came back, not even the echo: "
+                              "check the wiring and the port";
+    const struct {
+        const char *name;
+        Fault fault; // from the program frame on
+        QByteArray reason;
+        const char *after;
+    } rows[] = {
+        {"a wrong acknowledgement", Fault::WrongAck,
+         "program: the device answered wrongly: the device refused it (Communication failed, 15 "
+         "bytes)",
+         "3,1,8,5,1,2,20,1900,1100"},
+        {"only the echo", Fault::EchoOnly, "program: " + echoOnly + "; read-back: " + echoOnly,
+         ",,,,,,,,"},
+        {"not even the echo", Fault::Silence, "program: " + noEcho + "; read-back: " + noEcho,
+         ",,,,,,,,"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        QFile::remove(folder.filePath("log.csv"));
+        sim->SetReceiveObserver([this, fault = r.fault](const servosim::Bytes &) {
+            if (sim->Answered() > 0)
+                sim->SetFault(fault);
+        });
+        QProcess cli;
+        Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log",
+                    "DIR/log.csv", "--timeout", "500"});
+        const TRun run = Finish(cli);
+        sim->SetReceiveObserver(nullptr);
+        EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+        EXPECT_EQ(run.out, "servo 1 of 1: FAIL: " + r.reason + "\n0 passed, 1 failed\n");
+        const QList<QByteArray> log = LogRows(Read("log.csv"));
+        ASSERT_EQ(log.size(), 2);
+        EXPECT_TRUE(log[1].contains(",FAIL,\"" + r.reason + "\",")) << log[1].toStdString();
+        EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150," + QByteArray(r.after)))
+            << log[1].toStdString();
+    }
 }
 
 // Free text is recorded as given and comes back whole through a CSV reader, the set-up file both
-// as given and as the absolute path of the file read; text that would take a row onto a second
-// line is refused before the port is opened.
+// as given and as the absolute path of the file read, escaped as messages show it; text that
+// would take a row onto a second line is refused before the port is opened.
 TEST_F(Cli, EachRowNamesItsStationOperatorLotAndTheFileAsGiven) {
     StartSim();
-    ASSERT_TRUE(QFile::link("setting.txt", folder.filePath("current.txt")));
+    // Names a crafted folder could hold: the link given, and the file it leads to.
+    const QString given = "cur\x1b[2K\nrent.txt", crafted = "set\x1b[2K\r\n.txt";
+    ASSERT_TRUE(QFile::copy(folder.filePath("setting.txt"), folder.filePath(crafted)));
+    ASSERT_TRUE(QFile::link(crafted, folder.filePath(given)));
     const QString station = "Bench 2, \"east\"", person = "Zo\u00eb O'Neil \\ night", lot = "L,7\"";
     QProcess cli;
     cli.setWorkingDirectory(folder.path());
-    Start(cli, {"batch", "-p", "PORT", "current.txt", "--count", "1", "--log", "log.csv",
-                "--station", station, "--operator", person, "--lot", lot});
+    Start(cli, {"batch", "-p", "PORT", given, "--count", "1", "--log", "log.csv", "--station",
+                station, "--operator", person, "--lot", lot});
     const TRun run = Finish(cli);
     ASSERT_EQ(run.exit, 0) << run.err.toStdString();
     const std::vector<QStringList> rows = CsvRows(Read("log.csv"));
@@ -466,9 +500,9 @@ TEST_F(Cli, EachRowNamesItsStationOperatorLotAndTheFileAsGiven) {
     EXPECT_EQ(Column(rows, "station"), QStringList{station});
     EXPECT_EQ(Column(rows, "operator"), QStringList{person});
     EXPECT_EQ(Column(rows, "lot"), QStringList{lot});
-    EXPECT_EQ(Column(rows, "setup_file"), QStringList{"current.txt"});
+    EXPECT_EQ(Column(rows, "setup_file"), QStringList{"cur\\x1B[2K\\nrent.txt"});
     EXPECT_EQ(Column(rows, "setup_path"),
-              QStringList{QFileInfo(folder.filePath("setting.txt")).canonicalFilePath()});
+              QStringList{QFileInfo(folder.path()).canonicalFilePath() + "/set\\x1B[2K\\r\\n.txt"});
     EXPECT_EQ(Column(rows, "result"), QStringList{"pass"});
 
     const struct {

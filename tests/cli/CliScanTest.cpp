@@ -157,34 +157,48 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
     ASSERT_TRUE(
         HoldPortOpen(openHolder, QString::fromStdString(heldOpen.SlavePath()), AsScanUser()));
 
-    // The ports given only, and the exit status by what they were.
+    // The ports given only, and the exit status by what they were. Two names of one device (a
+    // COM number and the line it leads to) probe it once and tell both.
+    const QString line1 = QString::fromStdString(sims[1]->SlavePath()),
+                  openLine = QString::fromStdString(heldOpen.SlavePath());
     const struct {
         const char *name;
         QStringList args;
         int exit;
-        std::vector<QString> ports;
+        std::map<QString, QString> states; // by port
+        int com1Requests;                  // the Read requests COM1's line heard
     } runs[] = {
-        {"silent and echo only", {"-p", "COM3", "--port", "com2", "--json"}, 4, {"COM2", "COM3"}},
+        {"silent and echo only",
+         {"-p", "COM3", "--port", "com2", "--json"},
+         4,
+         {{"COM2", "echo-only"}, {"COM3", "no-echo"}},
+         0},
         {"busy, missing and refused",
          {"-p", "COM5", "-p", "COM6", "-p", "COM7", "--json"},
          3,
-         {"COM5", "COM6", "COM7"}},
-        {"a device path", {"-p", Com(1), "--json"}, 0, {Com(1)}},
-        {"held open, no lock",
-         {"-p", QString::fromStdString(heldOpen.SlavePath()), "--json"},
-         3,
-         {QString::fromStdString(heldOpen.SlavePath())}},
-        {"no such COM number", {"-p", "COM9", "--json"}, 2, {}},
-        {"a trace", {"--trace", "DIR/trace.txt"}, 2, {}},
+         {{"COM5", "busy"}, {"COM6", "missing"}, {"COM7", "permission"}},
+         0},
+        {"a device path", {"-p", Com(1), "--json"}, 0, {{Com(1), "answered"}}, 1},
+        {"a COM number and its line",
+         {"-p", "COM1", "-p", line1, "--json"},
+         0,
+         {{"COM1", "answered"}, {line1, "answered"}},
+         1},
+        {"held open, no lock", {"-p", openLine, "--json"}, 3, {{openLine, "busy"}}, 0},
+        {"no such COM number", {"-p", "COM9", "--json"}, 2, {}, 0},
+        {"a trace", {"--trace", "DIR/trace.txt"}, 2, {}, 0},
     };
     for (const auto &r : runs) {
         SCOPED_TRACE(r.name);
+        sims[1]->ClearReceived();
         const TRun run = Scan(r.args);
         EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
-        std::vector<QString> ports;
+        std::map<QString, QString> states;
         for (const auto &[port, object] : ObjectsOf(run.out))
-            ports.push_back(port);
-        EXPECT_EQ(ports, r.ports) << run.out.toStdString();
+            states[port] = object.value("state").toString();
+        EXPECT_EQ(states, r.states) << run.out.toStdString();
+        sims[1]->WaitIdle(1000);
+        EXPECT_EQ(sims[1]->Received(), servosim::Bytes(std::size_t(r.com1Requests), 0xC5));
     }
     EXPECT_TRUE(held.Received().empty());
     EXPECT_TRUE(heldOpen.Received().empty());
