@@ -130,10 +130,10 @@ int RunBatch(const TCliOptions &options) {
     if (!file)
         return exit;
     std::vector<TFileIdentity> inputs = InputsOf(options);
-    std::unique_ptr<TOutputFile> log;
+    TBatchLog log;
     if (!options.Log.empty()) {
         log = OpenLog(options, inputs, exit);
-        if (!log)
+        if (!log.File)
             return exit;
         if (const auto id = OutputIdentityOf(options.Log, "the log"); id && options.Log != "-")
             inputs.push_back(*id); // the trace must not overwrite the log
@@ -166,7 +166,7 @@ int RunBatch(const TCliOptions &options) {
         (record.Result == TResult::Pass          ? passed
          : record.Result == TResult::Interrupted ? interrupted
                                                  : failed)++;
-        if (log && !(log->Write(LogRow(run, record)) && log->Sync()))
+        if (log.File && !(log.File->Write(LogRow(run, record, log.LineEnd)) && log.File->Sync()))
             logLost = true;
         progress.Clear();
         const char *const shown[] = {"pass", "FAIL: ", "interrupted: "};
@@ -195,7 +195,7 @@ int RunBatch(const TCliOptions &options) {
                      "dravin-cli: batch: the log \"%s\" could not be written (%s); stopped "
                      "before the next servo. The last servo's row is not in it: record it by "
                      "hand, or run verify on it\n",
-                     log->Name().c_str(), std::strerror(log->Errno()));
+                     log.File->Name().c_str(), std::strerror(log.File->Errno()));
     if (portGone)
         std::fprintf(stderr, "dravin-cli: batch: the port closed or its device went away\n");
     const bool stopped = TSession::StopSignal() != 0;
