@@ -612,6 +612,51 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
     EXPECT_EQ(Read("log.csv"), earlier);
 }
 
+// A servo whose whole, well-formed answer holds a value out of range is on the line: it is
+// programmed, and its row holds what it held and says which value was out of range; one that
+// keeps its damaged setting fails with the same words. Never a silent wait for another servo.
+TEST_F(Cli, AServoHoldingAValueOutOfRangeIsProgrammedAndItsRowSaysWhatItHeld) {
+    const servosim::Block damaged = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x02, 0xBC};
+    const QByteArray held = "LowerEnd 700, out of its range 800 to 1300";
+    const struct {
+        const char *name;
+        Fault fault;
+        int exit;
+        QByteArray outStarts;
+        QString result, lowerEndAfter;
+    } rows[] = {
+        {"it learns", Fault::None, 0, "servo 1 of 1: pass (it held " + held + ")\n1 passed", "pass",
+         "1100"},
+        {"it keeps its setting", Fault::KeepsSetting, 1,
+         "servo 1 of 1: FAIL: it held " + held + "; read-back: ", "FAIL", ""},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        sim->SetSetting(damaged);
+        sim->SetFault(r.fault);
+        QFile::remove(folder.filePath("log.csv"));
+        QProcess cli;
+        Start(cli,
+              {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+        const QByteArray out = Drive(cli, 10000, [](const QByteArray &) {});
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_TRUE(out.startsWith(r.outStarts)) << out.toStdString();
+        const std::vector<QStringList> log = CsvRows(Read("log.csv"));
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(Column(log, "result"), QStringList{r.result});
+        EXPECT_TRUE(Column(log, "reason").value(0).startsWith("it held " + held))
+            << Column(log, "reason").value(0).toStdString();
+        QStringList before;
+        for (const QString &column : log[0])
+            if (column.startsWith("before_"))
+                before << Column(log, column);
+        EXPECT_EQ(before.join(','), "2,3,7,4,2,9,15,1850,700");
+        EXPECT_EQ(Column(log, "LowerEnd"), QStringList{r.lowerEndAfter});
+    }
+}
+
 // Text that a spreadsheet would run as a formula (CSV injection) is written so that it shows as
 // text, in every text column, and a reader gets each text back exactly.
 TEST_F(Cli, TextCellsOpenAsTextInASpreadsheetAndReadBackExactly) {

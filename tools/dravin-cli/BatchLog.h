@@ -17,9 +17,9 @@ enum class TResult { Pass, Fail, Interrupted };
 struct TServoRecord {
     int Sequence = 0;
     TResult Result = TResult::Fail;
-    std::string Reason;
+    std::string Reason; // why it failed; beside a pass, the values it held out of range
     double CycleMs = 0;
-    TDravin Before;
+    TDravin Before; // as the servo held it, also a value out of range
     std::optional<TDravin> After;
     bool PortGone = false;
 };
