@@ -6,6 +6,7 @@
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
 #include "RemoteDiagnosis.h"
+#include "ServoFrames.h"
 #include "SetupFile.h"
 #include "ShownText.h"
 
@@ -150,6 +151,30 @@ TDravin SettingOf(const ParameterBlock &block) {
     TSettingModel model;
     StoreParameterBlock(model, block);
     return model.Set;
+}
+
+TDravin HeldSetting(const ParameterBlock &block) {
+    const TIncomingSetting held = SettingInBlock(block);
+    TDravin set;
+    for (const TSettingSetter &row : SettingSetters)
+        set.*SettingFieldOf[row.Value] = held.*row.Field;
+    return set;
+}
+
+std::string DescribeOutOfRange(const ParameterBlock &block) {
+    const TSettingLineValues values = InLineOrder(SettingInBlock(block));
+    std::string text;
+    for (int line = 0; line < SetupLineCount; ++line) {
+        const TSettingValue &value = SettingTable[ValueOnLine(line)];
+        const std::int32_t held = values[static_cast<std::size_t>(line)];
+        if (value.Range.Contains(held))
+            continue;
+        text += text.empty() ? "" : ", and ";
+        text += value.Name;
+        text += " " + std::to_string(held) + ", out of its range " +
+                std::to_string(value.Range.Low) + " to " + std::to_string(value.Range.High);
+    }
+    return text;
 }
 
 std::string DescribeDifference(const TSettingDifference &d, const char *expectedWord) {
