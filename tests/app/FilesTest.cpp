@@ -397,6 +397,15 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
              ASSERT_TRUE(f.resize(qint64(1) << 34)); // sparse: nothing to write
          },
          "too large", true},
+        // No line reader reaches the tail, yet a file this large holds no setting of ours.
+        {"eight good lines, then 10 MB",
+         [](const QString &p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(Lines({"2", "3", "7", "4", "1", "9", "1850", "1150"}));
+             ASSERT_TRUE(f.resize(10 << 20));
+         },
+         "larger than 64 KiB", true},
     };
     std::deque<QString> chosen;
     SetFileDialogResponder([&](TFileDialogKind, const TOpenDialog &) {
