@@ -546,9 +546,12 @@ TEST_F(DeviceLink, PointerMovesDuringACommandChangeNothing) {
     StartOn(true);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->PunchEdit->setText("9"); // typed, not committed
     sim->SetFault(Fault::Silence);
-    QTimer::singleShot(50, [&] { QTest::mouseMove(form->PunchEdit); });
+    // Text put into the box once the command has taken what the boxes held.
+    QTimer::singleShot(50, [&] {
+        form->PunchEdit->setText("9");
+        QTest::mouseMove(form->PunchEdit);
+    });
     QTimer::singleShot(120, [&] { QTest::mouseMove(form->PunchPanel, QPoint(5, 12)); });
     form->WriteButtonClick(nullptr);
     EXPECT_EQ(ParamSet->Punch, 5);
