@@ -1,5 +1,6 @@
 // Entry point: sets the application title, creates the main window and runs until it closes.
 #include "DemoServo.h"
+#include "DisplayFailure.h"
 #include "Dravin_u.h"
 #include "ModalDialogs.h"
 #include "OutputFile.h"
@@ -107,7 +108,9 @@ int main(int argc, char **argv) {
                      argv[0]);
         return 2;
     }
+    auto displayGuard = std::make_unique<TDisplayFailureGuard>(argv[0]);
     QApplication app(argc, argv);
+    displayGuard.reset();
     // The application's name is what the desktop shows for it; a display name would also be
     // appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Dravin 1.0U"));
