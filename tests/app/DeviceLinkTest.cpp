@@ -530,6 +530,23 @@ TEST_F(DeviceLink, TheFocusComesBackAfterACommandAndTheOutcomeStays) {
     EXPECT_EQ(form->StaticText1->text(), "Read Complete");
 }
 
+TEST_F(DeviceLink, TheFrameCarriesTheValueTypedAndTabbedAwayFrom) {
+    StartOn(true);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QApplication::processEvents();
+    form->PunchEdit->setFocus(Qt::MouseFocusReason);
+    form->PunchEdit->selectAll();
+    QTest::keyClicks(form->PunchEdit, "7");
+    QTest::keyClick(form->PunchEdit, Qt::Key_Tab);
+    form->WriteButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->WriteButton, Qt::Key_Space);
+    ASSERT_EQ(form->StaticText1->text(), Completion);
+    EXPECT_EQ(sim->Setting()[3], 7); // the block's Punch
+    EXPECT_EQ(form->PunchEdit->text(), "7");
+}
+
 TEST_F(DeviceLink, TheWindowCannotBeClosedWhileACommandRuns) {
     StartOn(true);
     form->show();

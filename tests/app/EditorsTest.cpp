@@ -279,10 +279,19 @@ TEST_F(TypedText, IsCommittedBeforeAnythingReadsTheSettingAndARefusedOneShowsThe
         int takenValue;
         const char *refused;
     } values[] = {{5, "7", 7, "12"}, {5, "3", 3, "abc"}, {20, "40", 40, "60"}};
-    enum class Way { TabThenSpaceOnProgram, AssistivePressOnProgram, CtrlS, CtrlO, CloseBox };
+    enum class Way {
+        TabThenSpaceOnProgram,
+        AssistivePressOnProgram,
+        AssistiveTextAndPress,
+        CtrlS,
+        CtrlO,
+        CloseBox
+    };
     const std::pair<Way, const char *> ways[] = {
         {Way::TabThenSpaceOnProgram, "Tab, then Space on Program"},
         {Way::AssistivePressOnProgram, "assistive technology presses Program"},
+        // The text put into the box without its focus, which stays on another control.
+        {Way::AssistiveTextAndPress, "assistive technology sets the text and presses Program"},
         {Way::CtrlS, "Ctrl+S"},
         {Way::CtrlO, "Ctrl+O, cancelled"},
         {Way::CloseBox, "the close box, then the next start"},
@@ -297,7 +306,13 @@ TEST_F(TypedText, IsCommittedBeforeAnythingReadsTheSettingAndARefusedOneShowsThe
                 form->SetLimit(20);
                 box = &boxes3[b];
                 TEdit2 *edit = form.get()->*box->edit;
-                TypeInto(edit, typed);
+                if (way == Way::AssistiveTextAndPress) {
+                    form->ReadButton->setFocus(Qt::TabFocusReason);
+                    QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, typed);
+                    seen.clear();
+                } else {
+                    TypeInto(edit, typed);
+                }
                 ASSERT_EQ(box->stored(), values[b].start); // typed, not yet committed
                 const int expected = refused ? values[b].start : values[b].takenValue;
                 switch (way) {
@@ -313,6 +328,7 @@ TEST_F(TypedText, IsCommittedBeforeAnythingReadsTheSettingAndARefusedOneShowsThe
                     Key(Qt::Key_Space);
                     break;
                 case Way::AssistivePressOnProgram:
+                case Way::AssistiveTextAndPress:
                     QAccessible::queryAccessibleInterface(form->WriteButton)
                         ->actionInterface()
                         ->doAction(QAccessibleActionInterface::pressAction());
