@@ -3,8 +3,13 @@
 #include "FileDialogs.h"
 #include "ImageView_u.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <sys/resource.h>
@@ -462,4 +467,26 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
             QFile::remove(settings);
     }
     SetFileDialogResponder({});
+}
+
+TEST_F(SettingsFile, APipeChosenInTheFileDialogIsRefusedSayingWhy) {
+    Start();
+    boxes.clear();
+    const QString pipe = Path("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit(), 0644), 0);
+    // The toolkit's own dialog, as a person uses it: the name typed, then Open.
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        chooser.stop();
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(pipe);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+    });
+    chooser.start(20);
+    form->ColorBtn11Click(form->ColorBtn11);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(pipe)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains("not a regular file")) << boxes[0].text.toStdString();
 }
