@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLineEdit>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -469,23 +469,32 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
     SetFileDialogResponder({});
 }
 
-TEST_F(SettingsFile, APipeChosenInTheFileDialogIsRefusedSayingWhy) {
+TEST_F(SettingsFile, APipeIsListedInTheFileDialogAndRefusedSayingWhyWhenChosen) {
     Start();
     boxes.clear();
     const QString pipe = Path("pipe.txt");
     ASSERT_EQ(mkfifo(pipe.toLocal8Bit(), 0644), 0);
-    // The toolkit's own dialog, as a person uses it: the name typed, then Open.
+    // The toolkit's own dialog, as a person uses it: the pipe found in the folder's list (which
+    // the dialog fills in the background), chosen, then Open.
+    bool listed = false;
+    QElapsedTimer waited;
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
+        if (!waited.isValid())
+            waited.start();
+        listed = dialog->findChild<QFileSystemModel *>()->index(pipe).isValid();
+        if (!listed && waited.elapsed() < 10000)
+            return; // not yet, or never: given up long after a listing takes
         chooser.stop();
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(pipe);
+        dialog->selectFile(pipe);
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
     });
     chooser.start(20);
     form->ColorBtn11Click(form->ColorBtn11);
+    EXPECT_TRUE(listed);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains(pipe)) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains("not a regular file")) << boxes[0].text.toStdString();
