@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <chrono>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -157,6 +158,13 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
     ASSERT_TRUE(
         HoldPortOpen(openHolder, QString::fromStdString(heldOpen.SlavePath()), AsScanUser()));
 
+    // A line the scan itself holds open, without a lock, through a descriptor handed down to it:
+    // a holder as another program would be.
+    ServoSim handedDown(servosim::Options{true, 1200, Role::Servo, 0});
+    ASSERT_EQ(::chmod(handedDown.SlavePath().c_str(), 0666), 0);
+    const int inherited = ::open(handedDown.SlavePath().c_str(), O_RDWR | O_NOCTTY); // no CLOEXEC
+    ASSERT_GE(inherited, 0);
+
     // The ports given only, and the exit status by what they were.
     const struct {
         const char *name;
@@ -174,6 +182,10 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
          {"-p", QString::fromStdString(heldOpen.SlavePath()), "--json"},
          3,
          {QString::fromStdString(heldOpen.SlavePath())}},
+        {"held open by the scan itself",
+         {"-p", QString::fromStdString(handedDown.SlavePath()), "--json"},
+         3,
+         {QString::fromStdString(handedDown.SlavePath())}},
         {"no such COM number", {"-p", "COM9", "--json"}, 2, {}},
         {"a trace", {"--trace", "DIR/trace.txt"}, 2, {}},
     };
@@ -186,8 +198,10 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
             ports.push_back(port);
         EXPECT_EQ(ports, r.ports) << run.out.toStdString();
     }
+    ::close(inherited);
     EXPECT_TRUE(held.Received().empty());
     EXPECT_TRUE(heldOpen.Received().empty());
+    EXPECT_TRUE(handedDown.Received().empty());
     for (QProcess *p : {&holder, &openHolder}) {
         p->kill();
         p->waitForFinished();
@@ -240,4 +254,21 @@ TEST_F(CliScan, ListensForTheUniversalControllersFrameAndAcknowledgesIt) {
     EXPECT_EQ(object.value("setting").toObject().value("UpperEnd").toInt(), 1850);
     EXPECT_TRUE(controller.WaitReceived(1, 1000));
     EXPECT_EQ(controller.Received(), servosim::Bytes{0x06}) << "the acknowledge, and nothing else";
+}
+
+TEST_F(CliScan, TheColumnsLineUpWhenAPortIsNamedByItsDevicePath) {
+    SimOn(1);
+    SimOn(2, Fault::Silence);
+    const TRun run = Scan({"-p", "COM2", "-p", Com(1)});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_GE(lines.size(), 3) << run.out.toStdString();
+    const QByteArray silent = lines[1], answered = lines[2];
+    ASSERT_TRUE(silent.startsWith("COM2 ") && answered.startsWith(Com(1).toUtf8() + " "))
+        << run.out.toStdString();
+    // The path each leads to, and the words, each in a column of its own.
+    const QByteArray where = folder.path().toUtf8();
+    EXPECT_EQ(silent.indexOf(where, 1), answered.indexOf(where, 1)) << run.out.toStdString();
+    EXPECT_EQ(silent.indexOf("nothing came back"), answered.indexOf("a servo answered"))
+        << run.out.toStdString();
 }
