@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <map>
@@ -79,6 +81,39 @@ std::map<QString, QJsonObject> ObjectsOf(const QByteArray &out) {
     }
     return objects;
 }
+
+// A port's line of scan's text: the column its words start at (-1: no such line), and the
+// words, a busy port's holder left out.
+struct TTextLine {
+    qsizetype WordsAt;
+    QString Words;
+};
+
+std::vector<TTextLine> TextLines(const QByteArray &out) {
+    static const QRegularExpression port(QStringLiteral(R"(^COM\d  \S+(?: -> \S+)? +(\S.*)$)"));
+    static const QRegularExpression holder(QStringLiteral(R"(^busy: .+ \(PID \d+\)$)"));
+    std::vector<TTextLine> lines;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty() || line.startsWith("Probing "))
+            continue;
+        const QRegularExpressionMatch m = port.match(QString::fromUtf8(line));
+        lines.push_back(m.hasMatch() ? TTextLine{m.capturedStart(1),
+                                                 m.captured(1).replace(holder, "busy: HOLDER")}
+                                     : TTextLine{-1, QString::fromUtf8(line)});
+    }
+    return lines;
+}
+
+// The sample of `dravin-cli scan` in the README, after its command line.
+QByteArray ReadmeScanSample() {
+    QFile readme(DRAVIN_README);
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = readme.readAll(), command = "$ dravin-cli scan\n";
+    const qsizetype start = text.indexOf(command), end = text.indexOf("```", start);
+    return start < 0 || end < 0 ? QByteArray()
+                                : text.mid(start + command.size(), end - start - command.size());
+}
 } // namespace
 
 TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
@@ -103,6 +138,19 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
     EXPECT_TRUE(lines.value(1).startsWith("COM1 ") &&
                 lines.value(1).endsWith("a servo answered: 2 3 7 4 2 9 1850 1150"))
         << text.out.toStdString();
+
+    // The README's sample shows COM1 to COM8 as scan shows them: the words in one column, each
+    // what scan says of such a port (here with another holder).
+    const std::vector<TTextLine> printed = TextLines(text.out),
+                                 sample = TextLines(ReadmeScanSample());
+    ASSERT_EQ(sample.size(), 8u) << ReadmeScanSample().toStdString();
+    for (const TTextLine &line : sample) {
+        SCOPED_TRACE(line.Words.toStdString());
+        EXPECT_EQ(line.WordsAt, sample.front().WordsAt);
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const TTextLine &p) {
+            return p.Words == line.Words;
+        })) << text.out.toStdString();
+    }
 
     const TRun json = Scan({"--json"});
     EXPECT_EQ(json.exit, 0) << json.err.toStdString();
