@@ -83,6 +83,28 @@ TEST(CommRemote, ANameServerThatNeverAnswersEndsAtTheOpensLimitOrAtOnceWhenGiven
     EXPECT_EQ(done, 0);
 }
 
+TEST(CommRemote, EachWayALookUpFailsKeepsItsOwnErrno) {
+    static int answer = 0; // what the resolver says at once
+    const TBlockingLookUp previous = ReplaceBlockingLookUp(
+        [](const char *, const char *, const addrinfo *, addrinfo **) { return answer; });
+    const struct {
+        int answer;
+        const char *host;
+        int err;
+    } rows[] = {
+        {EAI_NONAME, "robot.lan", EADDRNOTAVAIL}, {EAI_NODATA, "robot.lan", EADDRNOTAVAIL},
+        {EAI_AGAIN, "robot.lan", EAGAIN},         {EAI_FAIL, "robot.lan", EREMOTEIO},
+        {EAI_MEMORY, "robot.lan", ENOMEM},        {EAI_NONAME, "fe80::1%nosuch0", ENODEV},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.answer);
+        answer = r.answer;
+        int fd = -1;
+        EXPECT_EQ(ConnectTcp(r.host, 2000, 2000ms, fd), r.err);
+    }
+    ReplaceBlockingLookUp(previous);
+}
+
 TEST(CommRemote, AComNumberBoundToAnAddressServesTheComponent) {
     TCommFolder folder;
     TPty pty;
