@@ -4,6 +4,7 @@
 // server that never answers costs an open no more than its limit, and a close ends it at once.
 #include "CommFixture.h"
 #include "NameLookUp.h"
+#include "OpenAbort.h"
 #include "RemoteConnect.h"
 #include "RemoteServers.h"
 
@@ -65,6 +66,17 @@ TEST(CommRemote, ANameServerThatNeverAnswersEndsAtTheOpensLimitOrAtOnceWhenGiven
     EXPECT_GE(ElapsedSince(start), 500ms);
     EXPECT_LT(ElapsedSince(start), 2500ms) << "the look-up's own time-out is no limit";
     EXPECT_EQ(fd, -1);
+
+    // Given up during the look-up: at once, and said to be.
+    std::shared_ptr<TOpenAbort> abort;
+    ASSERT_EQ(TOpenAbort::Create(abort), 0);
+    std::jthread giveUp([&abort] {
+        std::this_thread::sleep_for(100ms);
+        abort->Abort();
+    });
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ConnectTcp("robot.lan", 2000, 5000ms, fd, abort->Fd()), ECANCELED);
+    EXPECT_LT(ElapsedSince(start), 1000ms);
 
     // The window's close during the look-up: the open is given up at once, never completed.
     TCommFolder folder;
