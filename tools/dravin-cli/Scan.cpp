@@ -87,6 +87,8 @@ std::optional<std::vector<TScanPort>> GivenPorts(const std::vector<std::string> 
 }
 
 void Probe(TScanPort &port, const TCliOptions &options, const std::shared_ptr<TOpenAbort> &abort) {
+    if (TSession::StopSignal())
+        return; // stopped before this port was opened: its lines stay as they are
     std::unique_ptr<TPortLink> link;
     // The open refuses a port taken since the look, as it refuses any held port.
     if (const int err = TPortLink::Open(port.Path, link, nullptr, abort); err != 0) {
@@ -156,8 +158,8 @@ std::string StateWords(const TScanPort &port, TTarget target) {
     return VerdictWords(port.Result.Verdict.Kind);
 }
 
-// "COM2  ~/.config/dravin/COM2 -> /dev/ttyUSB0": what a line starts with, its port and where
-// that leads.
+// "COM2  /home/ana/.config/dravin/COM2 -> /dev/ttyUSB0": what a line starts with, its port and
+// where that leads.
 struct TPortColumns {
     std::string Name;
     std::string Where;

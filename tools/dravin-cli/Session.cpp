@@ -10,6 +10,7 @@
 #include "SetupFile.h"
 #include "ShownText.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -69,8 +70,11 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                       << ": ms since start, direction, bytes" << std::endl;
     }
     std::string refusal;
-    const int err = TPortLink::Open(session->FPath, session->FPort, &refusal,
-                                    TOpenAbort::Watching(session->FSignals->CaughtFd()));
+    // A device is not opened once stopped: an open switches its control lines.
+    const int err = StopSignal()
+                        ? ECANCELED
+                        : TPortLink::Open(session->FPath, session->FPort, &refusal,
+                                          TOpenAbort::Watching(session->FSignals->CaughtFd()));
     if (StopSignal()) {
         exit = Stopped(options.Command.toUtf8().constData(), "opening the port; nothing was sent");
         return nullptr;
