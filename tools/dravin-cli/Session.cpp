@@ -2,6 +2,7 @@
 
 #include "ComPorts.h"
 #include "FailureWords.h"
+#include "OpenAbort.h"
 #include "PortAssignment.h"
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
@@ -10,6 +11,7 @@
 #include "SetupFile.h"
 #include "ShownText.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +34,10 @@ std::string PortPathFor(const std::string &port) {
 std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                          const std::vector<TFileIdentity> &taken, int &exit) {
     auto session = std::unique_ptr<TSession>(new TSession);
+    // Caught from the start: a remote port's open may take seconds, and a signal meanwhile
+    // gives it up and is told as any other stop.
+    session->FSignals =
+        std::make_unique<TTerminationSignals>(std::initializer_list<int>{SIGINT, SIGTERM, SIGHUP});
     session->FPortName = options.Port;
     session->FPath = PortPathFor(options.Port);
     session->FTimeOutMs = options.TimeOutMs;
@@ -65,7 +71,16 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                       << ": ms since start, direction, bytes" << std::endl;
     }
     std::string refusal;
-    if (const int err = TPortLink::Open(session->FPath, session->FPort, &refusal); err != 0) {
+    // A device is not opened once stopped: an open switches its control lines.
+    const int err = StopSignal()
+                        ? ECANCELED
+                        : TPortLink::Open(session->FPath, session->FPort, &refusal,
+                                          TOpenAbort::Watching(session->FSignals->CaughtFd()));
+    if (StopSignal()) {
+        exit = Stopped(options.Command.toUtf8().constData(), "opening the port; nothing was sent");
+        return nullptr;
+    }
+    if (err != 0) {
         const TPortDiagnosis why = IsRemoteAddress(session->FPath)
                                        ? DiagnoseRemote(session->FPath, err, refusal)
                                        : DiagnosePort(session->FPath, err);
@@ -75,8 +90,6 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
         exit = ExitPort;
         return nullptr;
     }
-    session->FSignals =
-        std::make_unique<TTerminationSignals>(std::initializer_list<int>{SIGINT, SIGTERM, SIGHUP});
     session->FPort->StopWhen([] { return StopSignal() != 0; });
     if (session->FTraceFile)
         session->FTrace = std::make_unique<TTraceLink>(*session->FPort,

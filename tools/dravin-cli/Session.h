@@ -19,10 +19,10 @@
 
 class TSession {
 public:
-    // Opens the trace of `options` (none of the files `taken`, nor anything but a file), then the
-    // port, and from then on catches SIGINT, SIGTERM and SIGHUP, which end a wait for the device
-    // at once. On failure says why (and what to do) on standard error and gives nothing, with
-    // the exit status in `exit`.
+    // Catches SIGINT, SIGTERM and SIGHUP, which end the open and every wait for the device at
+    // once; opens the trace of `options` (none of the files `taken`, nor anything but a file),
+    // then the port. On failure, or a signal during the open, says why (and what to do) on
+    // standard error and gives nothing, with the exit status in `exit`.
     static std::unique_ptr<TSession> Open(const TCliOptions &options,
                                           const std::vector<TFileIdentity> &taken, int &exit);
     ~TSession();
