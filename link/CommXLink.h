@@ -14,6 +14,7 @@ public:
     // Sets the component's receive time-out to `timeoutMs` for this wait when it differs, and
     // back afterwards.
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
+    std::chrono::steady_clock::time_point LastHeard() const override;
 
 private:
     TCustomCommX &FComm;

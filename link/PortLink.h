@@ -31,6 +31,7 @@ public:
     // Counts the quiet from the last byte this link took in (or the open, or a purge), so a
     // line quiet for long costs no wait at all.
     int DrainUntilQuiet(int quietMs, int limitMs) override;
+    std::chrono::steady_clock::time_point LastHeard() const override { return FLastInput; }
 
     // Asked between the waits of Receive: once it says stop, Receive returns what it has within
     // StopLatencyMs whatever its time-out, and every later one at once.
