@@ -30,6 +30,9 @@ public:
     // When a byte last came in (taken by Receive or dropped), or the input was last purged or
     // the line opened: the line has been quiet since, as long as nothing waits unread.
     virtual std::chrono::steady_clock::time_point LastHeard() const = 0;
+    // Whether nothing has been heard since the line was opened: no byte taken in, no input
+    // purged. What such a line says next is the first it has said to us.
+    virtual bool SilentSinceOpen() const = 0;
     // What the exchange made of what came back; a trace writes it down.
     virtual void Judged(TVerdictKind) {}
 };

@@ -54,6 +54,39 @@ TVerdict NotSent() {
     return {false, TextCommunicationFailed, TVerdictKind::NotSent};
 }
 
+std::string ReadRequest() {
+    return std::string(1, static_cast<char>(CmdRead));
+}
+
+int MsLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+}
+
+// ReadAtOnce's word for "something other than the echo came first".
+constexpr int AskAgain = -2;
+
+// A line silent since it was opened has said nothing that could be taken for an answer, so the
+// read request goes out at once, without three character times of quiet first, and its echo is
+// judged strictly: the first byte back must be the request itself. After anything else (noise,
+// the tail of an answer from before the open) the caller asks again on a quiet line; a read
+// changes nothing in the servo, so asking twice is harmless. The count received, -1 for a line
+// gone, or AskAgain.
+int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs,
+               std::chrono::steady_clock::time_point deadline) {
+    Link.Send(ReadRequest());
+    // The whole time-out for the echo, as any request waits for its answer; the rest of the
+    // answer has what is left of it.
+    const int first = Link.Receive(answer, 1, TimeOutMs);
+    if (first <= 0)
+        return first;
+    if (answer[0] != CmdRead)
+        return AskAgain;
+    const int rest = Link.Receive(answer + 1, size - 1, MsLeft(deadline));
+    return rest < 0 ? -1 : 1 + rest;
+}
+
 // The outcome, told to the link (a trace writes it beside the bytes).
 TExchangeResult Told(TByteLink &Link, TExchangeResult result) {
     Link.Judged(result.Verdict.Kind);
@@ -75,12 +108,18 @@ TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
 } // namespace
 
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeOutMs);
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
-    if (QuietLine(Link, TimeOutMs) < 0)
-        return Told(Link, Gone());
-    Link.Send(std::string(1, static_cast<char>(CmdRead)));
-    const int n = Link.Receive(answer.data(), size, TimeOutMs);
+    const bool atOnce = Link.SilentSinceOpen();
+    int n = atOnce ? ReadAtOnce(Link, answer.data(), size, TimeOutMs, deadline) : AskAgain;
+    if (n == AskAgain) {
+        // Asked again after a wrong echo, it has what is left of the time-out.
+        if (QuietLine(Link, atOnce ? MsLeft(deadline) : TimeOutMs) < 0)
+            return Told(Link, Gone());
+        Link.Send(ReadRequest());
+        n = Link.Receive(answer.data(), size, atOnce ? MsLeft(deadline) : TimeOutMs);
+    }
     return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link), n, answer.data()));
 }
 
@@ -89,7 +128,7 @@ int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
     if (dropped < 0)
         return -1;
     std::array<std::uint8_t, 2> echoAndFirst{};
-    Link.Send(std::string(1, static_cast<char>(CmdRead)));
+    Link.Send(ReadRequest());
     const int n = Link.Receive(echoAndFirst.data(), static_cast<int>(echoAndFirst.size()), WaitMs);
     if (n < 0)
         return -1;

@@ -20,7 +20,9 @@ struct TExchangeResult {
 // The servo's two exchanges send their request only once the line has been quiet for three
 // character times (bytes that come meanwhile are dropped; at most `TimeOutMs`); an answer that
 // began with the echo and is still coming in at the time-out is told as late.
-// Sends the read request and takes the servo's 14-byte answer.
+// Sends the read request and takes the servo's 14-byte answer. On a line silent since it was
+// opened the request goes out at once, and again on a quiet line when something other than its
+// echo came back first, all within `TimeOutMs`.
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs);
 // Sends the read request and waits at most `WaitMs` for its echo and the first byte of the
 // answer: whether a servo is on the line, not its setting (the rest of the answer is dropped by

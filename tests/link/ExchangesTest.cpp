@@ -373,6 +373,52 @@ TEST(Exchanges, AnAnswerToTheControllerThatDidNotGoOutIsAFailure) {
     }
 }
 
+// On a line that has said nothing since it was opened the read request goes out at once, with no
+// wait for quiet; what comes back first must be its echo, else it is asked again on a quiet line.
+TEST(Exchanges, AReadOnALineSilentSinceItsOpenGoesOutAtOnce) {
+    const std::vector<std::uint8_t> whole = Frame(0xC5);
+    const std::vector<std::uint8_t> rest(whole.begin() + 1, whole.end());
+    const struct {
+        const char *name;
+        std::vector<TScriptedLink::Answer> answers;
+        TVerdictKind verdict;
+        std::size_t sent;
+    } rows[] = {
+        {"the echo, then the answer", {{{0xC5}, 1}, {rest, 13}}, TVerdictKind::Accepted, 1},
+        {"the echo alone", {{{0xC5}, 1}, {{}, 0}}, TVerdictKind::EchoOnly, 1},
+        {"nothing at all", {{{}, 0}}, TVerdictKind::NoEcho, 1},
+        {"the line gone", {{{}, -1}}, TVerdictKind::LineGone, 1},
+        {"noise first: asked again", {{{0x55}, 1}, {whole, 14}}, TVerdictKind::Accepted, 2},
+        {"the tail of an answer first: asked again",
+         {{{0x2A}, 1}, {whole, 14}},
+         TVerdictKind::Accepted,
+         2},
+        {"noise first, and noise again",
+         {{{0x55}, 1}, {{0x55, 0x55}, 2}},
+         TVerdictKind::WrongEcho,
+         2},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.JustOpened = true;
+        link.Answers.assign(r.answers.begin(), r.answers.end());
+        const TExchangeResult result = ReadServoSetting(link, 3000);
+        EXPECT_EQ(result.Verdict.Kind, r.verdict);
+        EXPECT_EQ(link.Sent.size(), r.sent);
+        // The first request went out before anything was waited for.
+        EXPECT_EQ(link.Calls.front(), "send");
+        // Asked again, the request waits for a quiet line as any other.
+        const auto quiet =
+            std::find_if(link.Calls.begin(), link.Calls.end(),
+                         [](const std::string &c) { return c.rfind("quiet", 0) == 0; });
+        EXPECT_EQ(quiet != link.Calls.end(), r.sent == 2);
+        if (result.Verdict.Accepted) {
+            EXPECT_EQ(result.Block, Setting);
+        }
+    }
+}
+
 // A probe for a servo counts what it heard beyond its own echo, before its request too.
 TEST(Exchanges, AProbeCountsTheBytesHeardBeyondTheEcho) {
     const struct {
