@@ -155,9 +155,10 @@ TEST_F(CliRemote, AConnectionLostInAnExchangeIsTheDeviceGone) {
 }
 
 // A universal controller that asks for the setting and is gone, closed or reset, before the
-// answer could go out: nothing was handed to it, and the command says so with the port's status.
+// answer could go out, or while it goes: the setting was not handed to it, and the command says
+// so with the port's status.
 TEST_F(CliRemote, AnAnswerTheControllerNeverGotIsAFailure) {
-    for (const char *ending : {"close", "reset"}) {
+    for (const char *ending : {"close", "reset", "takes-one"}) {
         SCOPED_TRACE(ending);
         TPortServer server;
         REQUIRE_SERVER(server, server.Helper({"request", ending, "500"}));

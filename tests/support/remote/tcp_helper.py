@@ -7,10 +7,11 @@ listens and serves until killed.
   tcp_helper.py hangup PORT               accepts, takes the client's first bytes and closes
   tcp_helper.py stubborn PORT             an RFC 2217 server that takes COM-PORT-OPTION and
                                           reports 9600 bit/s whatever bit rate it is asked for
-  tcp_helper.py request PORT close|reset MS
+  tcp_helper.py request PORT close|reset|takes-one MS
                                           a universal controller that asks for the setting:
                                           MS milliseconds after the connection it sends the read
-                                          request C5, then closes or resets the connection at once
+                                          request C5, then closes or resets the connection at once,
+                                          or (takes-one) resets it once the answer's first byte is in
   tcp_helper.py noise PORT MS             sends the byte 55 every MS milliseconds, and nothing else
   tcp_helper.py proxy PORT TARGET MS
       forwards to 127.0.0.1:TARGET, each piece held back MS milliseconds in both directions: a
@@ -78,7 +79,9 @@ def stubborn(client):
 def request(client, ending, delay):
     time.sleep(delay)
     client.sendall(bytes([0xC5]))
-    if ending == "reset":
+    if ending == "takes-one":
+        client.recv(1)  # what else came stays unread: the close resets the connection
+    if ending in ("reset", "takes-one"):
         client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
     client.close()
 
