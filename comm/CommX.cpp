@@ -171,6 +171,7 @@ void TCustomCommX::ReleasePreparedPort() {
 void TCustomCommX::CommitOpen() {
     FHandle = FPort->Fd();
     FLineGone = false;
+    FLastInputAt = std::chrono::steady_clock::now();
     ++FSession;
     {
         std::lock_guard lock(FQueueLock);

@@ -159,6 +159,8 @@ public:
     // end of a pseudo-terminal closed): nothing passes on it again until it is closed and
     // opened anew, which finds the device again once it is back.
     bool LineGone();
+    // When `Receive` last took a byte, or the input was purged or the port opened.
+    std::chrono::steady_clock::time_point LastInputAt() const { return FLastInputAt; }
 
     TCommReceiveEvent OnReceive;
     TCommBreakEvent OnBreak;
@@ -215,6 +217,7 @@ private:
     void ReportLineErrors();
     // Logs why a read failed, for a read that ends in -1 tells no more.
     void NoteReadFailure(const TCommReadResult &read) const;
+    void NoteInput(const TCommReadResult &read);
     // Lets the user-interface thread handle what is waiting, the workers' notifications included.
     void PumpEvents();
     void WaitForInputOrEvents(std::chrono::steady_clock::time_point deadline);
@@ -252,6 +255,7 @@ private:
     // Stands for the blocking read's event: advanced by every purge of the input, `Open` and
     // `Close`, which a waiting `Receive` takes as the end of its read.
     std::uint64_t FReadGeneration = 0;
+    std::chrono::steady_clock::time_point FLastInputAt = std::chrono::steady_clock::now();
     std::uint64_t FSession = 0; // advanced by every `Open`
     int FPendingBytes = 0;
     int FPendingBlocks = 0;

@@ -61,6 +61,7 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
     // the echo of the request, came before the read started.)
     TCommReadResult read = FPort->Read(out, size);
     NoteReadFailure(read);
+    NoteInput(read);
     if (read.Gone || (read.Count == 0 && read.Error != EAGAIN)) {
         FLineGone = FLineGone || read.Gone;
         ReportLineErrors();
@@ -90,6 +91,7 @@ int TCustomCommX::Receive(void *Buffer, int Size) {
         if (readable) {
             read = FPort->Read(out + got, size - got);
             NoteReadFailure(read);
+            NoteInput(read);
             got += read.Count;
             if (got == size)
                 return Size;
@@ -113,6 +115,11 @@ void TCustomCommX::NoteReadFailure(const TCommReadResult &read) const {
         NoteIgnored(lcComm(), "reading", read.Error, *FPort);
 }
 
+void TCustomCommX::NoteInput(const TCommReadResult &read) {
+    if (read.Count > 0)
+        FLastInputAt = std::chrono::steady_clock::now();
+}
+
 bool TCustomCommX::LineGone() {
     if (!IsOpen())
         return false;
@@ -131,6 +138,7 @@ void TCustomCommX::PurgeReceive() {
     if (!IsOpen())
         return;
     NoteIgnored(lcComm(), "purging the input", FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR), *FPort);
+    FLastInputAt = std::chrono::steady_clock::now(); // what it drops may have come just now
     ++FReadGeneration;
 }
 

@@ -49,11 +49,12 @@ TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
     const std::uint8_t request = CmdRead;
     if (n == 0 || n == 1) // nothing, or only as long as our own request byte
         return Silent(n, bytes, &request);
+    // The answer starts with our own request coming back over the shared line: bytes that do
+    // not are no answer of any length.
+    if (n > 0 && bytes[0] != CmdRead)
+        return Failed(TVerdictKind::WrongEcho);
     if (n != ServoReadAnswerSize)
         return Failed(ShortOrGone(n));
-    // The answer starts with our own request coming back over the shared line.
-    if (bytes[0] != CmdRead)
-        return Failed(TVerdictKind::WrongEcho);
     if (const TVerdictKind fault = SettingFault(bytes); fault != TVerdictKind::Accepted)
         return Failed(fault);
     return {true, TextReadComplete, TVerdictKind::Accepted};
@@ -62,12 +63,12 @@ TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
 TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes, const std::uint8_t *frame) {
     if (n == 0 || n == ServoProgramAnswerSize - 1) // nothing, or only as long as our own frame
         return Silent(n, bytes, frame);
+    // Noise ahead of the echo pushes another byte into the place of the acknowledge: that is
+    // no refusal, and a part of an answer that is not the echo's start is no answer.
+    if (n > 0 && !std::equal(bytes, bytes + std::min(n, ServoProgramAnswerSize - 1), frame))
+        return Failed(TVerdictKind::WrongEcho);
     if (n != ServoProgramAnswerSize)
         return Failed(ShortOrGone(n));
-    // Noise ahead of the echo pushes another byte into the place of the acknowledge: that is
-    // no refusal.
-    if (!std::equal(frame, frame + ServoProgramAnswerSize - 1, bytes))
-        return Failed(TVerdictKind::WrongEcho);
     if (bytes[14] != Ack)
         return Failed(TVerdictKind::Refused);
     return {true, TextCompletion, TVerdictKind::Accepted};

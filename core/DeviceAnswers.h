@@ -28,6 +28,7 @@ enum class TVerdictKind {
     BadChecksum, // a whole answer whose checksum is wrong: noise, or a second device
     OutOfRange,  // a whole answer with a value its setter would not take
     Refused,     // the device said no: no Ack, an erase frame, another request byte
+    NotSent,     // the line was lost before our answer to the universal controller went out
 };
 
 // Whether nothing came from the device itself (for code that treats every silence alike).

@@ -5,6 +5,7 @@
 
 #include "DeviceAnswers.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,7 @@ public:
     // Discards every byte queued and not yet sent.
     virtual void PurgeTransmit() = 0;
     // Queues the bytes for sending and returns at once; false when they could not be handed on
-    // (the line is closed or gone).
+    // (the line is closed or gone). Whether they then reached the device shows in what follows.
     virtual bool Send(const std::string &bytes) = 0;
     // Waits until `size` bytes have come or `timeoutMs` has run out, and returns how many were
     // placed in `buffer`; -1 when the line is closed or has gone away.
@@ -26,6 +27,12 @@ public:
     // gone. This one waits a whole `quietMs` at least; a link that knows when input last came
     // waits only for what is left of it.
     virtual int DrainUntilQuiet(int quietMs, int limitMs);
+    // When a byte last came in (taken by Receive or dropped), or the input was last purged or
+    // the line opened: the line has been quiet since, as long as nothing waits unread.
+    virtual std::chrono::steady_clock::time_point LastHeard() const = 0;
+    // Whether nothing has been heard since the line was opened: no byte taken in, no input
+    // purged. What such a line says next is the first it has said to us.
+    virtual bool SilentSinceOpen() const = 0;
     // What the exchange made of what came back; a trace writes it down.
     virtual void Judged(TVerdictKind) {}
 };

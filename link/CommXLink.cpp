@@ -10,9 +10,13 @@ void TCommXLink::PurgeTransmit() {
     FComm.PurgeTransmit();
 }
 bool TCommXLink::Send(const std::string &bytes) {
-    // The component's worker sends them; a line that fails shows in the Receive that follows.
-    FComm.SendString(bytes);
-    return true;
+    // The component's worker sends them; a line that fails while they go shows in the Receive
+    // that follows. A line closed, or gone already, takes nothing.
+    return !FComm.LineGone() && FComm.SendString(bytes);
+}
+
+std::chrono::steady_clock::time_point TCommXLink::LastHeard() const {
+    return FComm.LastInputAt();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 namespace {
 // Three character times at 1200 bit/s: longer than the pause between two bytes of one answer,
@@ -20,18 +21,70 @@ int QuietLine(TByteLink &Link, int TimeOutMs) {
     return dropped;
 }
 
-// An answer not whole at the time-out whose bytes are still coming in is a slow answer, not a
-// garbled one. A slow device spaces its bytes far wider than the line does: still coming in
-// means a byte within this long of the last.
-constexpr int LateGapMs = 120;
+// An answer not whole at the time-out is a slow one, not a garbled one, when it began with the
+// echo of the request (the judge calls nothing else a short answer) and its last byte came within
+// this long of the time-out: a slow device spaces its bytes far wider than the line does. The link
+// knows when it last heard a byte, so telling it costs no wait past the time-out.
+constexpr auto LateGap = std::chrono::milliseconds(120);
 
-TVerdict LateOr(TVerdict verdict, TByteLink &Link, int n, int echoSize, int size, int TimeOutMs) {
-    // Nothing, or just the echo's length (right or garbled), is no answer under way.
-    if (verdict.Accepted || n <= 0 || n == echoSize || n >= size)
-        return verdict;
-    if (Link.DrainUntilQuiet(LateGapMs, TimeOutMs) > 0)
+TVerdict LateOr(TVerdict verdict, const TByteLink &Link) {
+    if (verdict.Kind == TVerdictKind::WrongLength &&
+        std::chrono::steady_clock::now() - Link.LastHeard() < LateGap)
         verdict.Kind = TVerdictKind::Late;
     return verdict;
+}
+
+// The time `count` bytes take on the line at 1200 bit/s (10 bits each), rounded up.
+int LineTimeMs(std::size_t count) {
+    return static_cast<int>((count * 10 * 1000 + 1199) / 1200);
+}
+
+// Our answer to the universal controller has gone out once it has had its time on the line with
+// the line still there: a connection closed or reset meanwhile took none of it. What comes in
+// meanwhile is the next exchange's to purge.
+bool WentOut(TByteLink &Link, const std::string &bytes) {
+    if (!Link.Send(bytes))
+        return false;
+    std::array<std::uint8_t, 64> scrap{};
+    return Link.Receive(scrap.data(), static_cast<int>(scrap.size()), LineTimeMs(bytes.size())) >=
+           0;
+}
+
+TVerdict NotSent() {
+    return {false, TextCommunicationFailed, TVerdictKind::NotSent};
+}
+
+std::string ReadRequest() {
+    return std::string(1, static_cast<char>(CmdRead));
+}
+
+int MsLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+}
+
+// ReadAtOnce's word for "something other than the echo came first".
+constexpr int AskAgain = -2;
+
+// A line silent since it was opened has said nothing that could be taken for an answer, so the
+// read request goes out at once, without three character times of quiet first, and its echo is
+// judged strictly: the first byte back must be the request itself. After anything else (noise,
+// the tail of an answer from before the open) the caller asks again on a quiet line; a read
+// changes nothing in the servo, so asking twice is harmless. The count received, -1 for a line
+// gone, or AskAgain.
+int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs,
+               std::chrono::steady_clock::time_point deadline) {
+    Link.Send(ReadRequest());
+    // The whole time-out for the echo, as any request waits for its answer; the rest of the
+    // answer has what is left of it.
+    const int first = Link.Receive(answer, 1, TimeOutMs);
+    if (first <= 0)
+        return first;
+    if (answer[0] != CmdRead)
+        return AskAgain;
+    const int rest = Link.Receive(answer + 1, size - 1, MsLeft(deadline));
+    return rest < 0 ? -1 : 1 + rest;
 }
 
 // The outcome, told to the link (a trace writes it beside the bytes).
@@ -55,14 +108,19 @@ TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
 } // namespace
 
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeOutMs);
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
-    if (QuietLine(Link, TimeOutMs) < 0)
-        return Told(Link, Gone());
-    Link.Send(std::string(1, static_cast<char>(CmdRead)));
-    const int n = Link.Receive(answer.data(), size, TimeOutMs);
-    return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link, n, 1, size, TimeOutMs),
-                            n, answer.data()));
+    const bool atOnce = Link.SilentSinceOpen();
+    int n = atOnce ? ReadAtOnce(Link, answer.data(), size, TimeOutMs, deadline) : AskAgain;
+    if (n == AskAgain) {
+        // Asked again after a wrong echo, it has what is left of the time-out.
+        if (QuietLine(Link, atOnce ? MsLeft(deadline) : TimeOutMs) < 0)
+            return Told(Link, Gone());
+        Link.Send(ReadRequest());
+        n = Link.Receive(answer.data(), size, atOnce ? MsLeft(deadline) : TimeOutMs);
+    }
+    return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link), n, answer.data()));
 }
 
 int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
@@ -70,7 +128,7 @@ int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
     if (dropped < 0)
         return -1;
     std::array<std::uint8_t, 2> echoAndFirst{};
-    Link.Send(std::string(1, static_cast<char>(CmdRead)));
+    Link.Send(ReadRequest());
     const int n = Link.Receive(echoAndFirst.data(), static_cast<int>(echoAndFirst.size()), WaitMs);
     if (n < 0)
         return -1;
@@ -83,23 +141,26 @@ TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int Tim
     const std::string frame = ProgramFrame(Set);
     if (QuietLine(Link, TimeOutMs) < 0)
         return Told(Link, Gone());
-    Link.Send(frame);
+    const bool sent = Link.Send(frame);
     const int n = Link.Receive(answer.data(), size, TimeOutMs);
     const TVerdict verdict =
         JudgeServoProgram(n, answer.data(), reinterpret_cast<const std::uint8_t *>(frame.data()));
-    return Told(Link,
-                {LateOr(verdict, Link, n, ServoProgramAnswerSize - 1, size, TimeOutMs), n, {}});
+    TExchangeResult result{LateOr(verdict, Link), n, {}};
+    result.FrameSent = sent;
+    return Told(Link, result);
 }
 
 TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs) {
     std::array<std::uint8_t, ControllerFrameSize> frame{};
     Link.PurgeReceive();
     const int n = Link.Receive(frame.data(), static_cast<int>(frame.size()), TimeOutMs);
-    const TVerdict verdict = JudgeControllerFrame(n, frame.data());
+    TVerdict verdict = JudgeControllerFrame(n, frame.data());
     if (verdict.Accepted) {
         // Nothing of ours may go out ahead of the acknowledge.
         Link.PurgeTransmit();
-        Link.Send(std::string(1, static_cast<char>(Ack)));
+        // Unacknowledged, the controller takes its setting as not handed over: nor is it taken.
+        if (!WentOut(Link, std::string(1, static_cast<char>(Ack))))
+            verdict = NotSent();
     }
     return Told(Link, Taken(verdict, n, frame.data()));
 }
@@ -109,8 +170,8 @@ TExchangeResult ProgramControllerSetting(TByteLink &Link, const TDravin &Set, in
     std::uint8_t request = 0;
     Link.PurgeReceive();
     const int n = Link.Receive(&request, 1, TimeOutMs);
-    const TVerdict verdict = JudgeControllerRequest(n, &request);
-    if (verdict.Accepted)
-        Link.Send(answer);
+    TVerdict verdict = JudgeControllerRequest(n, &request);
+    if (verdict.Accepted && !WentOut(Link, answer))
+        verdict = NotSent();
     return Told(Link, {verdict, n, {}});
 }

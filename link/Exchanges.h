@@ -13,12 +13,16 @@ struct TExchangeResult {
     int Count = 0;          // what the wait returned: bytes received, -1 for a closed line
     ParameterBlock Block{}; // the setting read, when a read was accepted (or a value in it was
                             // out of range: only to say which); store it only when accepted
+    bool FrameSent = false; // a program or erase frame went out: when the answer then went
+                            // wrong, the servo may hold it or not until its setting is read
 };
 
 // The servo's two exchanges send their request only once the line has been quiet for three
 // character times (bytes that come meanwhile are dropped; at most `TimeOutMs`); an answer that
-// is still coming in at the time-out is told as late.
-// Sends the read request and takes the servo's 14-byte answer.
+// began with the echo and is still coming in at the time-out is told as late.
+// Sends the read request and takes the servo's 14-byte answer. On a line silent since it was
+// opened the request goes out at once, and again on a quiet line when something other than its
+// echo came back first, all within `TimeOutMs`.
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs);
 // Sends the read request and waits at most `WaitMs` for its echo and the first byte of the
 // answer: whether a servo is on the line, not its setting (the rest of the answer is dropped by
@@ -28,6 +32,8 @@ int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs);
 // Sends the program frame of `Set` (an erase frame when its EraseMode is set) and takes the
 // echo and the acknowledge.
 TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs);
+// The controller's exchanges succeed only when our acknowledge or answer went out: sent, and
+// the line still there once it has had its time on the line (else the verdict is NotSent).
 // Waits for the controller's 14-byte frame and, when it carries a whole setting, acknowledges it.
 TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs);
 // Waits for the controller's read request and answers it with the setting of `Set`.

@@ -78,6 +78,14 @@ std::string EchoOnly(const TExchangeContext &context) {
            "finds the port a servo answers on.";
 }
 
+// After "Bytes other than the request came back where its echo belongs": whether that was all,
+// or a part of no answer.
+std::string EchoPlaceTaken(const TExchangeResult &result, const TExchangeContext &context) {
+    const int echo = context.Command == TDeviceCommand::Read ? 1 : ServoProgramAnswerSize - 1;
+    return result.Count <= echo ? ", and nothing more"
+                                : " (" + std::to_string(result.Count) + " bytes, no answer)";
+}
+
 // `what` names the port: the text starts with it.
 std::string Garbled(const std::string &what, const TExchangeContext &context) {
     return what +
@@ -123,15 +131,37 @@ std::string Late(const TExchangeResult &result, const TExchangeContext &context)
                                                      : "; a longer --timeout waits for it.");
 }
 
-// `path` is the device path as it is, to look at; the context holds it as shown.
-std::string LineGone(const TExchangeContext &context, const std::string &path) {
-    std::string text = PortWords(context) + " closed, or its device went away.";
+// A program or erase frame that went out before the line was lost may have been taken or not.
+std::string SettingUnknown(const TExchangeResult &result, const TExchangeContext &context) {
+    if (!result.FrameSent || context.Device != TDeviceRole::Servo ||
+        context.Command == TDeviceCommand::Read)
+        return {};
+    return "\nThe " + std::string(CommandWords(context.Command)) +
+           " frame had gone out: the servo's setting is unknown until it is read.";
+}
+
+// `path` is the device path as it is, to look at; the context holds it as shown. `what` says
+// what was lost, and starts with the port.
+std::string LineGone(const std::string &what, const TExchangeContext &context,
+                     const std::string &path, const std::string &afterwards) {
+    std::string text = what + afterwards;
     const TPortDiagnosis diagnosis = DiagnosePort(path);
     if (diagnosis.State != TPortState::Ok)
         text += "\n" + diagnosis.Detail;
     return text + "\nOnce the device is back, " +
            (context.Reader == TFailureReader::Window ? "Retry opens the port again."
                                                      : "run the command again.");
+}
+
+// The universal controller's frame or request came, and the line went before our acknowledge or
+// answer was out: the controller did not get it.
+std::string NotSent(const TExchangeContext &context, const std::string &path) {
+    return LineGone(PortWords(context) +
+                        ": the line was lost before the answer was sent; the universal "
+                        "controller did not get " +
+                        (context.Command == TDeviceCommand::Read ? "the acknowledge of its setting."
+                                                                 : "the setting."),
+                    context, path, {});
 }
 
 } // namespace
@@ -160,6 +190,8 @@ const char *VerdictWords(TVerdictKind kind) {
         return "a value out of its range";
     case TVerdictKind::Refused:
         return "the device refused it";
+    case TVerdictKind::NotSent:
+        return "the line was lost before the answer was sent";
     default:
         return "an unexpected answer";
     }
@@ -180,7 +212,10 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
     case TVerdictKind::NoAnswer:
         return NoAnswer(context);
     case TVerdictKind::LineGone:
-        return LineGone(context, given.PortPath);
+        return LineGone(PortWords(context) + " closed, or its device went away.", context,
+                        given.PortPath, SettingUnknown(result, context));
+    case TVerdictKind::NotSent:
+        return NotSent(context, given.PortPath);
     case TVerdictKind::WrongLength:
         return Garbled("The answer on " + PortWords(context) + " was cut short or ran on (" +
                            std::to_string(result.Count) + " bytes)",
@@ -191,7 +226,8 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
         if (result.Count < (context.Command == TDeviceCommand::Read ? ServoReadAnswerSize
                                                                     : ServoProgramAnswerSize))
             return "Bytes other than the request came back on " + PortWords(context) +
-                   " where its echo belongs, and nothing more.\nThat is noise, a wrong line "
+                   " where its echo belongs" + EchoPlaceTaken(result, context) +
+                   ".\nThat is noise, a wrong line "
                    "speed, or a second device on the line: check the ground wire, and that "
                    "nothing else is connected to " +
                    context.PortName + ".";
@@ -215,7 +251,12 @@ std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs) {
     case TVerdictKind::Accepted:
         return {};
     case TVerdictKind::LineGone:
-        return "the port closed or its device went away";
+        return std::string("the port closed or its device went away") +
+               (result.FrameSent ? " after the program frame had gone out: the servo's setting is "
+                                   "unknown until it is read"
+                                 : "");
+    case TVerdictKind::NotSent:
+        return VerdictWords(result.Verdict.Kind);
     case TVerdictKind::NoEcho:
     case TVerdictKind::EchoOnly:
     case TVerdictKind::NoAnswer:

@@ -57,6 +57,7 @@ TPortLink::~TPortLink() {
 
 void TPortLink::PurgeReceive() {
     FLastInput = std::chrono::steady_clock::now(); // what it drops may have come just now
+    FHeard = true;
     NoteIgnored(lcLink(), "purging the input", FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR), *FPort);
 }
 void TPortLink::PurgeTransmit() {
@@ -90,8 +91,10 @@ int TPortLink::Receive(std::uint8_t *buffer, int size, int timeoutMs) {
         const TCommReadResult read =
             FPort->Read(buffer + got, static_cast<std::size_t>(size - got));
         got += static_cast<int>(read.Count);
-        if (read.Count > 0)
+        if (read.Count > 0) {
             FLastInput = std::chrono::steady_clock::now();
+            FHeard = true;
+        }
         if (read.Gone || (read.Count == 0 && read.Error != 0 && read.Error != EAGAIN)) {
             NoteIgnored(lcLink(), "reading", read.Error, *FPort);
             FGone = true;
@@ -140,6 +143,7 @@ int TPortLink::DrainUntilQuiet(int quietMs, int limitMs) {
         if (read.Count > 0) {
             dropped += static_cast<int>(read.Count);
             FLastInput = Clock::now();
+            FHeard = true;
             if (FLastInput < deadline)
                 continue; // more may wait unread
         }

@@ -34,6 +34,8 @@ public:
     // Counts the quiet from the last byte this link took in (or the open, or a purge), so a
     // line quiet for long costs no wait at all.
     int DrainUntilQuiet(int quietMs, int limitMs) override;
+    std::chrono::steady_clock::time_point LastHeard() const override { return FLastInput; }
+    bool SilentSinceOpen() const override { return !FHeard; }
 
     // Asked between the waits of Receive: once it says stop, Receive returns what it has within
     // StopLatencyMs whatever its time-out, and every later one at once.
@@ -50,5 +52,6 @@ private:
     // When input last came in (or was dropped by a purge, or the port opened): the line has been
     // quiet since, as long as nothing waits unread.
     std::chrono::steady_clock::time_point FLastInput = std::chrono::steady_clock::now();
+    bool FHeard = false; // a byte taken in or an input purged since the open
     std::function<bool()> FStop;
 };

@@ -28,6 +28,8 @@ public:
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
     // Writes a line only when bytes were dropped or the line did not fall quiet.
     int DrainUntilQuiet(int quietMs, int limitMs) override;
+    std::chrono::steady_clock::time_point LastHeard() const override { return FInner.LastHeard(); }
+    bool SilentSinceOpen() const override { return FInner.SilentSinceOpen(); }
     // "verdict: only the echo came back: ..."
     void Judged(TVerdictKind kind) override;
 

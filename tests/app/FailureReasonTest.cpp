@@ -138,6 +138,12 @@ TEST_F(FailureReason, EachOtherKindOfFailureIsToldWithWhatToTry) {
          Command::Program,
          [](ServoSim &s) { QTimer::singleShot(50, [&s] { s.ControllerSend({0x55}); }); },
          {"The universal controller on COM1 (", "asked for something other than the setting."}},
+        {"program, the line lost once its frame had gone out",
+         Role::Servo,
+         Command::Program,
+         [](ServoSim &s) { s.SetFault(Fault::HangUpMidAnswer, 0); },
+         {") closed, or its device went away.",
+          "The Program frame had gone out: the servo's setting is unknown until it is read."}},
         // The adapter unplugged: its line and its name go. (A name left behind could be given
         // to another test's pseudo-terminal meanwhile.)
         {"port gone",

@@ -214,3 +214,32 @@ TEST_F(WindowRemotePort, ACloseOrATerminationSignalDuringTheConnectionEndsAtOnce
             << "a box for a connection given up: " << boxes.front().text.toStdString();
     }
 }
+
+// A universal controller that asks for the setting and is gone, closed or reset, before the
+// answer could go out: the command fails with a box that says so, as it does for any failure.
+TEST_F(WindowRemotePort, AnAnswerTheControllerNeverGotIsAFailureBox) {
+    answer = [](const QString &) { return int(mrAbort); };
+    for (const char *ending : {"close", "reset"}) {
+        SCOPED_TRACE(ending);
+        TPortServer server;
+        REQUIRE_SERVER(server, server.Helper({"request", ending, "1000"}));
+        Stop();
+        ::unlink(Path("COM1").toUtf8());
+        QFile::remove(Path("Pelgra.ini"));
+        Bind(1, "socket://127.0.0.1:" + std::to_string(server.Port));
+        boxes.clear();
+        Start();
+        ASSERT_FALSE(boxes.empty());
+        ASSERT_EQ(boxes[0].FixedText(), "COM1 Completion");
+        boxes.clear();
+        form->TargetButton2->setChecked(true);
+        form->WriteButtonClick(nullptr);
+        const auto failure = std::find_if(boxes.begin(), boxes.end(), [](const ShownBox &box) {
+            return box.FixedText() == "Communication failed";
+        });
+        ASSERT_NE(failure, boxes.end());
+        EXPECT_TRUE(failure->text.contains("the line was lost before the answer was sent; the "
+                                           "universal controller did not get the setting."))
+            << failure->text.toStdString();
+    }
+}

@@ -491,6 +491,38 @@ TEST_F(Cli, ABatchRowSaysWhatTheServoHoldsWhenItsProgramAnswerWentWrong) {
     }
 }
 
+// A line lost once the program frame had gone out leaves the servo holding it or not: the
+// message and the batch row say that its setting is unknown until it is read.
+TEST_F(Cli, ALineLostAfterTheProgramFrameLeavesTheSettingUnknown) {
+    const struct {
+        const char *name;
+        QStringList args;
+        bool batch; // it reads a servo first, then programs it
+    } rows[] = {
+        {"program", {"program", "-p", "PORT", "DIR/setting.txt"}, false},
+        {"batch",
+         {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"},
+         true},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        // Once the program frame is in, its echo goes back and then the line.
+        if (r.batch)
+            sim->SetReceiveObserver([this](const servosim::Bytes &bytes) {
+                if (bytes.front() == 0xC5)
+                    sim->SetFault(Fault::HangUpMidAnswer, 0);
+            });
+        else
+            sim->SetFault(Fault::HangUpMidAnswer, 0);
+        const TRun run = RunCli(r.args);
+        EXPECT_EQ(run.exit, 3) << run.err.toStdString();
+        const QByteArray said = r.batch ? run.out : run.err;
+        EXPECT_TRUE(said.contains("the servo's setting is unknown until it is read"))
+            << said.toStdString();
+    }
+}
+
 // Free text is recorded as given and comes back whole through a CSV reader, the set-up file both
 // as given and as the absolute path of the file read, escaped as messages show it; text that
 // would take a row onto a second line is refused before the port is opened.

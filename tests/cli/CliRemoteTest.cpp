@@ -194,6 +194,54 @@ TEST_F(CliRemote, AConnectionLostInAnExchangeIsTheDeviceGone) {
     EXPECT_TRUE(run.err.contains("went away")) << run.err.toStdString();
 }
 
+// A universal controller that asks for the setting and is gone, closed or reset, before the
+// answer could go out, or while it goes: the setting was not handed to it, and the command says
+// so with the port's status.
+TEST_F(CliRemote, AnAnswerTheControllerNeverGotIsAFailure) {
+    for (const char *ending : {"close", "reset", "takes-one"}) {
+        SCOPED_TRACE(ending);
+        TPortServer server;
+        REQUIRE_SERVER(server, server.Helper({"request", ending, "500"}));
+        const TRun run =
+            RunCli({"program", "--target", "controller", "-p", Address("socket", server.Port),
+                    "DIR/setting.txt", "--trace", "DIR/trace.txt"});
+        EXPECT_EQ(run.exit, 3) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("the line was lost before the answer was sent; the universal "
+                                     "controller did not get the setting."))
+            << run.err.toStdString();
+        const QByteArray trace = Read("trace.txt");
+        EXPECT_TRUE(trace.contains(" sent: 5A ") || trace.contains(" not sent: 5A "))
+            << "the request was not answered at all:\n"
+            << trace.toStdString();
+        EXPECT_TRUE(trace.contains(" verdict: the line was lost before the answer was sent\n"))
+            << trace.toStdString();
+    }
+}
+
+// Noise on a line without a servo is told as what it is, not as a slow servo, and the command
+// ends at its time-out (the verdict waits for nothing more).
+TEST_F(CliRemote, NoiseIsNoSlowAnswerAndTheReadEndsAtItsTimeOut) {
+    TPortServer noise;
+    REQUIRE_SERVER(noise, noise.Helper({"noise", "100"}));
+    const TRun run = RunCli({"read", "-p", Address("socket", noise.Port), "--timeout", "1000",
+                             "--trace", "DIR/trace.txt"});
+    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Bytes other than the request came back"))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("slow")) << run.err.toStdString();
+    // From the request to the verdict: the time-out, and not another one of waiting out noise.
+    const QByteArray trace = Read("trace.txt");
+    const auto msBefore = [&trace](const char *what) {
+        const qsizetype at = trace.indexOf(what);
+        const qsizetype start = trace.lastIndexOf('\n', at) + 1;
+        return at < 0 ? -1.0 : trace.mid(start, at - start).trimmed().toDouble();
+    };
+    const double sent = msBefore(" sent: C5"), judged = msBefore(" verdict: ");
+    ASSERT_GE(sent, 0.0) << trace.toStdString();
+    ASSERT_GE(judged, 0.0) << trace.toStdString();
+    EXPECT_LT(judged - sent, 1500.0) << trace.toStdString();
+}
+
 TEST_F(CliRemote, AComNumberBoundToAnAddressIsThatRemotePort) {
     StartWatchedSim();
     TPortServer server;

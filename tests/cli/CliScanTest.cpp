@@ -166,7 +166,8 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
         {1, "answered", "a servo answered", 2},
         {2, "echo-only", "only the echo came back", 2},
         {3, "no-echo", "not even the echo", 2},
-        {4, "wrong-echo", "bytes other than the request came back", 2},
+        // Asked at once on the just-opened line, and again on a quiet one after the noise.
+        {4, "wrong-echo", "bytes other than the request came back", 4},
         {5, "busy", "busy: sleep (PID", 0},
         {6, "missing", "missing", 0},
         {7, "permission", "permission", 0},

@@ -214,8 +214,9 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     TScriptedLink controllerRead;
     controllerRead.Answers.push_back({Frame(0xD5), 14});
     ReadControllerSetting(controllerRead, 3000);
-    EXPECT_THAT(controllerRead.Calls,
-                ElementsAre("purge receive", "receive 14 in 3000", "purge transmit", "send"));
+    // Each answer of ours is heard out for its time on the line (one byte 9 ms, thirteen 109 ms).
+    EXPECT_THAT(controllerRead.Calls, ElementsAre("purge receive", "receive 14 in 3000",
+                                                  "purge transmit", "send", "receive 64 in 9"));
     EXPECT_THAT(controllerRead.Sent, ElementsAre(std::vector<std::uint8_t>{0x06}));
 
     // Not the factory setting: the answer must carry the setting it was given.
@@ -223,91 +224,197 @@ TEST(Exchanges, EachSendsItsBytesInItsOrder) {
     TScriptedLink controllerProgram;
     controllerProgram.Answers.push_back({{0xC5}, 1});
     ProgramControllerSetting(controllerProgram, own, 3000);
-    EXPECT_THAT(controllerProgram.Calls, ElementsAre("purge receive", "receive 1 in 3000", "send"));
+    EXPECT_THAT(controllerProgram.Calls,
+                ElementsAre("purge receive", "receive 1 in 3000", "send", "receive 64 in 109"));
     EXPECT_THAT(controllerProgram.Sent[0],
                 ElementsAre(0x5A, 2, 3, 9, 4, 2, 8, 0, 0x06, 0xA4, 0x05, 0x14, 0x39));
 }
 
-// A servo request waits for a quiet line first and goes out on none that is gone; what comes
-// after a short answer tells a slow answer from a garbled one; noise ahead of the program
-// frame's echo is no refusal.
+// A servo request waits for a quiet line first and goes out on none that is gone; an answer that
+// began with the echo and was still coming in at the time-out is a slow one, anything else keeps
+// its own kind; noise ahead of the program frame's echo is no refusal. The verdict costs no wait
+// past the answer's.
 TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
     const TDravin set;
     const std::vector<std::uint8_t> echo = Bytes(ProgramFrame(set));
     std::vector<std::uint8_t> noisy = Join({0x55}, echo); // the Ack's place taken by the echo
+    const std::vector<std::uint8_t> noise(10, 0x55);
     const struct {
         const char *name;
         Kind kind;
-        std::deque<int> drops; // before the request, after the answer
+        int drop; // before the request
         TScriptedLink::Answer answer;
+        bool stillComingIn; // a byte came at the end of the wait
         TVerdictKind verdict;
         std::size_t sent;
     } rows[] = {
         {"noise before the request is dropped",
          Kind::ReadServo,
-         {3},
+         3,
          {Frame(0xC5), 14},
+         false,
          TVerdictKind::Accepted,
          1},
         {"a short answer still coming in",
          Kind::ReadServo,
-         {0, 2},
+         0,
          {Frame(0xC5), 12},
+         true,
          TVerdictKind::Late,
          1},
         {"only the echo is no answer under way",
          Kind::ReadServo,
-         {0, 13},
+         0,
          {{0xC5}, 1},
+         true,
          TVerdictKind::EchoOnly,
          1},
         {"nor is a garbled echo",
          Kind::ReadServo,
-         {0, 13},
+         0,
          {{0x45}, 1},
+         true,
+         TVerdictKind::WrongEcho,
+         1},
+        {"nor is noise still coming in",
+         Kind::ReadServo,
+         0,
+         {noise, 10},
+         true,
          TVerdictKind::WrongEcho,
          1},
         {"a short answer and a quiet line",
          Kind::ReadServo,
-         {0, 0},
+         0,
          {Frame(0xC5), 12},
+         false,
          TVerdictKind::WrongLength,
          1},
         {"the line gone while it is waited on",
          Kind::ReadServo,
-         {-1},
+         -1,
          {Frame(0xC5), 14},
+         false,
          TVerdictKind::LineGone,
          0},
         {"program, the echo still coming in",
          Kind::ProgramServo,
-         {0, 5},
+         0,
          {echo, 10},
+         true,
          TVerdictKind::Late,
+         1},
+        {"program, noise still coming in",
+         Kind::ProgramServo,
+         0,
+         {noise, 10},
+         true,
+         TVerdictKind::WrongEcho,
          1},
         {"program, noise ahead of the echo",
          Kind::ProgramServo,
-         {0, 1},
+         0,
          {noisy, 15},
+         false,
          TVerdictKind::WrongEcho,
          1},
         {"program, the line gone while it is waited on",
          Kind::ProgramServo,
-         {-1},
+         -1,
          {Join(echo, {0x06}), 15},
+         false,
          TVerdictKind::LineGone,
          0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         TScriptedLink link;
-        link.Drops = r.drops;
+        link.Drops = {r.drop};
         link.Answers.push_back(r.answer);
+        link.StillComingIn = r.stillComingIn;
         const TExchangeResult result = RunExchange(r.kind, link, set);
         EXPECT_EQ(result.Verdict.Kind, r.verdict);
         EXPECT_EQ(link.Sent.size(), r.sent);
         if (r.verdict == TVerdictKind::LineGone) {
             EXPECT_EQ(result.Count, -1);
+        }
+        if (r.sent > 0) {
+            EXPECT_EQ(link.Calls.back().rfind("receive ", 0), 0u) << "a wait after the answer's";
+        }
+    }
+}
+
+// The universal controller's frame or request came, and our acknowledge or answer did not go
+// out: refused by the line, or the line lost while it had its time on it. Nothing is taken.
+TEST(Exchanges, AnAnswerToTheControllerThatDidNotGoOutIsAFailure) {
+    const TDravin set;
+    const struct {
+        const char *name;
+        Kind kind;
+        TScriptedLink::Answer request;
+        bool sendWorks;
+        int afterwards; // what the wait while the answer goes out returns
+    } rows[] = {
+        {"acknowledge refused by the line", Kind::ReadController, {Frame(0xD5), 14}, false, 0},
+        {"line lost while the acknowledge goes", Kind::ReadController, {Frame(0xD5), 14}, true, -1},
+        {"answer refused by the line", Kind::ProgramController, {{0xC5}, 1}, false, 0},
+        {"line lost while the answer goes", Kind::ProgramController, {{0xC5}, 1}, true, -1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.Answers.push_back(r.request);
+        link.Answers.push_back({{}, r.afterwards});
+        link.SendWorks = r.sendWorks;
+        const TExchangeResult result = RunExchange(r.kind, link, set);
+        EXPECT_FALSE(result.Verdict.Accepted);
+        EXPECT_EQ(result.Verdict.Kind, TVerdictKind::NotSent);
+        EXPECT_STREQ(result.Verdict.StatusText, "Communication failed");
+    }
+}
+
+// On a line that has said nothing since it was opened the read request goes out at once, with no
+// wait for quiet; what comes back first must be its echo, else it is asked again on a quiet line.
+TEST(Exchanges, AReadOnALineSilentSinceItsOpenGoesOutAtOnce) {
+    const std::vector<std::uint8_t> whole = Frame(0xC5);
+    const std::vector<std::uint8_t> rest(whole.begin() + 1, whole.end());
+    const struct {
+        const char *name;
+        std::vector<TScriptedLink::Answer> answers;
+        TVerdictKind verdict;
+        std::size_t sent;
+    } rows[] = {
+        {"the echo, then the answer", {{{0xC5}, 1}, {rest, 13}}, TVerdictKind::Accepted, 1},
+        {"the echo alone", {{{0xC5}, 1}, {{}, 0}}, TVerdictKind::EchoOnly, 1},
+        {"nothing at all", {{{}, 0}}, TVerdictKind::NoEcho, 1},
+        {"the line gone", {{{}, -1}}, TVerdictKind::LineGone, 1},
+        {"noise first: asked again", {{{0x55}, 1}, {whole, 14}}, TVerdictKind::Accepted, 2},
+        {"the tail of an answer first: asked again",
+         {{{0x2A}, 1}, {whole, 14}},
+         TVerdictKind::Accepted,
+         2},
+        {"noise first, and noise again",
+         {{{0x55}, 1}, {{0x55, 0x55}, 2}},
+         TVerdictKind::WrongEcho,
+         2},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.JustOpened = true;
+        link.Answers.assign(r.answers.begin(), r.answers.end());
+        const TExchangeResult result = ReadServoSetting(link, 3000);
+        EXPECT_EQ(result.Verdict.Kind, r.verdict);
+        EXPECT_EQ(link.Sent.size(), r.sent);
+        // The first request went out before anything was waited for.
+        EXPECT_EQ(link.Calls.front(), "send");
+        // Asked again, the request waits for a quiet line as any other.
+        const auto quiet =
+            std::find_if(link.Calls.begin(), link.Calls.end(),
+                         [](const std::string &c) { return c.rfind("quiet", 0) == 0; });
+        EXPECT_EQ(quiet != link.Calls.end(), r.sent == 2);
+        if (result.Verdict.Accepted) {
+            EXPECT_EQ(result.Block, Setting);
         }
     }
 }

@@ -45,7 +45,16 @@ public:
         return dropped;
     }
 
+    std::chrono::steady_clock::time_point LastHeard() const override {
+        // A byte just now, or none for far longer than any answer's bytes are apart.
+        return std::chrono::steady_clock::now() - std::chrono::hours(StillComingIn ? 0 : 1);
+    }
+
+    bool SilentSinceOpen() const override { return JustOpened; }
+
     std::deque<Answer> Answers;
+    bool StillComingIn = false; // the last byte came at the end of the wait
+    bool JustOpened = false;    // nothing heard since the open
     std::deque<int> Drops;
     bool SendWorks = true; // false: a line that refuses every write
     std::vector<std::string> Calls;

@@ -141,6 +141,7 @@ int ExitFor(const TExchangeResult &result) {
     case TVerdictKind::Accepted:
         return ExitDone;
     case TVerdictKind::LineGone:
+    case TVerdictKind::NotSent:
         return ExitPort;
     case TVerdictKind::Late:
         return ExitNoAnswer;

@@ -7,10 +7,17 @@ listens and serves until killed.
   tcp_helper.py hangup PORT               accepts, takes the client's first bytes and closes
   tcp_helper.py stubborn PORT             an RFC 2217 server that takes COM-PORT-OPTION and
                                           reports 9600 bit/s whatever bit rate it is asked for
+  tcp_helper.py request PORT close|reset|takes-one MS
+                                          a universal controller that asks for the setting:
+                                          MS milliseconds after the connection it sends the read
+                                          request C5, then closes or resets the connection at once,
+                                          or (takes-one) resets it once the answer's first byte is in
+  tcp_helper.py noise PORT MS             sends the byte 55 every MS milliseconds, and nothing else
   tcp_helper.py proxy PORT TARGET MS
       forwards to 127.0.0.1:TARGET, each piece held back MS milliseconds in both directions: a
       slow network."""
 import socket
+import struct
 import sys
 import threading
 import time
@@ -69,6 +76,25 @@ def stubborn(client):
         pass
 
 
+def request(client, ending, delay):
+    time.sleep(delay)
+    client.sendall(bytes([0xC5]))
+    if ending == "takes-one":
+        client.recv(1)  # what else came stays unread: the close resets the connection
+    if ending in ("reset", "takes-one"):
+        client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    client.close()
+
+
+def noise(client, period):
+    try:
+        while True:
+            client.sendall(bytes([0x55]))
+            time.sleep(period)
+    except OSError:
+        pass
+
+
 def main():
     mode, port = sys.argv[1], int(sys.argv[2])
     listener = listen(port)
@@ -81,6 +107,12 @@ def main():
         elif mode == "hangup":
             client.recv(4096)
             client.close()
+        elif mode == "request":
+            ending, delay = sys.argv[3], int(sys.argv[4]) / 1000.0
+            threading.Thread(target=request, args=(client, ending, delay), daemon=True).start()
+        elif mode == "noise":
+            period = int(sys.argv[3]) / 1000.0
+            threading.Thread(target=noise, args=(client, period), daemon=True).start()
         elif mode == "stubborn":
             threading.Thread(target=stubborn, args=(client,), daemon=True).start()
         elif mode == "proxy":
