@@ -101,8 +101,12 @@ TEST_F(Folders, AReadOnlyProgramFolderSendsTheSettingsToTheUserFolder) {
 // the folder's path is looked at; nothing is written there.
 TEST_F(Folders, AProgramInASystemFolderKeepsItsSettingsInTheUserFolder) {
     const QString user = config.path() + "/dravin/";
-    for (const char *system : {"/usr/bin", "/usr/local/bin", "/bin", "/opt", "/"}) {
-        SCOPED_TRACE(system);
+    // Also reached through a link of the user's to it.
+    const QString linked = program.filePath("tools");
+    ASSERT_TRUE(QFile::link("/usr/bin", linked));
+    for (const QString &system : {QString("/usr/bin"), QString("/usr/local/bin"), QString("/bin"),
+                                  QString("/opt"), QString("/"), linked}) {
+        SCOPED_TRACE(system.toStdString());
         if (!QFileInfo(system).isDir())
             continue;
         SetProgramFolder(system);

@@ -628,6 +628,7 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
         int exit;
         const char *errHas;
         QByteArray rowEnd = "\n";
+        QByteArray ended = ""; // what ends a last line that lost its line end
     } rows[] = {
         {"a new log", {}, 0, ""},
         {"a log this version wrote", current, 0, ""},
@@ -635,6 +636,11 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
         {"with quoted names", quoted + "\n", 0, ""},
         {"with CR LF", LogHeader() + "\r\n", 0, "", "\r\n"},
         {"as a spreadsheet saves it", "\xEF\xBB\xBF" + quoted + "\r\n", 0, "", "\r\n"},
+        {"its last line cut short", current.chopped(1), 0, "", "\n", "\n"},
+        {"its last line cut short, in CR LF", LogHeader() + "\r\n2026-12-01T08:00:00.000+00:00", 0,
+         "", "\r\n", "\r\n"},
+        {"a column added in a spreadsheet", quoted + ",\"Notes, QA\"\r\n", 2,
+         "(it has Notes, QA, which this version does not write)"},
         {"a log of the earlier layout", earlier, 2,
          "a record of another version of dravin-cli, with other columns (it lacks run_id, "
          "station, operator, lot and setup_path); it is left as it is"},
@@ -658,7 +664,7 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
             EXPECT_TRUE(sim->Received().empty()) << "the port was used";
             continue;
         }
-        const QByteArray kept = r.before.isNull() ? LogHeader() + "\n" : r.before;
+        const QByteArray kept = r.before.isNull() ? LogHeader() + "\n" : r.before + r.ended;
         EXPECT_TRUE(after.startsWith(kept)) << after.toStdString();
         EXPECT_EQ(after.mid(kept.size()).count('\n'), 1) << after.toStdString();
         EXPECT_TRUE(after.endsWith(",3,1,8,5,1,2,20,1900,1100" + r.rowEnd)) << after.toStdString();
@@ -679,27 +685,35 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
 }
 
 // A servo whose whole, well-formed answer holds a value out of range is on the line: it is
-// programmed, and its row holds what it held and says which value was out of range; one that
+// programmed, and its row holds what it held and names every value out of range; one that
 // keeps its damaged setting fails with the same words. Never a silent wait for another servo.
 TEST_F(Cli, AServoHoldingAValueOutOfRangeIsProgrammedAndItsRowSaysWhatItHeld) {
-    const servosim::Block damaged = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x02, 0xBC};
-    const QByteArray held = "LowerEnd 700, out of its range 800 to 1300";
+    const servosim::Block damaged = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x02, 0xBC},
+                          bothEnds = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x09, 0x60, 0x02, 0xBC};
+    const QByteArray held = "LowerEnd 700, out of its range 800 to 1300",
+                     heldBoth = "UpperEnd 2400, out of its range 1700 to 2200, and " + held;
     const struct {
         const char *name;
+        servosim::Block setting;
         Fault fault;
         int exit;
-        QByteArray outStarts;
-        QString result, lowerEndAfter;
+        QByteArray held, outStarts;
+        QString result, lowerEndAfter, before;
     } rows[] = {
-        {"it learns", Fault::None, 0, "servo 1 of 1: pass (it held " + held + ")\n1 passed", "pass",
-         "1100"},
-        {"it keeps its setting", Fault::KeepsSetting, 1,
-         "servo 1 of 1: FAIL: it held " + held + "; read-back: ", "FAIL", ""},
+        {"it learns", damaged, Fault::None, 0, held,
+         "servo 1 of 1: pass (it held " + held + ")\n1 passed", "pass", "1100",
+         "2,3,7,4,2,9,15,1850,700"},
+        {"it keeps its setting", damaged, Fault::KeepsSetting, 1, held,
+         "servo 1 of 1: FAIL: it held " + held + "; read-back: ", "FAIL", "",
+         "2,3,7,4,2,9,15,1850,700"},
+        {"both ends out of range", bothEnds, Fault::None, 0, heldBoth,
+         "servo 1 of 1: pass (it held " + heldBoth + ")\n1 passed", "pass", "1100",
+         "2,3,7,4,2,9,70,2400,700"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         StartSim();
-        sim->SetSetting(damaged);
+        sim->SetSetting(r.setting);
         sim->SetFault(r.fault);
         QFile::remove(folder.filePath("log.csv"));
         QProcess cli;
@@ -712,13 +726,13 @@ TEST_F(Cli, AServoHoldingAValueOutOfRangeIsProgrammedAndItsRowSaysWhatItHeld) {
         const std::vector<QStringList> log = CsvRows(Read("log.csv"));
         ASSERT_EQ(log.size(), 2u);
         EXPECT_EQ(Column(log, "result"), QStringList{r.result});
-        EXPECT_TRUE(Column(log, "reason").value(0).startsWith("it held " + held))
+        EXPECT_TRUE(Column(log, "reason").value(0).startsWith("it held " + r.held))
             << Column(log, "reason").value(0).toStdString();
         QStringList before;
         for (const QString &column : log[0])
             if (column.startsWith("before_"))
                 before << Column(log, column);
-        EXPECT_EQ(before.join(','), "2,3,7,4,2,9,15,1850,700");
+        EXPECT_EQ(before.join(','), r.before);
         EXPECT_EQ(Column(log, "LowerEnd"), QStringList{r.lowerEndAfter});
     }
 }

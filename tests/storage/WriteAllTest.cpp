@@ -130,7 +130,9 @@ TEST(OutputFile, AFlushOrCloseThatFailsIsReportedToTheCaller) {
 
 // The errno the scripted close fails with; 0: it succeeds. The descriptor is released either way.
 int CloseErrno = 0;
+int Closes = 0; // how many times ScriptedClose was called
 int ScriptedClose(int fd) {
+    ++Closes;
     ::close(fd);
     errno = CloseErrno;
     return CloseErrno == 0 ? 0 : -1;
@@ -157,6 +159,7 @@ TEST(OutputFile, TheFirstFailureIsKeptWithItsKindAndErrno) {
         Answers = r.writes;
         Calls.clear();
         CloseErrno = r.closeErrno;
+        Closes = 0;
         LineFileError error;
         auto output = TOutputFile::Open(path, TOutputFile::TMode::Truncate, -1, {}, &error);
         ASSERT_TRUE(output) << error.Message;
@@ -166,6 +169,10 @@ TEST(OutputFile, TheFirstFailureIsKeptWithItsKindAndErrno) {
         EXPECT_EQ(output->Failure().Kind, r.kind);
         EXPECT_EQ(output->Errno(), r.err);
         EXPECT_EQ(output->Failure().Path, r.kind == TFailureKind::None ? "" : path);
+        // Closed once, also when that close failed: closing its number again could close a
+        // file opened since under the same number.
+        output.reset();
+        EXPECT_EQ(Closes, 1);
     }
 }
 
