@@ -19,6 +19,16 @@ std::chrono::steady_clock::time_point TCommXLink::LastHeard() const {
     return FComm.LastInputAt();
 }
 
+int TCommXLink::DrainUntilQuiet(int quietMs, int limitMs) {
+    // A closed or lost line takes the long way, which tells it as it always has.
+    if (FComm.IsOpen() && !FComm.LineGone() &&
+        std::chrono::steady_clock::now() - FComm.LastInputAt() >=
+            std::chrono::milliseconds(quietMs) &&
+        FComm.ReceiveCount() == 0)
+        return 0;
+    return TByteLink::DrainUntilQuiet(quietMs, limitMs);
+}
+
 namespace {
 void SetTimeOut(TCustomCommX &comm, int timeoutMs) {
     try {

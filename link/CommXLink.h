@@ -15,7 +15,10 @@ public:
     // back afterwards.
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override;
     std::chrono::steady_clock::time_point LastHeard() const override;
-    // The window opened its port long before: it waits for a quiet line as it always has.
+    // Counts the quiet from the last byte the component took in (or the open, or a purge): a line
+    // quiet that long with nothing waiting unread costs no wait.
+    int DrainUntilQuiet(int quietMs, int limitMs) override;
+    // The window opened its port long before: its reads wait for a quiet line as the others do.
     bool SilentSinceOpen() const override { return false; }
 
 private:
