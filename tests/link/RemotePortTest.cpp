@@ -145,6 +145,20 @@ TEST(RemotePort, TheOpenSendsEachSettingOnceAndOnlyTheLinesFinalState) {
                                                         "5 11", "5 9", "12 3"}));
 }
 
+TEST(RemotePort, ALineThatSpeaksFirstInPlainBytesIsSentNoTelnet) {
+    QTemporaryDir folder;
+    const QString log = folder.filePath("received");
+    TPortServer server;
+    REQUIRE_SERVER(server, server.Helper({"chatter", log}));
+    std::unique_ptr<TPortLink> link;
+    EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), EPROTO);
+    link.reset();
+    QThread::msleep(100); // what was sent has reached it
+    QFile received(log);
+    EXPECT_FALSE(received.exists() && received.size() > 0)
+        << "the device on the line got our greeting";
+}
+
 TEST(RemotePort, APurgeDropsWhatWasOnItsWayUntilTheServerAcknowledgesIt) {
     QTemporaryDir folder;
     TPortServer server; // answers each purge with "stale" bytes, then its acknowledgement

@@ -3,7 +3,8 @@
 listens and serves until killed.
 
   tcp_helper.py silent PORT               accepts and says nothing
-  tcp_helper.py chatter PORT              accepts and sends plain text, no telnet
+  tcp_helper.py chatter PORT [LOG]        accepts and sends plain text, no telnet; appends what
+                                          it receives to LOG
   tcp_helper.py hangup PORT               accepts, takes the client's first bytes and closes
   tcp_helper.py closer PORT               accepts and closes at once, before any byte
   tcp_helper.py nop PORT                  sends IAC NOP and nothing more
@@ -97,6 +98,18 @@ def stubborn_answer(args):
     return lambda asked, asked_value: applied if asked == command else asked_value
 
 
+def record(client, log):
+    try:
+        while True:
+            data = client.recv(4096)
+            if not data:
+                return
+            with open(log, "ab") as f:
+                f.write(data)
+    except OSError:
+        pass
+
+
 def flood(client, comport):
     if comport:
         client.sendall(bytes([IAC, DO, COM_PORT]))
@@ -117,6 +130,8 @@ def main():
         held.append(client)
         if mode == "chatter":
             client.sendall(b"Welcome to the line\r\n")
+            if len(sys.argv) > 3:
+                threading.Thread(target=record, args=(client, sys.argv[3]), daemon=True).start()
         elif mode == "hangup":
             client.recv(4096)
             client.close()
