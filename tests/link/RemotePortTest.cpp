@@ -4,6 +4,7 @@
 // with telnet is dropped before it costs memory. The simulated servo echoes every byte it gets.
 #include "CommPort.h"
 #include "PortLink.h"
+#include "RemoteCommPort.h"
 #include "RemoteServers.h"
 #include "ServoSim.h"
 
@@ -169,6 +170,21 @@ TEST(RemotePort, APurgeDropsWhatWasOnItsWayUntilTheServerAcknowledgesIt) {
     EXPECT_EQ(link->Receive(got, 5, 300), 0);
     link->PurgeReceive();
     EXPECT_EQ(link->Receive(got, 5, 300), 0);
+}
+
+TEST(RemotePort, AServerThatNeverAcknowledgesAPurgeIsNotWaitedForAgain) {
+    TPortServer server; // its device echoes
+    REQUIRE_SERVER(server, server.Helper({"deaf-to-purges"}));
+    std::unique_ptr<TPortLink> link;
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0); // it purges
+    QThread::msleep(TRemoteCommPort::PurgeAnswerLimit.count() + 100);
+    std::uint8_t got[8] = {};
+    ASSERT_TRUE(link->Send("abc"));
+    EXPECT_EQ(link->Receive(got, 3, 2000), 3); // no longer dropped
+    link->PurgeReceive();
+    ASSERT_TRUE(link->Send("xyz"));
+    EXPECT_EQ(link->Receive(got, 3, 2000), 3); // this purge drops nothing
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(got), 3), "xyz");
 }
 
 TEST(RemotePort, AServerThatFloodsTelnetIsDroppedBeforeItCostsMemory) {

@@ -13,6 +13,9 @@ listens and serves until killed.
   tcp_helper.py stubborn PORT [COMMAND VALUE]
       an RFC 2217 server that offers COM-PORT-OPTION first and reports every setting as asked,
       except COMMAND (default 1, the bit rate), which it reports as VALUE (default 9600)
+  tcp_helper.py deaf-to-purges PORT
+      an RFC 2217 server that reports every setting as asked, never acknowledges a purge, and
+      returns the line's bytes it gets, as a device that echoes
   tcp_helper.py answering PORT LOG MS [stale]
       an RFC 2217 server that waits for the client's offer, reports every setting as asked MS
       milliseconds after it came, and appends each command to LOG as "COMMAND VALUE..." (decimal
@@ -91,6 +94,48 @@ def rfc2217(client, answer, offer_first, log=None, delay=0.0, stale=False):
         pass
 
 
+def deaf_to_purges(client):
+    """Reports every command but PURGE-DATA, and echoes the data between the commands."""
+    client.sendall(bytes([IAC, DO, COM_PORT]))
+    pending = b""
+    try:
+        while True:
+            data = client.recv(4096)
+            if not data:
+                return
+            pending += data
+            echo = b""
+            while pending:
+                if pending[0] != IAC:
+                    echo += pending[:1]
+                    pending = pending[1:]
+                    continue
+                if len(pending) < 2:
+                    break
+                if pending[1] == IAC:
+                    echo += pending[:1]
+                    pending = pending[2:]
+                elif pending[1] == SB:
+                    end = pending.find(bytes([IAC, SE]))
+                    if end < 0:
+                        break
+                    command, value = pending[3], pending[4:end]
+                    pending = pending[end + 2 :]
+                    if command != PURGE_DATA:
+                        client.sendall(bytes([IAC, SB, COM_PORT, command + 100]) + value +
+                                       bytes([IAC, SE]))
+                elif pending[1] >= WILL:
+                    if len(pending) < 3:
+                        break
+                    pending = pending[3:]
+                else:
+                    pending = pending[2:]
+            if echo:
+                client.sendall(echo.replace(bytes([IAC]), bytes([IAC, IAC])))
+    except OSError:
+        pass
+
+
 def stubborn_answer(args):
     command = int(args[0]) if args else 1
     value = int(args[1]) if len(args) > 1 else 9600
@@ -145,6 +190,8 @@ def main():
         elif mode == "stubborn":
             answer = stubborn_answer(sys.argv[3:])
             threading.Thread(target=rfc2217, args=(client, answer, True), daemon=True).start()
+        elif mode == "deaf-to-purges":
+            threading.Thread(target=deaf_to_purges, args=(client,), daemon=True).start()
         elif mode == "answering":
             log, delay = sys.argv[3], int(sys.argv[4]) / 1000.0
             stale = sys.argv[5:] == ["stale"]
