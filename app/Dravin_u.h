@@ -31,6 +31,7 @@
 #include <vector>
 
 class TForm1;
+class QFocusEvent;
 class QKeyEvent;
 
 extern TForm1 *Form1;
@@ -161,6 +162,11 @@ public:
     void WriteButtonClick(QObject *Sender);
     void AllResetButtonClick(QObject *Sender);
 
+    // Commits the text typed into the stepper boxes and not yet taken, through their setters (a
+    // refused text shows the stored value again): what a command sends or a file keeps is what
+    // the window shows.
+    void CommitTypedValues();
+
     // Ends the program as the close box does; a command in progress ends first, as if aborted.
     // For a request from outside (a termination signal).
     void EndSession();
@@ -277,9 +283,13 @@ private:
     StepperBox PunchBox() const;
     StepperBox FailSafeBox() const;
     StepperBox LimitBox() const;
+    std::array<StepperBox, 3> StepperBoxes() const;
     void StepperKeyDown(const StepperBox &Box, int &Key);
     void StepperKeyPress(const StepperBox &Box, char Key);
     void StepperMouseLeave(const StepperBox &Box);
+    void CommitBox(const StepperBox &Box);
+    void CommitTyped(const StepperBox &Box);
+    void EditFocusOut(QObject *watched, const QFocusEvent &event);
     void StepPunch(int delta);
     void StepProtectionTimer(int delta);
     void StepLimit(int delta);

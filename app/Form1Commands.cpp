@@ -14,6 +14,9 @@ const QString CommunicationCaption = QStringLiteral("Communication");
 } // namespace
 
 void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode) {
+    // Whatever pressed the command (a key, the pointer, assistive technology) may have left typed
+    // text in a box that still has the focus.
+    CommitTypedValues();
     // Disabling the window takes the focus away; the control that had it gets it back at the end.
     const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);

@@ -5,6 +5,8 @@
 #include "StepperButtons.h"
 #include "TextToIntDef.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -71,6 +73,7 @@ void TForm1::StepLimit(int delta) {
 
 // What the three stepper boxes' key and leave handlers differ in.
 struct TForm1::StepperBox {
+    TSettingValueIndex Value;
     TEdit2 *Edit;
     void (TForm1::*Setter)(std::int32_t);
     TRange Range;
@@ -79,14 +82,18 @@ struct TForm1::StepperBox {
 };
 
 TForm1::StepperBox TForm1::PunchBox() const {
-    return {PunchEdit, &TForm1::SetPunch, PunchRange, PunchRange.High + 1, false};
+    return {PunchValue, PunchEdit, &TForm1::SetPunch, PunchRange, PunchRange.High + 1, false};
 }
 TForm1::StepperBox TForm1::FailSafeBox() const {
-    return {FailSafeEdit, &TForm1::SetProtectionTimer, ProtectionTimerRange,
+    return {ProtectionTimerValue,          FailSafeEdit,
+            &TForm1::SetProtectionTimer,   ProtectionTimerRange,
             ProtectionTimerRange.High + 1, false};
 }
 TForm1::StepperBox TForm1::LimitBox() const {
-    return {LimitEdit, &TForm1::SetLimit, LimitStepRange, -1, true};
+    return {LimitValue, LimitEdit, &TForm1::SetLimit, LimitStepRange, -1, true};
+}
+std::array<TForm1::StepperBox, 3> TForm1::StepperBoxes() const {
+    return {PunchBox(), FailSafeBox(), LimitBox()};
 }
 
 // The arrows step from the text in the box, not from the stored value.
@@ -111,12 +118,47 @@ void TForm1::StepperKeyDown(const StepperBox &Box, int &Key) {
 
 void TForm1::StepperKeyPress(const StepperBox &Box, char Key) {
     if (Key == VK_RETURN_CHAR)
-        (this->*Box.Setter)(BoxValue(Box.Edit, -1));
+        CommitBox(Box);
 }
 
 void TForm1::StepperMouseLeave(const StepperBox &Box) {
     ShowGuide(0, 0);
+    CommitBox(Box);
+}
+
+// The setter takes the text or refuses it and shows the stored value again.
+void TForm1::CommitBox(const StepperBox &Box) {
     (this->*Box.Setter)(BoxValue(Box.Edit, -1));
+}
+
+// Only a text that differs from the stored value's: a commit redraws and re-enables.
+void TForm1::CommitTyped(const StepperBox &Box) {
+    if (Box.Edit->text() != QString::number(SettingValue(*ParamSet, Box.Value)))
+        CommitBox(Box);
+}
+
+void TForm1::CommitTypedValues() {
+    for (const StepperBox &box : StepperBoxes())
+        CommitTyped(box);
+}
+
+// The keyboard focus leaving a box (Tab, a click elsewhere, pointing at another row) commits its
+// text. Not when only the window lost the focus (another window, a box of ours): the user has not
+// left the box. Nor when the pointer pressed the box's own "<<<" or ">>>": that button steps the
+// stored value and overwrites the typed text.
+void TForm1::EditFocusOut(QObject *watched, const QFocusEvent &event) {
+    const Qt::FocusReason reason = event.reason();
+    if (!ParamSet || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    for (const StepperBox &box : StepperBoxes()) {
+        if (box.Edit != watched)
+            continue;
+        const ValueRow row = RowOf(box.Value);
+        const QWidget *to = QApplication::focusWidget(); // already the new one
+        if (reason == Qt::MouseFocusReason && (to == row.Dec || to == row.Inc))
+            return;
+        CommitTyped(box);
+    }
 }
 
 void TForm1::PunchEditKeyDown(QObject *, int &Key) {

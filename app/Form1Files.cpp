@@ -64,6 +64,8 @@ void TForm1::SaveSettings() {
 }
 
 void TForm1::ColorBtn11Click(QObject *) {
+    // What stays when the file is cancelled or refused is what the boxes show.
+    CommitTypedValues();
     if (!OpenDialog1->Execute(this))
         return;
     SaveDialog1->FileName = OpenDialog1->FileName;
@@ -88,6 +90,7 @@ void TForm1::ColorBtn11Click(QObject *) {
 }
 
 void TForm1::ColorBtn10Click(QObject *) {
+    CommitTypedValues(); // Ctrl+S leaves the focus in the box it was typed into
     if (!SaveDialog1->Execute(this))
         return;
     const std::vector<std::string> lines = SettingLines(*ParamSet);

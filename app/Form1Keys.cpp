@@ -3,6 +3,7 @@
 #include "Dravin_u.h"
 
 #include "MessageDlg.h"
+#include "WiringPage.h"
 
 #include <QShortcut>
 
@@ -33,6 +34,6 @@ void TForm1::ShowHelp() {
                    .arg(SettingsPath().isEmpty()
                             ? QStringLiteral("no file (neither XDG_CONFIG_HOME nor HOME is set)")
                             : SettingsPath(),
-                        QStringLiteral(DRAVIN_DOC_DIR "/wiring.md")),
+                        WiringPagePath()),
                TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
 }

@@ -59,6 +59,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
+    CommitTypedValues(); // the next start shows what the window showed last
     SaveSettings();
     CommX1->Close();
     delete ParamSet;

@@ -164,6 +164,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             FocusEvent(watched);
     }
+    if (event->type() == QEvent::FocusOut)
+        EditFocusOut(watched, *static_cast<QFocusEvent *>(event));
     if (event->type() == QEvent::KeyPress && EditKeyEvent(watched, static_cast<QKeyEvent *>(event)))
         return true;
     if (event->type() == QEvent::Show && watched == CommPortNumber->view()->window())

@@ -1,5 +1,6 @@
 // Entry point: sets the application title, creates the main window and runs until it closes.
 #include "DemoServo.h"
+#include "DisplayFailure.h"
 #include "Dravin_u.h"
 #include "ModalDialogs.h"
 #include "OutputFile.h"
@@ -29,8 +30,8 @@ const char *const Usage = R"(Usage: dravin [--trace FILE] [--demo]
 The servo setting tool's window. With --trace FILE every exchange writes what passes on the
 serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
 start, direction, the bytes in hex, the echo told apart from the device's answer. dravin-cli
-does the same on the command line. Exit status 2 for a trace that cannot be opened, 5 for one
-that could not be written.
+does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
+trace that cannot be opened, 5 for one that could not be written.
   --demo          run against a simulated servo on COM1, for this run only, with settings of
                   its own (the user's settings and port links are left as they are)
   --help, -h      this text
@@ -107,7 +108,9 @@ int main(int argc, char **argv) {
                      argv[0]);
         return 2;
     }
+    auto displayGuard = std::make_unique<TDisplayFailureGuard>(argv[0]);
     QApplication app(argc, argv);
+    displayGuard.reset();
     // The application's name is what the desktop shows for it; a display name would also be
     // appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Dravin 1.0U"));

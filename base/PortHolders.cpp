@@ -26,9 +26,10 @@ int PidOf(const char *name) {
     return pid;
 }
 
-// Adds each character device under /dev that process `pid` has open to `openers`; false when
-// its open files cannot be read (another user's process, or one that has gone).
-bool ReadOpenDevices(int pid, std::map<dev_t, std::set<int>> &openers) {
+// Adds each character device under /dev that process `pid` has open to `openers`, except
+// through descriptor `skipped`; false when its open files cannot be read (another user's
+// process, or one that has gone).
+bool ReadOpenDevices(int pid, int skipped, std::map<dev_t, std::set<int>> &openers) {
     char fdDir[32];
     std::snprintf(fdDir, sizeof fdDir, "/proc/%d/fd", pid);
     const int dirFd = ::open(fdDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -40,7 +41,7 @@ bool ReadOpenDevices(int pid, std::map<dev_t, std::set<int>> &openers) {
         return false;
     }
     while (const dirent *fd = ::readdir(fds)) {
-        if (fd->d_name[0] == '.')
+        if (fd->d_name[0] == '.' || (skipped >= 0 && PidOf(fd->d_name) == skipped))
             continue;
         // Only what lies under /dev is looked at: a stat on a file of a hung network mount
         // would hang. The start of the target is all that is needed.
@@ -137,7 +138,7 @@ std::map<std::string, std::vector<int>> ReadLocks() {
 
 } // namespace
 
-TPortHolders::TPortHolders(TLocks locks, std::stop_token stop) {
+TPortHolders::TPortHolders(TLocks locks, std::stop_token stop, int opening) {
     if (locks == TLocks::Read)
         FLockers = ReadLocks();
     DIR *proc = ::opendir("/proc");
@@ -146,7 +147,7 @@ TPortHolders::TPortHolders(TLocks locks, std::stop_token stop) {
     const int self = ::getpid();
     while (const dirent *entry = stop.stop_requested() ? nullptr : ::readdir(proc)) {
         const int pid = PidOf(entry->d_name);
-        if (pid > 0 && pid != self && ReadOpenDevices(pid, FOpeners))
+        if (pid > 0 && ReadOpenDevices(pid, pid == self ? opening : -1, FOpeners))
             FSeen.insert(pid);
     }
     ::closedir(proc);
@@ -162,10 +163,9 @@ THolders TPortHolders::Of(const std::string &path, const struct stat &node) cons
         std::erase_if(pids, [&](int pid) { return HoldsMasterOf(pid, index); });
     }
     THolders holders;
-    const int self = ::getpid();
     if (const auto found = FLockers.find(NodeKey(node)); found != FLockers.end()) {
         for (const int pid : found->second) {
-            if (pid == self || openers.count(pid))
+            if (openers.count(pid))
                 continue;
             // A taker that has gone (or whose number now belongs to another process) handed the
             // device on to a process it started, which holds it still, maybe unseen.

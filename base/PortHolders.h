@@ -1,4 +1,4 @@
-// Who else holds a device, as /proc tells it, without touching the device: the processes that
+// Who holds a device, as /proc tells it, without touching the device: the processes that
 // have it open and those holding a lock on its node. On a loaded machine a look goes through
 // every open file of every process, so one look serves a whole listing.
 #pragma once
@@ -11,8 +11,8 @@
 #include <vector>
 
 struct THolders {
-    // "minicom (PID 12), sh (PID 14)": the live ones other than this process, each by its whole
-    // program name (escaped), not the kernel's first 15 bytes of it
+    // "minicom (PID 12), sh (PID 14)": the live ones, this process as any other, each by its
+    // whole program name (escaped), not the kernel's first 15 bytes of it
     std::string Names;
     bool Held = false; // also when only a lock shows it, its holder hidden or handed on
 };
@@ -24,9 +24,12 @@ public:
     // no part of.
     enum class TLocks { Read, Skipped };
 
-    // Looks at every process once. A stop request ends the look early and leaves it
-    // incomplete: for a listing that nobody waits for any more.
-    explicit TPortHolders(TLocks locks = TLocks::Read, std::stop_token stop = {});
+    // Looks at every process once, this one as any other: a descriptor it holds (handed down
+    // by its parent, say) takes the answers as another program's would. `opening` is the
+    // descriptor of an open under way in this process, which is no holder of its own device.
+    // A stop request ends the look early and leaves it incomplete: for a listing that nobody
+    // waits for any more.
+    explicit TPortHolders(TLocks locks = TLocks::Read, std::stop_token stop = {}, int opening = -1);
 
     // The holders of the device at `path`, whose stat is `node`. On a pseudo-terminal the
     // process holding its master side is the device's other end (the simulated servo), no

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -35,12 +37,26 @@ QString UserFolder() {
     return config + QStringLiteral("/dravin/");
 }
 
+bool IsSystemFolder(const QString &folder) {
+    static const char *const system[] = {"/usr/",   "/bin/",    "/sbin/", "/lib/", "/lib32/",
+                                         "/lib64/", "/libx32/", "/opt/",  "/etc/", "/snap/"};
+    const std::string given = QFile::encodeName(folder).toStdString();
+    std::error_code failed;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(given, failed);
+    std::string path = failed ? given : resolved.string();
+    if (!path.ends_with('/'))
+        path += '/';
+    return path == "/" || std::any_of(std::begin(system), std::end(system),
+                                      [&](const char *s) { return path.starts_with(s); });
+}
+
 QString SettingsFolder() {
     const QString program = ProgramFolder();
     const auto writable = [](const QString &path) {
         return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
     };
-    if (writable(program) || writable(program + QStringLiteral("Pelgra.ini")))
+    if (!IsSystemFolder(program) &&
+        (writable(program) || writable(program + QStringLiteral("Pelgra.ini"))))
         return program;
     return UserFolder();
 }

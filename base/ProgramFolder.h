@@ -13,8 +13,13 @@ void SetProgramFolder(const QString &folder);
 // folder.
 QString UserFolder();
 
-// Where the settings file is kept (the COMn links: PortLinkFolder): the program folder when the
-// program may write there, or when a Pelgra.ini it may write is already there (portable use, the
-// tests, the demo); otherwise the user folder (an installed program's folder is read-only), which
-// may be empty (see UserFolder).
+// Whether `folder`, its links resolved, lies where installed programs live (/usr, /opt, ...):
+// every user of the machine runs a program from there, so nothing of one user's (settings, port
+// links) is ever written there, not even by root.
+bool IsSystemFolder(const QString &folder);
+
+// Where the settings file is kept (the COMn links: PortLinkFolder): the program folder when it is
+// no system folder and the program may write there, or when a Pelgra.ini it may write is already
+// there (portable use, the tests, the demo); otherwise the user folder (an installed program's),
+// which may be empty (see UserFolder).
 QString SettingsFolder();

@@ -1,5 +1,6 @@
 #include "RemoteAddress.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
 
@@ -25,6 +26,41 @@ bool LowerEquals(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != b[i])
             return false;
+    return true;
+}
+
+// The IPv6 address in brackets, with its interface after a % ("%25" as a URL escapes it), which
+// a link-local address must have: its prefix lies on every interface. `zoned` gets
+// "fe80::1%eth0" when an interface is given.
+bool ParseIpv6(std::string_view text, std::string &zoned, std::string &error) {
+    constexpr std::size_t InterfaceNameMax = 15; // IFNAMSIZ less its terminating zero
+    const std::size_t percent = text.find('%');
+    const std::string_view ip = text.substr(0, percent);
+    in6_addr ip6{};
+    if (::inet_pton(AF_INET6, std::string(ip).c_str(), &ip6) != 1) {
+        error = Joined("\"", ip, "\" is not an IPv6 address");
+        return false;
+    }
+    const bool linkLocal = IN6_IS_ADDR_LINKLOCAL(&ip6);
+    if (percent == std::string_view::npos) {
+        if (linkLocal)
+            error = Joined("a link-local address needs its network interface: [", ip, "%eth0]");
+        return !linkLocal;
+    }
+    std::string_view zone = text.substr(percent + 1);
+    if (zone.size() > 2 && zone.starts_with("25"))
+        zone.remove_prefix(2);
+    if (!linkLocal) {
+        error =
+            Joined("only a link-local address (fe80::...) takes a network interface, not ", ip, "");
+        return false;
+    }
+    if (zone.empty() || zone.size() > InterfaceNameMax ||
+        !std::all_of(zone.begin(), zone.end(), HostNameChar)) {
+        error = Joined("\"", zone, "\" after the % is not a network interface (eth0, wlan0, ...)");
+        return false;
+    }
+    zoned = Joined(ip, "%", zone);
     return true;
 }
 } // namespace
@@ -55,6 +91,7 @@ std::optional<TRemoteAddress> ParseRemoteAddress(std::string_view text, std::str
     }
     std::string_view rest = text.substr(schemeEnd + SchemeEnd.size());
     std::string_view host;
+    std::string zonedHost; // an IPv6 address with its interface, the % no longer escaped
     if (!rest.empty() && rest.front() == '[') {
         const std::size_t close = rest.find(']');
         if (close == std::string_view::npos) {
@@ -62,11 +99,8 @@ std::optional<TRemoteAddress> ParseRemoteAddress(std::string_view text, std::str
             return std::nullopt;
         }
         host = rest.substr(1, close - 1);
-        in6_addr ip6{};
-        if (::inet_pton(AF_INET6, std::string(host).c_str(), &ip6) != 1) {
-            error = Joined("\"", host, "\" is not an IPv6 address");
+        if (!ParseIpv6(host, zonedHost, error))
             return std::nullopt;
-        }
         rest.remove_prefix(close + 1);
         if (rest.empty() || rest.front() != ':') {
             error = "the address has no :PORT after the host";
@@ -103,7 +137,7 @@ std::optional<TRemoteAddress> ParseRemoteAddress(std::string_view text, std::str
         error = "the port must be a number from 1 to 65535, not \"" + std::string(rest) + "\"";
         return std::nullopt;
     }
-    address.Host = std::string(host);
+    address.Host = zonedHost.empty() ? std::string(host) : zonedHost;
     address.Port = static_cast<std::uint16_t>(port);
     return address;
 }

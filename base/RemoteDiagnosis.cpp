@@ -39,6 +39,21 @@ TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
         return Diagnosis(TPortState::Missing, "host not found",
                          "No name server knows " + host +
                              ". Check the name, or give the machine's IP address.");
+    case EAGAIN:
+        return Diagnosis(TPortState::Missing, "name server silent",
+                         "The name server did not answer the look-up of " + host +
+                             ". Check the network connection and the name server, or give the "
+                             "machine's IP address.");
+    case EREMOTEIO:
+        return Diagnosis(TPortState::Missing, "name server failed",
+                         "The name server failed to look up " + host +
+                             ". Check the name server, or give the machine's IP address.");
+    case ENODEV:
+        return Diagnosis(TPortState::Missing, "no such interface",
+                         "This machine has no network interface " +
+                             host.substr(host.find('%') + 1) + " for " + host +
+                             ". `ip -6 address` lists the interfaces and their link-local "
+                             "addresses.");
     case ECONNREFUSED:
         return Diagnosis(TPortState::Missing, "connection refused",
                          host + " refused the connection on port " + std::to_string(parsed->Port) +

@@ -2,13 +2,16 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
 // Written by the handler, which may do nothing but async-signal-safe calls.
 volatile std::sig_atomic_t WriteEnd = -1;
+volatile std::sig_atomic_t CaughtWake = -1;
 volatile std::sig_atomic_t FirstCaught = 0;
 
 void OnSignal(int signalNumber) {
@@ -18,6 +21,8 @@ void OnSignal(int signalNumber) {
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     // A full pipe already holds a request; dropping this one loses nothing.
     [[maybe_unused]] const ssize_t n = ::write(WriteEnd, &byte, 1);
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t woken = ::write(CaughtWake, &one, sizeof one);
     errno = saved;
 }
 } // namespace
@@ -26,7 +31,18 @@ TTerminationSignals::TTerminationSignals(std::initializer_list<int> signalNumber
     : QObject(parent) {
     if (::pipe2(FPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("no pipe for the termination signals");
+    FCaughtFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (FCaughtFd < 0) {
+        ::close(FPipe[0]);
+        ::close(FPipe[1]);
+        throw std::runtime_error("no descriptor for the termination signals");
+    }
+    if (FirstCaught != 0) { // Caught() says so already
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t woken = ::write(FCaughtFd, &one, sizeof one);
+    }
     WriteEnd = FPipe[1];
+    CaughtWake = FCaughtFd;
     FNotifier = new QSocketNotifier(FPipe[0], QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, [this] { Drain(); });
     for (int number : signalNumbers) {
@@ -44,9 +60,11 @@ TTerminationSignals::~TTerminationSignals() {
     for (const auto &[number, previous] : FPrevious)
         ::sigaction(number, &previous, nullptr);
     WriteEnd = -1;
+    CaughtWake = -1;
     delete FNotifier;
     ::close(FPipe[0]);
     ::close(FPipe[1]);
+    ::close(FCaughtFd);
 }
 
 int TTerminationSignals::Caught() {

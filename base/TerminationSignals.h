@@ -21,6 +21,9 @@ public:
     // The first signal caught since the process started, or 0: for code that waits without an
     // event loop (the command line's exchanges) and must end as soon as it is asked to.
     static int Caught();
+    // Readable from the first signal caught (since the process started) on: a wait that polls it
+    // beside its own descriptor (an open's TOpenAbort) ends at once, with no event loop.
+    int CaughtFd() const { return FCaughtFd; }
 
 signals:
     // Emitted on the thread that made the object, once for each signal caught.
@@ -30,6 +33,7 @@ private:
     void Drain();
 
     int FPipe[2] = {-1, -1};
+    int FCaughtFd = -1; // an eventfd, never drained
     QSocketNotifier *FNotifier = nullptr;
     std::vector<std::pair<int, struct sigaction>> FPrevious;
 };

@@ -8,15 +8,19 @@ int TOpenAbort::Create(std::shared_ptr<TOpenAbort> &abort) {
     const int fd = NewWakeFd();
     if (fd < 0)
         return errno;
-    abort.reset(new TOpenAbort(fd));
+    abort.reset(new TOpenAbort(fd, true));
     return 0;
 }
 
+std::shared_ptr<TOpenAbort> TOpenAbort::Watching(int fd) {
+    return std::shared_ptr<TOpenAbort>(new TOpenAbort(fd, false));
+}
+
 TOpenAbort::~TOpenAbort() {
-    ::close(FFd);
+    if (FOwned)
+        ::close(FFd);
 }
 
 void TOpenAbort::Abort() {
-    FAborted.store(true);
     SignalWakeFd(FFd);
 }

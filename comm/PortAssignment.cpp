@@ -333,23 +333,12 @@ std::vector<std::string> AssignLocked(const std::vector<TUsbAdapter> &adapters,
 
 } // namespace
 
-namespace {
-// Where an installed program lives: every user of the machine runs it from there.
-bool IsSystemFolder(const std::string &folder) {
-    static const char *const system[] = {"/usr/",   "/bin/",    "/sbin/", "/lib/", "/lib32/",
-                                         "/lib64/", "/libx32/", "/opt/",  "/etc/", "/snap/"};
-    return folder == "/" || std::any_of(std::begin(system), std::end(system),
-                                        [&](const char *s) { return folder.starts_with(s); });
-}
-} // namespace
-
 QString PortLinkFolder() {
-    std::error_code failed;
-    const fs::path program = fs::weakly_canonical(Encoded(ProgramFolder()), failed);
-    const std::string folder = failed ? Encoded(ProgramFolder()) : program.string() + "/";
+    const std::string folder = Encoded(ProgramFolder());
     struct stat st {};
-    if (!IsSystemFolder(folder) && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        st.st_uid == ::geteuid() && ::access(folder.c_str(), W_OK | X_OK) == 0)
+    if (!IsSystemFolder(ProgramFolder()) && ::stat(folder.c_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::access(folder.c_str(), W_OK | X_OK) == 0)
         return ProgramFolder();
     return UserFolder();
 }

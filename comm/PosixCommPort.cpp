@@ -51,13 +51,13 @@ int OpenSerialDevice(const char *path, int &fd) {
         ::close(handle);
         return err;
     }
-    // A program that holds the device open without a lock would take the answers meant for
-    // this one: refused, its name left to the diagnosis of the failed open. The lock just taken
-    // says nobody else holds one. Before the exclusive mode, which would stay on the device
-    // after this close and lock its holder out.
+    // A program (this one too, through another descriptor) that holds the device open without a
+    // lock would take the answers meant for this one: refused, its name left to the diagnosis of
+    // the failed open. The lock just taken says nobody else holds one. Before the exclusive mode,
+    // which would stay on the device after this close and lock its holder out.
     struct stat node {};
     if (::fstat(handle, &node) == 0 &&
-        TPortHolders(TPortHolders::TLocks::Skipped).Of(path, node).Held) {
+        TPortHolders(TPortHolders::TLocks::Skipped, {}, handle).Of(path, node).Held) {
         ::close(handle);
         return EBUSY;
     }

@@ -1,7 +1,7 @@
 #include "RemoteConnect.h"
+#include "NameLookUp.h"
 
 #include <cerrno>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -10,17 +10,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-int LookUpError(int gai) {
-    switch (gai) {
-    case EAI_SYSTEM:
-        return errno != 0 ? errno : EIO;
-    case EAI_MEMORY:
-        return ENOMEM;
-    default: // unknown name, no address, or no name server to ask
-        return EADDRNOTAVAIL;
-    }
-}
 
 // One address: 0 with `fd` connected, else the errno (ETIMEDOUT when `deadline` passed).
 int ConnectOne(const addrinfo &a, Clock::time_point deadline, int abortFd, int &fd) {
@@ -72,22 +61,17 @@ int ConnectOne(const addrinfo &a, Clock::time_point deadline, int abortFd, int &
 int ConnectTcp(const std::string &host, std::uint16_t port, std::chrono::milliseconds limit,
                int &fd, int abortFd) {
     fd = -1;
+    // One limit for the look-up and the connection: the user waits for both.
     const auto deadline = Clock::now() + limit;
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    errno = 0;
-    if (const int gai = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
-        gai != 0)
-        return LookUpError(gai);
+    TAddresses found;
+    if (const int err = LookUpName(host, port, deadline, abortFd, found); err != 0)
+        return err;
     int err = EADDRNOTAVAIL;
-    for (const addrinfo *a = found; a; a = a->ai_next) {
+    for (const addrinfo *a = found.get(); a; a = a->ai_next) {
         // A refusal on one address says nothing of the next, a time-out ends the whole try.
         err = ConnectOne(*a, deadline, abortFd, fd);
         if (err == 0 || err == ETIMEDOUT || err == ECANCELED)
             break;
     }
-    ::freeaddrinfo(found);
     return err;
 }

@@ -4,6 +4,7 @@
 #include "SettingModel.h"
 #include "SettingTable.h"
 #include "ShownText.h"
+#include "WiringPage.h"
 
 #include <climits>
 #include <cstdlib>
@@ -64,8 +65,9 @@ std::string NoEcho(const TExchangeContext &context) {
            " ms, not even the echo of the request.\nThe adapter's TX and RX do not meet on the "
            "servo's signal line, " +
            context.PortName +
-           " is not the adapter's port, or the adapter does not work: see the wiring page "
-           "(wiring.md); dravin-cli scan finds the port the servo is on.";
+           " is not the adapter's port, or the adapter does not work: see the wiring page (" +
+           ShownText(WiringPagePath().toStdString()) +
+           "); dravin-cli scan finds the port the servo is on.";
 }
 
 std::string EchoOnly(const TExchangeContext &context) {

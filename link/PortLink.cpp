@@ -16,10 +16,10 @@ constexpr int BitRate = 1200;
 constexpr std::uint32_t WriteTimeOutMs = 3000;
 } // namespace
 
-int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link,
-                    std::string *refusal) {
+int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link, std::string *refusal,
+                    const std::shared_ptr<TOpenAbort> &abort) {
     std::unique_ptr<TCommPort> port;
-    if (const int err = PosixCommPlatform()->Open(path, port); err != 0 || !port) {
+    if (const int err = PosixCommPlatform()->Open(path, port, abort); err != 0 || !port) {
         NoteOpenFailed(lcLink(), err != 0 ? err : ENODEV, path);
         return err != 0 ? err : ENODEV;
     }

@@ -12,14 +12,17 @@
 #include <string>
 
 class TCommPort;
+class TOpenAbort;
 
 class TPortLink : public TByteLink {
 public:
     // Opens `path` for exclusive use with the line settings above; 0 or the errno of the failure
     // (ENOTTY for a device that is not a serial line). `path` may be a remote port's address;
-    // `refusal`, when given, gets what its server did instead of the settings asked for.
+    // `refusal`, when given, gets what its server did instead of the settings asked for, and
+    // `abort`, fired, ends the remote open's waits with ECANCELED.
     static int Open(const std::string &path, std::unique_ptr<TPortLink> &link,
-                    std::string *refusal = nullptr);
+                    std::string *refusal = nullptr,
+                    const std::shared_ptr<TOpenAbort> &abort = nullptr);
     ~TPortLink() override;
 
     void PurgeReceive() override;

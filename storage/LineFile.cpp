@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -275,7 +276,20 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
         pendingLine = false;
         dropped = false;
     };
-    while (static_cast<int>(lines.size()) < maxLines) {
+    // A file larger than any that holds settings is refused whole, whatever its first lines are:
+    // what was chosen is not what this program saved, and the command line refuses it alike. Its
+    // size is known at once for most files; what /proc and the like report as empty is measured.
+    const auto tooLarge = [&] {
+        Fail(error, TFailureKind::Read, path, EFBIG,
+             "It is too large to hold settings: larger than " +
+                 std::to_string(MaxReadBytes / 1024) +
+                 " KiB, where a setting takes a few dozen bytes; choose a file saved by this "
+                 "program.");
+        return std::nullopt;
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > MaxReadBytes)
+        return tooLarge();
+    for (;;) {
         // One byte beyond the limit is read only to tell whether the file ends there.
         const ssize_t n =
             ::read(fd.get(), buffer, std::min(sizeof buffer, MaxReadBytes + 1 - total));
@@ -288,8 +302,11 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
         if (n == 0)
             break;
         total += static_cast<std::size_t>(n);
-        const std::size_t usable = static_cast<std::size_t>(n) - (total > MaxReadBytes ? 1 : 0);
-        for (std::size_t i = 0; i < usable && static_cast<int>(lines.size()) < maxLines; ++i) {
+        if (total > MaxReadBytes)
+            return tooLarge();
+        // Past the lines asked for, the rest is only counted.
+        for (std::size_t i = 0;
+             i < static_cast<std::size_t>(n) && static_cast<int>(lines.size()) < maxLines; ++i) {
             if (!byteOrderMark.Done()) {
                 if (byteOrderMark.Skips(buffer[i]))
                     continue;
@@ -300,13 +317,6 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
                 finishLine();
             else
                 take(buffer[i]);
-        }
-        if (total > MaxReadBytes && static_cast<int>(lines.size()) < maxLines) {
-            Fail(error, TFailureKind::Read, path, EFBIG,
-                 "It is too large to hold settings (its lines do not end within its first " +
-                     std::to_string(MaxReadBytes / 1024) +
-                     " KiB); choose a file saved by this program.");
-            return std::nullopt;
         }
     }
     for (const char c : byteOrderMark.NotOne()) // a file of one or two of its bytes

@@ -21,14 +21,15 @@ constexpr std::size_t MaxKeptLineBytes = 4096;
 // kept length fit.
 constexpr std::size_t MaxReadBytes = 64 * 1024;
 
-// Reads up to maxLines lines, each ending at LF or CR LF; stops reading after them, so memory
-// stays bounded whatever the file holds. A UTF-8 byte order mark before the first line is not
-// part of it. Missing lines are not padded. An over-long line is
-// kept as its first MaxKeptLineBytes bytes followed by a NUL byte. Nothing when the file
-// cannot be opened or read, and then error->Errno tells why:
+// Reads up to maxLines lines, each ending at LF or CR LF; memory stays bounded whatever the file
+// holds, and no more than MaxReadBytes + 1 bytes are read. A UTF-8 byte order mark before the first
+// line is not part of it. Missing lines are not padded. An over-long line is kept as its first
+// MaxKeptLineBytes bytes followed by a NUL byte. Nothing when the file cannot be opened or read,
+// and then error->Errno tells why:
 //  - EISDIR for a folder, ENODEV for anything else that is not a regular file (device, pipe,
 //    socket); these are refused without waiting for a writer or reading from them;
-//  - EFBIG when neither the file nor its first maxLines lines end within MaxReadBytes bytes;
+//  - EFBIG when the file holds more than MaxReadBytes bytes, wherever its lines end (one rule
+//    for every reader of settings, the window's and the command line's);
 //  - otherwise the system's errno (ENOENT, EACCES, ...).
 std::optional<std::vector<std::string>> ReadLines(const std::string &path, int maxLines,
                                                   LineFileError *error = nullptr);

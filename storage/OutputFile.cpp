@@ -192,7 +192,7 @@ bool TOutputFile::Close() {
         FStream->flush();
     if (FOwned && FFd >= 0) {
         // The descriptor is released whatever close says; EINTR does not mean it stays open.
-        const int err = ::close(FFd) == 0 || errno == EINTR ? 0 : errno;
+        const int err = FClose(FFd) == 0 || errno == EINTR ? 0 : errno;
         FFd = -1;
         Keep(TFailureKind::Close, err);
     }
@@ -257,7 +257,8 @@ bool TOutputFile::Write(std::string_view bytes) {
     if (FFailure)
         return false;
     // Written after Close: there is no file to take it.
-    return Keep(TFailureKind::Write, FFd < 0 ? EBADF : WriteAll(FFd, bytes));
+    return Keep(TFailureKind::Write,
+                FFd < 0 ? EBADF : WriteAll(FFd, bytes, TWriteSync::No, -1, nullptr, FWrite));
 }
 
 bool TOutputFile::Sync() {
@@ -266,6 +267,11 @@ bool TOutputFile::Sync() {
     if (!FFailure && FFd >= 0)
         Keep(TFailureKind::Sync, SyncData(FFd));
     return !FFailure;
+}
+
+void TOutputFile::UseCalls(TWriteCall write, TCloseCall close) {
+    FWrite = write;
+    FClose = close;
 }
 
 std::ostream &TOutputFile::Stream() {

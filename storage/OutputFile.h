@@ -6,6 +6,7 @@
 #pragma once
 
 #include "LineFile.h"
+#include "WriteAll.h"
 
 #include <cerrno>
 #include <memory>
@@ -88,6 +89,8 @@ public:
     bool EndsInPartLine() const { return FEndsInPartLine; }
     // A stream onto the file: each flush writes what it holds, and a failure is kept as above.
     std::ostream &Stream();
+    // The calls its writes and its close go through from now on; tests put in ones that fail.
+    void UseCalls(TWriteCall write, TCloseCall close);
 
 private:
     TOutputFile(int fd, bool owned, std::string path, std::string name);
@@ -97,6 +100,8 @@ private:
 
     int FFd;
     bool FOwned;
+    TWriteCall FWrite = SystemWrite;
+    TCloseCall FClose = SystemClose;
     std::string FPath;
     std::string FName;
     TFailure FFailure;

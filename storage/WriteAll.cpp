@@ -7,6 +7,10 @@ ssize_t SystemWrite(int fd, const void *data, std::size_t size, off_t offset) {
     return offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
 }
 
+int SystemClose(int fd) {
+    return ::close(fd);
+}
+
 int WriteAll(int fd, std::string_view bytes, TWriteSync sync, off_t offset, std::size_t *written,
              TWriteCall call) {
     std::size_t done = 0;

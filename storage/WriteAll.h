@@ -14,6 +14,10 @@ enum class TWriteSync { No, Data };
 // ::pwrite at `offset`. Tests put in one that fails as a disk seldom does.
 using TWriteCall = ssize_t (*)(int fd, const void *data, std::size_t size, off_t offset);
 ssize_t SystemWrite(int fd, const void *data, std::size_t size, off_t offset);
+// The call a descriptor is closed through: ::close. Tests put in one that fails as a network file
+// system's close may.
+using TCloseCall = int (*)(int fd);
+int SystemClose(int fd);
 
 // Writes every byte of `bytes` to `fd`, at its position or, with `offset` >= 0, from `offset` on.
 // A signal's interruption is retried; a write that takes nothing is a failure (EIO), never a

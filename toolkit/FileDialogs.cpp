@@ -4,6 +4,7 @@
 
 #include "MessageDlg.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -40,6 +41,9 @@ std::optional<QString> TOpenDialog::Ask(QWidget *Parent, bool save) const {
     // The replace question is ours, so that it concerns the name as chosen.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    // Pipes, sockets and devices are listed too: one that is chosen is then refused with the
+    // reason, where a list that leaves it out says nothing about it.
+    dialog.setFilter(dialog.filter() | QDir::System);
     const QStringList filters = FilterToQt(Filter).split(QStringLiteral(";;"));
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(0));

@@ -101,6 +101,33 @@ TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
     EXPECT_EQ(labels[0].first->text(QAccessible::Name), "PortNumber");
 }
 
+// Each button is described by the guide's text the panel shows for it: a command's own, a
+// stepper's row's. Load, Save and Exit take no room on the screen (Tab and their keys reach
+// them): tabbing onto them shows it, pointing at the others.
+TEST_F(Accessibility, EveryButtonIsDescribedAsTheGuideExplainsIt) {
+    QStringList buttons;
+    for (QAccessibleInterface *node : Tree()) {
+        auto *const button = qobject_cast<QWidget *>(node->object());
+        if (node->role() != QAccessible::PushButton || !button)
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        buttons << button->objectName();
+        form->ShowGuide(0, 0); // an empty panel
+        if (button->width() > 0) {
+            PointAt(button);
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        EXPECT_NE(form->StaticText1->text(), QString());
+        EXPECT_EQ(node->text(QAccessible::Description), form->StaticText1->text());
+    }
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"AllResetButton", "CloseButton", "ColorBtn10", "ColorBtn11",
+                                    "FailSafeDec", "FailSafeInc", "LimitDec", "LimitInc",
+                                    "PunchDec", "PunchInc", "ReadButton", "WriteButton"}));
+}
+
 TEST_F(Accessibility, TheDiagramShownIsDescribedByItsRowsGuide) {
     const struct {
         QWidget *focus;

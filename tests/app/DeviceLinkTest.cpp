@@ -530,6 +530,23 @@ TEST_F(DeviceLink, TheFocusComesBackAfterACommandAndTheOutcomeStays) {
     EXPECT_EQ(form->StaticText1->text(), "Read Complete");
 }
 
+TEST_F(DeviceLink, TheFrameCarriesTheValueTypedAndTabbedAwayFrom) {
+    StartOn(true);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QApplication::processEvents();
+    form->PunchEdit->setFocus(Qt::MouseFocusReason);
+    form->PunchEdit->selectAll();
+    QTest::keyClicks(form->PunchEdit, "7");
+    QTest::keyClick(form->PunchEdit, Qt::Key_Tab);
+    form->WriteButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->WriteButton, Qt::Key_Space);
+    ASSERT_EQ(form->StaticText1->text(), Completion);
+    EXPECT_EQ(sim->Setting()[3], 7); // the block's Punch
+    EXPECT_EQ(form->PunchEdit->text(), "7");
+}
+
 TEST_F(DeviceLink, TheWindowCannotBeClosedWhileACommandRuns) {
     StartOn(true);
     form->show();
@@ -546,9 +563,12 @@ TEST_F(DeviceLink, PointerMovesDuringACommandChangeNothing) {
     StartOn(true);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->PunchEdit->setText("9"); // typed, not committed
     sim->SetFault(Fault::Silence);
-    QTimer::singleShot(50, [&] { QTest::mouseMove(form->PunchEdit); });
+    // Text put into the box once the command has taken what the boxes held.
+    QTimer::singleShot(50, [&] {
+        form->PunchEdit->setText("9");
+        QTest::mouseMove(form->PunchEdit);
+    });
     QTimer::singleShot(120, [&] { QTest::mouseMove(form->PunchPanel, QPoint(5, 12)); });
     form->WriteButtonClick(nullptr);
     EXPECT_EQ(ParamSet->Punch, 5);

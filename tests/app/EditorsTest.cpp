@@ -1,6 +1,10 @@
 #include "FormFixture.h"
 
+#include "FileDialogs.h"
+
+#include <QAccessible>
 #include <QTest>
+#include <functional>
 
 namespace {
 class Editors : public FormTest {
@@ -199,4 +203,181 @@ TEST_F(Editors, BadSettingsLinesLeaveTheSteppersOnTheFactoryValues) {
     form->FailSafeIncClick(form->FailSafeInc);
     EXPECT_EQ(ParamSet->Punch, 4);
     EXPECT_EQ(ParamSet->ProtectionTimer, 6);
+}
+
+namespace {
+// A person at the window: it is active, so the keyboard focus, Tab and the shortcuts work.
+class TypedText : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        // No port: the command fails, and its box comes while the exchange's set is as it was.
+        answer = [this](const QString &text) {
+            if (text != Failed)
+                return int(mrYes); // set.txt is replaced
+            Note();
+            return int(mrAbort);
+        };
+        SetFileDialogResponder([this](TFileDialogKind kind, const TOpenDialog &) {
+            Note();
+            return kind == TFileDialogKind::Save ? std::optional<QString>(Path("set.txt"))
+                                                 : std::nullopt;
+        });
+        StartActiveWithoutPort();
+    }
+    void TearDown() override {
+        SetFileDialogResponder({});
+        FormTest::TearDown();
+    }
+
+    // What the box shows and the parameter set holds when something reads the setting (a file
+    // dialog, the exchange's failure box), read independently of the window's own conversions.
+    struct Reading {
+        QString text;
+        int stored;
+    };
+    struct Box {
+        const char *name;
+        TEdit2 *TForm1::*edit;
+        std::function<int()> stored;
+        int fileLine; // from 0, in a set-up or settings file
+        std::function<int(int)> inFile;
+    };
+    void Note() {
+        if (box)
+            seen.push_back({(form.get()->*box->edit)->text(), box->stored()});
+    }
+    void TypeInto(TEdit2 *edit, const char *text) {
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        edit->selectAll();
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), text);
+        seen.clear();
+    }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(static_cast<QWidget *>(nullptr), key, modifiers); // to the focus
+    }
+
+    const Box *box = nullptr;
+    std::vector<Reading> seen;
+};
+} // namespace
+
+TEST_F(TypedText, IsCommittedBeforeAnythingReadsTheSettingAndARefusedOneShowsTheStoredValue) {
+    const Box boxes3[] = {
+        {"Punch", &TForm1::PunchEdit, [] { return ParamSet->Punch; }, 2, [](int v) { return v; }},
+        {"ProtectionTimer", &TForm1::FailSafeEdit, [] { return ParamSet->ProtectionTimer; }, 5,
+         [](int v) { return v; }},
+        // The step from the upper end point, which the files keep.
+        {"Limit", &TForm1::LimitEdit, [] { return (ParamSet->UpperEnd - 1700) / 10; }, 6,
+         [](int v) { return (v - 1700) / 10; }},
+    };
+    // Per box: the value it starts at, a text it takes and one it refuses.
+    const struct {
+        int start;
+        const char *taken;
+        int takenValue;
+        const char *refused;
+    } values[] = {{5, "7", 7, "12"}, {5, "3", 3, "abc"}, {20, "40", 40, "60"}};
+    enum class Way {
+        TabThenSpaceOnProgram,
+        AssistivePressOnProgram,
+        AssistiveTextAndPress,
+        CtrlS,
+        CtrlO,
+        CloseBox
+    };
+    const std::pair<Way, const char *> ways[] = {
+        {Way::TabThenSpaceOnProgram, "Tab, then Space on Program"},
+        {Way::AssistivePressOnProgram, "assistive technology presses Program"},
+        // The text put into the box without its focus, which stays on another control.
+        {Way::AssistiveTextAndPress, "assistive technology sets the text and presses Program"},
+        {Way::CtrlS, "Ctrl+S"},
+        {Way::CtrlO, "Ctrl+O, cancelled"},
+        {Way::CloseBox, "the close box, then the next start"},
+    };
+    for (int b = 0; b < 3; ++b) {
+        for (const auto &[way, wayName] : ways) {
+            for (const bool refused : {false, true}) {
+                const char *typed = refused ? values[b].refused : values[b].taken;
+                SCOPED_TRACE(std::string(boxes3[b].name) + ", " + wayName + ", typed " + typed);
+                form->SetPunch(5);
+                form->SetProtectionTimer(5);
+                form->SetLimit(20);
+                box = &boxes3[b];
+                TEdit2 *edit = form.get()->*box->edit;
+                if (way == Way::AssistiveTextAndPress) {
+                    form->ReadButton->setFocus(Qt::TabFocusReason);
+                    QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, typed);
+                    seen.clear();
+                } else {
+                    TypeInto(edit, typed);
+                }
+                ASSERT_EQ(box->stored(), values[b].start); // typed, not yet committed
+                const int expected = refused ? values[b].start : values[b].takenValue;
+                switch (way) {
+                case Way::TabThenSpaceOnProgram:
+                    Key(Qt::Key_Tab);
+                    // Leaving the box took it, before any command.
+                    EXPECT_EQ(box->stored(), expected);
+                    EXPECT_EQ(edit->text(), QString::number(expected));
+                    for (int tabs = 0;
+                         tabs < 40 && QApplication::focusWidget() != form->WriteButton; ++tabs)
+                        Key(Qt::Key_Tab);
+                    ASSERT_EQ(QApplication::focusWidget(), form->WriteButton);
+                    Key(Qt::Key_Space);
+                    break;
+                case Way::AssistivePressOnProgram:
+                case Way::AssistiveTextAndPress:
+                    QAccessible::queryAccessibleInterface(form->WriteButton)
+                        ->actionInterface()
+                        ->doAction(QAccessibleActionInterface::pressAction());
+                    EXPECT_TRUE(QTest::qWaitFor([this] { return !seen.empty(); }, 5000));
+                    break;
+                case Way::CtrlS:
+                    Key(Qt::Key_S, Qt::ControlModifier);
+                    break;
+                case Way::CtrlO:
+                    Key(Qt::Key_O, Qt::ControlModifier);
+                    break;
+                case Way::CloseBox:
+                    form->close();
+                    Stop();
+                    break;
+                }
+                if (way == Way::CloseBox) {
+                    const QList<QByteArray> lines = ReadFile("Pelgra.ini").split('\n');
+                    ASSERT_GT(lines.size(), box->fileLine);
+                    EXPECT_EQ(box->inFile(lines[box->fileLine].trimmed().toInt()), expected);
+                    StartActiveWithoutPort();
+                    continue;
+                }
+                // What the exchange was given (seen at its failure box) or the dialog saw.
+                ASSERT_EQ(seen.size(), 1u);
+                EXPECT_EQ(seen[0].text, QString::number(expected));
+                EXPECT_EQ(seen[0].stored, expected);
+                if (way == Way::CtrlS) {
+                    const QList<QByteArray> lines = ReadFile("set.txt").split('\n');
+                    ASSERT_GT(lines.size(), box->fileLine);
+                    EXPECT_EQ(box->inFile(lines[box->fileLine].trimmed().toInt()), expected);
+                }
+                EXPECT_EQ(box->stored(), expected);
+                EXPECT_EQ(edit->text(), QString::number(expected));
+            }
+        }
+    }
+    box = nullptr;
+}
+
+TEST_F(TypedText, PressingTheBoxsOwnStepperStepsTheStoredValueAnyOtherControlCommits) {
+    form->SetPunch(5);
+    TypeInto(form->PunchEdit, "8");
+    QTest::mouseClick(form->PunchInc, Qt::LeftButton); // the focus goes to the button
+    EXPECT_EQ(ParamSet->Punch, 6);
+    EXPECT_EQ(form->PunchEdit->text(), "6");
+
+    TypeInto(form->PunchEdit, "8");
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(ParamSet->Punch, 8);
+    EXPECT_EQ(ParamSet->Speed, 2);
 }

@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "ServoSim.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -186,12 +187,19 @@ TEST_F(FailureReason, CtrlOAndCtrlSPressLoadAndSaveAndF1Helps) {
     SetFileDialogResponder({});
     EXPECT_EQ(load.count(), 1);
     EXPECT_EQ(save.count(), 1);
+    // Installed as a package or under any prefix: the wiring page lies in share/doc/dravin/
+    // beside the program's bin/, and the box names it there.
+    ASSERT_TRUE(QDir().mkpath(Path("bin")) && QDir().mkpath(Path("share/doc/dravin")));
+    WriteFile("share/doc/dravin/wiring.md", "# Wiring\n");
+    SetProgramFolder(Path("bin"));
     QTest::keyClick(form.get(), Qt::Key_F1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].type, TMsgDlgType::mtInformation);
-    for (const char *part :
-         {"Ctrl+O", "Ctrl+S", "F1", "Tab", "Pelgra.ini", "doc/dravin/wiring.md", "dravin-cli scan"})
-        EXPECT_TRUE(boxes[0].text.contains(part)) << part << " in " << boxes[0].text.toStdString();
+    for (const QString &part :
+         {QString("Ctrl+O"), QString("Ctrl+S"), QString("F1"), QString("Tab"),
+          QString("Pelgra.ini"), Path("share/doc/dravin/wiring.md"), QString("dravin-cli scan")})
+        EXPECT_TRUE(boxes[0].text.contains(part))
+            << part.toStdString() << " in " << boxes[0].text.toStdString();
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #include "FileDialogs.h"
 #include "ImageView_u.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <sys/resource.h>
@@ -397,6 +402,15 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
              ASSERT_TRUE(f.resize(qint64(1) << 34)); // sparse: nothing to write
          },
          "too large", true},
+        // No line reader reaches the tail, yet a file this large holds no setting of ours.
+        {"eight good lines, then 10 MB",
+         [](const QString &p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(Lines({"2", "3", "7", "4", "1", "9", "1850", "1150"}));
+             ASSERT_TRUE(f.resize(10 << 20));
+         },
+         "larger than 64 KiB", true},
     };
     std::deque<QString> chosen;
     SetFileDialogResponder([&](TFileDialogKind, const TOpenDialog &) {
@@ -453,4 +467,35 @@ TEST_F(SettingsFile, HostilePathsNeitherHangNorChangeTheSetting) {
             QFile::remove(settings);
     }
     SetFileDialogResponder({});
+}
+
+TEST_F(SettingsFile, APipeIsListedInTheFileDialogAndRefusedSayingWhyWhenChosen) {
+    Start();
+    boxes.clear();
+    const QString pipe = Path("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit(), 0644), 0);
+    // The toolkit's own dialog, as a person uses it: the pipe found in the folder's list (which
+    // the dialog fills in the background), chosen, then Open.
+    bool listed = false;
+    QElapsedTimer waited;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (!waited.isValid())
+            waited.start();
+        listed = dialog->findChild<QFileSystemModel *>()->index(pipe).isValid();
+        if (!listed && waited.elapsed() < 10000)
+            return; // not yet, or never: given up long after a listing takes
+        chooser.stop();
+        dialog->selectFile(pipe);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+    });
+    chooser.start(20);
+    form->ColorBtn11Click(form->ColorBtn11);
+    EXPECT_TRUE(listed);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(pipe)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains("not a regular file")) << boxes[0].text.toStdString();
 }

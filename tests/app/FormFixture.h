@@ -83,6 +83,15 @@ protected:
         QApplication::processEvents();
     }
 
+    // Moves the pointer onto a point of control (its centre unless given), then lets the tracker
+    // run.
+    static void PointAt(QWidget *control, QPoint at = QPoint(-1, -1)) {
+        if (at.x() < 0)
+            at = control->rect().center();
+        QTest::mouseMove(control, at);
+        QApplication::processEvents();
+    }
+
     // A port chosen in the list opens in the background: its box comes once it has ended.
     void WaitForPort() const {
         while (form->CommX1->Opening())

@@ -15,15 +15,6 @@ protected:
         StartActiveWithoutPort();
     }
 
-    // Moves the pointer onto a point of control (its centre unless given), then lets the tracker
-    // run.
-    void PointAt(QWidget *control, QPoint at = QPoint(-1, -1)) {
-        if (at.x() < 0)
-            at = control->rect().center();
-        QTest::mouseMove(control, at);
-        QApplication::processEvents();
-    }
-
     // The row whose panel shows the highlight colour, 0 when none does; -1 when more than one.
     int HighlightedRow() const {
         const TPanel2 *panels[] = {form->StretchPanel,  form->SpeedPanel,   form->PunchPanel,

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -93,6 +94,23 @@ TEST_F(Folders, AReadOnlyProgramFolderSendsTheSettingsToTheUserFolder) {
     QFile::remove(ini.fileName());
     EXPECT_EQ(SettingsFolderOfNobody(), program.path() + "/");
     ASSERT_EQ(::chmod(program.path().toLocal8Bit(), 0700), 0);
+}
+
+// An installed program run by root, who may write in its folder, still keeps its settings in
+// the user folder: a file left in /usr/bin belongs to no package and outlives its removal. Only
+// the folder's path is looked at; nothing is written there.
+TEST_F(Folders, AProgramInASystemFolderKeepsItsSettingsInTheUserFolder) {
+    const QString user = config.path() + "/dravin/";
+    for (const char *system : {"/usr/bin", "/usr/local/bin", "/bin", "/opt", "/"}) {
+        SCOPED_TRACE(system);
+        if (!QFileInfo(system).isDir())
+            continue;
+        SetProgramFolder(system);
+        EXPECT_EQ(SettingsFolder(), user);
+    }
+    // A folder of the user's own keeps portable use.
+    SetProgramFolder(program.path());
+    EXPECT_EQ(SettingsFolder(), program.path() + "/");
 }
 
 TEST_F(Folders, PortLinksAreLookedForInTheProgramFolderThenTheUserFolder) {

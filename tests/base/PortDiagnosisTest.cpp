@@ -30,6 +30,18 @@ bool Has(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
 }
 
+// Whether `holder` ("name (PID 12)") is one of the holders a busy port's detail names, whole:
+// "... is in use by a (PID 1), b (PID 2).".
+bool NamesHolder(const std::string &detail, const std::string &holder) {
+    const std::string by = " is in use by ";
+    const std::size_t from = detail.find(by);
+    const std::size_t to = detail.find(".\n", from);
+    if (from == std::string::npos || to == std::string::npos)
+        return false;
+    const std::size_t start = from + by.size();
+    return Has(", " + detail.substr(start, to - start) + ",", ", " + holder + ",");
+}
+
 std::string GroupOf(const std::string &path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
@@ -433,6 +445,6 @@ TEST(PortDiagnosis, AHolderIsNamedByItsWholeNameAlsoWhenAScriptHoldsThePort) {
             QThread::msleep(5);
             d = DiagnosePort(line.SlavePath());
         }
-        EXPECT_TRUE(Has(d.Detail, named)) << d.Detail;
+        EXPECT_TRUE(NamesHolder(d.Detail, named)) << d.Detail;
     }
 }

@@ -16,7 +16,9 @@ const TGood Good[] = {
     {"socket://pi.local:1", TRemoteKind::Socket, "pi.local", 1},
     {"RFC2217://robot-7:65535", TRemoteKind::Rfc2217, "robot-7", 65535},
     {"rfc2217://[::1]:4000", TRemoteKind::Rfc2217, "::1", 4000},
-    {"socket://[fe80::1:2]:23", TRemoteKind::Socket, "fe80::1:2", 23},
+    {"socket://[fe80::1:2%eth0]:23", TRemoteKind::Socket, "fe80::1:2%eth0", 23},
+    {"rfc2217://[fe80::1%25lo]:2000", TRemoteKind::Rfc2217, "fe80::1%lo", 2000}, // as in a URL
+    {"rfc2217://[FE80::2%3]:7", TRemoteKind::Rfc2217, "FE80::2%3", 7},           // by its index
 };
 
 struct TBad {
@@ -38,6 +40,12 @@ const TBad Bad[] = {
     {"rfc2217://[::g]:2000", "not an IPv6 address"},
     {"rfc2217://[::1]2000", "no :PORT"},
     {"rfc2217://ho st:2000", "not a host name"},
+    {"rfc2217://[fe80::2]:2000", "link-local address needs its network interface"},
+    {"rfc2217://[fe80::2%]:2000", "\"\" after the % is not a network interface"},
+    {"rfc2217://[fe80::2%e/0]:2000", "\"e/0\" after the % is not a network interface"},
+    {"rfc2217://[fe80::2%a234567890123456]:1", "after the % is not a network interface"},
+    {"rfc2217://[::1%lo]:2000", "only a link-local address (fe80::...) takes a network interface"},
+    {"rfc2217://[fe80::g%lo]:2000", "\"fe80::g\" is not an IPv6 address"},
 };
 } // namespace
 

@@ -11,6 +11,8 @@ TEST(RemoteDiagnosis, EachFaultHasItsOwnWords) {
         const char *detail; // a part of it
     } cases[] = {
         {EADDRNOTAVAIL, "host not found", "No name server knows pi.lan"},
+        {EAGAIN, "name server silent", "The name server did not answer the look-up of pi.lan"},
+        {EREMOTEIO, "name server failed", "The name server failed to look up pi.lan"},
         {ECONNREFUSED, "connection refused", "refused the connection on port 2000"},
         {EHOSTUNREACH, "no route", "no way to pi.lan"},
         {ENETUNREACH, "no route", "no way to pi.lan"},
@@ -42,4 +44,9 @@ TEST(RemoteDiagnosis, ARefusalNamesTheValuesAndABadAddressWhatIsWrong) {
     EXPECT_EQ(bad.Word, "bad address");
     EXPECT_EQ(DiagnosePort("socket://pi.lan:0", 0).Word, "bad address"); // never "missing"
     EXPECT_EQ(DiagnoseRemote("socket://pi.lan:2000", 0).State, TPortState::Ok);
+    const TPortDiagnosis noInterface = DiagnoseRemote("rfc2217://[fe80::2%25eth9]:2000", ENODEV);
+    EXPECT_EQ(noInterface.Word, "no such interface");
+    EXPECT_NE(noInterface.Detail.find("no network interface eth9 for fe80::2%eth9"),
+              std::string::npos)
+        << noInterface.Detail;
 }

@@ -32,6 +32,21 @@ TEST(ShownText, WhatCouldActOnATerminalOrATipIsEscapedAndReadBack) {
          "\xe2\x80\xae"
          "5MOC",
          "\\xE2\\x80\\xAE5MOC", false},
+        // Each escaped range at both ends, between the characters just outside it.
+        {"C0's last, DEL, and their neighbours", "\x1f ~\x7f", "\\x1F ~\\x7F", false},
+        {"C1 at both ends", "\xc2\x80\xc2\x9f\xc2\xa0", "\\xC2\\x80\\xC2\\x9F\xc2\xa0", false},
+        {"separators and overrides at both ends",
+         "\xe2\x80\xa7\xe2\x80\xa8\xe2\x80\xae\xe2\x80\xaf",
+         "\xe2\x80\xa7\\xE2\\x80\\xA8\\xE2\\x80\\xAE\xe2\x80\xaf", false},
+        {"isolates at both ends", "\xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa",
+         "\xe2\x81\xa5\\xE2\\x81\\xA6\\xE2\\x81\\xA9\xe2\x81\xaa", false},
+        // The first and last character of each length and beside the surrogates: valid...
+        {"UTF-8 at its ends",
+         "\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf",
+         "\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", true},
+        // ...and one step beyond: overlong, or past U+10FFFF.
+        {"just beyond UTF-8's ends", "\xc1\xbf\xe0\x9f\xbf\xf0\x8f\xbf\xbf\xf5\x80",
+         "\\xC1\\xBF\\xE0\\x9F\\xBF\\xF0\\x8F\\xBF\\xBF\\xF5\\x80", false},
         {"markup", "<b>A&B</b>", "\\x3Cb\\x3EA\\x26B\\x3C/b\\x3E", true},
         {"a backslash", "\\x41", "\\\\x41", true},
     };

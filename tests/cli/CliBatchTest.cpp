@@ -72,6 +72,19 @@ std::vector<QStringList> CsvRows(const QByteArray &csv) {
     return rows;
 }
 
+// A cell as a reader that follows dravin-cli(1) takes it back: a leading ' followed by one of
+// ' = + - @, a tab or a carriage return was put there by dravin-cli.
+QString TextOfCell(const QString &cell) {
+    return cell.size() > 1 && cell[0] == '\'' && QStringLiteral("'=+-@\t\r").contains(cell[1])
+               ? cell.mid(1)
+               : cell;
+}
+
+// Whether a spreadsheet that opens the CSV runs the cell as a formula.
+bool RunsAsFormula(const QString &cell) {
+    return !cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell[0]);
+}
+
 // The field of `column` in each row after the header.
 QStringList Column(const std::vector<QStringList> &rows, const QString &column) {
     QStringList fields;
@@ -430,34 +443,68 @@ TEST_F(Cli, ABatchThroughACOMLinkRecordsThePortAndItsDevice) {
     EXPECT_EQ(fields.value(7), "\"" + port.toUtf8() + "\"");
 }
 
-// A program answer that went wrong leaves the setting unknown: the row names the answer and
-// holds what the read-back found (this servo stored the frame but did not acknowledge it).
+// A program answer that went wrong leaves the setting unknown: the row says how it went wrong
+// and holds what the read-back found. Each servo answers the read that finds it, then stores
+// the frame but acknowledges it wrongly, or is heard only as its echo, or not at all: the
+// reason tells the wiring from the servo, and a read-back that failed too leaves the values
+// after empty.
 TEST_F(Cli, ABatchRowSaysWhatTheServoHoldsWhenItsProgramAnswerWentWrong) {
-    StartSim();
-    sim->SetFault(Fault::WrongAck);
-    QProcess cli;
-    Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
-    const TRun run = Finish(cli);
-    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
-    EXPECT_EQ(run.out, "servo 1 of 1: FAIL: program: the device answered wrongly: the device "
-                       "refused it (Communication failed, 15 bytes)\n0 passed, 1 failed\n");
-    const QList<QByteArray> log = LogRows(Read("log.csv"));
-    ASSERT_EQ(log.size(), 2);
-    EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100"))
-        << log[1].toStdString();
+    const QByteArray echoOnly = "no answer within 500 ms: only the echo came back: check the "
+                                "servo's power supply and connector",
+                     noEcho = "no answer within 500 ms: nothing came back, not even the echo: "
+                              "check the wiring and the port";
+    const struct {
+        const char *name;
+        Fault fault; // from the program frame on
+        QByteArray reason;
+        const char *after;
+    } rows[] = {
+        {"a wrong acknowledgement", Fault::WrongAck,
+         "program: the device answered wrongly: the device refused it (Communication failed, 15 "
+         "bytes)",
+         "3,1,8,5,1,2,20,1900,1100"},
+        {"only the echo", Fault::EchoOnly, "program: " + echoOnly + "; read-back: " + echoOnly,
+         ",,,,,,,,"},
+        {"not even the echo", Fault::Silence, "program: " + noEcho + "; read-back: " + noEcho,
+         ",,,,,,,,"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        QFile::remove(folder.filePath("log.csv"));
+        sim->SetReceiveObserver([this, fault = r.fault](const servosim::Bytes &) {
+            if (sim->Answered() > 0)
+                sim->SetFault(fault);
+        });
+        QProcess cli;
+        Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log",
+                    "DIR/log.csv", "--timeout", "500"});
+        const TRun run = Finish(cli);
+        sim->SetReceiveObserver(nullptr);
+        EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+        EXPECT_EQ(run.out, "servo 1 of 1: FAIL: " + r.reason + "\n0 passed, 1 failed\n");
+        const QList<QByteArray> log = LogRows(Read("log.csv"));
+        ASSERT_EQ(log.size(), 2);
+        EXPECT_TRUE(log[1].contains(",FAIL,\"" + r.reason + "\",")) << log[1].toStdString();
+        EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150," + QByteArray(r.after)))
+            << log[1].toStdString();
+    }
 }
 
 // Free text is recorded as given and comes back whole through a CSV reader, the set-up file both
-// as given and as the absolute path of the file read; text that would take a row onto a second
-// line is refused before the port is opened.
+// as given and as the absolute path of the file read, escaped as messages show it; text that
+// would take a row onto a second line is refused before the port is opened.
 TEST_F(Cli, EachRowNamesItsStationOperatorLotAndTheFileAsGiven) {
     StartSim();
-    ASSERT_TRUE(QFile::link("setting.txt", folder.filePath("current.txt")));
+    // Names a crafted folder could hold: the link given, and the file it leads to.
+    const QString given = "cur\x1b[2K\nrent.txt", crafted = "set\x1b[2K\r\n.txt";
+    ASSERT_TRUE(QFile::copy(folder.filePath("setting.txt"), folder.filePath(crafted)));
+    ASSERT_TRUE(QFile::link(crafted, folder.filePath(given)));
     const QString station = "Bench 2, \"east\"", person = "Zo\u00eb O'Neil \\ night", lot = "L,7\"";
     QProcess cli;
     cli.setWorkingDirectory(folder.path());
-    Start(cli, {"batch", "-p", "PORT", "current.txt", "--count", "1", "--log", "log.csv",
-                "--station", station, "--operator", person, "--lot", lot});
+    Start(cli, {"batch", "-p", "PORT", given, "--count", "1", "--log", "log.csv", "--station",
+                station, "--operator", person, "--lot", lot});
     const TRun run = Finish(cli);
     ASSERT_EQ(run.exit, 0) << run.err.toStdString();
     const std::vector<QStringList> rows = CsvRows(Read("log.csv"));
@@ -466,9 +513,9 @@ TEST_F(Cli, EachRowNamesItsStationOperatorLotAndTheFileAsGiven) {
     EXPECT_EQ(Column(rows, "station"), QStringList{station});
     EXPECT_EQ(Column(rows, "operator"), QStringList{person});
     EXPECT_EQ(Column(rows, "lot"), QStringList{lot});
-    EXPECT_EQ(Column(rows, "setup_file"), QStringList{"current.txt"});
+    EXPECT_EQ(Column(rows, "setup_file"), QStringList{"cur\\x1B[2K\\nrent.txt"});
     EXPECT_EQ(Column(rows, "setup_path"),
-              QStringList{QFileInfo(folder.filePath("setting.txt")).canonicalFilePath()});
+              QStringList{QFileInfo(folder.path()).canonicalFilePath() + "/set\\x1B[2K\\r\\n.txt"});
     EXPECT_EQ(Column(rows, "result"), QStringList{"pass"});
 
     const struct {
@@ -539,14 +586,23 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
         "2026-12-01T08:00:00.000+00:00,1,\"COM1\",\"/dev/ttyUSB0\",\"fast.txt\",ab12,1.0,pass,"
         "\"\",130.2,2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100\n";
     const QByteArray current = LogHeader() + "\n" + "2026-12-01T08:00:00.000+00:00,earlier\n";
+    // As a spreadsheet may save this version's record: a byte order mark, every name quoted,
+    // CR LF line ends. Its rows take the header's line end.
+    QByteArray quoted = "\"" + LogHeader() + "\"";
+    quoted.replace(",", "\",\"");
     const struct {
         const char *name;
         QByteArray before; // null: no file
         int exit;
         const char *errHas;
+        QByteArray rowEnd = "\n";
     } rows[] = {
         {"a new log", {}, 0, ""},
         {"a log this version wrote", current, 0, ""},
+        {"with a byte order mark", "\xEF\xBB\xBF" + current, 0, ""},
+        {"with quoted names", quoted + "\n", 0, ""},
+        {"with CR LF", LogHeader() + "\r\n", 0, "", "\r\n"},
+        {"as a spreadsheet saves it", "\xEF\xBB\xBF" + quoted + "\r\n", 0, "", "\r\n"},
         {"a log of the earlier layout", earlier, 2,
          "a record of another version of dravin-cli, with other columns (it lacks run_id, "
          "station, operator, lot and setup_path); it is left as it is"},
@@ -573,7 +629,7 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
         const QByteArray kept = r.before.isNull() ? LogHeader() + "\n" : r.before;
         EXPECT_TRUE(after.startsWith(kept)) << after.toStdString();
         EXPECT_EQ(after.mid(kept.size()).count('\n'), 1) << after.toStdString();
-        EXPECT_TRUE(after.endsWith(",3,1,8,5,1,2,20,1900,1100\n")) << after.toStdString();
+        EXPECT_TRUE(after.endsWith(",3,1,8,5,1,2,20,1900,1100" + r.rowEnd)) << after.toStdString();
     }
     // As the refusal of the earlier layout says: a new name, which starts a record of its own.
     Write("log.csv", earlier);
@@ -588,4 +644,92 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
     EXPECT_EQ(started.exit, 0) << started.err.toStdString();
     EXPECT_TRUE(Read("log-2.csv").startsWith(LogHeader() + "\n"));
     EXPECT_EQ(Read("log.csv"), earlier);
+}
+
+// A servo whose whole, well-formed answer holds a value out of range is on the line: it is
+// programmed, and its row holds what it held and says which value was out of range; one that
+// keeps its damaged setting fails with the same words. Never a silent wait for another servo.
+TEST_F(Cli, AServoHoldingAValueOutOfRangeIsProgrammedAndItsRowSaysWhatItHeld) {
+    const servosim::Block damaged = {0x5A, 2, 3, 7, 4, 2, 9, 0, 0x07, 0x3A, 0x02, 0xBC};
+    const QByteArray held = "LowerEnd 700, out of its range 800 to 1300";
+    const struct {
+        const char *name;
+        Fault fault;
+        int exit;
+        QByteArray outStarts;
+        QString result, lowerEndAfter;
+    } rows[] = {
+        {"it learns", Fault::None, 0, "servo 1 of 1: pass (it held " + held + ")\n1 passed", "pass",
+         "1100"},
+        {"it keeps its setting", Fault::KeepsSetting, 1,
+         "servo 1 of 1: FAIL: it held " + held + "; read-back: ", "FAIL", ""},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        sim->SetSetting(damaged);
+        sim->SetFault(r.fault);
+        QFile::remove(folder.filePath("log.csv"));
+        QProcess cli;
+        Start(cli,
+              {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+        const QByteArray out = Drive(cli, 10000, [](const QByteArray &) {});
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_TRUE(out.startsWith(r.outStarts)) << out.toStdString();
+        const std::vector<QStringList> log = CsvRows(Read("log.csv"));
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(Column(log, "result"), QStringList{r.result});
+        EXPECT_TRUE(Column(log, "reason").value(0).startsWith("it held " + held))
+            << Column(log, "reason").value(0).toStdString();
+        QStringList before;
+        for (const QString &column : log[0])
+            if (column.startsWith("before_"))
+                before << Column(log, column);
+        EXPECT_EQ(before.join(','), "2,3,7,4,2,9,15,1850,700");
+        EXPECT_EQ(Column(log, "LowerEnd"), QStringList{r.lowerEndAfter});
+    }
+}
+
+// Text that a spreadsheet would run as a formula (CSV injection) is written so that it shows as
+// text, in every text column, and a reader gets each text back exactly.
+TEST_F(Cli, TextCellsOpenAsTextInASpreadsheetAndReadBackExactly) {
+    StartSim();
+    ASSERT_TRUE(QFile::link(port, folder.filePath("@SUM(1)")));
+    ASSERT_TRUE(QFile::copy(folder.filePath("setting.txt"), folder.filePath("=1+1.txt")));
+    const struct {
+        QString text;
+        QString cell; // as a CSV reader reads it
+    } rows[] = {
+        {"=HYPERLINK(\"http://x.example/\",\"look\")",
+         "'=HYPERLINK(\"http://x.example/\",\"look\")"},
+        {"-2+3", "'-2+3"},
+        {"+2", "'+2"},
+        {"@SUM(1,2)", "'@SUM(1,2)"},
+        {"'=1+1", "''=1+1"},
+        {"'quoted'", "''quoted'"},
+        {"Bench 2 = east", "Bench 2 = east"},
+    };
+    for (const auto &r : rows) {
+        QProcess cli;
+        cli.setWorkingDirectory(folder.path());
+        Start(cli, {"batch", "-p", "@SUM(1)", "=1+1.txt", "--count", "1", "--log", "log.csv",
+                    "--station", r.text, "--operator", r.text, "--lot", r.text});
+        const TRun run = Finish(cli);
+        ASSERT_EQ(run.exit, 0) << run.err.toStdString();
+    }
+    const std::vector<QStringList> log = CsvRows(Read("log.csv"));
+    ASSERT_EQ(log.size(), std::size(rows) + 1);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].text.toStdString());
+        for (const QString &cell : log[i + 1])
+            EXPECT_FALSE(RunsAsFormula(cell)) << cell.toStdString();
+        for (const char *column : {"station", "operator", "lot"}) {
+            const QString cell = Column(log, column).value(qsizetype(i));
+            EXPECT_EQ(cell, rows[i].cell) << column;
+            EXPECT_EQ(TextOfCell(cell), rows[i].text) << column;
+        }
+        EXPECT_EQ(TextOfCell(Column(log, "port").value(qsizetype(i))), "@SUM(1)");
+        EXPECT_EQ(TextOfCell(Column(log, "setup_file").value(qsizetype(i))), "=1+1.txt");
+    }
 }

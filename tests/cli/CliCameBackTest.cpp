@@ -48,3 +48,23 @@ TEST_F(Cli, WhatCameBackIsToldWithThePortAndItsExitStatus) {
             << trace.toStdString();
     }
 }
+
+// Installed under any prefix, a silent line's words name the wiring page where it was installed
+// with the program: share/doc/dravin/ beside its bin/.
+TEST_F(Cli, ASilentLineNamesTheInstalledWiringPage) {
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("prefix/bin")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("prefix/share/doc/dravin")));
+    Write("prefix/share/doc/dravin/wiring.md", "# Wiring\n");
+    const QString program = folder.filePath("prefix/bin/dravin-cli");
+    ASSERT_TRUE(QFile::copy(DRAVIN_CLI, program));
+    StartSim();
+    sim->SetFault(Fault::Silence);
+    QProcess cli;
+    cli.start(program, {"read", "-p", port, "--timeout", "300"});
+    const TRun run = Finish(cli);
+    EXPECT_EQ(run.exit, 4) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("see the wiring page (" +
+                                 folder.filePath("prefix/share/doc/dravin/wiring.md").toUtf8() +
+                                 ")"))
+        << run.err.toStdString();
+}

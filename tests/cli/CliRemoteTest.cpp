@@ -136,6 +136,11 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
         {"a raw server that closes at once", Address("socket", closer.Port), "connection closed",
          closedAtOnce},
         {"a server that floods", Address("rfc2217", flood.Port), "flooding server", nullptr},
+        // A link-local address goes with its interface (lo has no fe80::1: no way there).
+        {"a link-local address on an interface", "rfc2217://[fe80::1%25lo]:2000", "no route",
+         nullptr},
+        {"an interface this machine lacks", "rfc2217://[fe80::1%nosuch0]:2000", "no such interface",
+         nullptr},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,6 +159,42 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
     const TRun bad = RunCli({"read", "-p", "rfc2217://host:70000"});
     EXPECT_EQ(bad.exit, 2);
     EXPECT_TRUE(bad.err.contains("1 to 65535")) << bad.err.toStdString();
+}
+
+TEST_F(CliRemote, ASignalWhileThePortConnectsEndsTheCommandAtOnceAndSaysSo) {
+    TDeadAddress dead; // the connection would take its whole 3 s
+    ASSERT_GT(dead.Port, 0);
+    const QString address = Address("rfc2217", dead.Port);
+    const struct {
+        QStringList args;
+        int signal;
+        int exit;
+        const char *says;
+    } rows[] = {
+        {{"read", "-p", address},
+         SIGTERM,
+         143,
+         "dravin-cli: read: stopped by SIGTERM while opening the port; nothing was sent"},
+        {{"scan", "-p", address},
+         SIGINT,
+         130,
+         "dravin-cli: scan: stopped by SIGINT while probing the ports"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        QProcess cli;
+        Start(cli, r.args);
+        WaitUntilCatching(cli);
+        QThread::msleep(300); // well into the connection
+        QElapsedTimer stopping;
+        stopping.start();
+        ::kill(static_cast<pid_t>(cli.processId()), r.signal);
+        ASSERT_TRUE(cli.waitForFinished(5000));
+        EXPECT_LT(stopping.elapsed(), 500) << "not when the connection gives up";
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, r.exit);
+        EXPECT_TRUE(run.err.contains(r.says)) << run.err.toStdString();
+    }
 }
 
 TEST_F(CliRemote, AConnectionLostInAnExchangeIsTheDeviceGone) {

@@ -8,7 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -78,6 +81,39 @@ std::map<QString, QJsonObject> ObjectsOf(const QByteArray &out) {
     }
     return objects;
 }
+
+// A port's line of scan's text: the column its words start at (-1: no such line), and the
+// words, a busy port's holder left out.
+struct TTextLine {
+    qsizetype WordsAt;
+    QString Words;
+};
+
+std::vector<TTextLine> TextLines(const QByteArray &out) {
+    static const QRegularExpression port(QStringLiteral(R"(^COM\d  \S+(?: -> \S+)? +(\S.*)$)"));
+    static const QRegularExpression holder(QStringLiteral(R"(^busy: .+ \(PID \d+\)$)"));
+    std::vector<TTextLine> lines;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty() || line.startsWith("Probing "))
+            continue;
+        const QRegularExpressionMatch m = port.match(QString::fromUtf8(line));
+        lines.push_back(m.hasMatch() ? TTextLine{m.capturedStart(1),
+                                                 m.captured(1).replace(holder, "busy: HOLDER")}
+                                     : TTextLine{-1, QString::fromUtf8(line)});
+    }
+    return lines;
+}
+
+// The sample of `dravin-cli scan` in the README, after its command line.
+QByteArray ReadmeScanSample() {
+    QFile readme(DRAVIN_README);
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = readme.readAll(), command = "$ dravin-cli scan\n";
+    const qsizetype start = text.indexOf(command), end = text.indexOf("```", start);
+    return start < 0 || end < 0 ? QByteArray()
+                                : text.mid(start + command.size(), end - start - command.size());
+}
 } // namespace
 
 TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
@@ -102,6 +138,19 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
     EXPECT_TRUE(lines.value(1).startsWith("COM1 ") &&
                 lines.value(1).endsWith("a servo answered: 2 3 7 4 2 9 1850 1150"))
         << text.out.toStdString();
+
+    // The README's sample shows COM1 to COM8 as scan shows them: the words in one column, each
+    // what scan says of such a port (here with another holder).
+    const std::vector<TTextLine> printed = TextLines(text.out),
+                                 sample = TextLines(ReadmeScanSample());
+    ASSERT_EQ(sample.size(), 8u) << ReadmeScanSample().toStdString();
+    for (const TTextLine &line : sample) {
+        SCOPED_TRACE(line.Words.toStdString());
+        EXPECT_EQ(line.WordsAt, sample.front().WordsAt);
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const TTextLine &p) {
+            return p.Words == line.Words;
+        })) << text.out.toStdString();
+    }
 
     const TRun json = Scan({"--json"});
     EXPECT_EQ(json.exit, 0) << json.err.toStdString();
@@ -157,37 +206,66 @@ TEST_F(CliScan, TellsEachKindOfPortAndSendsOnlyTheReadRequestToFreeOnes) {
     ASSERT_TRUE(
         HoldPortOpen(openHolder, QString::fromStdString(heldOpen.SlavePath()), AsScanUser()));
 
-    // The ports given only, and the exit status by what they were.
+    // A line the scan itself holds open, without a lock, through a descriptor handed down to it:
+    // a holder as another program would be.
+    ServoSim handedDown(servosim::Options{true, 1200, Role::Servo, 0});
+    ASSERT_EQ(::chmod(handedDown.SlavePath().c_str(), 0666), 0);
+    const int inherited = ::open(handedDown.SlavePath().c_str(), O_RDWR | O_NOCTTY); // no CLOEXEC
+    ASSERT_GE(inherited, 0);
+
+    // The ports given only, and the exit status by what they were. Two names of one device (a
+    // COM number and the line it leads to) probe it once and tell both.
+    const QString line1 = QString::fromStdString(sims[1]->SlavePath()),
+                  openLine = QString::fromStdString(heldOpen.SlavePath()),
+                  handedLine = QString::fromStdString(handedDown.SlavePath());
     const struct {
         const char *name;
         QStringList args;
         int exit;
-        std::vector<QString> ports;
+        std::map<QString, QString> states; // by port
+        int com1Requests;                  // the Read requests COM1's line heard
     } runs[] = {
-        {"silent and echo only", {"-p", "COM3", "--port", "com2", "--json"}, 4, {"COM2", "COM3"}},
+        {"silent and echo only",
+         {"-p", "COM3", "--port", "com2", "--json"},
+         4,
+         {{"COM2", "echo-only"}, {"COM3", "no-echo"}},
+         0},
         {"busy, missing and refused",
          {"-p", "COM5", "-p", "COM6", "-p", "COM7", "--json"},
          3,
-         {"COM5", "COM6", "COM7"}},
-        {"a device path", {"-p", Com(1), "--json"}, 0, {Com(1)}},
-        {"held open, no lock",
-         {"-p", QString::fromStdString(heldOpen.SlavePath()), "--json"},
+         {{"COM5", "busy"}, {"COM6", "missing"}, {"COM7", "permission"}},
+         0},
+        {"a device path", {"-p", Com(1), "--json"}, 0, {{Com(1), "answered"}}, 1},
+        {"a COM number and its line",
+         {"-p", "COM1", "-p", line1, "--json"},
+         0,
+         {{"COM1", "answered"}, {line1, "answered"}},
+         1},
+        {"held open, no lock", {"-p", openLine, "--json"}, 3, {{openLine, "busy"}}, 0},
+        {"held open by the scan itself",
+         {"-p", handedLine, "--json"},
          3,
-         {QString::fromStdString(heldOpen.SlavePath())}},
-        {"no such COM number", {"-p", "COM9", "--json"}, 2, {}},
-        {"a trace", {"--trace", "DIR/trace.txt"}, 2, {}},
+         {{handedLine, "busy"}},
+         0},
+        {"no such COM number", {"-p", "COM9", "--json"}, 2, {}, 0},
+        {"a trace", {"--trace", "DIR/trace.txt"}, 2, {}, 0},
     };
     for (const auto &r : runs) {
         SCOPED_TRACE(r.name);
+        sims[1]->ClearReceived();
         const TRun run = Scan(r.args);
         EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
-        std::vector<QString> ports;
+        std::map<QString, QString> states;
         for (const auto &[port, object] : ObjectsOf(run.out))
-            ports.push_back(port);
-        EXPECT_EQ(ports, r.ports) << run.out.toStdString();
+            states[port] = object.value("state").toString();
+        EXPECT_EQ(states, r.states) << run.out.toStdString();
+        sims[1]->WaitIdle(1000);
+        EXPECT_EQ(sims[1]->Received(), servosim::Bytes(std::size_t(r.com1Requests), 0xC5));
     }
+    ::close(inherited);
     EXPECT_TRUE(held.Received().empty());
     EXPECT_TRUE(heldOpen.Received().empty());
+    EXPECT_TRUE(handedDown.Received().empty());
     for (QProcess *p : {&holder, &openHolder}) {
         p->kill();
         p->waitForFinished();
@@ -240,4 +318,21 @@ TEST_F(CliScan, ListensForTheUniversalControllersFrameAndAcknowledgesIt) {
     EXPECT_EQ(object.value("setting").toObject().value("UpperEnd").toInt(), 1850);
     EXPECT_TRUE(controller.WaitReceived(1, 1000));
     EXPECT_EQ(controller.Received(), servosim::Bytes{0x06}) << "the acknowledge, and nothing else";
+}
+
+TEST_F(CliScan, TheColumnsLineUpWhenAPortIsNamedByItsDevicePath) {
+    SimOn(1);
+    SimOn(2, Fault::Silence);
+    const TRun run = Scan({"-p", "COM2", "-p", Com(1)});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_GE(lines.size(), 3) << run.out.toStdString();
+    const QByteArray silent = lines[1], answered = lines[2];
+    ASSERT_TRUE(silent.startsWith("COM2 ") && answered.startsWith(Com(1).toUtf8() + " "))
+        << run.out.toStdString();
+    // The path each leads to, and the words, each in a column of its own.
+    const QByteArray where = folder.path().toUtf8();
+    EXPECT_EQ(silent.indexOf(where, 1), answered.indexOf(where, 1)) << run.out.toStdString();
+    EXPECT_EQ(silent.indexOf("nothing came back"), answered.indexOf("a servo answered"))
+        << run.out.toStdString();
 }

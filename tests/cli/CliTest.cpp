@@ -512,8 +512,13 @@ TEST_F(Cli, EachCommandHasItsOwnHelp) {
         const TRun help = RunCli({"help", command});
         EXPECT_EQ(help.exit, 0);
         EXPECT_EQ(RunCli({command, "--help"}).out, help.out);
-        for (const QString &option : own + QStringList{"--trace", "--timeout", "--quiet"})
+        // scan refuses a trace: its help does not offer one.
+        const QStringList common = command == "scan"
+                                       ? QStringList{"--timeout", "--quiet"}
+                                       : QStringList{"--trace", "--timeout", "--quiet"};
+        for (const QString &option : own + common)
             EXPECT_TRUE(help.out.contains(option.toUtf8())) << option.toStdString();
+        EXPECT_EQ(help.out.contains("--trace"), common.contains("--trace"));
         for (const auto &[other, theirs] : options)
             for (const QString &option : theirs)
                 if (!own.contains(option)) {

@@ -22,6 +22,7 @@ coms="COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8"
 schemes="rfc2217:// socket://"
 everywhere_long="--help --quiet --timeout --trace --version"
 everywhere="$everywhere_long -h -q -v"
+untraced="--help --quiet --timeout --version -h -q -v" # scan's: it writes no trace
 
 # Each row: the command line, then what it must offer, in any order.
 rows=(
@@ -35,9 +36,9 @@ rows=(
     "dravin-cli s" "scan"
     "dravin-cli help read " "$everywhere"
     "dravin-cli ports -" "--bind --unbind $everywhere"
-    "dravin-cli scan -" "--json --port --target -p -t $everywhere"
+    "dravin-cli scan -" "--json --port --target -p -t $untraced"
     # scan takes any number of ports.
-    "dravin-cli scan -p COM1 --json -" "--port --target -p -t $everywhere"
+    "dravin-cli scan -p COM1 --json -" "--port --target -p -t $untraced"
     "dravin-cli scan -p COM1 -p " "$coms $devices $schemes"
     "dravin-cli read -" "--json --output --port --target -o -p -t $everywhere"
     "dravin-cli program --" "--no-verify --port --target $everywhere_long"

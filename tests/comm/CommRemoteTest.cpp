@@ -1,15 +1,123 @@
 // The window's serial component on a COM number bound to a remote port (ser2net in front of a
 // pseudo-terminal): its receive worker wakes on what the server passes on, what it sends reaches
-// the line, the line runs at the component's bit rate, and a server gone is a line gone. A
-// setting is sent once and confirmed, also while the receive worker takes in what comes.
+// the line, the line runs at the component's bit rate, and a server gone is a line gone. A name
+// server that never answers costs an open no more than its limit, and a close ends it at once.
+// A setting is sent once and confirmed, also while the receive worker takes in what comes.
 #include "CommFixture.h"
+#include "NameLookUp.h"
+#include "OpenAbort.h"
+#include "RemoteConnect.h"
 #include "RemoteServers.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <termios.h>
+#include <thread>
 
 using namespace std::chrono_literals;
+
+namespace {
+// A name server that never answers, in place of the resolver for as long as it lives: each
+// look-up waits as the resolver's retries do (10 s here) and then says to try again. Its end
+// lets every look-up still waiting go, and waits until they have returned.
+class TSilentNameServer {
+public:
+    TSilentNameServer() { previous_ = ReplaceBlockingLookUp(&LookUp); }
+    ~TSilentNameServer() {
+        ReplaceBlockingLookUp(previous_);
+        std::unique_lock lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [] { return waiting_ == 0; });
+    }
+    // Whether a look-up has come to it within 5 s.
+    static bool Asked() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, 5s, [] { return asked_ > 0; });
+    }
+
+private:
+    static int LookUp(const char *, const char *, const addrinfo *, addrinfo **) {
+        std::unique_lock lock(mutex_);
+        ++asked_;
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait_for(lock, 10s, [] { return released_; });
+        --waiting_;
+        changed_.notify_all();
+        return EAI_AGAIN;
+    }
+    static inline std::mutex mutex_;
+    static inline std::condition_variable changed_;
+    static inline bool released_ = false;
+    static inline int asked_ = 0;
+    static inline int waiting_ = 0;
+    TBlockingLookUp previous_ = nullptr;
+};
+} // namespace
+
+TEST(CommRemote, ANameServerThatNeverAnswersEndsAtTheOpensLimitOrAtOnceWhenGivenUp) {
+    TSilentNameServer silent;
+    // Within the limit, told apart from a name nobody knows.
+    auto start = std::chrono::steady_clock::now();
+    int fd = -1;
+    EXPECT_EQ(ConnectTcp("robot.lan", 2000, 500ms, fd), EAGAIN);
+    EXPECT_GE(ElapsedSince(start), 500ms);
+    EXPECT_LT(ElapsedSince(start), 2500ms) << "the look-up's own time-out is no limit";
+    EXPECT_EQ(fd, -1);
+
+    // Given up during the look-up: at once, and said to be.
+    std::shared_ptr<TOpenAbort> abort;
+    ASSERT_EQ(TOpenAbort::Create(abort), 0);
+    std::jthread giveUp([&abort] {
+        std::this_thread::sleep_for(100ms);
+        abort->Abort();
+    });
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ConnectTcp("robot.lan", 2000, 5000ms, fd, abort->Fd()), ECANCELED);
+    EXPECT_LT(ElapsedSince(start), 1000ms);
+
+    // The window's close during the look-up: the open is given up at once, never completed.
+    TCommFolder folder;
+    folder.Link(2, "rfc2217://robot.lan:2000");
+    TCommX comm;
+    comm.SetPortNo(2);
+    int done = 0;
+    comm.BeginOpen([&](std::exception_ptr) { ++done; });
+    ASSERT_TRUE(TSilentNameServer::Asked());
+    std::this_thread::sleep_for(100ms); // well in the look-up
+    start = std::chrono::steady_clock::now();
+    comm.Close();
+    EXPECT_LT(ElapsedSince(start), 1000ms);
+    EXPECT_FALSE(comm.IsOpen());
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(done, 0);
+}
+
+TEST(CommRemote, EachWayALookUpFailsKeepsItsOwnErrno) {
+    static int answer = 0; // what the resolver says at once
+    const TBlockingLookUp previous = ReplaceBlockingLookUp(
+        [](const char *, const char *, const addrinfo *, addrinfo **) { return answer; });
+    const struct {
+        int answer;
+        const char *host;
+        int err;
+    } rows[] = {
+        {EAI_NONAME, "robot.lan", EADDRNOTAVAIL}, {EAI_NODATA, "robot.lan", EADDRNOTAVAIL},
+        {EAI_AGAIN, "robot.lan", EAGAIN},         {EAI_FAIL, "robot.lan", EREMOTEIO},
+        {EAI_MEMORY, "robot.lan", ENOMEM},        {EAI_NONAME, "fe80::1%nosuch0", ENODEV},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.answer);
+        answer = r.answer;
+        int fd = -1;
+        EXPECT_EQ(ConnectTcp(r.host, 2000, 2000ms, fd), r.err);
+    }
+    ReplaceBlockingLookUp(previous);
+}
 
 TEST(CommRemote, AComNumberBoundToAnAddressServesTheComponent) {
     TCommFolder folder;

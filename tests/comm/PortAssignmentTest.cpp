@@ -373,14 +373,25 @@ TEST_F(PortAssignment, TheLastFreeNumberIsGivenAndEveryAdapterLeftWithoutOneIsNa
     }
 }
 
-TEST_F(PortAssignment, AnAdapterLinkedByHandToItsDeviceNodeGetsNoSecondNumber) {
-    // `dravin-cli ports --bind COM5 /dev/ttyUSB0`, while udev also named the adapter by-id.
-    TAdapterWorld world;
-    world.Plug("A1", "ttyUSB0");
-    folder.Link(5, world.Dev("ttyUSB0"));
-    AssignComNumbers(world.Root());
-    for (int n = 1; n <= ComPortCount; ++n)
-        EXPECT_EQ(LinkOf(n), n == 5 ? world.Dev("ttyUSB0") : "") << "COM" << n;
+TEST_F(PortAssignment, AnAdapterLinkedByHandGetsNoSecondNumber) {
+    // `dravin-cli ports --bind COMn /dev/ttyUSB0`, while udev also named the adapter by-id; or
+    // bound by that stable name. The first and the last number, and one between.
+    const struct {
+        int portNo;
+        bool byId; // bound by its by-id name, else by its device node
+    } rows[] = {{5, false}, {1, false}, {8, false}, {8, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE("COM" + std::to_string(r.portNo) + (r.byId ? " by-id" : " node"));
+        TCommFolder numbers;
+        std::ofstream(numbers.Path("Pelgra.ini")) << "";
+        TAdapterWorld world;
+        world.Plug("A1", "ttyUSB0");
+        const std::string bound = r.byId ? world.ById("A1") : world.Dev("ttyUSB0");
+        numbers.Link(r.portNo, bound);
+        AssignComNumbers(world.Root());
+        for (int n = 1; n <= ComPortCount; ++n)
+            EXPECT_EQ(LinkOf(numbers, n), n == r.portNo ? bound : "") << "COM" << n;
+    }
 }
 
 TEST_F(PortAssignment, NamesWithTabsEscapesAndLineEndsKeepTheRecordWhole) {

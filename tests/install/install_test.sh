@@ -29,6 +29,8 @@ done
 # Installed under another name, the simulator names itself by it.
 "$prefix/bin/dravin-servo-sim" --help | head -1 | grep -q "^usage: dravin-servo-sim " ||
     fail "dravin-servo-sim --help does not name it"
+"$prefix/bin/dravin-servo-sim" --version | grep -qx "dravin-servo-sim 1.0" ||
+    fail "dravin-servo-sim --version"
 
 # Help and version answer without a display.
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; "$prefix/bin/dravin" --version) | grep -qx "dravin 1.0" ||

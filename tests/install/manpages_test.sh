@@ -48,5 +48,27 @@ for command in $(sed -n 's/^  \([a-z][a-z]*\) .*/\1/p' <<<"$sim_help"); do
         fail "dravin-servo-sim.1 does not name the command $command"
 done
 
+# Each fault the simulator's help lists is in the page, one that takes a number with [N] and what
+# it means; on and off say which fault they set, as the help does.
+sim_faults=$(sed -n '/^  fault NAME/,/^  off /p' <<<"$sim_help" | sed '$d' | tr '\n' ' ' |
+    sed 's/^[^:]*://; s/\[N[^]]*\]/[N]/g; s/([^)]*)//g' | tr ',' '\n' | sed 's/^ *//; s/ *$//')
+[ -n "$sim_faults" ] || fail "no fault names in the simulator's help"
+while read -r name takes; do
+    if [ -n "$takes" ]; then
+        grep -q "^\.BR $name \" \[\" \\\\fIN\\\\fR \]\$" <<<"$sim_page" ||
+            fail "dravin-servo-sim.1 does not give the fault $name its [N]"
+    else
+        grep -q "^\.BR\? $name\$" <<<"$sim_page" || fail "dravin-servo-sim.1 does not name the fault $name"
+    fi
+done <<<"$sim_faults"
+# The page's entry for a command: from its .B line to the next .TP.
+entry_of() { awk -v c="$1" '$0 ~ "^\\.BR? "c"( |$)" {on = 1; next} /^\.TP/ {on = 0} on' <<<"$sim_page"; }
+for command in on off; do
+    set_fault=$(sed -n "s/^  $command .*(\(fault [a-z-]*\)).*/\1/p" <<<"$sim_help")
+    [ -n "$set_fault" ] || fail "the simulator's help does not say which fault $command sets"
+    tr '\n' ' ' <<<"$(entry_of "$command")" | sed 's/\.BR\? //g; s/"//g' | grep -q "$set_fault" ||
+        fail "dravin-servo-sim.1 does not say that $command sets $set_fault"
+done
+
 [ $failures -eq 0 ] && echo "manual pages: every option named, no warning"
 exit $((failures > 0))

@@ -199,6 +199,12 @@ TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging) {
         bytes += QByteArray(static_cast<qsizetype>(end) - bytes.size(), 'x') + "\nmore";
         return bytes;
     };
+    // Nine good lines, then text without a line end up to `size` bytes: a reader of nine lines
+    // never reaches the tail, yet the file is not one that holds settings once it is too large.
+    const auto nineLinesThenTail = [](std::size_t size) {
+        const QByteArray lines = "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";
+        return lines + QByteArray(static_cast<qsizetype>(size) - lines.size(), 'x');
+    };
     const auto file = [](const QByteArray &bytes) {
         return [bytes](const std::string &path) { return WriteFile(path, bytes); };
     };
@@ -226,7 +232,9 @@ TEST_F(LineFile, HostileFilesAreRefusedOrReadBoundedWithoutHanging) {
         {"sparse 1 TiB without a line end",
          [](auto &p) { return WriteFile(p, "1\r\n") && truncate(p.c_str(), off_t{1} << 40) == 0; },
          EFBIG, 0},
-        {"ninth line ending at the limit", file(ninthLineEndingAt(MaxReadBytes - 1)), 0, 9},
+        {"nine lines, then a tail up to the limit", file(nineLinesThenTail(MaxReadBytes)), 0, 9},
+        {"nine lines, then a tail a byte past the limit", file(nineLinesThenTail(MaxReadBytes + 1)),
+         EFBIG, 0},
         {"ninth line ending past the limit", file(ninthLineEndingAt(MaxReadBytes)), EFBIG, 0},
         {"file ending at the limit within its first line", file(QByteArray(MaxReadBytes, '7')), 0,
          1},

@@ -128,6 +128,47 @@ TEST(OutputFile, AFlushOrCloseThatFailsIsReportedToTheCaller) {
     ::close(full);
 }
 
+// The errno the scripted close fails with; 0: it succeeds. The descriptor is released either way.
+int CloseErrno = 0;
+int ScriptedClose(int fd) {
+    ::close(fd);
+    errno = CloseErrno;
+    return CloseErrno == 0 ? 0 : -1;
+}
+
+// A close can fail after a write did (a full disk on a network file system): the user is told
+// the first failure, by its kind and errno, not the close that followed from it.
+TEST(OutputFile, TheFirstFailureIsKeptWithItsKindAndErrno) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("out.txt").toStdString();
+    const struct {
+        const char *name;
+        std::vector<TAnswer> writes;
+        int closeErrno;
+        TFailureKind kind;
+        int err;
+    } rows[] = {
+        {"a write, then the close", {{-1, ENOSPC}}, EIO, TFailureKind::Write, ENOSPC},
+        {"the close alone", {}, EIO, TFailureKind::Close, EIO},
+        {"a close a signal interrupted has closed", {}, EINTR, TFailureKind::None, 0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        Answers = r.writes;
+        Calls.clear();
+        CloseErrno = r.closeErrno;
+        LineFileError error;
+        auto output = TOutputFile::Open(path, TOutputFile::TMode::Truncate, -1, {}, &error);
+        ASSERT_TRUE(output) << error.Message;
+        output->UseCalls(ScriptedWrite, ScriptedClose);
+        output->Write("a line\n");
+        EXPECT_EQ(output->Close(), r.kind == TFailureKind::None);
+        EXPECT_EQ(output->Failure().Kind, r.kind);
+        EXPECT_EQ(output->Errno(), r.err);
+        EXPECT_EQ(output->Failure().Path, r.kind == TFailureKind::None ? "" : path);
+    }
+}
+
 TEST(OutputFile, AFolderThatCannotTakeTheOutputIsToldAsWhatItIs) {
     QTemporaryDir dir;
     const std::string base = dir.path().toStdString();

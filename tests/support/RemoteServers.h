@@ -38,6 +38,44 @@ inline int FreeTcpPort() {
     return port;
 }
 
+// A host that never answers, on 127.0.0.1 (at `port`, 0: any free one): a listener whose accept
+// queue is full, so the kernel drops every further connection request as a network drops a lost
+// packet.
+class TDeadAddress {
+public:
+    explicit TDeadAddress(int port = 0) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        socklen_t size = sizeof a;
+        if (::bind(listener_, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr *>(&a), &size) != 0)
+            return;
+        // The queue takes one; the second waits for a place, as every later one does.
+        for (int &filler : fillers_) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            [[maybe_unused]] const int r =
+                ::connect(filler, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        }
+        Port = ntohs(a.sin_port);
+    }
+    ~TDeadAddress() {
+        for (const int fd : fillers_)
+            ::close(fd);
+        ::close(listener_);
+    }
+    int Port = -1;
+
+private:
+    int listener_ = -1;
+    int fillers_[2] = {-1, -1};
+};
+
 // Whether something listens on 127.0.0.1:`port`, seen in the kernel's table without connecting
 // (a connection would make ser2net open the line).
 inline bool Listening(int port) {

@@ -112,6 +112,11 @@ public:
     // The exit status after SIGTERM, or -1 when it did not exit within timeoutMs.
     int Terminate(int timeoutMs = 3000) {
         kill(pid_, SIGTERM);
+        return Exited(timeoutMs);
+    }
+
+    // The exit status once it ends by itself, or -1 when it did not within timeoutMs.
+    int Exited(int timeoutMs = 3000) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < deadline) {
@@ -191,6 +196,23 @@ TEST(SimProgram, ConsoleFaultShapesTheNextAnswer) {
     EXPECT_EQ(host.ReadUntilQuiet(), (Bytes{kCmdRead, 0x5A, 0x01}));
     sim.Command("fault bogus");
     EXPECT_EQ(sim.ReadLine().rfind("error:", 0), 0u);
+}
+
+// As the window and dravin-cli do, it answers --help and --version at once, by the name it was
+// started by, and ends with status 0.
+TEST(SimProgram, AnswersHelpAndVersion) {
+    const struct {
+        const char *arg;
+        std::string firstLine;
+    } rows[] = {{"--version", "servo-sim " DRAVIN_VERSION},
+                {"-v", "servo-sim " DRAVIN_VERSION},
+                {"--help", "usage: servo-sim [--link PATH] [--instant] [--controller] "}};
+    for (const auto &r : rows) {
+        SimProcess sim({r.arg});
+        ASSERT_TRUE(sim.Started());
+        EXPECT_EQ(sim.ReadLine(1000).substr(0, r.firstLine.size()), r.firstLine) << r.arg;
+        EXPECT_EQ(sim.Exited(), 0) << r.arg;
+    }
 }
 
 TEST(SimProgram, RefusesBadArguments) {

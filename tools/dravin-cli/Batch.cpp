@@ -75,6 +75,18 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
     return finish();
 }
 
+// "pass", "pass (it held ...)", "FAIL: why" or "interrupted: why".
+std::string Outcome(const TServoRecord &record) {
+    switch (record.Result) {
+    case TResult::Pass:
+        return record.Reason.empty() ? "pass" : "pass (" + record.Reason + ")";
+    case TResult::Fail:
+        return "FAIL: " + record.Reason;
+    default:
+        return "interrupted: " + record.Reason;
+    }
+}
+
 enum class TWaitEnd { Done, Stopped, PortGone };
 
 // A read's answer takes 117 ms on the line: a poll waits little more, so that a servo put on
@@ -83,17 +95,26 @@ int PollMs(const TSession &session) {
     return std::min(200, session.TimeOutMs());
 }
 
-// Short reads until a servo answers one whole and valid: a connector that bounces while it is
-// seated gives broken answers, which are not a servo yet. The answer is its setting before.
-TWaitEnd WaitUntilPutOn(TSession &session, TDravin &before) {
+// What the servo on the line held when it was found.
+struct TFound {
+    TDravin Before;
+    std::string OutOfRange; // its values out of their range, in words; empty when none was
+};
+
+// Short reads until a servo answers one whole and well-formed: a connector that bounces while it
+// is seated gives broken answers, which are not a servo yet. An answer whose values are out of
+// range is a servo whose setting may be damaged: it is programmed like any other, and its row
+// says what it held.
+TWaitEnd WaitUntilPutOn(TSession &session, TFound &found) {
     for (;;) {
         const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
         if (TSession::StopSignal())
             return TWaitEnd::Stopped;
         if (probe.Count < 0)
             return TWaitEnd::PortGone;
-        if (probe.Verdict.Accepted) {
-            before = SettingOf(probe.Block);
+        if (probe.Verdict.Accepted || probe.Verdict.Kind == TVerdictKind::OutOfRange) {
+            found.Before = HeldSetting(probe.Block);
+            found.OutOfRange = DescribeOutOfRange(probe.Block);
             return TWaitEnd::Done;
         }
     }
@@ -130,10 +151,10 @@ int RunBatch(const TCliOptions &options) {
     if (!file)
         return exit;
     std::vector<TFileIdentity> inputs = InputsOf(options);
-    std::unique_ptr<TOutputFile> log;
+    TBatchLog log;
     if (!options.Log.empty()) {
         log = OpenLog(options, inputs, exit);
-        if (!log)
+        if (!log.File)
             return exit;
         if (const auto id = OutputIdentityOf(options.Log, "the log"); id && options.Log != "-")
             inputs.push_back(*id); // the trace must not overwrite the log
@@ -152,26 +173,26 @@ int RunBatch(const TCliOptions &options) {
     for (int n = 1; options.Count == 0 || n <= options.Count; ++n) {
         const std::string servo = "servo " + std::to_string(n) + of;
         progress.Show("waiting for " + servo + " (Ctrl-C ends)");
-        TServoRecord record;
-        const TWaitEnd on = WaitUntilPutOn(*session, record.Before);
+        TFound found;
+        const TWaitEnd on = WaitUntilPutOn(*session, found);
         if (on != TWaitEnd::Done) {
             portGone = on == TWaitEnd::PortGone;
             break;
         }
         progress.Show("programming " + servo);
-        const TDravin before = record.Before;
-        record = ProgramAndVerify(*session, file->Set);
+        TServoRecord record = ProgramAndVerify(*session, file->Set);
         record.Sequence = n;
-        record.Before = before;
+        record.Before = found.Before;
+        if (!found.OutOfRange.empty())
+            record.Reason =
+                "it held " + found.OutOfRange + (record.Reason.empty() ? "" : "; " + record.Reason);
         (record.Result == TResult::Pass          ? passed
          : record.Result == TResult::Interrupted ? interrupted
                                                  : failed)++;
-        if (log && !(log->Write(LogRow(run, record)) && log->Sync()))
+        if (log.File && !(log.File->Write(LogRow(run, record, log.LineEnd)) && log.File->Sync()))
             logLost = true;
         progress.Clear();
-        const char *const shown[] = {"pass", "FAIL: ", "interrupted: "};
-        std::fprintf(say, "%s: %s%s\n", servo.c_str(), shown[static_cast<int>(record.Result)],
-                     record.Result == TResult::Pass ? "" : record.Reason.c_str());
+        std::fprintf(say, "%s: %s\n", servo.c_str(), Outcome(record).c_str());
         std::fflush(say);
         if (logLost || record.Result == TResult::Interrupted)
             break;
@@ -195,7 +216,7 @@ int RunBatch(const TCliOptions &options) {
                      "dravin-cli: batch: the log \"%s\" could not be written (%s); stopped "
                      "before the next servo. The last servo's row is not in it: record it by "
                      "hand, or run verify on it\n",
-                     log->Name().c_str(), std::strerror(log->Errno()));
+                     log.File->Name().c_str(), std::strerror(log.File->Errno()));
     if (portGone)
         std::fprintf(stderr, "dravin-cli: batch: the port closed or its device went away\n");
     const bool stopped = TSession::StopSignal() != 0;

@@ -1,5 +1,6 @@
 #include "BatchLog.h"
 
+#include "CsvText.h"
 #include "Joined.h"
 #include "SettingModel.h"
 #include "ShownText.h"
@@ -34,17 +35,6 @@ std::vector<std::string> Columns() {
 
 // Texts are appended piece by piece here: a literal + std::string trips a false -Wrestrict of
 // GCC 12 at -O3.
-
-std::vector<std::string> Split(const std::string &line) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find(',', start);
-        parts.push_back(line.substr(start, end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
 
 // "a, b and c".
 std::string Listed(const std::vector<std::string> &names) {
@@ -92,9 +82,9 @@ std::string NewLogName(const std::string &path) {
 }
 
 // Says why a log that has another header is left as it is.
-void RefuseOtherColumns(const TOutputFile &log, const std::string &header,
+void RefuseOtherColumns(const TOutputFile &log, const std::vector<std::string> &theirs,
                         const std::string &path) {
-    const std::vector<std::string> theirs = Split(header), ours = Columns();
+    const std::vector<std::string> ours = Columns();
     if (!IsBatchRecord(theirs)) {
         std::fprintf(stderr,
                      "dravin-cli: --log: \"%s\" has other columns than a batch record of "
@@ -118,13 +108,6 @@ void RefuseOtherColumns(const TOutputFile &log, const std::string &header,
                  "Start a new record under a new name, e.g. --log %s\n",
                  log.Name().c_str(), ShownText(differs).c_str(),
                  ShownText(NewLogName(path)).c_str());
-}
-
-std::string CsvField(const std::string &text) {
-    std::string field = "\"";
-    for (const char c : text)
-        field += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return field + '"';
 }
 
 // "20261213T202744Z-3fa9c2d1": the start in UTC and 32 random bits, so that two stations that
@@ -171,39 +154,42 @@ TRunFacts RunFactsOf(const TCliOptions &options, const TSetupFile &file,
 }
 
 // An old log whose last line lost its newline (a hand edit) keeps that line: the rows start on
-// their own.
-std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
-                                     const std::vector<TFileIdentity> &inputs, int &exit) {
+// their own. A spreadsheet that saved the record may have put a byte order mark before the
+// header, quoted its names and ended its lines in CR LF: the names are what count, and the rows
+// take the header's line end.
+TBatchLog OpenLog(const TCliOptions &options, const std::vector<TFileIdentity> &inputs, int &exit) {
     LineFileError error;
-    auto log =
+    TBatchLog log;
+    log.File =
         TOutputFile::Open(options.Log, TOutputFile::TMode::Append, STDOUT_FILENO, inputs, &error);
-    if (!log) {
+    if (!log.File) {
         std::fprintf(stderr, "dravin-cli: --log: %s\n", error.Message.c_str());
         exit = ExitUsage;
-        return nullptr;
+        return {};
     }
-    const std::string header = Joined(Columns(), ",");
-    std::string first = log->FirstLine();
-    if (!first.empty() && first.back() == '\r')
-        first.pop_back();
-    if (log->SizeAtOpen() > 0 && first != header) {
-        RefuseOtherColumns(*log, first, options.Log);
-        exit = ExitUsage;
-        return nullptr;
+    const std::string &first = log.File->FirstLine();
+    if (log.File->SizeAtOpen() > 0) {
+        if (const std::vector<std::string> names = CsvHeaderNames(first); names != Columns()) {
+            RefuseOtherColumns(*log.File, names, options.Log);
+            exit = ExitUsage;
+            return {};
+        }
+        if (first.ends_with('\r'))
+            log.LineEnd = "\r\n";
     }
-    const std::string start = log->SizeAtOpen() == 0  ? header + "\n"
-                              : log->EndsInPartLine() ? "\n"
-                                                      : "";
-    if (!start.empty() && !(log->Write(start) && log->Sync())) {
-        std::fprintf(stderr, "dravin-cli: --log: cannot write \"%s\": %s\n", log->Name().c_str(),
-                     std::strerror(log->Errno()));
+    const std::string start = log.File->SizeAtOpen() == 0  ? Joined(Columns(), ",") + log.LineEnd
+                              : log.File->EndsInPartLine() ? log.LineEnd
+                                                           : "";
+    if (!start.empty() && !(log.File->Write(start) && log.File->Sync())) {
+        std::fprintf(stderr, "dravin-cli: --log: cannot write \"%s\": %s\n",
+                     log.File->Name().c_str(), std::strerror(log.File->Errno()));
         exit = ExitOutput;
-        return nullptr;
+        return {};
     }
     return log;
 }
 
-std::string LogRow(const TRunFacts &run, const TServoRecord &r) {
+std::string LogRow(const TRunFacts &run, const TServoRecord &r, const std::string &lineEnd) {
     const QDateTime now = QDateTime::currentDateTime();
     const char *const results[] = {"pass", "FAIL", "interrupted"};
     char cycle[32];
@@ -212,21 +198,21 @@ std::string LogRow(const TRunFacts &run, const TServoRecord &r) {
         now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString(),
         run.RunId,
         std::to_string(r.Sequence),
-        CsvField(run.Station),
-        CsvField(run.Operator),
-        CsvField(run.Lot),
-        CsvField(run.Port),
-        CsvField(run.Device),
-        CsvField(run.SetupFile),
-        CsvField(run.SetupPath),
+        CsvTextField(run.Station),
+        CsvTextField(run.Operator),
+        CsvTextField(run.Lot),
+        CsvTextField(run.Port),
+        CsvTextField(run.Device),
+        CsvTextField(run.SetupFile),
+        CsvTextField(run.SetupPath),
         run.SetupSha256,
         DRAVIN_VERSION,
         results[static_cast<int>(r.Result)],
-        CsvField(r.Reason),
+        CsvTextField(r.Reason),
         cycle};
     for (int i = 0; i < SettingValueCount; ++i)
         fields.push_back(std::to_string(SettingValue(r.Before, i)));
     for (int i = 0; i < SettingValueCount; ++i)
         fields.push_back(r.After ? std::to_string(SettingValue(*r.After, i)) : std::string());
-    return Joined(fields, ",") + '\n';
+    return Joined(fields, ",") + lineEnd;
 }

@@ -17,9 +17,9 @@ enum class TResult { Pass, Fail, Interrupted };
 struct TServoRecord {
     int Sequence = 0;
     TResult Result = TResult::Fail;
-    std::string Reason;
+    std::string Reason; // why it failed; beside a pass, the values it held out of range
     double CycleMs = 0;
-    TDravin Before;
+    TDravin Before; // as the servo held it, also a value out of range
     std::optional<TDravin> After;
     bool PortGone = false;
 };
@@ -36,13 +36,19 @@ struct TRunFacts {
 TRunFacts RunFactsOf(const TCliOptions &options, const TSetupFile &file,
                      const std::string &devicePath);
 
-// Opens the log of `options` for appending (none of the files `inputs`, nor anything but a
-// file). A new file gets the header; an old one must start with this version's header, else it
-// is left as it is: a record of another version is refused naming a new file to start instead, a
-// file that is no record of ours is refused too. On failure says why and gives nothing, with
-// `exit` ExitUsage (refused) or ExitOutput (the header could not be written).
-std::unique_ptr<TOutputFile> OpenLog(const TCliOptions &options,
-                                     const std::vector<TFileIdentity> &inputs, int &exit);
+// The record a batch appends to, and the line end its rows take.
+struct TBatchLog {
+    std::unique_ptr<TOutputFile> File; // none: no log, or it was refused
+    std::string LineEnd = "\n";        // as the header ends: "\n" or "\r\n"
+};
 
-// One servo's row, with its line end.
-std::string LogRow(const TRunFacts &run, const TServoRecord &record);
+// Opens the log of `options` for appending (none of the files `inputs`, nor anything but a
+// file). A new file gets the header; an old one must start with this version's header (its
+// names count, not how they are quoted, nor a byte order mark before them), else it is left as
+// it is: a record of another version is refused naming a new file to start instead, a file that
+// is no record of ours is refused too. On failure says why and gives no file, with `exit`
+// ExitUsage (refused) or ExitOutput (the header could not be written).
+TBatchLog OpenLog(const TCliOptions &options, const std::vector<TFileIdentity> &inputs, int &exit);
+
+// One servo's row, ending in `lineEnd`. Its text cells are written as CsvTextField writes them.
+std::string LogRow(const TRunFacts &run, const TServoRecord &record, const std::string &lineEnd);

@@ -55,6 +55,15 @@ const TOptionHelp Options[] = {
 };
 const std::set<QString> Everywhere = {"trace", "timeout", "quiet", "help", "version"};
 
+// The options of every command that `command` takes: scan writes no trace, since eight lines
+// at once would interleave in one file (a port is traced by read --trace).
+std::set<QString> CommonOptionsOf(const QString &command) {
+    std::set<QString> common = Everywhere;
+    if (command == "scan")
+        common.erase("trace");
+    return common;
+}
+
 struct TCommandHelp {
     const char *Synopsis;
     const char *Summary;
@@ -188,7 +197,8 @@ QString CommandHelp(const QString &name) {
     own.erase("file");
     return QStringLiteral("Usage: dravin-cli %1\n%2.\n\n").arg(command.Synopsis, command.Summary) +
            (own.empty() ? QString() : QStringLiteral("Options:\n") + OptionLines(own) + "\n") +
-           QStringLiteral("Options of every command:\n") + OptionLines(Everywhere) + Trailer;
+           QStringLiteral("Options of every command:\n") + OptionLines(CommonOptionsOf(name)) +
+           Trailer;
 }
 
 void Print(const QString &text) {
@@ -298,8 +308,7 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
                 return Fail(exit, "--port needs a value, not an empty one");
             o.Ports.push_back(ArgumentBytes(port));
         }
-        // Eight lines at once would interleave in one file; a port is traced by read --trace.
-        if (isSet("trace"))
+        if (isSet("trace") && !CommonOptionsOf(o.Command).count("trace"))
             return Fail(exit, "scan writes no trace: trace the port it found with read --trace");
     } else if (allowed.count("port")) {
         o.Port = isSet("port") ? bytes("port") : portFromEnvironment;

@@ -9,6 +9,7 @@
 #include "FailureWords.h"
 #include "FileText.h"
 #include "Joined.h"
+#include "OpenAbort.h"
 #include "PortAssignment.h"
 #include "PortDescription.h"
 #include "SerialDevices.h"
@@ -85,10 +86,12 @@ std::optional<std::vector<TScanPort>> GivenPorts(const std::vector<std::string> 
     return ports;
 }
 
-void Probe(TScanPort &port, const TCliOptions &options) {
+void Probe(TScanPort &port, const TCliOptions &options, const std::shared_ptr<TOpenAbort> &abort) {
+    if (TSession::StopSignal())
+        return; // stopped before this port was opened: its lines stay as they are
     std::unique_ptr<TPortLink> link;
     // The open refuses a port taken since the look, as it refuses any held port.
-    if (const int err = TPortLink::Open(port.Path, link); err != 0) {
+    if (const int err = TPortLink::Open(port.Path, link, nullptr, abort); err != 0) {
         port.Diagnosis = DiagnosePort(port.Path, err);
         return;
     }
@@ -155,13 +158,55 @@ std::string StateWords(const TScanPort &port, TTarget target) {
     return VerdictWords(port.Result.Verdict.Kind);
 }
 
-void PrintPort(const TScanPort &port, const TCliOptions &options) {
+// "COM2  /home/ana/.config/dravin/COM2 -> /dev/ttyUSB0": what a line starts with, its port and
+// where that leads.
+struct TPortColumns {
+    std::string Name;
+    std::string Where;
+};
+
+TPortColumns ColumnsOf(const TScanPort &port) {
+    const std::string path = Escaped(port.Path), device = Escaped(port.Device);
+    return {ShownText(port.Name), path == device ? path : path + " -> " + device};
+}
+
+// The characters a terminal shows for UTF-8 `text` (escaped text is UTF-8 throughout).
+std::size_t ShownWidth(const std::string &text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+struct TColumnWidths {
+    std::size_t Name = 0;
+    std::size_t Where = 0;
+};
+
+// The widest name and the widest "where" of `ports`, so that the columns line up when a port
+// is named by its device path.
+TColumnWidths ColumnWidths(const std::vector<TScanPort> &ports) {
+    TColumnWidths widths;
+    for (const TScanPort &port : ports) {
+        const TPortColumns columns = ColumnsOf(port);
+        widths.Name = std::max(widths.Name, ShownWidth(columns.Name));
+        widths.Where = std::max(widths.Where, ShownWidth(columns.Where));
+    }
+    return widths;
+}
+
+std::string Padded(const std::string &text, std::size_t width) {
+    const std::size_t shown = ShownWidth(text);
+    return shown >= width ? text : text + std::string(width - shown, ' ');
+}
+
+void PrintPort(const TScanPort &port, const TCliOptions &options, const TColumnWidths &widths) {
     const std::string path = Escaped(port.Path), device = Escaped(port.Device);
     const std::string words = StateWords(port, options.Target);
     const TDravin set = Answered(port) ? SettingOf(port.Result.Block) : TDravin{};
     if (!options.Json) {
-        const std::string where = path == device ? path : path + " -> " + device;
-        std::printf("%-5s %s  %s%s\n", ShownText(port.Name).c_str(), where.c_str(), words.c_str(),
+        const TPortColumns columns = ColumnsOf(port);
+        std::printf("%s  %s  %s%s\n", Padded(columns.Name, widths.Name).c_str(),
+                    Padded(columns.Where, widths.Where).c_str(), words.c_str(),
                     Answered(port) ? (": " + Joined(SettingLines(set), " ")).c_str() : "");
         return;
     }
@@ -181,6 +226,10 @@ void PrintPort(const TScanPort &port, const TCliOptions &options) {
 } // namespace
 
 int RunScan(const TCliOptions &options) {
+    // Caught from the start; a signal gives up the opens under way (a remote port's may take
+    // seconds) and ends the waits for the answers.
+    const TTerminationSignals caught({SIGINT, SIGTERM, SIGHUP});
+    const std::shared_ptr<TOpenAbort> stop = TOpenAbort::Watching(caught.CaughtFd());
     std::optional<std::vector<TScanPort>> given =
         options.Ports.empty() ? EveryPort() : GivenPorts(options.Ports);
     if (!given)
@@ -216,11 +265,10 @@ int RunScan(const TCliOptions &options) {
         std::fflush(nullptr);
     }
 
-    const TTerminationSignals caught({SIGINT, SIGTERM, SIGHUP});
     {
         std::vector<std::jthread> probes;
         for (TScanPort *port : probed)
-            probes.emplace_back([port, &options] { Probe(*port, options); });
+            probes.emplace_back([port, &options, &stop] { Probe(*port, options, stop); });
     }
     if (TSession::StopSignal())
         return TSession::Stopped("scan", "probing the ports");
@@ -231,8 +279,9 @@ int RunScan(const TCliOptions &options) {
             port.Probed = first.Probed;
             port.Result = first.Result;
         }
+    const TColumnWidths widths = ColumnWidths(ports);
     for (const TScanPort &port : ports)
-        PrintPort(port, options);
+        PrintPort(port, options, widths);
     const bool anyProbed =
         std::any_of(ports.begin(), ports.end(), [](const TScanPort &p) { return p.Probed; });
     if (std::any_of(ports.begin(), ports.end(), Answered))

@@ -2,13 +2,16 @@
 
 #include "ComPorts.h"
 #include "FailureWords.h"
+#include "OpenAbort.h"
 #include "PortAssignment.h"
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
 #include "RemoteDiagnosis.h"
+#include "ServoFrames.h"
 #include "SetupFile.h"
 #include "ShownText.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +34,10 @@ std::string PortPathFor(const std::string &port) {
 std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                          const std::vector<TFileIdentity> &taken, int &exit) {
     auto session = std::unique_ptr<TSession>(new TSession);
+    // Caught from the start: a remote port's open may take seconds, and a signal meanwhile
+    // gives it up and is told as any other stop.
+    session->FSignals =
+        std::make_unique<TTerminationSignals>(std::initializer_list<int>{SIGINT, SIGTERM, SIGHUP});
     session->FPortName = options.Port;
     session->FPath = PortPathFor(options.Port);
     session->FTimeOutMs = options.TimeOutMs;
@@ -64,7 +71,16 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                       << ": ms since start, direction, bytes" << std::endl;
     }
     std::string refusal;
-    if (const int err = TPortLink::Open(session->FPath, session->FPort, &refusal); err != 0) {
+    // A device is not opened once stopped: an open switches its control lines.
+    const int err = StopSignal()
+                        ? ECANCELED
+                        : TPortLink::Open(session->FPath, session->FPort, &refusal,
+                                          TOpenAbort::Watching(session->FSignals->CaughtFd()));
+    if (StopSignal()) {
+        exit = Stopped(options.Command.toUtf8().constData(), "opening the port; nothing was sent");
+        return nullptr;
+    }
+    if (err != 0) {
         const TPortDiagnosis why = IsRemoteAddress(session->FPath)
                                        ? DiagnoseRemote(session->FPath, err, refusal)
                                        : DiagnosePort(session->FPath, err);
@@ -74,8 +90,6 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
         exit = ExitPort;
         return nullptr;
     }
-    session->FSignals =
-        std::make_unique<TTerminationSignals>(std::initializer_list<int>{SIGINT, SIGTERM, SIGHUP});
     session->FPort->StopWhen([] { return StopSignal() != 0; });
     if (session->FTraceFile)
         session->FTrace = std::make_unique<TTraceLink>(*session->FPort,
@@ -150,6 +164,30 @@ TDravin SettingOf(const ParameterBlock &block) {
     TSettingModel model;
     StoreParameterBlock(model, block);
     return model.Set;
+}
+
+TDravin HeldSetting(const ParameterBlock &block) {
+    const TIncomingSetting held = SettingInBlock(block);
+    TDravin set;
+    for (const TSettingSetter &row : SettingSetters)
+        set.*SettingFieldOf[row.Value] = held.*row.Field;
+    return set;
+}
+
+std::string DescribeOutOfRange(const ParameterBlock &block) {
+    const TSettingLineValues values = InLineOrder(SettingInBlock(block));
+    std::string text;
+    for (int line = 0; line < SetupLineCount; ++line) {
+        const TSettingValue &value = SettingTable[ValueOnLine(line)];
+        const std::int32_t held = values[static_cast<std::size_t>(line)];
+        if (value.Range.Contains(held))
+            continue;
+        text += text.empty() ? "" : ", and ";
+        text += value.Name;
+        text += " " + std::to_string(held) + ", out of its range " +
+                std::to_string(value.Range.Low) + " to " + std::to_string(value.Range.High);
+    }
+    return text;
 }
 
 std::string DescribeDifference(const TSettingDifference &d, const char *expectedWord) {

@@ -19,10 +19,10 @@
 
 class TSession {
 public:
-    // Opens the trace of `options` (none of the files `taken`, nor anything but a file), then the
-    // port, and from then on catches SIGINT, SIGTERM and SIGHUP, which end a wait for the device
-    // at once. On failure says why (and what to do) on standard error and gives nothing, with
-    // the exit status in `exit`.
+    // Catches SIGINT, SIGTERM and SIGHUP, which end the open and every wait for the device at
+    // once; opens the trace of `options` (none of the files `taken`, nor anything but a file),
+    // then the port. On failure, or a signal during the open, says why (and what to do) on
+    // standard error and gives nothing, with the exit status in `exit`.
     static std::unique_ptr<TSession> Open(const TCliOptions &options,
                                           const std::vector<TFileIdentity> &taken, int &exit);
     ~TSession();
@@ -68,6 +68,12 @@ int ExitFor(const TExchangeResult &result);
 
 // The setting a read block carries, as the setters store it.
 TDravin SettingOf(const ParameterBlock &block);
+// The values a read block carries as they are, also those out of range, for a record of what a
+// servo held.
+TDravin HeldSetting(const ParameterBlock &block);
+// "LowerEnd 700, out of its range 800 to 1300" for each value of `block` out of its range, joined
+// by ", and "; empty when there is none.
+std::string DescribeOutOfRange(const ParameterBlock &block);
 // "Punch: wrote 7, servo holds 5", with `expectedWord` in place of "wrote".
 std::string DescribeDifference(const TSettingDifference &difference, const char *expectedWord);
 // The set-up file of `options`; on a bad file says why and gives nothing, `exit` ExitUsage.

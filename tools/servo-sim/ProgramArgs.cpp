@@ -19,6 +19,8 @@ std::optional<ProgramArgs> ParseProgramArgs(int argc, const char *const *argv, s
             args.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             args.help = true;
+        } else if (arg == "--version" || arg == "-v") {
+            args.version = true;
         } else if (arg == "--link" && hasValue) {
             args.link = argv[++i];
         } else if (arg == "--bitrate" && hasValue) {

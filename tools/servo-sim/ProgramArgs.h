@@ -13,12 +13,14 @@ struct ProgramArgs {
     std::string link;     // empty: make no link
     bool verbose = false; // print received bytes in the servo role too
     bool help = false;
+    bool version = false;
 };
 
 // What follows "usage: NAME" in the help, NAME being the name the program was started by (it is
 // installed as dravin-servo-sim).
 inline constexpr const char *kUsageAfterName =
     " [--link PATH] [--instant] [--controller] [--bitrate N] [--verbose]\n"
+    "       [--help | --version]\n"
     "Prints the pseudo-terminal's path, then serves it as a servo (or with --controller as a\n"
     "universal controller) until SIGINT or SIGTERM.\n"
     "  --link PATH     also name the line PATH (a symlink, removed at the end)\n"
@@ -26,6 +28,8 @@ inline constexpr const char *kUsageAfterName =
     "  --controller    a universal controller: no echo; sends what the console says\n"
     "  --bitrate N     pace the line at N bit/s (default 1200)\n"
     "  --verbose       print received bytes as \"rx HH ...\" in the servo role too\n"
+    "  --help, -h      this text\n"
+    "  --version, -v   the version\n"
     "Commands on standard input, one a line, each answered with ok, a result or error: ...\n"
     "  frame              controller: send the frame of the current setting\n"
     "  read               controller: send the read request C5\n"

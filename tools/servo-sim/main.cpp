@@ -76,6 +76,10 @@ int main(int argc, char **argv) {
         std::printf("usage: %s%s", programName, kUsageAfterName);
         return 0;
     }
+    if (args->version) {
+        std::printf("%s %s\n", programName, DRAVIN_VERSION);
+        return 0;
+    }
 
     // Blocked before the worker starts so that it inherits the mask and the signals arrive
     // only through the signalfd.
