@@ -87,6 +87,17 @@ TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
                              " speaks telnet but does not let this program set the line "
                              "(COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net's "
                              "configuration.");
+    case ECONNABORTED:
+        return Diagnosis(TPortState::Busy, "connection closed",
+                         "The server on " + where +
+                             " closed the connection at once (it serves one client at a time, or "
+                             "is still releasing the device): try again in a moment.");
+    case ENOBUFS:
+        return Diagnosis(TPortState::NotSerial, "flooding server",
+                         "The server on " + where +
+                             " sends telnet commands without end and does not read the answers: "
+                             "it is no port server this program can use. Check what listens "
+                             "there.");
     case ECONNRESET:
     case EPIPE:
         return Diagnosis(TPortState::Busy, "connection closed",

@@ -1,6 +1,7 @@
 #include "RemoteCommPort.h"
 #include "WakeFd.h"
 
+#include "ComPortSettings.h"
 #include "CommLog.h"
 #include "PosixLineWatch.h"
 #include "RemoteConnect.h"
@@ -13,54 +14,26 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace comm;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// One line setting as COM-PORT-OPTION carries it, and how it is named to the user.
-struct TAsked {
-    std::uint8_t Command;
-    std::string Value;
-    const char *Name;
-};
-
-std::string ValueWords(const TAsked &asked, const std::string &value) {
-    if (asked.Command == rfc2217::SET_BAUDRATE && value.size() == 4) {
-        std::uint32_t rate = 0;
-        for (const char c : value)
-            rate = rate << 8 | static_cast<std::uint8_t>(c);
-        return std::to_string(rate) + " bit/s";
-    }
-    std::string words;
-    for (const char c : value) {
-        if (!words.empty())
-            words += ' ';
-        words += std::to_string(static_cast<std::uint8_t>(c));
-    }
-    return words.empty() ? "nothing" : words;
-}
-
-std::uint8_t ParityValue(std::uint8_t parity) {
-    // NONE, ODD, EVEN, MARK, SPACE are 1 to 5 on the wire, 0 to 4 in the record.
-    return static_cast<std::uint8_t>(std::min<std::uint8_t>(parity, dcb::SPACEPARITY) + 1);
-}
-
-std::uint8_t StopSizeValue(std::uint8_t stopBits) {
-    return stopBits == dcb::TWOSTOPBITS ? 2 : stopBits == dcb::ONE5STOPBITS ? 3 : 1;
-}
-
-std::uint8_t FlowValue(std::uint32_t flags) {
-    if (flags & (dcb::fOutxCtsFlow | dcb::fOutxDsrFlow))
-        return 3; // hardware
-    return (flags & dcb::fOutX) ? 2 : rfc2217::CONTROL_NO_FLOW;
-}
+// Past this much unread, what comes waits in the socket, and TCP slows the server down.
+constexpr std::size_t MaxUnread = 64 * 1024;
+// Telnet commands alone never fill the unread queue: one call takes at most this much, so that a
+// server that sends without end cannot hold the port, and an open's waits see their deadline.
+constexpr std::size_t MaxTakenPerPump = 256 * 1024;
+// Our answers to the server's commands wait here when it does not read them; a server that
+// keeps sending commands all the same floods, and is dropped.
+constexpr std::size_t MaxUnsentCommands = 16 * 1024;
 } // namespace
 
-TRemoteCommPort::TRemoteCommPort(int fd, int txWakeFd, TRemoteKind kind, std::string path,
-                                 std::shared_ptr<TOpenAbort> abort)
-    : fd_(fd), txWakeFd_(txWakeFd), kind_(kind), path_(std::move(path)), abort_(std::move(abort)) {
+TRemoteCommPort::TRemoteCommPort(int fd, int txWakeFd, int newsFd, TRemoteKind kind,
+                                 std::string path, std::shared_ptr<TOpenAbort> abort)
+    : fd_(fd), txWakeFd_(txWakeFd), newsFd_(newsFd), kind_(kind), path_(std::move(path)),
+      abort_(std::move(abort)) {
     record_.BaudRate = 1200;
 }
 
@@ -76,77 +49,145 @@ int TRemoteCommPort::Open(const TRemoteAddress &address, const std::string &text
         err != 0)
         return err;
     const int wake = NewWakeFd();
-    if (wake < 0) {
+    const int news = wake < 0 ? -1 : NewWakeFd();
+    if (news < 0) {
         const int err = errno;
+        if (wake >= 0)
+            ::close(wake);
         ::close(fd);
         return err;
     }
     std::unique_ptr<TRemoteCommPort> remote(
-        new TRemoteCommPort(fd, wake, address.Kind, text, std::move(abort)));
-    if (remote->telnet())
-        if (const int err = remote->negotiate(); err != 0)
-            return err;
+        new TRemoteCommPort(fd, wake, news, address.Kind, text, std::move(abort)));
+    if (const int err = remote->telnet() ? remote->negotiate() : remote->awaitFirstWord(); err != 0)
+        return err;
     port = std::move(remote);
     return 0;
 }
 
-int TRemoteCommPort::negotiate() {
-    const auto deadline = Clock::now() + AnswerLimit;
+int TRemoteCommPort::goneError() const {
+    if (flooded_)
+        return ENOBUFS;
+    // Closed before a word: a server that serves one client at a time, or whose device is
+    // still being released by the client before.
+    return sawBytes_ ? ECONNRESET : ECONNABORTED;
+}
+
+int TRemoteCommPort::awaitFirstWord() {
+    const auto until = Clock::now() + FirstWordLimit;
     std::unique_lock lock(mutex_);
-    queue(codec_.Greeting(), false);
+    for (;;) {
+        if (!pump())
+            return goneError();
+        if (sawBytes_)
+            return 0;
+        const TAwait waited = awaitInput(lock, until);
+        if (waited == TAwait::Aborted)
+            return ECANCELED;
+        if (waited == TAwait::TimedOut)
+            return 0;
+    }
+}
+
+int TRemoteCommPort::negotiate() {
+    const auto start = Clock::now();
+    const auto deadline = start + AnswerLimit;
+    // Port servers speak first. A server that stays silent a moment is greeted; one that
+    // sends plain bytes first is a raw line, and is not sent telnet at all.
+    const auto greetAt = start + FirstWordLimit;
+    bool greeted = false;
+    std::unique_lock lock(mutex_);
     for (;;) {
         const bool open = pump();
         if (codec_.ComPort() == TTelnetCodec::TComPort::Accepted)
             return 0;
         if (codec_.ComPort() == TTelnetCodec::TComPort::Refused)
-            return EPROTONOSUPPORT;
+            return codec_.OnlyEchoes() ? EPROTO : EPROTONOSUPPORT;
         if (!open)
-            return ECONNRESET;
-        lock.unlock();
-        const TAwait waited = awaitInput(deadline);
-        lock.lock();
+            return goneError();
+        if (!greeted && (codec_.SawTelnet() || (!sawBytes_ && Clock::now() >= greetAt))) {
+            greeted = true;
+            queue(codec_.Greeting(), false);
+            if (const int err = flush(); err != EINPROGRESS)
+                NoteIgnored(lcComm(), "greeting the server", err, path_);
+            continue;
+        }
+        const TAwait waited = awaitInput(lock, greeted || sawBytes_ ? deadline : greetAt);
         if (waited == TAwait::Aborted)
             return ECANCELED;
-        if (waited == TAwait::TimedOut)
+        if (waited == TAwait::TimedOut && Clock::now() >= deadline) {
+            if (codec_.OnlyEchoes())
+                return EPROTO;
             return codec_.SawTelnet() ? EPROTONOSUPPORT : sawBytes_ ? EPROTO : ETIME;
+        }
     }
 }
 
-TRemoteCommPort::TAwait TRemoteCommPort::awaitInput(Clock::time_point deadline) {
+TRemoteCommPort::TAwait TRemoteCommPort::awaitInput(std::unique_lock<std::mutex> &lock,
+                                                    Clock::time_point deadline) {
+    // Counted under the lock, after the caller looked: whatever another thread takes in from
+    // now on rings newsFd_, so no report is taken in unseen while this thread sleeps.
+    ++waiters_;
+    lock.unlock();
     const int abortFd = abort_ ? abort_->Fd() : -1;
+    TAwait result = TAwait::Input;
     for (;;) {
         const auto left = deadline - Clock::now();
-        if (left <= Clock::duration(0))
-            return TAwait::TimedOut;
-        pollfd p[2] = {{fd_, POLLIN, 0}, {abortFd, POLLIN, 0}};
+        if (left <= Clock::duration(0)) {
+            result = TAwait::TimedOut;
+            break;
+        }
+        pollfd p[3] = {{fd_, POLLIN, 0}, {newsFd_, POLLIN, 0}, {abortFd, POLLIN, 0}};
         const timespec limit = ToTimespec(left);
-        const int n = ::ppoll(p, abortFd >= 0 ? 2 : 1, &limit, nullptr);
-        if (n > 0 && p[1].revents != 0)
-            return TAwait::Aborted;
-        if (n > 0)
-            return TAwait::Input;
-        if (n < 0 && errno != EINTR)
-            return TAwait::Input; // the read that follows tells what is wrong
+        const int n = ::ppoll(p, abortFd >= 0 ? 3 : 2, &limit, nullptr);
+        if (n > 0 && p[2].revents != 0) {
+            result = TAwait::Aborted;
+            break;
+        }
+        if (n > 0 || (n < 0 && errno != EINTR))
+            break; // input, news, or a failure that the read which follows tells
     }
+    lock.lock();
+    // The last waiter out takes the bell's count, so no later wait wakes for old news.
+    if (--waiters_ == 0) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t r = ::read(newsFd_, &count, sizeof count);
+    }
+    return result;
 }
 
 void TRemoteCommPort::queue(std::string raw, bool data) {
-    if (!raw.empty())
-        out_.push_back({std::move(raw), data});
+    if (raw.empty())
+        return;
+    if (!data)
+        commandBytes_ += raw.size();
+    out_.push_back({std::move(raw), data});
 }
 
 bool TRemoteCommPort::pump() {
+    if (codec_.Dropping() && Clock::now() >= dropUntil_) {
+        // No acknowledgement came: this server does not send one, and later purges do not wait.
+        qCDebug(lcComm, "%s: the server did not acknowledge a purge within %lld ms", path_.c_str(),
+                static_cast<long long>(PurgeAnswerLimit.count()));
+        codec_.StopDropping();
+        acksPurges_ = false;
+    }
     std::uint8_t chunk[4096];
-    // Past this much unread, what comes waits in the socket, and TCP slows the server down.
-    constexpr std::size_t MaxUnread = 64 * 1024;
-    while (!gone_ && received_.size() < MaxUnread) {
+    std::size_t taken = 0;
+    while (!gone_ && received_.size() < MaxUnread && taken < MaxTakenPerPump) {
         const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
         if (n > 0) {
             sawBytes_ = true;
+            taken += static_cast<std::size_t>(n);
             if (telnet()) {
                 std::string replies;
                 codec_.Feed(chunk, static_cast<std::size_t>(n), received_, replies);
                 queue(std::move(replies), false);
+                if (commandBytes_ > MaxUnsentCommands) {
+                    NoteIgnored(lcComm(), "answering the server", ENOBUFS, path_);
+                    flooded_ = true;
+                    gone_ = true;
+                }
             } else {
                 received_.append(reinterpret_cast<const char *>(chunk),
                                  static_cast<std::size_t>(n));
@@ -161,7 +202,9 @@ bool TRemoteCommPort::pump() {
         NoteIgnored(lcComm(), "reading the connection", n == 0 ? ECONNRESET : errno, path_);
         gone_ = true;
     }
-    if (!out_.empty())
+    if (taken > 0 && waiters_ > 0)
+        SignalWakeFd(newsFd_);
+    if (!out_.empty() && !flooded_)
         NoteIgnored(lcComm(), "answering the server", flush(), path_);
     return !gone_;
 }
@@ -179,6 +222,8 @@ int TRemoteCommPort::flush() {
         frontSent_ += static_cast<std::size_t>(n);
         if (front.Data)
             opRawSent_ += static_cast<std::size_t>(n);
+        else
+            commandBytes_ -= static_cast<std::size_t>(n);
         if (frontSent_ == front.Raw.size()) {
             out_.pop_front();
             frontSent_ = 0;
@@ -227,10 +272,12 @@ int TRemoteCommPort::Close() {
         return 0;
     // Either descriptor is released whatever close says; EINTR does not mean it stays open.
     int err = ::close(fd_) == 0 || errno == EINTR ? 0 : errno;
-    if (::close(txWakeFd_) != 0 && errno != EINTR && err == 0)
-        err = errno;
+    for (const int wake : {txWakeFd_, newsFd_})
+        if (::close(wake) != 0 && errno != EINTR && err == 0)
+            err = errno;
     fd_ = -1;
     txWakeFd_ = -1;
+    newsFd_ = -1;
     return err;
 }
 
@@ -247,57 +294,43 @@ int TRemoteCommPort::WriteLineSettings(const TCommDcb &record) {
         record_ = record;
         return 0;
     }
-    const std::uint32_t dtr = dcb::DtrControl(record.Flags);
-    const std::uint32_t rts = dcb::RtsControl(record.Flags);
-    const TAsked asked[] = {
-        {rfc2217::SET_BAUDRATE, TTelnetCodec::BaudRateValue(record.BaudRate), "bit rate"},
-        {rfc2217::SET_DATASIZE, std::string(1, static_cast<char>(record.ByteSize)), "data bits"},
-        {rfc2217::SET_PARITY, std::string(1, static_cast<char>(ParityValue(record.Parity))),
-         "parity"},
-        {rfc2217::SET_STOPSIZE, std::string(1, static_cast<char>(StopSizeValue(record.StopBits))),
-         "stop bits"},
-        {rfc2217::SET_CONTROL, std::string(1, static_cast<char>(FlowValue(record.Flags))),
-         "flow control"},
-    };
-    codec_.ForgetReports();
-    for (const TAsked &a : asked)
+    // A server in front of a pseudo-terminal often never confirms DTR and RTS, which costs
+    // nothing: they are not waited for, and go out with the next write or switch.
+    if (const std::uint8_t dtr = DtrControlValue(record); dtr != 0)
+        dtr_.Wanted = dtr;
+    if (const std::uint8_t rts = RtsControlValue(record); rts != 0)
+        rts_.Wanted = rts;
+    std::vector<TComPortSetting> asked;
+    for (TComPortSetting &setting : ComPortSettings(record)) {
+        const auto confirmed = confirmed_.find(setting.Command);
+        if (confirmed == confirmed_.end() || confirmed->second != setting.Value)
+            asked.push_back(std::move(setting));
+    }
+    for (const TComPortSetting &a : asked) {
+        // An earlier report, for a value asked before, confirms nothing asked now.
+        codec_.ForgetReport(a.Command, static_cast<std::uint8_t>(a.Value[0]));
         queue(TTelnetCodec::ComPortCommand(a.Command, a.Value), false);
-    // DTR and RTS follow their control fields; a server in front of a pseudo-terminal often
-    // does not confirm them, which costs nothing: they are not waited for.
-    if (dtr != dcb::DTR_CONTROL_HANDSHAKE)
-        queue(TTelnetCodec::ComPortCommand(
-                  rfc2217::SET_CONTROL,
-                  std::string(1, static_cast<char>(dtr == dcb::DTR_CONTROL_ENABLE
-                                                       ? rfc2217::CONTROL_DTR_ON
-                                                       : rfc2217::CONTROL_DTR_OFF))),
-              false);
-    if (rts != dcb::RTS_CONTROL_HANDSHAKE)
-        queue(TTelnetCodec::ComPortCommand(
-                  rfc2217::SET_CONTROL,
-                  std::string(1, static_cast<char>(rts == dcb::RTS_CONTROL_ENABLE
-                                                       ? rfc2217::CONTROL_RTS_ON
-                                                       : rfc2217::CONTROL_RTS_OFF))),
-              false);
+    }
     const auto deadline = Clock::now() + AnswerLimit;
     for (;;) {
         if (!pump())
-            return ECONNRESET;
-        const TAsked *missing = nullptr;
-        for (const TAsked &a : asked) {
+            return goneError();
+        const TComPortSetting *missing = nullptr;
+        for (const TComPortSetting &a : asked) {
             const auto reported = codec_.Reported(a.Command, static_cast<std::uint8_t>(a.Value[0]));
             if (!reported) {
                 missing = missing ? missing : &a;
             } else if (*reported != a.Value) {
-                refusal_ = "the server applied " + ValueWords(a, *reported) + " where " +
-                           ValueWords(a, a.Value) + " was asked for the " + a.Name;
+                confirmed_[a.Command] = *reported;
+                refusal_ = "the server applied " + ComPortValueWords(a.Command, *reported) +
+                           " where " + ComPortValueWords(a.Command, a.Value) +
+                           " was asked for the " + a.Name;
                 return EINVAL;
             }
         }
         if (!missing)
             break;
-        lock.unlock();
-        const TAwait waited = awaitInput(deadline);
-        lock.lock();
+        const TAwait waited = awaitInput(lock, deadline);
         if (waited == TAwait::Aborted)
             return ECANCELED;
         if (waited == TAwait::TimedOut) {
@@ -306,11 +339,21 @@ int TRemoteCommPort::WriteLineSettings(const TCommDcb &record) {
             return ETIME;
         }
     }
-    if (!codec_.Reported(rfc2217::SET_CONTROL, rfc2217::CONTROL_DTR_OFF) ||
-        !codec_.Reported(rfc2217::SET_CONTROL, rfc2217::CONTROL_RTS_ON))
-        qCDebug(lcComm, "%s: the server did not confirm DTR and RTS", path_.c_str());
+    for (const TComPortSetting &a : asked)
+        confirmed_[a.Command] = a.Value;
     record_ = record;
     return 0;
+}
+
+void TRemoteCommPort::queueModemLine(TModemLine &line) {
+    if (line.Wanted == 0 || line.Wanted == line.Sent)
+        return;
+    if (line.Sent != 0 && !codec_.Reported(rfc2217::SET_CONTROL, line.Sent))
+        qCDebug(lcComm, "%s: the server did not confirm DTR or RTS", path_.c_str());
+    queue(TTelnetCodec::ComPortCommand(rfc2217::SET_CONTROL,
+                                       std::string(1, static_cast<char>(line.Wanted))),
+          false);
+    line.Sent = line.Wanted;
 }
 
 std::string TRemoteCommPort::Refusal() const {
@@ -355,9 +398,11 @@ int TRemoteCommPort::SwitchModemLine(TModemLineSwitch function) {
     if (!telnet())
         return 0; // a raw socket's lines are its server's
     std::lock_guard lock(mutex_);
-    queue(TTelnetCodec::ComPortCommand(rfc2217::SET_CONTROL,
-                                       std::string(1, static_cast<char>(value))),
-          false);
+    TModemLine &line =
+        value == rfc2217::CONTROL_DTR_ON || value == rfc2217::CONTROL_DTR_OFF ? dtr_ : rts_;
+    line.Wanted = value;
+    queueModemLine(line); // the other line's wanted state waits for the next write
+
     const int err = flush();
     return err == EINPROGRESS ? 0 : err;
 }
@@ -375,6 +420,12 @@ int TRemoteCommPort::Purge(unsigned flags) {
     if (rx) {
         pump();
         received_.clear();
+        // Bytes already on their way when the server purged arrive before its
+        // acknowledgement: they are the line's past, not an answer to what is sent next.
+        if (telnet() && acksPurges_) {
+            codec_.DropUntilPurgeAcknowledged();
+            dropUntil_ = Clock::now() + PurgeAnswerLimit;
+        }
     }
     if ((tx || rx) && telnet()) {
         const std::uint8_t which = tx && rx ? rfc2217::PURGE_BOTH
@@ -413,6 +464,10 @@ int TRemoteCommPort::StartWrite(TCommWriteOp &op) {
     else
         raw.assign(reinterpret_cast<const char *>(op.Data), op.Size);
     opRawSent_ = 0;
+    if (telnet()) {
+        queueModemLine(dtr_);
+        queueModemLine(rts_);
+    }
     queue(std::move(raw), true);
     const int err = flush();
     op.Written = writtenOf(op);
@@ -466,10 +521,7 @@ int TRemoteCommPort::WaitReadable(std::chrono::microseconds timeout, bool &reada
         gone = gone_;
         if (readable || gone)
             return 0;
-        lock.unlock();
-        const TAwait waited = awaitInput(deadline);
-        lock.lock();
-        if (waited != TAwait::Input)
+        if (awaitInput(lock, deadline) != TAwait::Input)
             return 0;
     }
 }

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
 #include <mutex>
 
 class TRemoteCommPort : public TCommPort {
@@ -20,12 +21,19 @@ public:
     // and of the server's report of the line settings it applied.
     static constexpr std::chrono::milliseconds ConnectLimit{3000};
     static constexpr std::chrono::milliseconds AnswerLimit{2000};
+    // How long a server is given to speak first (port servers greet at once) before we greet it,
+    // and to close a connection it will not serve.
+    static constexpr std::chrono::milliseconds FirstWordLimit{100};
+    // How long the line's bytes are dropped after a purge while its acknowledgement is awaited.
+    static constexpr std::chrono::milliseconds PurgeAnswerLimit{500};
 
     // Connects to `address` (`text` as the user gave it). Returns 0 or the errno of the fault:
-    // those of ConnectTcp, and for rfc2217:// EPROTONOSUPPORT when the server speaks telnet but
-    // refuses or ignores COM-PORT-OPTION, EPROTO when it sent bytes and no telnet at all, ETIME
-    // when it said nothing within AnswerLimit, ECONNRESET when it closed the connection,
-    // ECANCELED once `abort` (may be null) fired, here or in a wait of WriteLineSettings.
+    // those of ConnectTcp; ECONNABORTED when the server closed the connection before any byte;
+    // for rfc2217:// EPROTONOSUPPORT when the server speaks telnet but refuses or ignores
+    // COM-PORT-OPTION, EPROTO when it sent bytes and no telnet at all or only echoed ours, ETIME
+    // when it said nothing within AnswerLimit, ECONNRESET when it closed the connection later,
+    // ENOBUFS when it sent telnet commands faster than it read our answers, ECANCELED once
+    // `abort` (may be null) fired, here or in a wait of WriteLineSettings.
     static int Open(const TRemoteAddress &address, const std::string &text,
                     std::unique_ptr<TCommPort> &port, std::shared_ptr<TOpenAbort> abort = nullptr);
     ~TRemoteCommPort() override;
@@ -34,8 +42,10 @@ public:
     const std::string &Path() const override { return path_; }
     // The settings last written (a raw socket's line is set on its server).
     int ReadLineSettings(TCommDcb &record) override;
-    // rfc2217://: sends the settings and waits for the server's reports; EINVAL when it applied
-    // other values, ETIME when it did not say (Refusal() names them).
+    // rfc2217://: sends the settings that differ from those the server confirmed last and waits
+    // for its reports; EINVAL when it applied other values, ETIME when it did not say (Refusal()
+    // names them), ENOBUFS or ECONNRESET as in Open. DTR and RTS are sent before the next write,
+    // unless switched meanwhile: only their last state goes out.
     int WriteLineSettings(const TCommDcb &record) override;
     int SizeQueues(int inQueue, int outQueue) override;
     int GetTimeouts(TCommTimeouts &timeouts) override;
@@ -58,25 +68,41 @@ private:
         bool Data = false;
     };
 
-    TRemoteCommPort(int fd, int txWakeFd, TRemoteKind kind, std::string path,
+    // A modem line's SET-CONTROL value (0: none) as last asked for and as last sent.
+    struct TModemLine {
+        std::uint8_t Wanted = 0;
+        std::uint8_t Sent = 0;
+    };
+
+    TRemoteCommPort(int fd, int txWakeFd, int newsFd, TRemoteKind kind, std::string path,
                     std::shared_ptr<TOpenAbort> abort);
     bool telnet() const { return kind_ == TRemoteKind::Rfc2217; }
-    // With the lock held: takes in what the socket has; false once the connection is gone.
+    // With the lock held: takes in what the socket has, a bounded amount per call; false once
+    // the connection is gone (or dropped for flooding).
     bool pump();
     // With the lock held: sends what is queued as far as the socket takes it; 0 or the errno.
     int flush();
     // With the lock held: drops the data not yet sent (what is half sent goes out whole).
     void dropData();
     void queue(std::string raw, bool data);
+    // With the lock held: queues `line`'s wanted state if the server was not sent it.
+    void queueModemLine(TModemLine &line);
     enum class TAwait { Input, TimedOut, Aborted };
-    // Waits for the socket to be readable until `deadline` or the open's abort.
-    TAwait awaitInput(std::chrono::steady_clock::time_point deadline);
+    // Releases `lock` and waits until the socket is readable, another thread took in what came
+    // (a report this thread waits for, say), `deadline` passed or the open was given up.
+    TAwait awaitInput(std::unique_lock<std::mutex> &lock,
+                      std::chrono::steady_clock::time_point deadline);
     // With the lock held: the source bytes of the write in progress that have left.
     std::size_t writtenOf(const TCommWriteOp &op) const;
     int negotiate();
+    // socket://: gives the server FirstWordLimit to close a connection it will not serve.
+    int awaitFirstWord();
+    // The errno of a connection found gone in an open.
+    int goneError() const;
 
     int fd_;
     int txWakeFd_;
+    int newsFd_; // signalled when input was taken in while a thread waits in awaitInput
     TRemoteKind kind_;
     std::string path_;
     std::shared_ptr<TOpenAbort> abort_;
@@ -85,9 +111,16 @@ private:
     TTelnetCodec codec_;
     std::string received_; // the line's bytes, not yet read
     bool gone_ = false;
+    bool flooded_ = false; // dropped: its telnet commands came faster than it read our answers
     bool sawBytes_ = false;
+    int waiters_ = 0; // threads in awaitInput
     std::deque<TUnit> out_;
-    std::size_t frontSent_ = 0; // bytes of out_.front() already sent
+    std::size_t frontSent_ = 0;    // bytes of out_.front() already sent
+    std::size_t commandBytes_ = 0; // bytes of telnet commands in out_, not yet sent
+    std::map<std::uint8_t, std::string> confirmed_; // per COM-PORT command, the server's value
+    TModemLine dtr_, rts_;
+    bool acksPurges_ = true; // until a purge went unacknowledged
+    std::chrono::steady_clock::time_point dropUntil_;
     std::size_t opRawSent_ = 0; // raw bytes of the write in progress already sent
     TCommDcb record_;
     TCommTimeouts timeouts_;

@@ -5,6 +5,9 @@ using namespace telnet;
 namespace {
 // Longer sub-negotiations are none this client asked for: the rest is dropped unread.
 constexpr std::size_t MaxSubnegotiation = 64;
+// An echo is told by the greeting and the few answers that follow it; past this much, a server
+// that only repeats us has long been told apart.
+constexpr std::size_t EchoWindow = 256;
 
 std::string Bytes(std::initializer_list<std::uint8_t> bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -47,7 +50,35 @@ std::string TTelnetCodec::Greeting() {
         state(option, false) = TState::WantYes;
         out += Bytes({IAC, DO, option});
     }
+    sent(out);
+    greeting_ = out.size();
     return out;
+}
+
+void TTelnetCodec::sent(const std::string &bytes) {
+    if (echoBroken_)
+        return;
+    if (echoable_.size() + bytes.size() > EchoWindow) {
+        echoBroken_ = true; // no longer followed: taken for a server of its own
+        echoable_.clear();
+        return;
+    }
+    echoable_ += bytes;
+}
+
+void TTelnetCodec::heard(std::uint8_t byte) {
+    if (echoBroken_)
+        return;
+    if (echoed_ < echoable_.size() && static_cast<std::uint8_t>(echoable_[echoed_]) == byte) {
+        ++echoed_;
+        return;
+    }
+    echoBroken_ = true;
+    echoable_.clear();
+}
+
+bool TTelnetCodec::OnlyEchoes() const {
+    return !echoBroken_ && greeting_ > 0 && echoed_ >= greeting_;
 }
 
 void TTelnetCodec::refuse(std::uint8_t verb, std::uint8_t option, std::string &replies) {
@@ -88,6 +119,9 @@ void TTelnetCodec::subnegotiation() {
     const std::string value = sb_.substr(1);
     const auto first = value.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(value[0]);
     reports_[ReportKey(command, first)] = value;
+    if (command == rfc2217::PURGE_DATA &&
+        (first == rfc2217::PURGE_RECEIVE || first == rfc2217::PURGE_BOTH))
+        dropping_ = false; // what follows left the server after the purge
 }
 
 std::optional<std::string> TTelnetCodec::Reported(std::uint8_t command, std::uint8_t asked) const {
@@ -97,20 +131,31 @@ std::optional<std::string> TTelnetCodec::Reported(std::uint8_t command, std::uin
     return found->second;
 }
 
+void TTelnetCodec::ForgetReport(std::uint8_t command, std::uint8_t asked) {
+    reports_.erase(ReportKey(command, asked));
+}
+
 void TTelnetCodec::Feed(const std::uint8_t *bytes, std::size_t size, std::string &data,
                         std::string &replies) {
+    const std::size_t repliesBefore = replies.size();
+    std::size_t heardUpTo = 0; // a byte taken again below is heard once
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t b = bytes[i];
+        if (i >= heardUpTo) {
+            heard(b);
+            heardUpTo = i + 1;
+        }
         switch (parse_) {
         case TParse::Data:
             if (b == IAC)
                 parse_ = TParse::Iac;
-            else
+            else if (!dropping_)
                 data += static_cast<char>(b);
             break;
         case TParse::Iac:
             if (b == IAC) {
-                data += static_cast<char>(b);
+                if (!dropping_)
+                    data += static_cast<char>(b);
                 parse_ = TParse::Data;
             } else if (b >= WILL) {
                 verb_ = b;
@@ -119,6 +164,7 @@ void TTelnetCodec::Feed(const std::uint8_t *bytes, std::size_t size, std::string
                 sawTelnet_ = true;
                 parse_ = TParse::Sb;
             } else {
+                sawTelnet_ = true;     // only a telnet server sends these
                 parse_ = TParse::Data; // NOP, GA, data mark and the like: nothing to do
             }
             break;
@@ -155,6 +201,7 @@ void TTelnetCodec::Feed(const std::uint8_t *bytes, std::size_t size, std::string
             break;
         }
     }
+    sent(replies.substr(repliesBefore));
 }
 
 void TTelnetCodec::EncodeData(const std::uint8_t *bytes, std::size_t size, std::string &out) {

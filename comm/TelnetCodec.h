@@ -3,7 +3,9 @@
 // and fuzzed. It wants BINARY both ways, SUPPRESS-GO-AHEAD both ways and COM-PORT-OPTION on its
 // side, refuses every other option once (a server that asks again is not answered again, so no
 // answer can loop), doubles 0xFF in data and in option values, and keeps the last value the
-// server reported for each COM-PORT command it answered.
+// server reported for each COM-PORT command it answered. It also tells a raw line that echoes
+// (it returns our own commands byte for byte) from a telnet server, and can drop the line's
+// bytes that precede the server's acknowledgement of a purge.
 #pragma once
 
 #include <cstddef>
@@ -50,20 +52,33 @@ public:
     // A bit rate as SET-BAUDRATE carries it: four bytes, most significant first.
     static std::string BaudRateValue(std::uint32_t bitRate);
 
-    // Whether any telnet command has come from the server.
+    // Whether any telnet command (IAC NOP included) has come from the server.
     bool SawTelnet() const { return sawTelnet_; }
+    // Whether everything the server sent so far is our own bytes returned in order, the whole
+    // greeting at least: a raw line whose far end echoes, not a telnet server.
+    bool OnlyEchoes() const;
     // Whether the server took up COM-PORT-OPTION.
     TComPort ComPort() const { return comPort_; }
     // The value the server last reported for `command` (without the 100); for SET-CONTROL the one
     // of the group `asked` belongs to (flow control, BREAK, DTR, RTS, inbound flow control).
     std::optional<std::string> Reported(std::uint8_t command, std::uint8_t asked = 0) const;
-    void ForgetReports() { reports_.clear(); }
+    // Forgets what the server reported for `command` (for SET-CONTROL, `asked`'s group).
+    void ForgetReport(std::uint8_t command, std::uint8_t asked = 0);
+
+    // From now on the line's bytes are dropped until the server acknowledges a purge of the
+    // receive direction (its PURGE-DATA report); StopDropping ends that early.
+    void DropUntilPurgeAcknowledged() { dropping_ = true; }
+    void StopDropping() { dropping_ = false; }
+    bool Dropping() const { return dropping_; }
 
 private:
     enum class TState : std::uint8_t { No, WantYes, Yes };
     enum class TParse : std::uint8_t { Data, Iac, Verb, Sb, SbData, SbIac };
 
     void command(std::uint8_t verb, std::uint8_t option, std::string &replies);
+    // Keeps what we send, for OnlyEchoes, up to EchoWindow bytes.
+    void sent(const std::string &bytes);
+    void heard(std::uint8_t byte);
     void subnegotiation();
     static bool Wanted(std::uint8_t option, bool ours);
     TState &state(std::uint8_t option, bool ours);
@@ -79,4 +94,9 @@ private:
     std::string sb_;
     bool sawTelnet_ = false;
     TComPort comPort_ = TComPort::Asked;
+    bool dropping_ = false;
+    std::string echoable_;     // what we sent, while the server's bytes may still be its echo
+    std::size_t echoed_ = 0;   // how much of it came back
+    std::size_t greeting_ = 0; // the greeting's length
+    bool echoBroken_ = false;  // the server sent something of its own
 };

@@ -21,6 +21,10 @@ TEST(RemoteDiagnosis, EachFaultHasItsOwnWords) {
         {EPROTO, "not telnet", "Use socket://pi.lan:2000"},
         {EPROTONOSUPPORT, "no RFC 2217", "telnet(rfc2217)"},
         {ECONNRESET, "connection closed", "closed the connection"},
+        {ECONNABORTED, "connection closed",
+         "closed the connection at once (it serves one client at a time, or is still releasing "
+         "the device): try again in a moment"},
+        {ENOBUFS, "flooding server", "telnet commands without end"},
         {EMFILE, "failed", "Too many open files"},
     };
     for (const auto &c : cases) {

@@ -106,23 +106,41 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
     struct TCase {
         const char *what;
         QString address;
-        const char *word; // in "cannot be opened (WORD)"
+        const char *word;   // in "cannot be opened (WORD)"
+        const char *detail; // a part of what follows, or nothing
     };
-    TPortServer silent, chatter, plainTelnet;
+    TPortServer silent, chatter, plainTelnet, raw, nop, closer, flood;
     REQUIRE_SERVER(silent, silent.Helper({"silent"}));
     REQUIRE_SERVER(chatter, chatter.Helper({"chatter"}));
     REQUIRE_SERVER(plainTelnet,
                    plainTelnet.Ser2net(folder.path(), sim->SlavePath(), "telnet,tcp", "1200n81"));
+    // The servo echoes what reaches it: our own telnet comes back from a raw port.
+    REQUIRE_SERVER(raw, raw.Ser2net(folder.path(), sim->SlavePath(), "tcp", "1200n81"));
+    REQUIRE_SERVER(nop, nop.Helper({"nop"}));
+    REQUIRE_SERVER(closer, closer.Helper({"closer"}));
+    REQUIRE_SERVER(flood, flood.Helper({"flood"}));
+    const char *closedAtOnce = "closed the connection at once (it serves one client at a time, or "
+                               "is still releasing the device): try again in a moment";
     const TCase cases[] = {
-        {"nobody listens", Address("rfc2217", FreeTcpPort()), "connection refused"},
-        {"an unknown name", "rfc2217://no-such-host.invalid:2000", "host not found"},
-        {"a server that says nothing", Address("rfc2217", silent.Port), "silent server"},
-        {"a server without telnet", Address("rfc2217", chatter.Port), "not telnet"},
-        {"telnet without COM-PORT-OPTION", Address("rfc2217", plainTelnet.Port), "no RFC 2217"},
+        {"nobody listens", Address("rfc2217", FreeTcpPort()), "connection refused", nullptr},
+        {"an unknown name", "rfc2217://no-such-host.invalid:2000", "host not found", nullptr},
+        {"a server that says nothing", Address("rfc2217", silent.Port), "silent server", nullptr},
+        {"a server without telnet", Address("rfc2217", chatter.Port), "not telnet", nullptr},
+        {"telnet without COM-PORT-OPTION", Address("rfc2217", plainTelnet.Port), "no RFC 2217",
+         "telnet(rfc2217)"},
+        {"a raw port whose line echoes", Address("rfc2217", raw.Port), "not telnet",
+         "Use socket://"},
+        {"a server that sends only IAC NOP", Address("rfc2217", nop.Port), "no RFC 2217", nullptr},
+        {"a server that closes at once", Address("rfc2217", closer.Port), "connection closed",
+         closedAtOnce},
+        {"a raw server that closes at once", Address("socket", closer.Port), "connection closed",
+         closedAtOnce},
+        {"a server that floods", Address("rfc2217", flood.Port), "flooding server", nullptr},
         // A link-local address goes with its interface (lo has no fe80::1: no way there).
-        {"a link-local address on an interface", "rfc2217://[fe80::1%25lo]:2000", "no route"},
-        {"an interface this machine lacks", "rfc2217://[fe80::1%nosuch0]:2000",
-         "no such interface"},
+        {"a link-local address on an interface", "rfc2217://[fe80::1%25lo]:2000", "no route",
+         nullptr},
+        {"an interface this machine lacks", "rfc2217://[fe80::1%nosuch0]:2000", "no such interface",
+         nullptr},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,6 +150,9 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
         EXPECT_EQ(run.exit, 3);
         EXPECT_TRUE(run.err.contains(QByteArray("cannot be opened (") + c.word + ")"))
             << run.err.toStdString();
+        if (c.detail) {
+            EXPECT_TRUE(run.err.contains(c.detail)) << run.err.toStdString();
+        }
         EXPECT_LT(took.elapsed(), 5000);
     }
     // A malformed address is a usage error, told before anything is tried.

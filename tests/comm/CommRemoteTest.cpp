@@ -2,6 +2,7 @@
 // pseudo-terminal): its receive worker wakes on what the server passes on, what it sends reaches
 // the line, the line runs at the component's bit rate, and a server gone is a line gone. A name
 // server that never answers costs an open no more than its limit, and a close ends it at once.
+// A setting is sent once and confirmed, also while the receive worker takes in what comes.
 #include "CommFixture.h"
 #include "NameLookUp.h"
 #include "OpenAbort.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <termios.h>
 #include <thread>
@@ -149,5 +151,87 @@ TEST(CommRemote, AComNumberBoundToAnAddressServesTheComponent) {
     EXPECT_FALSE(comm.LineGone());
     server.Kill();
     EXPECT_TRUE(PumpUntil([&] { return comm.LineGone(); }, 3s));
+    comm.Close();
+}
+
+TEST(CommRemote, EverySettingOnTheOpenPortIsConfirmedAndReachesTheLine) {
+    TCommFolder folder;
+    TPty pty;
+    QTemporaryDir config;
+    TPortServer server;
+    REQUIRE_SERVER(
+        server, server.Ser2net(config.path(), pty.SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
+    folder.Link(2, "rfc2217://127.0.0.1:" + std::to_string(server.Port));
+    TCommX comm;
+    comm.SetPortNo(2);
+    comm.SetBitRate(1200);
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    std::exception_ptr failure;
+    bool done = false;
+    comm.BeginOpen([&](std::exception_ptr f) {
+        done = true;
+        failure = f;
+    });
+    // Made while the port opens, then on the open port: the receive worker takes in the
+    // server's reports meanwhile, and each setter must still see them.
+    comm.SetBitRate(2400);
+    ASSERT_TRUE(done);
+    ASSERT_FALSE(failure);
+    const auto speed = [&] {
+        const termios line = pty.SlaveTermios();
+        return cfgetospeed(&line);
+    };
+    EXPECT_EQ(speed(), speed_t{B2400});
+    for (const auto &[rate, expected] :
+         {std::pair<int, speed_t>{1200, B1200}, {2400, B2400}, {1200, B1200}, {4800, B4800}}) {
+        SCOPED_TRACE(rate);
+        EXPECT_NO_THROW(comm.SetBitRate(rate));
+        EXPECT_EQ(speed(), expected);
+    }
+    EXPECT_NO_THROW(comm.SetParityBit(TCommParityBits::cpbEven)); // a pseudo-terminal keeps none
+    EXPECT_NO_THROW(comm.SetStopBit(TCommStopBits::csb2));
+    const termios line = pty.SlaveTermios();
+    EXPECT_TRUE(line.c_cflag & CSTOPB);
+    comm.Close();
+}
+
+TEST(CommRemote, TheOpenSendsEachSettingOnceAndLaterOnlyWhatChanged) {
+    TCommFolder folder;
+    QTemporaryDir logs;
+    const QString log = logs.filePath("commands");
+    TPortServer server; // answers each command 25 ms after it came
+    REQUIRE_SERVER(server, server.Helper({"answering", log, "25"}));
+    folder.Link(2, "rfc2217://127.0.0.1:" + std::to_string(server.Port));
+    const auto logged = [&log] {
+        std::map<std::string, int> count;
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : f.readAll().split('\n'))
+                if (!line.isEmpty())
+                    ++count[line.toStdString()];
+        return count;
+    };
+    TCommX comm;
+    comm.SetPortNo(2);
+    comm.SetBitRate(1200);
+    comm.SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    comm.Open();
+    ASSERT_TRUE(comm.IsOpen());
+    comm.SetDtr(false); // as the window leaves the line
+    ASSERT_TRUE(comm.SendString("x"));
+    EXPECT_TRUE(PumpUntil([&] { return logged().count("5 11") == 1; }, 3s)); // RTS, with the write
+    std::map<std::string, int> expected = {
+        {"1 0 0 4 176", 1},              // 1200 bit/s
+        {"2 8", 1},         {"3 1", 1},  // no parity
+        {"4 1", 1},                      // one stop bit
+        {"5 1", 1},                      // no flow control
+        {"5 9", 1},                      // DTR off, and never on before it
+        {"5 11", 1},        {"12 1", 1}, // the open's purges
+        {"12 2", 1},
+    };
+    EXPECT_EQ(logged(), expected);
+    comm.SetBitRate(2400);
+    ++expected["1 0 0 9 96"];
+    EXPECT_EQ(logged(), expected);
     comm.Close();
 }

@@ -123,8 +123,9 @@ TEST(TelnetCodec, KeepsTheServersReportsPerCommandAndControlGroup) {
     EXPECT_EQ(codec.Reported(1), B({0, 0, 255, 0}));
     EXPECT_EQ(data, "");
     EXPECT_EQ(replies, "");
-    codec.ForgetReports();
+    codec.ForgetReport(1);
     EXPECT_FALSE(codec.Reported(1));
+    EXPECT_EQ(codec.Reported(2), B({8}));
 }
 
 TEST(TelnetCodec, ClientCommandsFromTheServerAreNoReports) {
@@ -143,4 +144,56 @@ TEST(TelnetCodec, DoublesFFInDataAndInOptionValues) {
     EXPECT_EQ(TTelnetCodec::ComPortCommand(1, TTelnetCodec::BaudRateValue(0x00FF04B0)),
               B({255, 250, 44, 1, 0, 255, 255, 4, 176, 255, 240}));
     EXPECT_EQ(TTelnetCodec::BaudRateValue(1200), B({0, 0, 4, 176}));
+}
+
+TEST(TelnetCodec, TellsAnEchoOfItsOwnCommandsFromATelnetServer) {
+    const std::string greeting =
+        B({255, 251, 0, 255, 251, 3, 255, 251, 44, 255, 253, 0, 255, 253, 3});
+    const struct {
+        const char *what;
+        std::string in;
+        bool telnet;
+        bool echoes;
+    } cases[] = {
+        {"the greeting returned", greeting, true, true},
+        // Our refusal of the echoed WILL 44 comes back too, and reads as COM-PORT refused.
+        {"the greeting and our answer returned", greeting + B({255, 254, 44}), true, true},
+        {"half the greeting returned", greeting.substr(0, 6), true, false},
+        {"the greeting and a byte of the line's own", greeting + "x", true, false},
+        {"a server's own offers", B({255, 251, 0, 255, 251, 3, 255, 253, 44}), true, false},
+        {"IAC NOP alone", B({255, 241}), true, false},
+        {"plain bytes", "hello", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TTelnetCodec codec;
+        codec.Greeting();
+        std::string data, replies;
+        for (const char b : c.in) { // the echo comes back a byte at a time
+            const auto byte = static_cast<std::uint8_t>(b);
+            codec.Feed(&byte, 1, data, replies);
+        }
+        EXPECT_EQ(codec.SawTelnet(), c.telnet);
+        EXPECT_EQ(codec.OnlyEchoes(), c.echoes);
+    }
+}
+
+TEST(TelnetCodec, DropsTheLinesBytesUntilThePurgeIsAcknowledged) {
+    TTelnetCodec codec;
+    codec.Greeting();
+    codec.DropUntilPurgeAcknowledged();
+    // Bytes on their way, a report of another command, the purge's acknowledgement, the answer.
+    const std::string in =
+        B({'o', 'l', 'd', 255, 255, 255, 250, 44,  101, 0,   0,   4,   176, 255,
+           240, 'x', 255, 250, 44,  112, 1,   255, 240, 'n', 'e', 'w', 255, 255});
+    std::string data, replies;
+    codec.Feed(reinterpret_cast<const std::uint8_t *>(in.data()), in.size(), data, replies);
+    EXPECT_EQ(data, B({'n', 'e', 'w', 255}));
+    EXPECT_FALSE(codec.Dropping());
+    // A purge of the transmit direction acknowledges nothing received.
+    codec.DropUntilPurgeAcknowledged();
+    const std::string tx = B({255, 250, 44, 112, 2, 255, 240, 'y'});
+    codec.Feed(reinterpret_cast<const std::uint8_t *>(tx.data()), tx.size(), data, replies);
+    EXPECT_EQ(data, B({'n', 'e', 'w', 255}));
+    EXPECT_TRUE(codec.Dropping());
 }

@@ -1,18 +1,80 @@
 // The direct link on remote ports, byte for byte: 0xFF crosses both ways whole, a server that
-// applies another line setting refuses the port with the values named, and the bytes a port
-// server holds are dropped by a purge. The simulated servo echoes every byte it gets.
+// applies another line setting refuses the port with the values named, the bytes a port server
+// holds are dropped by a purge, each setting goes out once, and a server that floods the client
+// with telnet is dropped before it costs memory. The simulated servo echoes every byte it gets.
 #include "CommPort.h"
 #include "PortLink.h"
+#include "RemoteCommPort.h"
 #include "RemoteServers.h"
 #include "ServoSim.h"
 
 #include <QTemporaryDir>
 #include <cerrno>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 std::string Address(const char *scheme, int port) {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port);
+}
+
+// What an open of `address` in a process of its own ended with: its errno (-1: killed) and the
+// process's peak resident memory. A child past 512 MB or 20 s is killed, so the test ends.
+struct TChildOpen {
+    int err = -1;
+    long peakKb = 0;
+};
+
+long ResidentKbOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> kb)
+            return kb;
+    return 0;
+}
+
+TChildOpen OpenInChild(const std::string &address) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::unique_ptr<TPortLink> link;
+        ::_exit(TPortLink::Open(address, link) & 0xFF);
+    }
+    TChildOpen result;
+    QElapsedTimer took;
+    took.start();
+    for (;;) {
+        int status = 0;
+        rusage usage{};
+        if (::wait4(child, &status, WNOHANG, &usage) == child) {
+            result.peakKb = std::max(result.peakKb, usage.ru_maxrss);
+            if (WIFEXITED(status))
+                result.err = WEXITSTATUS(status);
+            return result;
+        }
+        result.peakKb = std::max(result.peakKb, ResidentKbOf(child));
+        if (result.peakKb > 512 * 1024 || took.elapsed() > 20000)
+            ::kill(child, SIGKILL);
+        QThread::msleep(10);
+    }
+}
+
+// The commands an `answering` helper logged, one "COMMAND VALUE..." a line, once it has logged
+// `count` of them (or 3 s passed).
+std::vector<std::string> Logged(const QString &log, std::size_t count) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        std::ifstream in(log.toStdString());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        if (lines.size() >= count || waited.elapsed() > 3000)
+            return lines;
+        QThread::msleep(20);
+    }
 }
 } // namespace
 
@@ -46,14 +108,96 @@ TEST(RemotePort, FFCrossesBothWaysWhole) {
     }
 }
 
-TEST(RemotePort, AServerThatAppliesAnotherBitRateRefusesThePort) {
-    TPortServer server;
-    REQUIRE_SERVER(server, server.Helper({"stubborn"}));
+TEST(RemotePort, AServerThatAppliesAnotherSettingRefusesThePortWithBothNamed) {
+    const struct {
+        const char *command; // as COM-PORT-OPTION numbers it, and the value the server applies
+        const char *value;
+        const char *refusal;
+    } cases[] = {
+        {"1", "9600", "the server applied 9600 bit/s where 1200 bit/s was asked for the bit rate"},
+        {"2", "7", "the server applied 7 where 8 was asked for the data bits"},
+        {"3", "3", "the server applied even where none was asked for the parity"},
+        {"4", "3", "the server applied 1.5 stop bits where 1 stop bit was asked for the stop bits"},
+        {"5", "3", "the server applied RTS/CTS where none was asked for the flow control"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refusal);
+        TPortServer server;
+        REQUIRE_SERVER(server, server.Helper({"stubborn", c.command, c.value}));
+        std::unique_ptr<TPortLink> link;
+        std::string refusal;
+        EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link, &refusal), EINVAL);
+        EXPECT_FALSE(link);
+        EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
+TEST(RemotePort, TheOpenSendsEachSettingOnceAndOnlyTheLinesFinalState) {
+    QTemporaryDir folder;
+    const QString log = folder.filePath("commands");
+    TPortServer server; // it waits for the client to speak first
+    REQUIRE_SERVER(server, server.Helper({"answering", log, "0"}));
     std::unique_ptr<TPortLink> link;
-    std::string refusal;
-    EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link, &refusal), EINVAL);
-    EXPECT_FALSE(link);
-    EXPECT_EQ(refusal, "the server applied 9600 bit/s where 1200 bit/s was asked for the bit rate");
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0);
+    ASSERT_TRUE(link->Send("x"));
+    // Bit rate 1200, 8 data bits, no parity, 1 stop bit, no flow control; RTS on, DTR off (never
+    // on first); then the open's purge of both directions.
+    EXPECT_EQ(Logged(log, 8), (std::vector<std::string>{"1 0 0 4 176", "2 8", "3 1", "4 1", "5 1",
+                                                        "5 11", "5 9", "12 3"}));
+}
+
+TEST(RemotePort, ALineThatSpeaksFirstInPlainBytesIsSentNoTelnet) {
+    QTemporaryDir folder;
+    const QString log = folder.filePath("received");
+    TPortServer server;
+    REQUIRE_SERVER(server, server.Helper({"chatter", log}));
+    std::unique_ptr<TPortLink> link;
+    EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), EPROTO);
+    link.reset();
+    QThread::msleep(100); // what was sent has reached it
+    QFile received(log);
+    EXPECT_FALSE(received.exists() && received.size() > 0)
+        << "the device on the line got our greeting";
+}
+
+TEST(RemotePort, APurgeDropsWhatWasOnItsWayUntilTheServerAcknowledgesIt) {
+    QTemporaryDir folder;
+    TPortServer server; // answers each purge with "stale" bytes, then its acknowledgement
+    REQUIRE_SERVER(server, server.Helper({"answering", folder.filePath("log"), "0", "stale"}));
+    std::unique_ptr<TPortLink> link;
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0); // it purges
+    std::uint8_t got[8] = {};
+    EXPECT_EQ(link->Receive(got, 5, 300), 0);
+    link->PurgeReceive();
+    EXPECT_EQ(link->Receive(got, 5, 300), 0);
+}
+
+TEST(RemotePort, AServerThatNeverAcknowledgesAPurgeIsNotWaitedForAgain) {
+    TPortServer server; // its device echoes
+    REQUIRE_SERVER(server, server.Helper({"deaf-to-purges"}));
+    std::unique_ptr<TPortLink> link;
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0); // it purges
+    QThread::msleep(TRemoteCommPort::PurgeAnswerLimit.count() + 100);
+    std::uint8_t got[8] = {};
+    ASSERT_TRUE(link->Send("abc"));
+    EXPECT_EQ(link->Receive(got, 3, 2000), 3); // no longer dropped
+    link->PurgeReceive();
+    ASSERT_TRUE(link->Send("xyz"));
+    EXPECT_EQ(link->Receive(got, 3, 2000), 3); // this purge drops nothing
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(got), 3), "xyz");
+}
+
+TEST(RemotePort, AServerThatFloodsTelnetIsDroppedBeforeItCostsMemory) {
+    // Both send IAC WILL 0 IAC WONT 0 without end and read nothing; the second takes
+    // COM-PORT-OPTION first, so the flood comes while the line settings are awaited.
+    for (const QStringList &mode : {QStringList{"flood"}, QStringList{"flood", "comport"}}) {
+        SCOPED_TRACE(mode.join(' ').toStdString());
+        TPortServer server;
+        REQUIRE_SERVER(server, server.Helper(mode));
+        const TChildOpen open = OpenInChild(Address("rfc2217", server.Port));
+        EXPECT_EQ(open.err, ENOBUFS);
+        EXPECT_LT(open.peakKb, 128 * 1024);
+    }
 }
 
 TEST(RemotePort, APurgeDropsWhatTheServerHasSent) {

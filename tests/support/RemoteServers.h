@@ -163,7 +163,8 @@ public:
                      true);
     }
 
-    // tcp_helper.py: "silent", "chatter", or "proxy" with the target port and a delay in ms.
+    // tcp_helper.py with its mode first and its arguments after the port (see the script);
+    // started by a fork, as ser2net is, so that the ThreadSanitizer run can use it.
     bool Helper(const QStringList &args) {
         const QString python = QStandardPaths::findExecutable("python3");
         if (python.isEmpty())
@@ -172,7 +173,8 @@ public:
         QStringList all{QStringLiteral(DRAVIN_REMOTE_HELPERS "/tcp_helper.py"), args.value(0),
                         QString::number(Port)};
         all += args.mid(1);
-        return start(python, all, true);
+        log_ = QDir::temp().filePath(QStringLiteral("dravin-tcp-helper-%1.log").arg(Port));
+        return spawn(python, all, log_);
     }
 
     void Kill() {
@@ -181,6 +183,8 @@ public:
             ::waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
+        if (!log_.isEmpty())
+            QFile::remove(log_);
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(5000);
@@ -218,12 +222,11 @@ private:
                       QString::fromUtf8(process_.readAll()));
     }
 
-    // A server that says nothing when ready (ser2net), started by a plain fork with its output in
-    // `log`. QProcess starts a child with clone(CLONE_VM | CLONE_VFORK): the child runs in this
-    // process's memory, through ThreadSanitizer's interceptors, on the calling thread's state,
-    // and from then on the sanitizer sees none of that thread's locks, so a queue the thread and
-    // a worker share under a mutex reads as a race. A fork, which the sanitizer intercepts, has
-    // memory of its own.
+    // A server started by a plain fork, ready once it listens, with its output in `log`. QProcess
+    // starts a child with clone(CLONE_VM | CLONE_VFORK): the child runs in this process's memory,
+    // through ThreadSanitizer's interceptors, on the calling thread's state, and from then on the
+    // sanitizer sees none of that thread's locks, so a queue the thread and a worker share under a
+    // mutex reads as a race. A fork, which the sanitizer intercepts, has memory of its own.
     bool spawn(const QString &program, const QStringList &args, const QString &log) {
         std::vector<std::string> words{program.toStdString()};
         for (const QString &arg : args)
@@ -265,4 +268,5 @@ private:
 
     QProcess process_;
     pid_t pid_ = -1;
+    QString log_; // a helper's output, removed with it
 };
