@@ -87,6 +87,9 @@ public:
     // After a failed call, what the far end of a remote port did instead of what was asked, in
     // words; empty for a local device.
     virtual std::string Refusal() const { return {}; }
+    // Once a read found the line gone: why, when the far end told more than a hang-up (a server
+    // that closed the connection before a word: ECONNABORTED); 0 otherwise.
+    virtual int LostErrno() const { return 0; }
 };
 
 class TOpenAbort;

@@ -59,8 +59,11 @@ int TRemoteCommPort::Open(const TRemoteAddress &address, const std::string &text
     }
     std::unique_ptr<TRemoteCommPort> remote(
         new TRemoteCommPort(fd, wake, news, address.Kind, text, std::move(abort)));
-    if (const int err = remote->telnet() ? remote->negotiate() : remote->awaitFirstWord(); err != 0)
-        return err;
+    // A raw server says nothing until the device does: waiting for its word would cost every
+    // command the wait. One that closes at once is told by the first exchange (LostErrno).
+    if (remote->telnet())
+        if (const int err = remote->negotiate(); err != 0)
+            return err;
     port = std::move(remote);
     return 0;
 }
@@ -71,22 +74,6 @@ int TRemoteCommPort::goneError() const {
     // Closed before a word: a server that serves one client at a time, or whose device is
     // still being released by the client before.
     return sawBytes_ ? ECONNRESET : ECONNABORTED;
-}
-
-int TRemoteCommPort::awaitFirstWord() {
-    const auto until = Clock::now() + FirstWordLimit;
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        if (!pump())
-            return goneError();
-        if (sawBytes_)
-            return 0;
-        const TAwait waited = awaitInput(lock, until);
-        if (waited == TAwait::Aborted)
-            return ECANCELED;
-        if (waited == TAwait::TimedOut)
-            return 0;
-    }
 }
 
 int TRemoteCommPort::negotiate() {
@@ -499,6 +486,11 @@ int TRemoteCommPort::FinishWrite(TCommWriteOp &op) {
         }
         }
     }
+}
+
+int TRemoteCommPort::LostErrno() const {
+    std::lock_guard lock(mutex_);
+    return gone_ ? goneError() : 0;
 }
 
 TCommReadResult TRemoteCommPort::Read(void *buffer, std::size_t size) {

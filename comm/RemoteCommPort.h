@@ -21,14 +21,14 @@ public:
     // and of the server's report of the line settings it applied.
     static constexpr std::chrono::milliseconds ConnectLimit{3000};
     static constexpr std::chrono::milliseconds AnswerLimit{2000};
-    // How long a server is given to speak first (port servers greet at once) before we greet it,
-    // and to close a connection it will not serve.
+    // How long a server is given to speak first (port servers greet at once) before we greet it.
     static constexpr std::chrono::milliseconds FirstWordLimit{100};
     // How long the line's bytes are dropped after a purge while its acknowledgement is awaited.
     static constexpr std::chrono::milliseconds PurgeAnswerLimit{500};
 
     // Connects to `address` (`text` as the user gave it). Returns 0 or the errno of the fault:
-    // those of ConnectTcp; ECONNABORTED when the server closed the connection before any byte;
+    // those of ConnectTcp; ECONNABORTED when the server closed the connection before any byte
+    // (a socket:// port opens without waiting for a word: its first exchange finds that out);
     // for rfc2217:// EPROTONOSUPPORT when the server speaks telnet but refuses or ignores
     // COM-PORT-OPTION, EPROTO when it sent bytes and no telnet at all or only echoed ours, ETIME
     // when it said nothing within AnswerLimit, ECONNRESET when it closed the connection later,
@@ -60,6 +60,7 @@ public:
     int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override;
     int Close() override;
     std::string Refusal() const override;
+    int LostErrno() const override;
 
 private:
     // Bytes on their way out: telnet commands, and the data of a write (0xFF doubled).
@@ -95,9 +96,7 @@ private:
     // With the lock held: the source bytes of the write in progress that have left.
     std::size_t writtenOf(const TCommWriteOp &op) const;
     int negotiate();
-    // socket://: gives the server FirstWordLimit to close a connection it will not serve.
-    int awaitFirstWord();
-    // The errno of a connection found gone in an open.
+    // The errno of a connection found gone.
     int goneError() const;
 
     int fd_;

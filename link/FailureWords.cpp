@@ -1,11 +1,13 @@
 #include "FailureWords.h"
 
 #include "PortDiagnosis.h"
+#include "RemoteDiagnosis.h"
 #include "SettingModel.h"
 #include "SettingTable.h"
 #include "ShownText.h"
 #include "WiringPage.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -212,6 +214,10 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
     case TVerdictKind::NoAnswer:
         return NoAnswer(context);
     case TVerdictKind::LineGone:
+        // A remote server that closed the connection before a word serves someone else, or is
+        // still releasing the device: its own words, not a device gone.
+        if (given.LostErrno == ECONNABORTED)
+            return DiagnoseRemote(given.PortPath, given.LostErrno).Detail;
         return LineGone(PortWords(context) + " closed, or its device went away.", context,
                         given.PortPath, SettingUnknown(result, context));
     case TVerdictKind::NotSent:

@@ -19,6 +19,7 @@ struct TExchangeContext {
     std::string PortPath; // the device path tried
     int TimeOutMs = 0;
     TFailureReader Reader = TFailureReader::Window;
+    int LostErrno = 0; // why the line was lost, when its port told (TCommPort::LostErrno)
 };
 
 // An outcome in a few words: "a wrong checksum: noise on the line, or a second device on it".

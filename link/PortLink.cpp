@@ -125,6 +125,10 @@ bool TPortLink::AwaitInput(std::chrono::microseconds left, const char *what) {
     return !FGone;
 }
 
+int TPortLink::LostErrno() const {
+    return FGone ? FPort->LostErrno() : 0;
+}
+
 int TPortLink::DrainUntilQuiet(int quietMs, int limitMs) {
     using Clock = std::chrono::steady_clock;
     if (FGone)

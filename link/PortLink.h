@@ -36,6 +36,8 @@ public:
     int DrainUntilQuiet(int quietMs, int limitMs) override;
     std::chrono::steady_clock::time_point LastHeard() const override { return FLastInput; }
     bool SilentSinceOpen() const override { return !FHeard; }
+    // Once the line is gone, why, when its port knows more than a hang-up; 0 otherwise.
+    int LostErrno() const;
 
     // Asked between the waits of Receive: once it says stop, Receive returns what it has within
     // StopLatencyMs whatever its time-out, and every later one at once.

@@ -106,7 +106,7 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
     struct TCase {
         const char *what;
         QString address;
-        const char *word;   // in "cannot be opened (WORD)"
+        const char *word;   // in "cannot be opened (WORD)"; none: it opens, and its read says
         const char *detail; // a part of what follows, or nothing
     };
     TPortServer silent, chatter, plainTelnet, raw, nop, closer, flood;
@@ -133,8 +133,8 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
         {"a server that sends only IAC NOP", Address("rfc2217", nop.Port), "no RFC 2217", nullptr},
         {"a server that closes at once", Address("rfc2217", closer.Port), "connection closed",
          closedAtOnce},
-        {"a raw server that closes at once", Address("socket", closer.Port), "connection closed",
-         closedAtOnce},
+        // A raw server is not waited for at the open: the read finds the close.
+        {"a raw server that closes at once", Address("socket", closer.Port), nullptr, closedAtOnce},
         {"a server that floods", Address("rfc2217", flood.Port), "flooding server", nullptr},
         // A link-local address goes with its interface (lo has no fe80::1: no way there).
         {"a link-local address on an interface", "rfc2217://[fe80::1%25lo]:2000", "no route",
@@ -148,8 +148,10 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
         took.start();
         const TRun run = RunCli({"read", "-p", c.address});
         EXPECT_EQ(run.exit, 3);
-        EXPECT_TRUE(run.err.contains(QByteArray("cannot be opened (") + c.word + ")"))
-            << run.err.toStdString();
+        if (c.word) {
+            EXPECT_TRUE(run.err.contains(QByteArray("cannot be opened (") + c.word + ")"))
+                << run.err.toStdString();
+        }
         if (c.detail) {
             EXPECT_TRUE(run.err.contains(c.detail)) << run.err.toStdString();
         }

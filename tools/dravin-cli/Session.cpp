@@ -158,6 +158,7 @@ TExchangeContext TSession::Context(TDeviceRole device, TDeviceCommand command) c
     context.PortPath = FPath;
     context.TimeOutMs = FTimeOutMs;
     context.Reader = TFailureReader::CommandLine;
+    context.LostErrno = FPort ? FPort->LostErrno() : 0;
     return context;
 }
 
