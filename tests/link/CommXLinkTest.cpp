@@ -26,7 +26,8 @@ TEST(CommXLink, ALineClosedOrGoneTakesNothing) {
 // the whole gap since then is taken as it is.
 TEST(CommXLink, ALineQuietForTheGapCostsNoWaitAndAnythingWaitingIsDropped) {
     using namespace std::chrono_literals;
-    constexpr int Gap = 300;
+    // Long beside a busy machine's stalls, so that no wait is told apart from a whole one.
+    constexpr int Gap = 1000;
     const struct {
         const char *name;
         std::string waiting; // written by the device, unread
@@ -34,9 +35,9 @@ TEST(CommXLink, ALineQuietForTheGapCostsNoWaitAndAnythingWaitingIsDropped) {
         int dropped;
         bool waits; // a whole gap at least
     } cases[] = {
-        {"quiet since the open", "", 400ms, 0, false},
+        {"quiet since the open", "", 1200ms, 0, false},
         {"just opened", "", 0ms, 0, true},
-        {"bytes waiting unread", "\x55\x55", 400ms, 2, true},
+        {"bytes waiting unread", "\x55\x55", 1200ms, 2, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
