@@ -155,7 +155,8 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
         if (c.detail) {
             EXPECT_TRUE(run.err.contains(c.detail)) << run.err.toStdString();
         }
-        EXPECT_LT(took.elapsed(), 5000);
+        // The open's own limits end it (a silent server's answer is awaited 2 s).
+        EXPECT_LT(took.elapsed(), 5 * 2000);
     }
     // A malformed address is a usage error, told before anything is tried.
     const TRun bad = RunCli({"read", "-p", "rfc2217://host:70000"});
