@@ -126,7 +126,9 @@ TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage) {
         ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
         Start();
         boxes.clear();
-        form->CommX1->SetTimeOutReceive(TimeOutMs);
+        // Far longer than a failure told at once takes, even in a sanitizer build on a busy
+        // machine, so that a wait for it cannot pass for one.
+        form->CommX1->SetTimeOutReceive(5 * TimeOutMs);
         if (r.when == Unplugged::WhileIdle)
             sim.HangUp();
         else
@@ -152,10 +154,9 @@ TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage) {
         EXPECT_EQ(form->StaticText1->text(), r.status);
         EXPECT_EQ(ParamSet->Punch, r.pluggedBack ? 9 : 5);
         EXPECT_EQ(form->CommX1->IsOpen(), r.pluggedBack);
-        // A device that is not back fails the attempt at once, as a closed port does (its reopen
-        // pauses 100 ms).
+        // A device that is not back fails the attempt at once, as a closed port does.
         if (!r.pluggedBack) {
-            EXPECT_LT(retried.elapsed(), 5 * 100);
+            EXPECT_LT(retried.elapsed(), TimeOutMs);
         }
         Stop();
         boxes.clear();
