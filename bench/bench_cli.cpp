@@ -3,12 +3,12 @@
 // line (minimal_read.c), in pairs, median of 20 (limit 1.05); that client against the 14
 // characters the read needs on the line shows how close the simulated line comes to its byte
 // times. One batch cycle (program and verify, the time the batch log records, without the wait
-// for a servo) against its 29 characters on the line (limit 1.15: the verify follows the
-// program's answer on a line that has just been busy, so the wait for a quiet line of three
-// character times comes before it); the process's peak resident memory (limit 15 MB). The batch
-// as a station: from a servo starting to answer to its Program frame complete (worst of five,
-// limit 0.3 s), and the CPU of the waiting station with no servo on the line (limit 1 %). A run
-// that fails fails its row.
+// for a servo) against its 29 characters on the line (limit 1.25: the program frame follows the
+// read that found the servo, and the verify the program's answer, each on a line that has just
+// been busy, so each waits for a quiet line of three character times first); the process's
+// peak resident memory (limit 15 MB). The batch as a station: from a servo starting to answer
+// to its Program frame complete (worst of five, limit 0.3 s), and the CPU of the waiting station
+// with no servo on the line (limit 1 %). A run that fails fails its row.
 #include "CliRuns.h"
 #include "Figure.h"
 #include "ServoSim.h"
@@ -214,7 +214,7 @@ int main() {
     PrintFigure("minimal C client read / line time (14 characters, 116.7 ms)",
                 read.ReferenceMs / (14 * CharMs), "x", NAN, 3);
     within &= PrintFigure("dravin-cli batch cycle (program + verify) / line time (29 characters)",
-                          Median(cycleMs) / (29 * CharMs), "x", 1.15, 3);
+                          Median(cycleMs) / (29 * CharMs), "x", 1.25, 3);
     within &= PrintFigure("dravin-cli peak resident memory", peakMb, "MB", 15.0);
     const char *const putOnName =
         "dravin-cli batch: servo answering to its Program frame complete (worst of 5)";

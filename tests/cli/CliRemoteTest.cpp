@@ -193,7 +193,9 @@ TEST_F(CliRemote, ASignalWhileThePortConnectsEndsTheCommandAtOnceAndSaysSo) {
         stopping.start();
         ::kill(static_cast<pid_t>(cli.processId()), r.signal);
         ASSERT_TRUE(cli.waitForFinished(5000));
-        EXPECT_LT(stopping.elapsed(), 500) << "not when the connection gives up";
+        // At once: a process ends in tens of milliseconds, a sanitizer build's in a few hundred;
+        // the connection would give up only after 3 s.
+        EXPECT_LT(stopping.elapsed(), 2000) << "not when the connection gives up";
         const TRun run = Finish(cli);
         EXPECT_EQ(run.exit, r.exit);
         EXPECT_TRUE(run.err.contains(r.says)) << run.err.toStdString();
