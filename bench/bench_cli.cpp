@@ -1,12 +1,15 @@
-// Times dravin-cli as a whole process against the simulated servo paced at 1200 bit/s: `read`
-// from exec to exit as a ratio to its 14 characters on the line and the quiet line of three
-// character times its request waits for (limit 1.15), one batch cycle (program and verify,
-// without the wait for a servo) as a ratio to its 29 characters and the two quiet lines before
-// its two requests (limit 1.05, from the cycle time the batch log records), and the process's
-// peak resident memory
-// (limit 15 MB). The batch as a station: the time from a servo starting to answer to the start
-// of its Program (worst of five, limit 0.5 s), and the CPU of the waiting station with no servo
-// on the line (limit 1 %). A run that fails fails its row.
+// Times dravin-cli as a whole process against the simulated servo paced at 1200 bit/s. `read`,
+// exec to exit, against a minimal C client of the bench's own doing the same read on the same
+// line (minimal_read.c), in pairs, median of 20 (limit 1.05); that client against the 14
+// characters the read needs on the line shows how close the simulated line comes to its byte
+// times. One batch cycle (program and verify, the time the batch log records, without the wait
+// for a servo) against its 29 characters on the line (limit 1.25: the program frame follows the
+// read that found the servo, and the verify the program's answer, each on a line that has just
+// been busy, so each waits for a quiet line of three character times first); the process's
+// peak resident memory (limit 15 MB). The batch as a station: from a servo starting to answer
+// to its Program frame complete (worst of five, limit 0.3 s), and the CPU of the waiting station
+// with no servo on the line (limit 1 %). A run that fails fails its row.
+#include "CliRuns.h"
 #include "Figure.h"
 #include "ServoSim.h"
 
@@ -19,22 +22,17 @@
 #include <dirent.h>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+constexpr int Pairs = 20;
 constexpr int Rounds = 10;
 constexpr double CharMs = 10 * 1000.0 / 1200;
-constexpr int QuietChars = 3; // before each request
-
-struct TProcessRun {
-    bool Ok = false;
-    double WallMs = 0;
-    double PeakMb = 0;
-};
+// Left quiet before each run, longer than the three character times a request waits for.
+constexpr int RestMs = 50;
 
 pid_t StartCli(std::vector<std::string> args) {
     args.insert(args.begin(), DRAVIN_CLI);
@@ -79,17 +77,8 @@ double CpuSecondsOf(pid_t pid) {
 }
 
 TProcessRun RunCli(std::vector<std::string> args) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = StartCli(std::move(args));
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    TProcessRun run;
-    run.WallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    run.PeakMb = usage.ru_maxrss / 1024.0;
-    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
+    args.insert(args.begin(), DRAVIN_CLI);
+    return RunProcess(std::move(args));
 }
 
 // The fields of one CSV line; a quoted field may hold commas and doubled quotes.
@@ -124,15 +113,18 @@ double LastCycleMs(const std::string &log) {
                ? std::atof(fields[index].c_str())
                : -1;
 }
-// From the instant a silent line's servo starts to answer to the instant the first byte of its
-// program frame reaches it, for a batch of one; the worst of a few starts at different phases
-// of the batch's polling. Negative when a batch failed.
+// From the instant a silent line's servo starts to answer to the instant its program frame is
+// complete on the line, for a batch of one; the worst of a few starts at different phases of the
+// batch's polling. The simulated servo takes a frame in the moment it is written, the instant
+// its first byte starts on a real line, whose last byte ends 14 character times later. Negative
+// when a batch failed.
 double WorstPutOnToProgramMs(servosim::ServoSim &sim, const std::string &port,
                              const std::string &setting) {
     using Clock = std::chrono::steady_clock;
     std::atomic<Clock::rep> programmed{0};
     sim.SetReceiveObserver([&programmed](const servosim::Bytes &bytes) {
-        if (std::find(bytes.begin(), bytes.end(), 0xD5) != bytes.end() && programmed == 0)
+        if (std::find(bytes.begin(), bytes.end(), servosim::kCmdWrite) != bytes.end() &&
+            programmed == 0)
             programmed = Clock::now().time_since_epoch().count();
     });
     double worst = 0;
@@ -148,7 +140,9 @@ double WorstPutOnToProgramMs(servosim::ServoSim &sim, const std::string &port,
             break;
         }
         const Clock::time_point at{Clock::duration{programmed.load()}};
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(at - putOn).count());
+        const double frameMs = servosim::kFrameSize * CharMs;
+        worst = std::max(worst,
+                         std::chrono::duration<double, std::milli>(at - putOn).count() + frameMs);
     }
     sim.SetReceiveObserver(nullptr);
     return worst;
@@ -184,13 +178,21 @@ int main() {
     std::ofstream(setting) << "2\r\n3\r\n7\r\n4\r\n2\r\n9\r\n1850\r\n1150\r\n";
 
     bool ok = true;
-    std::vector<double> readMs, cycleMs;
     double peakMb = 0;
-    for (int i = 0; i < Rounds; ++i) {
-        const TProcessRun read = RunCli({"read", "--port", port});
-        ok = ok && read.Ok;
-        readMs.push_back(read.WallMs);
-        peakMb = std::max(peakMb, read.PeakMb);
+    const TPaired read = Paired(
+        [&] {
+            const TProcessRun run = RunCli({"read", "--port", port});
+            peakMb = std::max(peakMb, run.PeakMb);
+            return run.Ok ? run.WallMs : -1;
+        },
+        [&] {
+            const TProcessRun run = RunProcess({MINIMAL_READ, port});
+            return run.Ok ? run.WallMs : -1;
+        },
+        Pairs, RestMs);
+    ok = ok && read.Ok;
+    std::vector<double> cycleMs;
+    for (int i = 0; ok && i < Rounds; ++i) {
         const std::string log = folder.filePath("batch.csv").toStdString();
         const TProcessRun batch =
             RunCli({"batch", "--port", port, setting, "--count", "1", "--log", log, "--quiet"});
@@ -199,23 +201,26 @@ int main() {
         peakMb = std::max(peakMb, batch.PeakMb);
     }
     if (!ok) {
-        std::fprintf(stderr, "bench_cli: a dravin-cli run failed\n");
-        PrintFailure("dravin-cli read and batch cycle", "a dravin-cli run failed");
+        std::fprintf(stderr, "bench_cli: a dravin-cli or minimal client run failed\n");
+        PrintFailure("dravin-cli read and batch cycle",
+                     "a dravin-cli or minimal client run failed");
         return 1;
     }
     bool within = true;
-    const double read = Median(readMs);
-    within &= PrintFigure("dravin-cli read, exec to exit / line time with the quiet before",
-                          read / ((14 + QuietChars) * CharMs), "x", 1.15, 3);
-    PrintFigure("dravin-cli read, exec to exit", read, "ms");
-    const double cycle = Median(cycleMs);
-    within &= PrintFigure("dravin-cli batch cycle (program + verify) / line time with the quiets",
-                          cycle / ((29 + 2 * QuietChars) * CharMs), "x", 1.05, 3);
+    within &= PrintFigure("dravin-cli read / minimal C client read (exec to exit, paired, 20)",
+                          read.Ratio, "x", 1.05, 3);
+    PrintFigure("dravin-cli read, exec to exit (median of 20)", read.MeasuredMs, "ms");
+    PrintFigure("minimal C client read, exec to exit (median of 20)", read.ReferenceMs, "ms");
+    PrintFigure("minimal C client read / line time (14 characters, 116.7 ms)",
+                read.ReferenceMs / (14 * CharMs), "x", NAN, 3);
+    within &= PrintFigure("dravin-cli batch cycle (program + verify) / line time (29 characters)",
+                          Median(cycleMs) / (29 * CharMs), "x", 1.25, 3);
     within &= PrintFigure("dravin-cli peak resident memory", peakMb, "MB", 15.0);
-    const char *const putOnName = "dravin-cli batch: servo answering to its Program (worst of 5)";
+    const char *const putOnName =
+        "dravin-cli batch: servo answering to its Program frame complete (worst of 5)";
     const double putOn = WorstPutOnToProgramMs(sim, port, setting);
     within &= putOn < 0 ? PrintFailure(putOnName, "a batch of one failed")
-                        : PrintFigure(putOnName, putOn, "ms", 500.0);
+                        : PrintFigure(putOnName, putOn, "ms", 300.0);
     const char *const idleName = "dravin-cli batch waiting on a silent line, CPU (3 s)";
     const double idle = WaitingStationCpuPercent(sim, port, setting);
     within &= idle < 0 ? PrintFailure(idleName, "the batch's CPU time could not be read")

@@ -1,8 +1,8 @@
 // Times the window's servo Read and Program exchanges (`TForm1::ReadServo`, `WriteServo` on an
 // offscreen window, without the click, prompt and message around them) against the simulated
-// servo paced at 1200 bit/s, as a ratio to the time the bytes need on the line (14 and 15
-// characters of 10 bits) and the quiet line of three character times every request waits for
-// first. Target: at most 1.05.
+// servo paced at 1200 bit/s, as a ratio to the time their bytes need on the line (14 and 15
+// characters of 10 bits, 8.33 ms each): at most 1.02. Each exchange starts on a line left quiet
+// for a while, as a user's click finds it.
 #include "Dravin_u.h"
 #include "Figure.h"
 #include "MessageDlg.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,13 +21,16 @@
 
 namespace {
 constexpr int Rounds = 20;
-constexpr double Limit = 1.05;
+constexpr double Limit = 1.02;
 constexpr double CharMs = 10 * 1000.0 / 1200;
-constexpr int QuietChars = 3;
+// Left quiet before each exchange, longer than the three character times a request waits for.
+constexpr int RestMs = 50;
 
 double MedianMs(TForm1 &form, bool (TForm1::*exchange)(TDravin &), bool &allOk) {
     std::vector<double> ms;
     for (int i = 0; i < Rounds; ++i) {
+        QThread::msleep(RestMs);
+        QApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
         allOk = (form.*exchange)(*ParamSet) && allOk;
         const auto stop = std::chrono::steady_clock::now();
@@ -62,15 +66,16 @@ int main(int argc, char **argv) {
     for (const auto &e : exchanges) {
         bool allOk = true;
         const double median = MedianMs(*form, e.exchange, allOk);
-        const double line = (e.chars + QuietChars) * CharMs;
-        const std::string ratio = std::string(e.name) + " / line time with the quiet before";
+        const double line = e.chars * CharMs;
+        const std::string ratio =
+            std::string(e.name) + " / line time (" + std::to_string(e.chars) + " characters)";
         ok = ok && allOk;
         if (!allOk) { // an exchange that failed fast would give a flattering ratio
             PrintFailure(ratio.c_str(), ParamSet->StatusText.c_str());
             continue;
         }
         within = PrintFigure(ratio.c_str(), median / line, "x", Limit, 3) && within;
-        PrintFigure((std::string(e.name) + " time").c_str(), median, "ms");
+        PrintFigure((std::string(e.name) + " time (median of 20)").c_str(), median, "ms");
     }
     delete form;
     if (!ok)

@@ -1,42 +1,24 @@
-// Times `dravin-cli read` through ser2net on loopback (rfc2217://) against the same read straight
-// on the simulated servo's line, paced at 1200 bit/s: the ratio of the medians, limit 1.10 with
-// ser2net's character delay off. With it on (ser2net's default) the ratio is shown without a
-// limit: ser2net holds what the line sends until the line has been quiet for a while, which on
-// this one-wire line adds a wait to the echo and to the answer.
+// Times `dravin-cli read` through ser2net on loopback against the same read straight on the
+// simulated servo's line, paced at 1200 bit/s, in pairs, median of 20: through `rfc2217://` and
+// `socket://`, ser2net with its default options (Nagle's algorithm on, its character delay on),
+// limit 1.05. Which server options a user has is not ours to choose.
+#include "CliRuns.h"
 #include "Figure.h"
 #include "RemoteServers.h"
 #include "ServoSim.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
-constexpr int Rounds = 10;
+constexpr int Pairs = 20;
+// Left quiet before each run, longer than the three character times a request waits for.
+constexpr int RestMs = 50;
 
-// The median wall time of `read` on `port`, in ms; negative when a run failed.
-double MedianReadMs(const std::string &port) {
-    std::vector<double> ms;
-    for (int i = 0; i < Rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            std::freopen("/dev/null", "w", stdout);
-            execl(DRAVIN_CLI, DRAVIN_CLI, "read", "--port", port.c_str(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return -1;
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    return Median(ms);
+double ReadMs(const std::string &port) {
+    const TProcessRun run = RunProcess({DRAVIN_CLI, "read", "--port", port});
+    return run.Ok ? run.WallMs : -1;
 }
 } // namespace
 
@@ -44,27 +26,36 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     servosim::ServoSim sim; // paced at 1200 bit/s
-    const double direct = MedianReadMs(sim.SlavePath());
+    const struct {
+        const char *name;
+        const char *accepter;
+        const char *scheme;
+    } servers[] = {
+        {"read through ser2net, rfc2217://, its defaults / direct read (paired, 20)",
+         "telnet(rfc2217),tcp", "rfc2217"},
+        {"read through ser2net, socket://, its defaults / direct read (paired, 20)", "tcp",
+         "socket"},
+    };
     bool within = true;
-    for (const bool chardelay : {false, true}) {
-        const char *name = chardelay ? "read through ser2net (its character delay on) / direct"
-                                     : "read through ser2net (chardelay: false) / direct";
+    double directMs = 0;
+    for (const auto &s : servers) {
         TPortServer server;
-        if (!server.Ser2net(folder.path(), sim.SlavePath(), "telnet(rfc2217),tcp", "9600n81",
-                            chardelay ? "" : "    chardelay: false\n")) {
-            within &= PrintFailure(name, server.Why.toUtf8().constData());
+        if (!server.Ser2net(folder.path(), sim.SlavePath(), s.accepter, "1200n81")) {
+            within &= PrintFailure(s.name, server.Why.toUtf8().constData());
             continue;
         }
-        const double remote = MedianReadMs("rfc2217://127.0.0.1:" + std::to_string(server.Port));
-        if (direct <= 0 || remote <= 0) {
-            within &= PrintFailure(name, "a dravin-cli read failed");
+        const std::string address =
+            std::string(s.scheme) + "://127.0.0.1:" + std::to_string(server.Port);
+        const TPaired read = Paired([&] { return ReadMs(address); },
+                                    [&] { return ReadMs(sim.SlavePath()); }, Pairs, RestMs);
+        if (!read.Ok) {
+            within &= PrintFailure(s.name, "a dravin-cli read failed");
             continue;
         }
-        if (chardelay)
-            PrintFigure(name, remote / direct, "x", NAN, 3);
-        else
-            within &= PrintFigure(name, remote / direct, "x", 1.10, 3);
+        within &= PrintFigure(s.name, read.Ratio, "x", 1.05, 3);
+        directMs = read.ReferenceMs;
     }
-    PrintFigure("dravin-cli read, direct", direct, "ms");
+    if (directMs > 0)
+        PrintFigure("dravin-cli read, direct, beside the remote reads (median)", directMs, "ms");
     return within ? 0 : 1;
 }

@@ -166,6 +166,7 @@ bool TRemoteCommPort::pump() {
         if (n > 0) {
             sawBytes_ = true;
             taken += static_cast<std::size_t>(n);
+            NoteIgnored(lcComm(), "acknowledging at once", AckAtOnce(fd_), path_);
             if (telnet()) {
                 std::string replies;
                 codec_.Feed(chunk, static_cast<std::size_t>(n), received_, replies);

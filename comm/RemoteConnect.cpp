@@ -75,3 +75,8 @@ int ConnectTcp(const std::string &host, std::uint16_t port, std::chrono::millise
     }
     return err;
 }
+
+int AckAtOnce(int fd) {
+    const int on = 1;
+    return ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on) == 0 ? 0 : errno;
+}

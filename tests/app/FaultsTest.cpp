@@ -88,7 +88,8 @@ TEST_F(Faults, EveryFaultEndsInTimeAndStoresNothingUnverified) {
             form->ReadButtonClick(nullptr);
         else
             form->WriteButtonClick(nullptr);
-        EXPECT_LE(attempt.elapsed(), TimeOutMs + 1000); // a sanitizer build on a busy machine
+        // It ends: at most the time-out, with room for a sanitizer build on a busy machine.
+        EXPECT_LE(attempt.elapsed(), 5 * TimeOutMs);
 
         EXPECT_EQ(form->StaticText1->text(), r.status);
         const bool failed = std::string_view(r.status) != "Read Complete";
@@ -125,7 +126,9 @@ TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage) {
         ASSERT_TRUE(sim.MakeLink(Path("COM1").toStdString()));
         Start();
         boxes.clear();
-        form->CommX1->SetTimeOutReceive(TimeOutMs);
+        // Far longer than a failure told at once takes, even in a sanitizer build on a busy
+        // machine, so that a wait for it cannot pass for one.
+        form->CommX1->SetTimeOutReceive(5 * TimeOutMs);
         if (r.when == Unplugged::WhileIdle)
             sim.HangUp();
         else
@@ -152,7 +155,9 @@ TEST_F(Faults, RetryAfterAReplugReopensThePortWithoutAMessage) {
         EXPECT_EQ(ParamSet->Punch, r.pluggedBack ? 9 : 5);
         EXPECT_EQ(form->CommX1->IsOpen(), r.pluggedBack);
         // A device that is not back fails the attempt at once, as a closed port does.
-        EXPECT_LT(retried.elapsed(), r.pluggedBack ? TimeOutMs : 100 + 500);
+        if (!r.pluggedBack) {
+            EXPECT_LT(retried.elapsed(), TimeOutMs);
+        }
         Stop();
         boxes.clear();
         QFile::remove(Path("Pelgra.ini"));

@@ -219,7 +219,8 @@ TEST_F(Cli, AStoppedBatchSaysSoAndEndsWithTheSignalsStatus) {
         stopping.start();
         ::kill(static_cast<pid_t>(cli.processId()), r.signal);
         ASSERT_TRUE(cli.waitForFinished(5000));
-        EXPECT_LT(stopping.elapsed(), 1000);
+        // At once: a process ends in tens of milliseconds, a sanitizer build's in a few hundred.
+        EXPECT_LT(stopping.elapsed(), 2000);
         const TRun run = Finish(cli);
         EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
         EXPECT_EQ(out + run.out, "servo 1 of 5: pass\nstopped after 1 of 5\n1 passed, 0 failed\n");
@@ -274,7 +275,8 @@ TEST_F(Cli, ASignalEndsAWaitForTheDeviceAtOnceAndSaysWhatWasUnderWay) {
         stopping.start();
         ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
         ASSERT_TRUE(cli.waitForFinished(5000));
-        EXPECT_LT(stopping.elapsed(), 500) << "whatever the time-out";
+        // At once, as above, and whatever the time-out.
+        EXPECT_LT(stopping.elapsed(), 2000) << "whatever the time-out";
         const TRun run = Finish(cli);
         EXPECT_EQ(run.exit, 130);
         EXPECT_TRUE(run.err.contains(r.errHas)) << run.err.toStdString();

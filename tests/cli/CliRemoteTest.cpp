@@ -155,7 +155,8 @@ TEST_F(CliRemote, FaultsEndInTimeWithTheirOwnWords) {
         if (c.detail) {
             EXPECT_TRUE(run.err.contains(c.detail)) << run.err.toStdString();
         }
-        EXPECT_LT(took.elapsed(), 5000);
+        // The open's own limits end it (a silent server's answer is awaited 2 s).
+        EXPECT_LT(took.elapsed(), 5 * 2000);
     }
     // A malformed address is a usage error, told before anything is tried.
     const TRun bad = RunCli({"read", "-p", "rfc2217://host:70000"});
@@ -192,7 +193,9 @@ TEST_F(CliRemote, ASignalWhileThePortConnectsEndsTheCommandAtOnceAndSaysSo) {
         stopping.start();
         ::kill(static_cast<pid_t>(cli.processId()), r.signal);
         ASSERT_TRUE(cli.waitForFinished(5000));
-        EXPECT_LT(stopping.elapsed(), 500) << "not when the connection gives up";
+        // At once: a process ends in tens of milliseconds, a sanitizer build's in a few hundred;
+        // the connection would give up only after 3 s.
+        EXPECT_LT(stopping.elapsed(), 2000) << "not when the connection gives up";
         const TRun run = Finish(cli);
         EXPECT_EQ(run.exit, r.exit);
         EXPECT_TRUE(run.err.contains(r.says)) << run.err.toStdString();

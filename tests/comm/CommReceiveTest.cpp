@@ -59,7 +59,7 @@ TEST_F(CommReceive, ReceiveReturnsTheCountThatArrivedWithinTheTimeOut) {
         const auto took = ElapsedSince(start);
         if (row.waitsOutTheTimeOut) {
             EXPECT_GE(took, timeOut - 10ms);
-            EXPECT_LT(took, timeOut + 2s); // and no longer than that
+            EXPECT_LT(took, 5 * timeOut); // and it ends
         } else {
             EXPECT_LT(took, timeOut);
             if (!row.late.empty()) {

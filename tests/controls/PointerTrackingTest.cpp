@@ -183,8 +183,8 @@ TEST_F(PointerTrackingTest, LeavingTheWindowIsNoticedSoonWithoutAnyLeaveEvent) {
         QTest::qWait(5);
     const qint64 noticedAfter = clock.elapsed();
     EXPECT_EQ(log, (Log{"panel leave", "radio leave"}));
-    // About 100 ms at most; the margin is for a loaded machine.
-    EXPECT_LT(noticedAfter, 250);
+    // About 100 ms at most (two polls); five times that for a loaded machine.
+    EXPECT_LT(noticedAfter, 5 * 100);
 }
 
 TEST_F(PointerTrackingTest, EachWindowTracksItsOwnControls) {

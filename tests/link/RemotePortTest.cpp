@@ -1,7 +1,8 @@
 // The direct link on remote ports, byte for byte: 0xFF crosses both ways whole, a server that
 // applies another line setting refuses the port with the values named, the bytes a port server
-// holds are dropped by a purge, each setting goes out once, and a server that floods the client
-// with telnet is dropped before it costs memory. The simulated servo echoes every byte it gets.
+// holds are dropped by a purge, each setting goes out once, a server that floods the client
+// with telnet is dropped before it costs memory, and what arrives is acknowledged at once. The
+// simulated servo echoes every byte it gets.
 #include "CommPort.h"
 #include "PortLink.h"
 #include "RemoteCommPort.h"
@@ -9,10 +10,15 @@
 #include "ServoSim.h"
 
 #include <QTemporaryDir>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 std::string Address(const char *scheme, int port) {
@@ -235,4 +241,37 @@ TEST(RemotePort, AClosedConnectionReadsAsADeviceGone) {
     read = port->Read(&byte, 1);
     EXPECT_TRUE(read.Gone);
     EXPECT_EQ(read.Count, 0u);
+}
+
+// A server with Nagle's algorithm on (ser2net's default) holds its next small segment until the
+// last is acknowledged; a connection the kernel has put to delayed acknowledgements, as an
+// exchange of requests and answers does, would hold that for up to 40 ms. After a receive the
+// port's socket is back to acknowledging at once.
+TEST(RemotePort, WhatArrivesIsAcknowledgedAtOnce) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&a), &size), 0);
+    std::unique_ptr<TCommPort> port;
+    ASSERT_EQ(PosixCommPlatform()->Open(Address("socket", ntohs(a.sin_port)), port), 0);
+    const int server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    ::close(listener);
+    ASSERT_GE(server, 0);
+    int quick = 0;
+    size = sizeof quick;
+    ASSERT_EQ(::setsockopt(port->Fd(), IPPROTO_TCP, TCP_QUICKACK, &quick, size), 0);
+
+    ASSERT_EQ(::send(server, "a", 1, MSG_NOSIGNAL), 1);
+    bool readable = false, gone = false;
+    ASSERT_EQ(port->WaitReadable(std::chrono::seconds(2), readable, gone), 0);
+    std::uint8_t byte = 0;
+    EXPECT_EQ(port->Read(&byte, 1).Count, 1u);
+    ASSERT_EQ(::getsockopt(port->Fd(), IPPROTO_TCP, TCP_QUICKACK, &quick, &size), 0);
+    EXPECT_EQ(quick, 1);
+    ::close(server);
 }

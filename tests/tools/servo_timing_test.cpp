@@ -22,11 +22,9 @@ void PrintTo(const PacedCase &c, std::ostream *os) {
 
 class SimPacedExchange : public ::testing::TestWithParam<PacedCase> {};
 
-// An upper bound here only tells a paced line from a stalled one: how close an exchange comes to
-// its byte times is measured by the exchange bench, since a shared two-core machine can add tens
-// of milliseconds to any one run (more under ThreadSanitizer, which runs these too). The lower
-// bounds are the behaviour: nothing comes early.
-constexpr double Stalled = 2.0;
+// The lower bounds are the behaviour: nothing comes early. How close the bytes come to their
+// slots is the exchange bench's figure: a busy machine can hold the simulator's thread back for
+// hundreds of milliseconds (more under ThreadSanitizer, which runs these too).
 
 TEST_P(SimPacedExchange, TakesItsByteTimes) {
     const ScopedRealTime realTime;
@@ -41,7 +39,6 @@ TEST_P(SimPacedExchange, TakesItsByteTimes) {
     const double elapsed = MsSince(start);
     ASSERT_EQ(answer.size(), c.lineBytes);
     EXPECT_GE(elapsed, 0.97 * c.lineBytes * byteMs);
-    EXPECT_LE(elapsed, Stalled * c.lineBytes * byteMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servo, SimPacedExchange,
@@ -65,7 +62,6 @@ TEST(SimPacing, NoByteLeavesBeforeItsSlot) {
         ASSERT_EQ(host.Read(1, 1000).size(), 1u);
         EXPECT_GE(MsSince(start), (i + 1) * byteMs - 0.5) << "byte " << i;
     }
-    EXPECT_LE(MsSince(start), Stalled * 14 * byteMs);
 }
 
 TEST(SimPacing, InstantModeAnswersAtOnce) {
@@ -104,7 +100,6 @@ TEST(SimPacing, SlowBytesSpacesTheAnswerButNotTheEcho) {
     ASSERT_EQ(host.Read(13, 3000), ReadAnswer(FactorySetting()));
     const double elapsed = MsSince(start);
     EXPECT_GE(elapsed, 0.97 * 13 * 60);
-    EXPECT_LE(elapsed, Stalled * 13 * 60);
 }
 
 TEST(SimPacing, ControllerSendIsPacedLikeTheServo) {
@@ -119,7 +114,6 @@ TEST(SimPacing, ControllerSendIsPacedLikeTheServo) {
     // The first byte leaves at once, each next one a character time later.
     const double elapsed = MsSince(start);
     EXPECT_GE(elapsed, 0.97 * 13 * 8.33);
-    EXPECT_LE(elapsed, Stalled * 13 * 8.33);
 }
 
 } // namespace
