@@ -501,8 +501,9 @@ TEST_F(DeviceLink, ClosedPortFailsAtOnceAndSilenceWaitsTheWholeTimeOut) {
     timer.restart();
     form->ReadButtonClick(nullptr);
     EXPECT_GE(timer.elapsed(), 2950);
-    // The wait ends, with room for a sanitizer build on a busy machine.
-    EXPECT_LT(timer.elapsed(), 5 * 3000);
+    // One wait, not two: a wait restarted once would take 6000 ms (a busy machine's stall is
+    // far shorter than the 3 s between).
+    EXPECT_LT(timer.elapsed(), 2 * 3000);
     EXPECT_EQ(form->StaticText1->text(), NoServo);
 }
 
