@@ -186,8 +186,13 @@ std::string DescribeOutOfRange(const ParameterBlock &block) {
             continue;
         text += text.empty() ? "" : ", and ";
         text += value.Name;
-        text += " " + std::to_string(held) + ", out of its range " +
-                std::to_string(value.Range.Low) + " to " + std::to_string(value.Range.High);
+        // Appended piece by piece: GCC 12 at -O3 takes `" " + std::to_string(...)` for an overlap.
+        text += ' ';
+        text += std::to_string(held);
+        text += ", out of its range ";
+        text += std::to_string(value.Range.Low);
+        text += " to ";
+        text += std::to_string(value.Range.High);
     }
     return text;
 }
