@@ -15,6 +15,7 @@
 #include "ShownText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -66,6 +67,10 @@ public:
     }
     // The line is quiet before a request, and after an answer: the input is the one answer.
     int DrainUntilQuiet(int, int) override { return FCount < 0 ? -1 : 0; }
+    // Heard long ago: a short answer is a short one, never one still coming in.
+    std::chrono::steady_clock::time_point LastHeard() const override { return {}; }
+    // Opened long ago: every request waits for a quiet line first.
+    bool SilentSinceOpen() const override { return false; }
     std::string Sent;
 
 private:
