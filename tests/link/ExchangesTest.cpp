@@ -3,6 +3,7 @@
 #include "Exchanges.h"
 #include "ScriptedLink.h"
 
+#include <chrono>
 #include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -342,6 +343,39 @@ TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
             EXPECT_EQ(link.Calls.back().rfind("receive ", 0), 0u) << "a wait after the answer's";
         }
     }
+}
+
+// A line whose noise never leaves three character times of quiet costs a servo exchange its
+// time-out once: the wait for quiet and the answer share it. Such a line gets no request (a
+// program frame sent into noise might be taken or not) and is told as noise where the echo
+// belongs.
+TEST(Exchanges, ALineThatNeverFallsQuietCostsOneTimeOut) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int TimeOutMs = 500;
+    // One character time, and room a loaded machine keeps; waiting out the noise first and then
+    // an answer's worth of it takes hundreds of milliseconds longer.
+    constexpr auto Bound = std::chrono::milliseconds(TimeOutMs + 9 + 150);
+    const TDravin set;
+    for (const Kind kind : {Kind::ReadServo, Kind::ProgramServo}) {
+        SCOPED_TRACE(kind == Kind::ReadServo ? "read" : "program");
+        TScriptedLink link;
+        link.NeverQuiet = true;
+        const auto start = Clock::now();
+        const TExchangeResult result = kind == Kind::ReadServo
+                                           ? ReadServoSetting(link, TimeOutMs)
+                                           : ProgramServoSetting(link, set, TimeOutMs);
+        EXPECT_LT(Clock::now() - start, Bound);
+        EXPECT_EQ(result.Verdict.Kind, TVerdictKind::WrongEcho);
+        EXPECT_TRUE(link.Sent.empty());
+        EXPECT_FALSE(result.FrameSent);
+    }
+    // A probe on such a line has heard something, and asks nothing.
+    TScriptedLink link;
+    link.NeverQuiet = true;
+    const auto start = Clock::now();
+    EXPECT_GT(ProbeServo(link, 50, TimeOutMs), 0);
+    EXPECT_LT(Clock::now() - start, Bound);
+    EXPECT_TRUE(link.Sent.empty());
 }
 
 // The universal controller's frame or request came, and our acknowledge or answer did not go
