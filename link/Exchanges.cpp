@@ -35,6 +35,14 @@ TQuiet QuietLine(TByteLink &Link, Clock::time_point deadline) {
     return {dropped, Clock::now() < deadline};
 }
 
+// The wait for the answer: its whole time-out from the request, as long as that ends within
+// three character times of the exchange's deadline. A quiet line's wait for quiet takes no more
+// than that, so it costs a healthy servo nothing; a line that fell quiet only late has spent its
+// time-out on noise, and its answer has what is left.
+int AnswerWaitMs(Clock::time_point deadline, int TimeOutMs) {
+    return std::min(TimeOutMs, MsLeft(deadline + std::chrono::milliseconds(QuietGapMs)));
+}
+
 // A line still not quiet at the deadline carried noise where the echo belongs; nothing was sent.
 // The count stays below an answer's size: however much noise came, none of it was an answer.
 TVerdict NoQuiet(int dropped, int answerSize, int &count) {
@@ -139,7 +147,7 @@ TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
             return Told(Link, result);
         }
         Link.Send(ReadRequest());
-        n = Link.Receive(answer.data(), size, MsLeft(deadline));
+        n = Link.Receive(answer.data(), size, AnswerWaitMs(deadline, TimeOutMs));
     }
     return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link), n, answer.data()));
 }
@@ -155,7 +163,7 @@ int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
     std::array<std::uint8_t, 2> echoAndFirst{};
     Link.Send(ReadRequest());
     const int n = Link.Receive(echoAndFirst.data(), static_cast<int>(echoAndFirst.size()),
-                               std::min(WaitMs, MsLeft(deadline)));
+                               AnswerWaitMs(deadline, WaitMs));
     if (n < 0)
         return -1;
     return quiet.Dropped + std::max(0, n - 1);
@@ -175,7 +183,7 @@ TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int Tim
         return Told(Link, result);
     }
     result.FrameSent = Link.Send(frame);
-    result.Count = Link.Receive(answer.data(), size, MsLeft(deadline));
+    result.Count = Link.Receive(answer.data(), size, AnswerWaitMs(deadline, TimeOutMs));
     result.Verdict = LateOr(JudgeServoProgram(result.Count, answer.data(),
                                               reinterpret_cast<const std::uint8_t *>(frame.data())),
                             Link);
