@@ -378,6 +378,25 @@ TEST(Exchanges, ALineThatNeverFallsQuietCostsOneTimeOut) {
     EXPECT_TRUE(link.Sent.empty());
 }
 
+// Noise that stops just before the time-out has spent it: the request goes out on the quiet line,
+// and its answer has what is left and three character times, not a second time-out.
+TEST(Exchanges, NoiseThatStopsLateLeavesTheAnswerWhatIsLeft) {
+    const TDravin set;
+    for (const Kind kind : {Kind::ReadServo, Kind::ProgramServo}) {
+        SCOPED_TRACE(kind == Kind::ReadServo ? "read" : "program");
+        TScriptedLink link;
+        link.QuietAfterMs = 450;
+        const TExchangeResult result = kind == Kind::ReadServo
+                                           ? ReadServoSetting(link, 500)
+                                           : ProgramServoSetting(link, set, 500);
+        EXPECT_EQ(link.Sent.size(), 1u);
+        ASSERT_EQ(link.Calls.back().rfind("receive ", 0), 0u);
+        const int waitMs = std::stoi(link.Calls.back().substr(link.Calls.back().find(" in ") + 4));
+        EXPECT_LE(waitMs, 500 - 450 + 25);
+        EXPECT_EQ(result.Verdict.Kind, TVerdictKind::NoEcho);
+    }
+}
+
 // The universal controller's frame or request came, and our acknowledge or answer did not go
 // out: refused by the line, or the line lost while it had its time on it. Nothing is taken.
 TEST(Exchanges, AnAnswerToTheControllerThatDidNotGoOutIsAFailure) {

@@ -46,6 +46,8 @@ public:
             std::vector<std::uint8_t> scrap(static_cast<std::size_t>(limitMs) + 1);
             return Noise(scrap.data(), static_cast<int>(scrap.size()), limitMs);
         }
+        if (QuietAfterMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(limitMs, QuietAfterMs)));
         if (Drops.empty())
             return 0;
         const int dropped = Drops.front();
@@ -66,6 +68,7 @@ public:
     std::deque<int> Drops;
     bool SendWorks = true;   // false: a line that refuses every write
     bool NeverQuiet = false; // a byte of noise every NoiseMs, never a gap of three characters
+    int QuietAfterMs = 0;    // how long each wait for a quiet line takes (noise that stops)
     std::vector<std::string> Calls;
     std::vector<std::vector<std::uint8_t>> Sent;
     static constexpr int NoiseMs = 20;
