@@ -9,16 +9,45 @@ namespace {
 // so a line this long quiet carries no answer any more.
 constexpr int QuietGapMs = 25;
 
+using Clock = std::chrono::steady_clock;
+
+int MsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+}
+
+// What the wait for a quiet line found: the bytes dropped (-1 for a line gone), and whether the
+// line fell quiet before the exchange's deadline.
+struct TQuiet {
+    int Dropped = 0;
+    bool Fell = false;
+};
+
 // A request goes out only on a quiet line: the purge drops only what has come in already, and a
 // request sent into the tail of an earlier answer or into noise would take that for its answer
-// and every later one would be out of step. A line that never falls quiet within the time-out
-// gets the request all the same, and the answer tells what it is.
-// The bytes dropped, -1 for a line gone.
-int QuietLine(TByteLink &Link, int TimeOutMs) {
-    const int dropped = Link.DrainUntilQuiet(QuietGapMs, TimeOutMs);
-    if (dropped >= 0)
-        Link.PurgeReceive();
-    return dropped;
+// and every later one would be out of step. The wait shares the exchange's deadline with the
+// answer, so a line that never falls quiet costs one time-out, not two; it gets no request.
+TQuiet QuietLine(TByteLink &Link, Clock::time_point deadline) {
+    const int dropped = Link.DrainUntilQuiet(QuietGapMs, MsLeft(deadline));
+    if (dropped < 0)
+        return {dropped, false};
+    Link.PurgeReceive();
+    return {dropped, Clock::now() < deadline};
+}
+
+// The wait for the answer: its whole time-out from the request, as long as that ends within
+// three character times of the exchange's deadline. A quiet line's wait for quiet takes no more
+// than that, so it costs a healthy servo nothing; a line that fell quiet only late has spent its
+// time-out on noise, and its answer has what is left.
+int AnswerWaitMs(Clock::time_point deadline, int TimeOutMs) {
+    return std::min(TimeOutMs, MsLeft(deadline + std::chrono::milliseconds(QuietGapMs)));
+}
+
+// A line still not quiet at the deadline carried noise where the echo belongs; nothing was sent.
+// The count stays below an answer's size: however much noise came, none of it was an answer.
+TVerdict NoQuiet(int dropped, int answerSize, int &count) {
+    count = std::min(dropped, answerSize - 1);
+    return {false, TextCommunicationFailed, TVerdictKind::WrongEcho};
 }
 
 // An answer not whole at the time-out is a slow one, not a garbled one, when it began with the
@@ -29,7 +58,7 @@ constexpr auto LateGap = std::chrono::milliseconds(120);
 
 TVerdict LateOr(TVerdict verdict, const TByteLink &Link) {
     if (verdict.Kind == TVerdictKind::WrongLength &&
-        std::chrono::steady_clock::now() - Link.LastHeard() < LateGap)
+        Clock::now() - Link.LastHeard() < LateGap)
         verdict.Kind = TVerdictKind::Late;
     return verdict;
 }
@@ -58,12 +87,6 @@ std::string ReadRequest() {
     return std::string(1, static_cast<char>(CmdRead));
 }
 
-int MsLeft(std::chrono::steady_clock::time_point deadline) {
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
-}
-
 // ReadAtOnce's word for "something other than the echo came first".
 constexpr int AskAgain = -2;
 
@@ -74,7 +97,7 @@ constexpr int AskAgain = -2;
 // changes nothing in the servo, so asking twice is harmless. The count received, -1 for a line
 // gone, or AskAgain.
 int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs,
-               std::chrono::steady_clock::time_point deadline) {
+               Clock::time_point deadline) {
     Link.Send(ReadRequest());
     // The whole time-out for the echo, as any request waits for its answer; the rest of the
     // answer has what is left of it.
@@ -108,45 +131,62 @@ TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
 } // namespace
 
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeOutMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(TimeOutMs);
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
-    const bool atOnce = Link.SilentSinceOpen();
-    int n = atOnce ? ReadAtOnce(Link, answer.data(), size, TimeOutMs, deadline) : AskAgain;
+    int n = Link.SilentSinceOpen() ? ReadAtOnce(Link, answer.data(), size, TimeOutMs, deadline)
+                                   : AskAgain;
     if (n == AskAgain) {
         // Asked again after a wrong echo, it has what is left of the time-out.
-        if (QuietLine(Link, atOnce ? MsLeft(deadline) : TimeOutMs) < 0)
+        const TQuiet quiet = QuietLine(Link, deadline);
+        if (quiet.Dropped < 0)
             return Told(Link, Gone());
+        if (!quiet.Fell) {
+            TExchangeResult result;
+            result.Verdict = NoQuiet(quiet.Dropped, size, result.Count);
+            return Told(Link, result);
+        }
         Link.Send(ReadRequest());
-        n = Link.Receive(answer.data(), size, atOnce ? MsLeft(deadline) : TimeOutMs);
+        n = Link.Receive(answer.data(), size, AnswerWaitMs(deadline, TimeOutMs));
     }
     return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link), n, answer.data()));
 }
 
 int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {
-    const int dropped = QuietLine(Link, TimeOutMs);
-    if (dropped < 0)
+    const auto deadline = Clock::now() + std::chrono::milliseconds(TimeOutMs);
+    const TQuiet quiet = QuietLine(Link, deadline);
+    if (quiet.Dropped < 0)
         return -1;
+    // A line that never fell quiet has been heard: that is all a probe asks.
+    if (!quiet.Fell)
+        return quiet.Dropped;
     std::array<std::uint8_t, 2> echoAndFirst{};
     Link.Send(ReadRequest());
-    const int n = Link.Receive(echoAndFirst.data(), static_cast<int>(echoAndFirst.size()), WaitMs);
+    const int n = Link.Receive(echoAndFirst.data(), static_cast<int>(echoAndFirst.size()),
+                               AnswerWaitMs(deadline, WaitMs));
     if (n < 0)
         return -1;
-    return dropped + std::max(0, n - 1);
+    return quiet.Dropped + std::max(0, n - 1);
 }
 
 TExchangeResult ProgramServoSetting(TByteLink &Link, const TDravin &Set, int TimeOutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(TimeOutMs);
     std::array<std::uint8_t, ServoProgramAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
     const std::string frame = ProgramFrame(Set);
-    if (QuietLine(Link, TimeOutMs) < 0)
+    const TQuiet quiet = QuietLine(Link, deadline);
+    if (quiet.Dropped < 0)
         return Told(Link, Gone());
-    const bool sent = Link.Send(frame);
-    const int n = Link.Receive(answer.data(), size, TimeOutMs);
-    const TVerdict verdict =
-        JudgeServoProgram(n, answer.data(), reinterpret_cast<const std::uint8_t *>(frame.data()));
-    TExchangeResult result{LateOr(verdict, Link), n, {}};
-    result.FrameSent = sent;
+    TExchangeResult result;
+    if (!quiet.Fell) {
+        result.Verdict = NoQuiet(quiet.Dropped, size, result.Count);
+        return Told(Link, result);
+    }
+    result.FrameSent = Link.Send(frame);
+    result.Count = Link.Receive(answer.data(), size, AnswerWaitMs(deadline, TimeOutMs));
+    result.Verdict = LateOr(JudgeServoProgram(result.Count, answer.data(),
+                                              reinterpret_cast<const std::uint8_t *>(frame.data())),
+                            Link);
     return Told(Link, result);
 }
 

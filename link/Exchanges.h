@@ -17,9 +17,12 @@ struct TExchangeResult {
                             // wrong, the servo may hold it or not until its setting is read
 };
 
-// The servo's two exchanges send their request only once the line has been quiet for three
-// character times (bytes that come meanwhile are dropped; at most `TimeOutMs`); an answer that
-// began with the echo and is still coming in at the time-out is told as late.
+// The servo's exchanges send their request only once the line has been quiet for three
+// character times (bytes that come meanwhile are dropped): a line still not quiet `TimeOutMs`
+// after the exchange's start gets no request and is told as noise where the echo belongs
+// (WrongEcho). The answer then has its whole time-out, but ends at the latest three character
+// times past the exchange's time-out, so noise that stops late costs no second time-out. An answer that began with the echo and is still
+// coming in at the time-out is told as late.
 // Sends the read request and takes the servo's 14-byte answer. On a line silent since it was
 // opened the request goes out at once, and again on a quiet line when something other than its
 // echo came back first, all within `TimeOutMs`.

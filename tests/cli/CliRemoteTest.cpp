@@ -244,6 +244,15 @@ TEST_F(CliRemote, AnAnswerTheControllerNeverGotIsAFailure) {
     }
 }
 
+namespace {
+// The time a trace gives the line holding `what` (ms since the trace began); -1 when none does.
+double MsBefore(const QByteArray &trace, const char *what) {
+    const qsizetype at = trace.indexOf(what);
+    const qsizetype start = trace.lastIndexOf('\n', at) + 1;
+    return at < 0 ? -1.0 : trace.mid(start, at - start).trimmed().toDouble();
+}
+} // namespace
+
 // Noise on a line without a servo is told as what it is, not as a slow servo, and the command
 // ends at its time-out (the verdict waits for nothing more).
 TEST_F(CliRemote, NoiseIsNoSlowAnswerAndTheReadEndsAtItsTimeOut) {
@@ -257,15 +266,41 @@ TEST_F(CliRemote, NoiseIsNoSlowAnswerAndTheReadEndsAtItsTimeOut) {
     EXPECT_FALSE(run.err.contains("slow")) << run.err.toStdString();
     // From the request to the verdict: the time-out, and not another one of waiting out noise.
     const QByteArray trace = Read("trace.txt");
-    const auto msBefore = [&trace](const char *what) {
-        const qsizetype at = trace.indexOf(what);
-        const qsizetype start = trace.lastIndexOf('\n', at) + 1;
-        return at < 0 ? -1.0 : trace.mid(start, at - start).trimmed().toDouble();
-    };
-    const double sent = msBefore(" sent: C5"), judged = msBefore(" verdict: ");
+    const double sent = MsBefore(trace, " sent: C5"), judged = MsBefore(trace, " verdict: ");
     ASSERT_GE(sent, 0.0) << trace.toStdString();
     ASSERT_GE(judged, 0.0) << trace.toStdString();
     EXPECT_LT(judged - sent, 1500.0) << trace.toStdString();
+}
+
+// Noise that never leaves three character times of quiet costs a command its time-out once, not
+// the time-out of waiting for quiet and then an answer's worth of noise: the exchange gives up
+// within its time-out and one character time of its start, and sends nothing into the noise.
+TEST_F(CliRemote, ALineThatNeverFallsQuietEndsTheCommandAtItsTimeOut) {
+    const struct {
+        QStringList command;
+        bool sends; // a read goes out at once on a line silent since its open
+    } rows[] = {
+        {{"read"}, true},
+        {{"program", "DIR/setting.txt"}, false},
+    };
+    for (const auto &[command, sends] : rows) {
+        SCOPED_TRACE(command.front().toStdString());
+        TPortServer noise;
+        REQUIRE_SERVER(noise, noise.Helper({"noise", "20"}));
+        const TRun run = RunCli(command + QStringList{"-p", Address("socket", noise.Port),
+                                                      "--timeout", "1000", "--trace",
+                                                      "DIR/trace.txt"});
+        EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Bytes other than the request came back"))
+            << run.err.toStdString();
+        const QByteArray trace = Read("trace.txt");
+        const double judged = MsBefore(trace, " verdict: ");
+        ASSERT_GE(judged, 0.0) << trace.toStdString();
+        // The time-out, one character time, and room a loaded machine keeps; the old wait for
+        // quiet and then the noise's 15 bytes took 1300 ms.
+        EXPECT_LT(judged, 1000.0 + 9 + 200) << trace.toStdString();
+        EXPECT_EQ(trace.contains(" sent: "), sends) << trace.toStdString();
+    }
 }
 
 TEST_F(CliRemote, AComNumberBoundToAnAddressIsThatRemotePort) {

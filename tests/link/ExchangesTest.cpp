@@ -3,6 +3,7 @@
 #include "Exchanges.h"
 #include "ScriptedLink.h"
 
+#include <chrono>
 #include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -341,6 +342,58 @@ TEST(Exchanges, TheLineBeforeAndAfterAnAnswerIsHeard) {
         if (r.sent > 0) {
             EXPECT_EQ(link.Calls.back().rfind("receive ", 0), 0u) << "a wait after the answer's";
         }
+    }
+}
+
+// A line whose noise never leaves three character times of quiet costs a servo exchange its
+// time-out once: the wait for quiet and the answer share it. Such a line gets no request (a
+// program frame sent into noise might be taken or not) and is told as noise where the echo
+// belongs.
+TEST(Exchanges, ALineThatNeverFallsQuietCostsOneTimeOut) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int TimeOutMs = 500;
+    // One character time, and room a loaded machine keeps; waiting out the noise first and then
+    // an answer's worth of it takes hundreds of milliseconds longer.
+    constexpr auto Bound = std::chrono::milliseconds(TimeOutMs + 9 + 150);
+    const TDravin set;
+    for (const Kind kind : {Kind::ReadServo, Kind::ProgramServo}) {
+        SCOPED_TRACE(kind == Kind::ReadServo ? "read" : "program");
+        TScriptedLink link;
+        link.NeverQuiet = true;
+        const auto start = Clock::now();
+        const TExchangeResult result = kind == Kind::ReadServo
+                                           ? ReadServoSetting(link, TimeOutMs)
+                                           : ProgramServoSetting(link, set, TimeOutMs);
+        EXPECT_LT(Clock::now() - start, Bound);
+        EXPECT_EQ(result.Verdict.Kind, TVerdictKind::WrongEcho);
+        EXPECT_TRUE(link.Sent.empty());
+        EXPECT_FALSE(result.FrameSent);
+    }
+    // A probe on such a line has heard something, and asks nothing.
+    TScriptedLink link;
+    link.NeverQuiet = true;
+    const auto start = Clock::now();
+    EXPECT_GT(ProbeServo(link, 50, TimeOutMs), 0);
+    EXPECT_LT(Clock::now() - start, Bound);
+    EXPECT_TRUE(link.Sent.empty());
+}
+
+// Noise that stops just before the time-out has spent it: the request goes out on the quiet line,
+// and its answer has what is left and three character times, not a second time-out.
+TEST(Exchanges, NoiseThatStopsLateLeavesTheAnswerWhatIsLeft) {
+    const TDravin set;
+    for (const Kind kind : {Kind::ReadServo, Kind::ProgramServo}) {
+        SCOPED_TRACE(kind == Kind::ReadServo ? "read" : "program");
+        TScriptedLink link;
+        link.QuietAfterMs = 450;
+        const TExchangeResult result = kind == Kind::ReadServo
+                                           ? ReadServoSetting(link, 500)
+                                           : ProgramServoSetting(link, set, 500);
+        EXPECT_EQ(link.Sent.size(), 1u);
+        ASSERT_EQ(link.Calls.back().rfind("receive ", 0), 0u);
+        const int waitMs = std::stoi(link.Calls.back().substr(link.Calls.back().find(" in ") + 4));
+        EXPECT_LE(waitMs, 500 - 450 + 25);
+        EXPECT_EQ(result.Verdict.Kind, TVerdictKind::NoEcho);
     }
 }
 

@@ -1,6 +1,7 @@
 // A byte link that plays a script: each Receive hands back the next scripted answer (cut to the
 // size asked for, or its count when it is -1 or shorter), each wait for a quiet line the next
-// scripted count of bytes dropped (0 when none is left), and every call is recorded.
+// scripted count of bytes dropped (0 when none is left), and every call is recorded. A line that
+// never falls quiet takes every wait whole instead, with noise in it.
 #pragma once
 
 #include "ByteLink.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 class TScriptedLink : public TByteLink {
@@ -26,6 +28,8 @@ public:
     }
     int Receive(std::uint8_t *buffer, int size, int timeoutMs) override {
         Calls.push_back("receive " + std::to_string(size) + " in " + std::to_string(timeoutMs));
+        if (NeverQuiet)
+            return Noise(buffer, size, timeoutMs);
         if (Answers.empty())
             return 0;
         const Answer a = Answers.front();
@@ -38,6 +42,12 @@ public:
 
     int DrainUntilQuiet(int quietMs, int limitMs) override {
         Calls.push_back("quiet " + std::to_string(quietMs) + " within " + std::to_string(limitMs));
+        if (NeverQuiet) {
+            std::vector<std::uint8_t> scrap(static_cast<std::size_t>(limitMs) + 1);
+            return Noise(scrap.data(), static_cast<int>(scrap.size()), limitMs);
+        }
+        if (QuietAfterMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(limitMs, QuietAfterMs)));
         if (Drops.empty())
             return 0;
         const int dropped = Drops.front();
@@ -56,7 +66,19 @@ public:
     bool StillComingIn = false; // the last byte came at the end of the wait
     bool JustOpened = false;    // nothing heard since the open
     std::deque<int> Drops;
-    bool SendWorks = true; // false: a line that refuses every write
+    bool SendWorks = true;   // false: a line that refuses every write
+    bool NeverQuiet = false; // a byte of noise every NoiseMs, never a gap of three characters
+    int QuietAfterMs = 0;    // how long each wait for a quiet line takes (noise that stops)
     std::vector<std::string> Calls;
     std::vector<std::vector<std::uint8_t>> Sent;
+    static constexpr int NoiseMs = 20;
+
+private:
+    // Waits until `size` bytes of noise have come, or all of `ms`, and hands back the noise.
+    static int Noise(std::uint8_t *buffer, int size, int ms) {
+        const int n = std::min(size, ms / NoiseMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, size * NoiseMs)));
+        std::fill(buffer, buffer + n, std::uint8_t{0x55});
+        return n;
+    }
 };
