@@ -781,21 +781,27 @@ TEST_F(Cli, ABatchTellsOnceOfAServoWhoseAnswersStayBrokenAndWaitsOn) {
     }
 }
 
-// Broken answers for a moment (a connector seated with a bounce) and the echo alone for long (an
-// empty fixture: the adapter echoes every request) are waited out without a word; a servo that
-// answers whole after being told of is programmed as any other.
+// Broken answers for a moment (a connector seated with a bounce, also twice with an empty
+// fixture between) and the echo alone for long (an empty fixture: the adapter echoes every
+// request) are waited out without a word; a servo that answers whole after being told of is
+// programmed as any other.
 TEST_F(Cli, ABatchStaysSilentThroughABounceAndProgramsAServoThatAnswersWholeAtLast) {
     using namespace std::chrono_literals;
+    using TFaultAt = std::pair<std::chrono::milliseconds, Fault>;
     const QByteArray told = "servo 1 of 1: its answers keep coming back broken";
     const struct {
         const char *name;
         Fault fault;
-        std::chrono::milliseconds mendedAfter; // 0: once the operator has been told
+        std::vector<TFaultAt> then; // empty: mended once the operator has been told
         bool tellsOfIt;
     } rows[] = {
-        {"a bounce", Fault::WrongChecksum, 1000ms, false},
-        {"an empty fixture", Fault::EchoOnly, 5000ms, false},
-        {"mended after being told of", Fault::WrongChecksum, 0ms, true},
+        {"a bounce", Fault::WrongChecksum, {{1000ms, Fault::None}}, false},
+        {"an empty fixture", Fault::EchoOnly, {{5000ms, Fault::None}}, false},
+        {"two bounces with an empty fixture between",
+         Fault::WrongChecksum,
+         {{1000ms, Fault::EchoOnly}, {4000ms, Fault::WrongChecksum}, {4500ms, Fault::None}},
+         false},
+        {"mended after being told of", Fault::WrongChecksum, {}, true},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -806,10 +812,10 @@ TEST_F(Cli, ABatchStaysSilentThroughABounceAndProgramsAServoThatAnswersWholeAtLa
         Start(cli,
               {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
         ServoSim *const line = sim.get();
-        if (r.mendedAfter > 0ms)
-            line->After(r.mendedAfter, [line] { line->SetFault(Fault::None); });
+        for (const auto &[at, fault] : r.then)
+            line->After(at, [line, fault = fault] { line->SetFault(fault); });
         const QByteArray out = Drive(cli, 30000, [&](const QByteArray &so) {
-            if (r.mendedAfter == 0ms && so.contains(told))
+            if (r.then.empty() && so.contains(told))
                 line->SetFault(Fault::None);
         });
         const TRun run = Finish(cli);
