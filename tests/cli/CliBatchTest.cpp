@@ -739,6 +739,94 @@ TEST_F(Cli, AServoHoldingAValueOutOfRangeIsProgrammedAndItsRowSaysWhatItHeld) {
     }
 }
 
+// A servo whose answers come back broken for good is no servo yet, and the batch does not wait
+// for it without a word: the operator is told once what came back and what to do, the batch
+// waits on, and a signal ends it with nothing counted or recorded.
+TEST_F(Cli, ABatchTellsOnceOfAServoWhoseAnswersStayBrokenAndWaitsOn) {
+    const struct {
+        Fault fault;
+        const char *words;
+    } rows[] = {{Fault::WrongChecksum, "a wrong checksum: noise on the line, or a second device "
+                                       "on it (Communication failed, 14 bytes)"},
+                {Fault::ShortAnswer, "an answer cut short or running on (Communication failed, "
+                                     "7 bytes)"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.words);
+        StartSim();
+        sim->SetFault(r.fault);
+        QFile::remove(folder.filePath("log.csv"));
+        QProcess cli;
+        Start(cli,
+              {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "2", "--log", "DIR/log.csv"});
+        QByteArray out;
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains("\n") && waited.elapsed() < 20000) {
+            cli.waitForReadyRead(20);
+            out += cli.readAllStandardOutput();
+        }
+        // Probes go on every 200 ms or so: a second telling would come within this.
+        QThread::msleep(1500);
+        ::kill(static_cast<pid_t>(cli.processId()), SIGTERM);
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, 143) << run.err.toStdString();
+        EXPECT_EQ((out + run.out).toStdString(),
+                  "servo 1 of 2: its answers keep coming back broken (the device answered "
+                  "wrongly: " +
+                      std::string(r.words) +
+                      "): check the servo's connector and power supply, or take it off; still "
+                      "waiting for a whole answer\nstopped after 0 of 2\n0 passed, 0 failed\n");
+        EXPECT_EQ(ProgramFrames(sim->Received()), 0);
+        EXPECT_EQ(LogRows(Read("log.csv")).size(), 1) << "the header alone";
+    }
+}
+
+// Broken answers for a moment (a connector seated with a bounce, also twice with an empty
+// fixture between) and the echo alone for long (an empty fixture: the adapter echoes every
+// request) are waited out without a word; a servo that answers whole after being told of is
+// programmed as any other.
+TEST_F(Cli, ABatchStaysSilentThroughABounceAndProgramsAServoThatAnswersWholeAtLast) {
+    using namespace std::chrono_literals;
+    using TFaultAt = std::pair<std::chrono::milliseconds, Fault>;
+    const QByteArray told = "servo 1 of 1: its answers keep coming back broken";
+    const struct {
+        const char *name;
+        Fault fault;
+        std::vector<TFaultAt> then; // empty: mended once the operator has been told
+        bool tellsOfIt;
+    } rows[] = {
+        {"a bounce", Fault::WrongChecksum, {{1000ms, Fault::None}}, false},
+        {"an empty fixture", Fault::EchoOnly, {{5000ms, Fault::None}}, false},
+        {"two bounces with an empty fixture between",
+         Fault::WrongChecksum,
+         {{1000ms, Fault::EchoOnly}, {4000ms, Fault::WrongChecksum}, {4500ms, Fault::None}},
+         false},
+        {"mended after being told of", Fault::WrongChecksum, {}, true},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        sim->SetFault(r.fault);
+        QFile::remove(folder.filePath("log.csv"));
+        QProcess cli;
+        Start(cli,
+              {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+        ServoSim *const line = sim.get();
+        for (const auto &[at, fault] : r.then)
+            line->After(at, [line, fault = fault] { line->SetFault(fault); });
+        const QByteArray out = Drive(cli, 30000, [&](const QByteArray &so) {
+            if (r.then.empty() && so.contains(told))
+                line->SetFault(Fault::None);
+        });
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+        EXPECT_EQ(out.count(told), r.tellsOfIt ? 1 : 0) << out.toStdString();
+        EXPECT_TRUE(out.endsWith("servo 1 of 1: pass\n1 passed, 0 failed\n")) << out.toStdString();
+        EXPECT_EQ(ProgramFrames(sim->Received()), 1);
+        EXPECT_EQ(LogRows(Read("log.csv")).size(), 2);
+    }
+}
+
 // Text that a spreadsheet would run as a formula (CSV injection) is written so that it shows as
 // text, in every text column, and a reader gets each text back exactly.
 TEST_F(Cli, TextCellsOpenAsTextInASpreadsheetAndReadBackExactly) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -101,11 +102,27 @@ struct TFound {
     std::string OutOfRange; // its values out of their range, in words; empty when none was
 };
 
+// Answers that keep coming back broken for this long are no connector bouncing while it is
+// seated (that lasts a moment): the operator is told, once.
+constexpr auto BrokenAnswersToldAfter = std::chrono::milliseconds(2500);
+
+// Whether a probe brought something beyond the echo that is not a whole answer. Only the echo is
+// what an empty fixture gives, since the adapter echoes every request: that is no servo yet.
+bool BrokenAnswer(const TExchangeResult &probe) {
+    return probe.Count > 1 && !probe.Verdict.Accepted &&
+           probe.Verdict.Kind != TVerdictKind::OutOfRange;
+}
+
 // Short reads until a servo answers one whole and well-formed: a connector that bounces while it
 // is seated gives broken answers, which are not a servo yet. An answer whose values are out of
 // range is a servo whose setting may be damaged: it is programmed like any other, and its row
-// says what it held.
-TWaitEnd WaitUntilPutOn(TSession &session, TFound &found) {
+// says what it held. Broken answers that go on are told through `tellBroken`, once; the wait
+// goes on, as the servo may yet be seated or mended.
+TWaitEnd WaitUntilPutOn(TSession &session, TFound &found,
+                        const std::function<void(const TExchangeResult &)> &tellBroken) {
+    bool broken = false; // the last probe, and those since brokenSince, brought broken answers
+    auto brokenSince = Clock::now();
+    bool told = false;
     for (;;) {
         const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
         if (TSession::StopSignal())
@@ -116,6 +133,17 @@ TWaitEnd WaitUntilPutOn(TSession &session, TFound &found) {
             found.Before = HeldSetting(probe.Block);
             found.OutOfRange = DescribeOutOfRange(probe.Block);
             return TWaitEnd::Done;
+        }
+        if (!BrokenAnswer(probe)) {
+            broken = false;
+            continue;
+        }
+        if (!broken)
+            brokenSince = Clock::now();
+        broken = true;
+        if (!told && Clock::now() - brokenSince >= BrokenAnswersToldAfter) {
+            tellBroken(probe);
+            told = true;
         }
     }
 }
@@ -172,9 +200,20 @@ int RunBatch(const TCliOptions &options) {
     bool portGone = false, logLost = false;
     for (int n = 1; options.Count == 0 || n <= options.Count; ++n) {
         const std::string servo = "servo " + std::to_string(n) + of;
-        progress.Show("waiting for " + servo + " (Ctrl-C ends)");
+        const std::string waiting = "waiting for " + servo + " (Ctrl-C ends)";
+        progress.Show(waiting);
         TFound found;
-        const TWaitEnd on = WaitUntilPutOn(*session, found);
+        const auto tellBroken = [&](const TExchangeResult &probe) {
+            progress.Clear();
+            std::fprintf(say,
+                         "%s: its answers keep coming back broken (%s): check the servo's "
+                         "connector and power supply, or take it off; still waiting for a whole "
+                         "answer\n",
+                         servo.c_str(), ExchangeFailureLine(probe, PollMs(*session)).c_str());
+            std::fflush(say);
+            progress.Show(waiting);
+        };
+        const TWaitEnd on = WaitUntilPutOn(*session, found, tellBroken);
         if (on != TWaitEnd::Done) {
             portGone = on == TWaitEnd::PortGone;
             break;
