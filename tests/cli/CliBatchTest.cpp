@@ -743,17 +743,21 @@ TEST_F(Cli, AServoHoldingAValueOutOfRangeIsProgrammedAndItsRowSaysWhatItHeld) {
 // for it without a word: the operator is told once what came back and what to do, the batch
 // waits on, and a signal ends it with nothing counted or recorded.
 TEST_F(Cli, ABatchTellsOnceOfAServoWhoseAnswersStayBrokenAndWaitsOn) {
+    // The answer cut short after its first byte: its last byte comes long before the poll's
+    // time-out, also on a busy machine, so it is never taken for one still coming in.
     const struct {
         Fault fault;
+        int param;
         const char *words;
-    } rows[] = {{Fault::WrongChecksum, "a wrong checksum: noise on the line, or a second device "
-                                       "on it (Communication failed, 14 bytes)"},
-                {Fault::ShortAnswer, "an answer cut short or running on (Communication failed, "
-                                     "7 bytes)"}};
+    } rows[] = {{Fault::WrongChecksum, -1,
+                 "a wrong checksum: noise on the line, or a second device on it (Communication "
+                 "failed, 14 bytes)"},
+                {Fault::ShortAnswer, 1,
+                 "an answer cut short or running on (Communication failed, 2 bytes)"}};
     for (const auto &r : rows) {
         SCOPED_TRACE(r.words);
         StartSim();
-        sim->SetFault(r.fault);
+        sim->SetFault(r.fault, r.param);
         QFile::remove(folder.filePath("log.csv"));
         QProcess cli;
         Start(cli,
