@@ -57,8 +57,7 @@ TVerdict NoQuiet(int dropped, int answerSize, int &count) {
 constexpr auto LateGap = std::chrono::milliseconds(120);
 
 TVerdict LateOr(TVerdict verdict, const TByteLink &Link) {
-    if (verdict.Kind == TVerdictKind::WrongLength &&
-        Clock::now() - Link.LastHeard() < LateGap)
+    if (verdict.Kind == TVerdictKind::WrongLength && Clock::now() - Link.LastHeard() < LateGap)
         verdict.Kind = TVerdictKind::Late;
     return verdict;
 }

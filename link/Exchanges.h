@@ -21,11 +21,11 @@ struct TExchangeResult {
 // character times (bytes that come meanwhile are dropped): a line still not quiet `TimeOutMs`
 // after the exchange's start gets no request and is told as noise where the echo belongs
 // (WrongEcho). The answer then has its whole time-out, but ends at the latest three character
-// times past the exchange's time-out, so noise that stops late costs no second time-out. An answer that began with the echo and is still
-// coming in at the time-out is told as late.
-// Sends the read request and takes the servo's 14-byte answer. On a line silent since it was
-// opened the request goes out at once, and again on a quiet line when something other than its
-// echo came back first, all within `TimeOutMs`.
+// times past the exchange's time-out, so noise that stops late costs no second time-out. An answer
+// that began with the echo and is still coming in at the time-out is told as late. Sends the read
+// request and takes the servo's 14-byte answer. On a line silent since it was opened the request
+// goes out at once, and again on a quiet line when something other than its echo came back first,
+// all within `TimeOutMs`.
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs);
 // Sends the read request and waits at most `WaitMs` for its echo and the first byte of the
 // answer: whether a servo is on the line, not its setting (the rest of the answer is dropped by

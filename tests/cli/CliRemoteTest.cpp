@@ -286,18 +286,18 @@ TEST_F(CliRemote, ALineThatNeverFallsQuietEndsTheCommandAtItsTimeOut) {
     for (const auto &[command, sends] : rows) {
         SCOPED_TRACE(command.front().toStdString());
         TPortServer noise;
-        REQUIRE_SERVER(noise, noise.Helper({"noise", "20"}));
-        const TRun run = RunCli(command + QStringList{"-p", Address("socket", noise.Port),
-                                                      "--timeout", "1000", "--trace",
-                                                      "DIR/trace.txt"});
+        REQUIRE_SERVER(noise, noise.Helper({"noise", "0"}));
+        const TRun run =
+            RunCli(command + QStringList{"-p", Address("socket", noise.Port), "--timeout", "1000",
+                                         "--trace", "DIR/trace.txt"});
         EXPECT_EQ(run.exit, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("Bytes other than the request came back"))
             << run.err.toStdString();
         const QByteArray trace = Read("trace.txt");
         const double judged = MsBefore(trace, " verdict: ");
         ASSERT_GE(judged, 0.0) << trace.toStdString();
-        // The time-out, one character time, and room a loaded machine keeps; the old wait for
-        // quiet and then the noise's 15 bytes took 1300 ms.
+        // The time-out, one character time, and room a loaded machine keeps; the program frame
+        // is not sent into the noise (it was, once the wait for quiet had run out).
         EXPECT_LT(judged, 1000.0 + 9 + 200) << trace.toStdString();
         EXPECT_EQ(trace.contains(" sent: "), sends) << trace.toStdString();
     }

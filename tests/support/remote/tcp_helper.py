@@ -12,6 +12,7 @@ listens and serves until killed.
                                           request C5, then closes or resets the connection at once,
                                           or (takes-one) resets it once the answer's first byte is in
   tcp_helper.py noise PORT MS             sends the byte 55 every MS milliseconds, and nothing else
+                                          (0: without a pause, so that it never falls quiet)
   tcp_helper.py closer PORT               accepts and closes at once, before any byte
   tcp_helper.py nop PORT                  sends IAC NOP and nothing more
   tcp_helper.py flood PORT [comport]      sends IAC WILL 0 IAC WONT 0 without end and reads
@@ -186,6 +187,11 @@ def request(client, ending, delay):
 def noise(client, period):
     try:
         while True:
+            if period == 0:
+                # Bursts into a full socket: a backlog always waits unread, so the line never
+                # falls quiet however this process is scheduled.
+                client.sendall(bytes([0x55]) * 256)
+                continue
             client.sendall(bytes([0x55]))
             time.sleep(period)
     except OSError:
