@@ -23,6 +23,18 @@ QByteArray BeforeValues(const QByteArray &row) {
     return row.split(',').mid(15, 9).join(',');
 }
 
+// The standard output of `cli` once it holds `awaited`, or what came within `ms`.
+QByteArray OutputUntil(QProcess &cli, const QByteArray &awaited, int ms) {
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains(awaited) && waited.elapsed() < ms) {
+        cli.waitForReadyRead(20);
+        out += cli.readAllStandardOutput();
+    }
+    return out;
+}
+
 // Runs `cli` until it ends or `ms` have passed (then it is killed), calling `step` with the
 // standard output so far whenever more came.
 QByteArray Drive(QProcess &cli, int ms, const std::function<void(const QByteArray &)> &step) {
@@ -207,13 +219,7 @@ TEST_F(Cli, AStoppedBatchSaysSoAndEndsWithTheSignalsStatus) {
         QProcess cli;
         Start(cli,
               {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "5", "--log", "DIR/log.csv"});
-        QByteArray out;
-        QElapsedTimer waited;
-        waited.start();
-        while (!out.contains("servo 1 of 5:") && waited.elapsed() < 10000) {
-            cli.waitForReadyRead(20);
-            out += cli.readAllStandardOutput();
-        }
+        const QByteArray out = OutputUntil(cli, "servo 1 of 5:", 10000);
         QThread::msleep(300); // waiting for it to be taken off
         QElapsedTimer stopping;
         stopping.start();
@@ -762,13 +768,7 @@ TEST_F(Cli, ABatchTellsOnceOfAServoWhoseAnswersStayBrokenAndWaitsOn) {
         QProcess cli;
         Start(cli,
               {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "2", "--log", "DIR/log.csv"});
-        QByteArray out;
-        QElapsedTimer waited;
-        waited.start();
-        while (!out.contains("\n") && waited.elapsed() < 20000) {
-            cli.waitForReadyRead(20);
-            out += cli.readAllStandardOutput();
-        }
+        const QByteArray out = OutputUntil(cli, "\n", 20000);
         // Probes go on every 200 ms or so: a second telling would come within this.
         QThread::msleep(1500);
         ::kill(static_cast<pid_t>(cli.processId()), SIGTERM);
