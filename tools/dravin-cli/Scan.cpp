@@ -12,10 +12,10 @@
 #include "OpenAbort.h"
 #include "PortAssignment.h"
 #include "PortDescription.h"
-#include "SerialDevices.h"
 #include "Session.h"
 #include "SettingLines.h"
 #include "ShownText.h"
+#include "UsbAdapters.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
