@@ -1,6 +1,7 @@
 #include "TerminationSignals.h"
 
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -9,15 +10,17 @@
 #include <unistd.h>
 
 namespace {
-// Written by the handler, which may do nothing but async-signal-safe calls.
-volatile std::sig_atomic_t WriteEnd = -1;
-volatile std::sig_atomic_t CaughtWake = -1;
-volatile std::sig_atomic_t FirstCaught = 0;
+// Shared between the handler, which may run on any thread and do nothing but async-signal-safe
+// calls, and the threads that read them (scan's probes among them): lock-free atomics are both.
+std::atomic<int> WriteEnd = -1;
+std::atomic<int> CaughtWake = -1;
+std::atomic<int> FirstCaught = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnSignal(int signalNumber) {
     const int saved = errno;
-    if (FirstCaught == 0)
-        FirstCaught = signalNumber;
+    int none = 0;
+    FirstCaught.compare_exchange_strong(none, signalNumber);
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     // A full pipe already holds a request; dropping this one loses nothing.
     [[maybe_unused]] const ssize_t n = ::write(WriteEnd, &byte, 1);

@@ -37,14 +37,15 @@ namespace {
 
 enum class TUse { Message, Record };
 
-// Valid characters that still act on how text is laid out: C1 controls (U+0080-U+009F), the line
-// and paragraph separators and the direction overrides (U+2028-U+202E, U+2066-U+2069).
+// Valid characters that still act on how text is laid out: C1 controls (U+0080-U+009F), the
+// direction marks (U+061C, U+200E, U+200F), the line and paragraph separators and the direction
+// overrides (U+2028-U+202E, U+2066-U+2069).
 bool ActsOnLayout(std::string_view sequence) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(sequence[i]); };
     if (sequence.size() == 2)
-        return byte(0) == 0xC2 && byte(1) <= 0x9F;
+        return (byte(0) == 0xC2 && byte(1) <= 0x9F) || (byte(0) == 0xD8 && byte(1) == 0x9C);
     if (sequence.size() == 3 && byte(0) == 0xE2 && byte(1) == 0x80)
-        return byte(2) >= 0xA8 && byte(2) <= 0xAE;
+        return (byte(2) >= 0x8E && byte(2) <= 0x8F) || (byte(2) >= 0xA8 && byte(2) <= 0xAE);
     if (sequence.size() == 3 && byte(0) == 0xE2 && byte(1) == 0x81)
         return byte(2) >= 0xA6 && byte(2) <= 0xA9;
     return false;

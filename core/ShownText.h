@@ -14,12 +14,13 @@
 std::size_t Utf8SequenceAt(std::string_view text, std::size_t at);
 
 // For a message: printable characters as they are; \r, \n, \t and the backslash as \r, \n, \t
-// and \\; every other control (C0, DEL, C1), line or paragraph separator, direction override and
-// byte that is no part of valid UTF-8 as \xHH. At most `limit` bytes of `text`, then "...".
+// and \\; every other control (C0, DEL, C1), line or paragraph separator, direction mark or
+// override and byte that is no part of valid UTF-8 as \xHH. At most `limit` bytes of `text`, then
+// "...".
 std::string ShownText(std::string_view text, std::size_t limit = std::string_view::npos);
 
 // Whether ShownText shows each character of `text` as it is (a backslash aside, which it doubles):
-// valid UTF-8 without a control, a line or paragraph separator or a direction override.
+// valid UTF-8 without a control, a line or paragraph separator or a direction mark or override.
 bool ShownAsIs(std::string_view text);
 
 // For a tip or a record line, and read back by Unescaped: as ShownText, but every escaped byte

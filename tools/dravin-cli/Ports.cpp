@@ -8,7 +8,6 @@
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
-#include "SerialDevices.h"
 #include "ShownText.h"
 #include "UsbAdapters.h"
 

@@ -12,10 +12,10 @@
 #include "OpenAbort.h"
 #include "PortAssignment.h"
 #include "PortDescription.h"
-#include "SerialDevices.h"
 #include "Session.h"
 #include "SettingLines.h"
 #include "ShownText.h"
+#include "UsbAdapters.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,10 +74,7 @@ std::optional<std::vector<TScanPort>> GivenPorts(const std::vector<std::string> 
     for (const std::string &port : given) {
         const std::string path = PortPathFor(port);
         if (path.empty()) {
-            std::fprintf(stderr,
-                         "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
-                         "rfc2217://HOST:PORT or socket://HOST:PORT\n",
-                         ShownText(port).c_str());
+            SayNoSuchPort(port);
             return std::nullopt;
         }
         const int n = ComPortNumber(port);

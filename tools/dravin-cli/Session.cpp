@@ -31,6 +31,13 @@ std::string PortPathFor(const std::string &port) {
     return ComPortPath(n);
 }
 
+void SayNoSuchPort(const std::string &port) {
+    std::fprintf(stderr,
+                 "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
+                 "rfc2217://HOST:PORT or socket://HOST:PORT\n",
+                 ShownText(port).c_str());
+}
+
 std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                          const std::vector<TFileIdentity> &taken, int &exit) {
     auto session = std::unique_ptr<TSession>(new TSession);
@@ -42,10 +49,7 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
     session->FPath = PortPathFor(options.Port);
     session->FTimeOutMs = options.TimeOutMs;
     if (session->FPath.empty()) {
-        std::fprintf(stderr,
-                     "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
-                     "rfc2217://HOST:PORT or socket://HOST:PORT\n",
-                     ShownText(options.Port).c_str());
+        SayNoSuchPort(options.Port);
         exit = ExitUsage;
         return nullptr;
     }

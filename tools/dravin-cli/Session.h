@@ -62,6 +62,8 @@ bool CheckOutput(const char *option, const std::string &path,
 
 // COM1 to COM8 as the window maps them, anything else a device path. Empty for COM0, COM9...
 std::string PortPathFor(const std::string &port);
+// Says on standard error that `port`, given to --port, is no port, and which ports there are.
+void SayNoSuchPort(const std::string &port);
 
 // The exit status an exchange's outcome stands for.
 int ExitFor(const TExchangeResult &result);

@@ -4,9 +4,6 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcComm, "dravin.comm", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcLink, "dravin.link", QtInfoMsg)
-
 int NoteIgnored(const QLoggingCategory &category, const char *call, int err,
                 const TCommPort &port) {
     return NoteIgnored(category, call, err, port.Path());

@@ -1,9 +1,9 @@
 #include "PortAssignment.h"
 
 #include "ComPorts.h"
-#include "CommLog.h"
 #include "FileText.h"
 #include "LineFile.h"
+#include "LogCategories.h"
 #include "ProgramFolder.h"
 #include "ShownText.h"
 #include "TtyFacts.h"

@@ -1,17 +1,13 @@
 // Where the serial layers note what they go on without: a failed purge, modem-line switch,
 // line-error query, wait for input, or reading of the line settings or time-outs; and the cause
-// of a failed open. Off by default; on with
-// QT_LOGGING_RULES="dravin.comm.debug=true" (the component) or "dravin.link.debug=true" (the
-// command line's direct link), written to stderr.
+// of a failed open. Under the categories of LogCategories.h, off by default.
 #pragma once
 
-#include <QLoggingCategory>
+#include "LogCategories.h"
+
 #include <string>
 
 class TCommPort;
-
-Q_DECLARE_LOGGING_CATEGORY(lcComm)
-Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 // Logs `call` failing with `err` on `port` when `err` is not 0. Returns `err`, so that a call
 // whose result the caller does not act on still reads as one line.

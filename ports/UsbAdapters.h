@@ -33,3 +33,9 @@ struct TUsbAdapter {
 
 // The adapters present, in the order of their stable names.
 std::vector<TUsbAdapter> UsbAdaptersPresent(const std::string &root = {});
+
+// The serial devices as /dev shows them, which `ports` lists and `scan` probes: every stable name
+// under /dev/serial/by-id, sorted, a link an unplugged adapter left behind too.
+std::vector<std::string> ByIdLinks(const std::string &root = {});
+// The device nodes /dev/ttyUSB* and /dev/ttyACM*, sorted, whether sysfs knows them or not.
+std::vector<std::string> UsbSerialNodes(const std::string &root = {});

@@ -1,6 +1,7 @@
 #include "PosixCommPort.h"
 #include "WakeFd.h"
 
+#include "CloseDescriptors.h"
 #include "ComPorts.h"
 #include "CommLog.h"
 #include "LowLatency.h"
@@ -92,13 +93,7 @@ int TPosixCommPort::Close() {
     // The exclusive mode and the lock go with the last close anyway; these only hurry them.
     ::ioctl(fd_, TIOCNXCL);
     ::flock(fd_, LOCK_UN);
-    // Either descriptor is released whatever close says; EINTR does not mean it stays open.
-    int err = ::close(fd_) == 0 || errno == EINTR ? 0 : errno;
-    if (::close(txWakeFd_) != 0 && errno != EINTR && err == 0)
-        err = errno;
-    fd_ = -1;
-    txWakeFd_ = -1;
-    return err;
+    return CloseDescriptors({&fd_, &txWakeFd_});
 }
 
 int TPosixCommPort::ReadLineSettings(TCommDcb &record) {

@@ -1,6 +1,7 @@
 #include "RemoteCommPort.h"
 #include "WakeFd.h"
 
+#include "CloseDescriptors.h"
 #include "ComPortSettings.h"
 #include "CommLog.h"
 #include "PosixLineWatch.h"
@@ -258,15 +259,7 @@ std::size_t TRemoteCommPort::writtenOf(const TCommWriteOp &op) const {
 int TRemoteCommPort::Close() {
     if (fd_ < 0)
         return 0;
-    // Either descriptor is released whatever close says; EINTR does not mean it stays open.
-    int err = ::close(fd_) == 0 || errno == EINTR ? 0 : errno;
-    for (const int wake : {txWakeFd_, newsFd_})
-        if (::close(wake) != 0 && errno != EINTR && err == 0)
-            err = errno;
-    fd_ = -1;
-    txWakeFd_ = -1;
-    newsFd_ = -1;
-    return err;
+    return CloseDescriptors({&fd_, &txWakeFd_, &newsFd_});
 }
 
 int TRemoteCommPort::ReadLineSettings(TCommDcb &record) {

@@ -2,6 +2,8 @@
 
 #include "FileText.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -44,19 +46,19 @@ TUsbFacts UsbFactsOf(const std::string &name, const std::string &root) {
 std::vector<TUsbAdapter> UsbAdaptersPresent(const std::string &root) {
     std::vector<TUsbAdapter> adapters;
     std::set<std::string> linked; // device nodes a by-id link names
-    std::error_code ec;
-    for (const fs::directory_entry &link : fs::directory_iterator(root + "/dev/serial/by-id", ec)) {
+    for (const std::string &link : ByIdLinks(root)) {
         std::error_code gone;
-        const fs::path device = fs::canonical(link.path(), gone);
+        const fs::path device = fs::canonical(link, gone);
         if (gone)
             continue; // a link left behind by an adapter being unplugged
         const TUsbFacts usb = UsbFactsOf(device.filename().string(), root);
-        adapters.push_back({link.path().string(), usb.Vendor.empty() ? "" : UsbIdentityOf(usb),
-                            link.path().string(), device.string(), usb.Product});
+        adapters.push_back({link, usb.Vendor.empty() ? "" : UsbIdentityOf(usb), link,
+                            device.string(), usb.Product});
         linked.insert(device.string());
     }
     // Adapters no by-id link names: no udev, udev not done yet, or a second adapter without a
     // serial number whose link the first one took. Known by what sysfs says of the USB device.
+    std::error_code ec;
     for (const fs::directory_entry &tty : fs::directory_iterator(root + "/sys/class/tty", ec)) {
         const std::string name = tty.path().filename().string();
         const std::string device = root + "/dev/" + name;
@@ -70,4 +72,22 @@ std::vector<TUsbAdapter> UsbAdaptersPresent(const std::string &root) {
     std::sort(adapters.begin(), adapters.end(),
               [](const TUsbAdapter &a, const TUsbAdapter &b) { return a.Identity < b.Identity; });
     return adapters;
+}
+
+std::vector<std::string> ByIdLinks(const std::string &root) {
+    std::vector<std::string> links;
+    std::error_code ec;
+    for (const fs::directory_entry &entry : fs::directory_iterator(root + "/dev/serial/by-id", ec))
+        links.push_back(entry.path().string());
+    std::sort(links.begin(), links.end());
+    return links;
+}
+
+std::vector<std::string> UsbSerialNodes(const std::string &root) {
+    std::vector<std::string> nodes;
+    const QDir dev(QFile::decodeName(QByteArray::fromStdString(root + "/dev")));
+    for (const QFileInfo &node :
+         dev.entryInfoList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::NoDotAndDotDot))
+        nodes.push_back(QFile::encodeName(node.absoluteFilePath()).toStdString());
+    return nodes;
 }
