@@ -1,0 +1,70 @@
+#include "PortController.h"
+
+#include "ComPorts.h"
+#include "PortAssignment.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+TPortController::TPortController(TCommX &comm, std::function<void(bool allowed)> allowExchanges,
+                                 QObject *parent)
+    : QObject(parent), FComm(comm), FAllowExchanges(std::move(allowExchanges)) {}
+
+void TPortController::Choose(int number, TPortOpened told) {
+    FComm.Close();     // an open still under way is given up
+    FPortLost = false; // a port chosen anew is told to the user, not reopened behind their back
+    FComm.SetPortNo(number);
+    const int n = FComm.PortNo();
+    AssignComNumbers(); // an adapter plugged in for the first time gets its number first
+    FComm.SetPortPath(ComPortPath(n));
+    BeginOpen(std::move(told));
+}
+
+bool TPortController::Opening() const {
+    return FComm.Opening();
+}
+
+void TPortController::WaitWhileOpening() {
+    // Events go on meanwhile, a termination signal's included, which gives the open up.
+    while (Opening())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TPortController::ReopenIfLineGone() {
+    // An adapter unplugged and plugged back is a new device behind the same name: only a new
+    // open reaches it. The user chose this port already, so no message; if the device is not
+    // back, the port stays closed and the attempt fails at once. The window is disabled while
+    // the command waits, as it is while an answer is awaited.
+    WaitWhileOpening();
+    if (!FPortLost && !FComm.LineGone())
+        return;
+    FComm.Close();
+    FPortLost = true; // until the open says otherwise; given up, it stays lost
+    BeginOpen([this](const std::exception_ptr &failure) { FPortLost = failure != nullptr; });
+    WaitWhileOpening();
+}
+
+void TPortController::GiveUpOpen() {
+    if (FComm.Opening())
+        FComm.Close();
+}
+
+void TPortController::BeginOpen(TPortOpened told) {
+    // No exchange starts on a port that is still being opened.
+    FAllowExchanges(false);
+    const auto opened = [this, told = std::move(told)](const std::exception_ptr &failure) {
+        Conclude(failure, told);
+    };
+    try {
+        FComm.BeginOpen(opened);
+    } catch (...) {
+        opened(std::current_exception());
+    }
+}
+
+void TPortController::Conclude(const std::exception_ptr &failure, const TPortOpened &told) {
+    FAllowExchanges(true);
+    if (!failure)
+        FComm.SetDtr(false);
+    told(failure); // a failed open: the component has closed what it opened
+}

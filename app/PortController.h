@@ -1,0 +1,44 @@
+// The window's port over its life: the port chosen in the list, opened in the background while
+// the window goes on; a port whose device went away, opened again before the next exchange; an
+// open given up when the window closes.
+#pragma once
+
+#include "CommX.h"
+
+#include <QObject>
+#include <exception>
+#include <functional>
+
+// How an open ended: null when the port is open, else what the component raised (its port
+// stays closed).
+using TPortOpened = std::function<void(const std::exception_ptr &failure)>;
+
+class TPortController : public QObject {
+public:
+    // `comm` outlives the controller. `allowExchanges` greys the exchanges while a port opens
+    // and gives them back once the open has ended.
+    TPortController(TCommX &comm, std::function<void(bool allowed)> allowExchanges,
+                    QObject *parent = nullptr);
+
+    // The port numbered `number` chosen anew: the port closes (an open under way is given up),
+    // then `number` opens in the background through its COMn binding. `told` gets the outcome.
+    void Choose(int number, TPortOpened told);
+    // An open under way.
+    bool Opening() const;
+    // Runs the event loop until an open under way has ended or been given up.
+    void WaitWhileOpening();
+    // Before an exchange: a port whose device went away is opened again, waiting for it.
+    void ReopenIfLineGone();
+    // Nobody is left to tell how an open under way ends: it is given up.
+    void GiveUpOpen();
+
+private:
+    // Opens the component's port in the background and then lowers DTR; the exchanges wait
+    // meanwhile. `told` is not called for an open given up.
+    void BeginOpen(TPortOpened told);
+    void Conclude(const std::exception_ptr &failure, const TPortOpened &told);
+
+    TCommX &FComm;
+    std::function<void(bool)> FAllowExchanges;
+    bool FPortLost = false; // its device went away and has not been reopened since
+};
