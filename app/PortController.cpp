@@ -21,7 +21,7 @@ void TPortController::Choose(int number, TPortOpened told) {
 }
 
 bool TPortController::Opening() const {
-    return FComm.Opening();
+    return FComm.Opening() || FOutcomePosted;
 }
 
 void TPortController::WaitWhileOpening() {
@@ -47,18 +47,38 @@ void TPortController::ReopenIfLineGone() {
 void TPortController::GiveUpOpen() {
     if (FComm.Opening())
         FComm.Close();
+    ++FTicket;
+    FOutcomePosted = false;
 }
 
 void TPortController::BeginOpen(TPortOpened told) {
     // No exchange starts on a port that is still being opened.
     FAllowExchanges(false);
-    const auto opened = [this, told = std::move(told)](const std::exception_ptr &failure) {
-        Conclude(failure, told);
+    const std::uint64_t ticket = ++FTicket;
+    FOutcomePosted = false;
+    // The outcome waits for the event loop when it comes inside a call that has yet to return.
+    const auto post = [this, ticket, told](const std::exception_ptr &failure) {
+        FOutcomePosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, ticket, told, failure] {
+                if (ticket != FTicket) // given up, or another port chosen since
+                    return;
+                FOutcomePosted = false;
+                Conclude(failure, told);
+            },
+            Qt::QueuedConnection);
+    };
+    const auto opened = [this, told, post](const std::exception_ptr &failure) {
+        if (FComm.SettlingOpen())
+            post(failure);
+        else
+            Conclude(failure, told); // the component's own completion, from the event loop
     };
     try {
         FComm.BeginOpen(opened);
     } catch (...) {
-        opened(std::current_exception());
+        post(std::current_exception());
     }
 }
 

@@ -1,11 +1,16 @@
 // The window's port over its life: the port chosen in the list, opened in the background while
 // the window goes on; a port whose device went away, opened again before the next exchange; an
 // open given up when the window closes.
+//
+// What it tells the window always comes from the event loop, never from inside a call of the
+// window's own: a property of the component set while the port opens ends that open inside the
+// setter, and its outcome is then posted, so that no box shows before the setter has returned.
 #pragma once
 
 #include "CommX.h"
 
 #include <QObject>
+#include <cstdint>
 #include <exception>
 #include <functional>
 
@@ -23,7 +28,7 @@ public:
     // The port numbered `number` chosen anew: the port closes (an open under way is given up),
     // then `number` opens in the background through its COMn binding. `told` gets the outcome.
     void Choose(int number, TPortOpened told);
-    // An open under way.
+    // An open under way, or its outcome not told yet.
     bool Opening() const;
     // Runs the event loop until an open under way has ended or been given up.
     void WaitWhileOpening();
@@ -41,4 +46,7 @@ private:
     TCommX &FComm;
     std::function<void(bool)> FAllowExchanges;
     bool FPortLost = false; // its device went away and has not been reopened since
+    // Advanced by every open begun or given up: an outcome posted for an older one is dropped.
+    std::uint64_t FTicket = 0;
+    bool FOutcomePosted = false;
 };
