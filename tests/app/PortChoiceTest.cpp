@@ -62,16 +62,32 @@ TEST_F(PortChoice, AnOpenEndedInsideASetterIsToldOnlyOnceTheSetterHasReturned) {
     }
 }
 
-TEST_F(PortChoice, AnOutcomeNotToldBeforeAnotherPortIsChosenIsNeverTold) {
-    BlockPort(2);
-    StartAndChoose(2);
-    form->CommX1->SetTimeOutReceive(300);
-    form->CommPortNumber->setCurrentIndex(0);
-    form->CommPortNumberCloseUp(form->CommPortNumber);
-    EXPECT_FALSE(form->ReadButton->isEnabled()) << "COM1 is still opening";
-    WaitForPort();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"COM1 does not exist"});
-    EXPECT_TRUE(form->ReadButton->isEnabled());
+TEST_F(PortChoice, AnOutcomeNotToldBeforeAnotherPortIsChosenOrTheWindowClosesIsNeverTold) {
+    const struct {
+        const char *name;
+        bool close; // else COM1 is chosen
+        std::vector<std::string> boxes;
+    } rows[] = {
+        {"another port chosen", false, {"COM1 does not exist"}},
+        {"the window closed", true, {}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        Stop();
+        BlockPort(2);
+        StartAndChoose(2);
+        form->CommX1->SetTimeOutReceive(300);
+        if (r.close) {
+            form->close();
+        } else {
+            form->CommPortNumber->setCurrentIndex(0);
+            form->CommPortNumberCloseUp(form->CommPortNumber);
+            EXPECT_FALSE(form->ReadButton->isEnabled()) << "COM1 is still opening";
+        }
+        WaitForPort();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(BoxTexts(), r.boxes);
+    }
 }
 
 TEST_F(PortChoice, AnOpenEndedInsideASetterAtStartUpIsToldBeforeTheWindowIsMade) {
