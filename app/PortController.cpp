@@ -6,9 +6,8 @@
 #include <QCoreApplication>
 #include <utility>
 
-TPortController::TPortController(TCommX &comm, std::function<void(bool allowed)> allowExchanges,
-                                 QObject *parent)
-    : QObject(parent), FComm(comm), FAllowExchanges(std::move(allowExchanges)) {}
+TPortController::TPortController(TCommX &comm, std::function<void(bool allowed)> allowExchanges)
+    : FComm(comm), FAllowExchanges(std::move(allowExchanges)) {}
 
 void TPortController::Choose(int number, TPortOpened told) {
     FComm.Close();     // an open still under way is given up

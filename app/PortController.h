@@ -22,8 +22,7 @@ class TPortController : public QObject {
 public:
     // `comm` outlives the controller. `allowExchanges` greys the exchanges while a port opens
     // and gives them back once the open has ended.
-    TPortController(TCommX &comm, std::function<void(bool allowed)> allowExchanges,
-                    QObject *parent = nullptr);
+    TPortController(TCommX &comm, std::function<void(bool allowed)> allowExchanges);
 
     // The port numbered `number` chosen anew: the port closes (an open under way is given up),
     // then `number` opens in the background through its COMn binding. `told` gets the outcome.
