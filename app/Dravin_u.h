@@ -31,6 +31,7 @@
 #include <vector>
 
 class TForm1;
+class TPortController;
 class QFocusEvent;
 class QKeyEvent;
 
@@ -224,19 +225,13 @@ private:
     // Ctrl+O and Ctrl+S press Load and Save; F1 shows the help box.
     void WireKeys();
     void ShowHelp();
-    // Opens CommX1's port in the background and then lowers DTR; the exchange buttons wait
-    // meanwhile. `done` gets null when it opened, else the cause and what to do (the port
-    // stays closed); it is not called for an open given up by a close.
-    void BeginOpenPort(std::function<void(const QString *why)> done);
-    // Runs the event loop until an open under way has ended or been given up.
-    void WaitWhilePortOpens();
-    void ReopenIfLineGone();
+    // The port's life: chosen, opened in the background, lost and opened again.
+    std::unique_ptr<TPortController> FPortController;
     // Each port list item's device and state as its tooltip: asked for when the list opens,
     // shown when the survey brings them.
     void RefreshPortTips();
     void ShowPortTips(const TPortFactsList &ports);
     std::unique_ptr<TPortSurvey> FPortSurvey;
-    bool FPortLost = false; // its device went away and has not been reopened since
     void WatchPortList();
     void WireGuide();
     bool FocusEvent(QObject *watched);

@@ -5,6 +5,7 @@
 #include "ComPorts.h"
 #include "MessageDlg.h"
 #include "ModalDialogs.h"
+#include "PortController.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -33,7 +34,7 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
     // A request to end the program counts as Abort wherever it finds the command.
     while (!FEndRequested) {
         setWindowTitle(CommunicationCaption);
-        ReopenIfLineGone();
+        FPortController->ReopenIfLineGone();
         if ((this->*exchange)(*ParamSet))
             break;
         // The fixed first line, then what happened in this attempt and what to try.
@@ -67,8 +68,7 @@ QString TForm1::WhyExchangeFailed(TDeviceCommand command) const {
 void TForm1::EndSession() {
     FEndRequested = true;
     EndModalDialogs();
-    if (CommX1->Opening())
-        CommX1->Close(); // a connection under way is given up at once
+    FPortController->GiveUpOpen(); // a connection under way is given up at once
     if (isEnabled())
         close();
     else
@@ -103,7 +103,6 @@ void TForm1::closeEvent(QCloseEvent *event) {
         return;
     }
     // Nobody is left to tell how a connection under way ends.
-    if (CommX1->Opening())
-        CommX1->Close();
+    FPortController->GiveUpOpen();
     QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the main window.
 #include "Dravin_u.h"
 
+#include "PortController.h"
 #include "ProgramFolder.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     CommX1 = new TCommX(this);
     CommX1->SetBitRate(1200);
     CommX1->SetFlowCtrl(TCommFlowCtrls::cfcNone);
+    // The port's life; the exchange buttons wait while a port opens.
+    FPortController = std::make_unique<TPortController>(*CommX1, [this](bool allowed) {
+        for (TColorBtn *button : {ReadButton, WriteButton, AllResetButton})
+            button->setEnabled(allowed);
+    });
 
     BuildControls();
     DescribeControls();
@@ -48,7 +54,7 @@ void TForm1::FormCreate() {
     OpenCommPort();
     // The port's box comes before the window shows, as it always has; a termination signal
     // meanwhile gives the open up.
-    WaitWhilePortOpens();
+    FPortController->WaitWhileOpening();
     OpenDialog1->FileName = ProgramFolder() + QStringLiteral("ServoData.txt");
     // Qt composes every widget off screen already, so the rows and images never flicker.
     HighlightColor = clLime;

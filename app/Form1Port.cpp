@@ -3,14 +3,13 @@
 
 #include "ComPorts.h"
 #include "MessageDlg.h"
-#include "PortAssignment.h"
+#include "PortController.h"
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
 #include "RemoteDiagnosis.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <cstring>
 #include <exception>
@@ -54,72 +53,27 @@ QString WhyNotOpened(const std::exception_ptr &failure) {
         return {};
     }
 }
+
+// The window goes on while the port opens (a remote one takes seconds); the box follows.
+// Whatever went wrong, the first line says the port is not there; the cause and the fix follow
+// it. The port stays closed.
+void TellPortOpened(int n, const std::exception_ptr &failure) {
+    if (!failure) {
+        MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
+                   {TMsgDlgBtn::mbOK});
+        return;
+    }
+    const QString why = WhyNotOpened(failure);
+    MessageDlg(QStringLiteral("COM%1 does not exist").arg(n) +
+                   (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
+               TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+}
 } // namespace
 
-void TForm1::BeginOpenPort(std::function<void(const QString *why)> done) {
-    // No exchange starts on a port that is still being opened.
-    const auto enableExchanges = [this](bool enabled) {
-        for (TColorBtn *button : {ReadButton, WriteButton, AllResetButton})
-            button->setEnabled(enabled);
-    };
-    enableExchanges(false);
-    const auto opened = [this, enableExchanges,
-                         done = std::move(done)](const std::exception_ptr &failure) {
-        enableExchanges(true);
-        if (!failure) {
-            CommX1->SetDtr(false);
-            done(nullptr);
-            return;
-        }
-        const QString why = WhyNotOpened(failure); // the component has closed what it opened
-        done(&why);
-    };
-    try {
-        CommX1->BeginOpen(opened);
-    } catch (...) {
-        opened(std::current_exception());
-    }
-}
-
-void TForm1::WaitWhilePortOpens() {
-    // Events go on meanwhile, a termination signal's included, which gives the open up.
-    while (CommX1->Opening())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 void TForm1::OpenCommPort() {
-    CommX1->Close();   // an open still under way is given up
-    FPortLost = false; // a port chosen anew is reported below, not reopened behind the user
-    CommX1->SetPortNo(CommPortNumber->currentIndex() + 1);
-    const int n = CommX1->PortNo();
-    AssignComNumbers(); // an adapter plugged in for the first time gets its number first
-    CommX1->SetPortPath(ComPortPath(n));
-    // The window goes on while the port opens (a remote one takes seconds); the box follows.
-    // Whatever went wrong, the first line says the port is not there; the cause and the fix
-    // follow it. The port stays closed.
-    BeginOpenPort([n](const QString *why) {
-        if (!why)
-            MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
-                       {TMsgDlgBtn::mbOK});
-        else
-            MessageDlg(QStringLiteral("COM%1 does not exist").arg(n) +
-                           (why->isEmpty() ? QString() : QStringLiteral("\n\n") + *why),
-                       TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
-    });
-}
-
-void TForm1::ReopenIfLineGone() {
-    // An adapter unplugged and plugged back is a new device behind the same name: only a new
-    // open reaches it. The user chose this port already, so no message; if the device is not
-    // back, the port stays closed and the attempt fails at once. The window is disabled while
-    // the command waits, as it is while an answer is awaited.
-    WaitWhilePortOpens();
-    if (!FPortLost && !CommX1->LineGone())
-        return;
-    CommX1->Close();
-    FPortLost = true; // until the open says otherwise; given up, it stays lost
-    BeginOpenPort([this](const QString *why) { FPortLost = why != nullptr; });
-    WaitWhilePortOpens();
+    const int n = CommPortNumber->currentIndex() + 1;
+    FPortController->Choose(n,
+                            [n](const std::exception_ptr &failure) { TellPortOpened(n, failure); });
 }
 
 void TForm1::CommPortNumberCloseUp(QObject *) {

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <QObject>
+#include <QScopedValueRollback>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,9 @@ public:
     void BeginOpen(TCommOpenedEvent done);
     // From `BeginOpen` until its `done` runs or the open is abandoned.
     bool Opening() const { return FOpener.joinable(); }
+    // True while a property setter waits for an open in the background: that open's `done` then
+    // runs inside the setter, before the setter's caller goes on.
+    bool SettlingOpen() const { return FSettlingOpen; }
     void Close();
     bool IsOpen() const;
 
@@ -210,8 +214,10 @@ private:
     void AbandonOpen();
     // A property set while the port opens waits for the open first.
     void SettleOpen() {
-        if (Opening())
-            CompleteOpen();
+        if (!Opening())
+            return;
+        const QScopedValueRollback settling(FSettlingOpen, true);
+        CompleteOpen();
     }
 
     void ReportLineErrors();
@@ -240,6 +246,7 @@ private:
     std::exception_ptr FOpenFailure; // written by the opening thread, read once it has ended
     TCommOpenedEvent FOpenDone;
     std::uint64_t FOpenTicket = 0; // advanced by every `BeginOpen`
+    bool FSettlingOpen = false;
     int FBitRate = 9600;
     int FCharSize = 8;
     TCommParityBits FParityBit = TCommParityBits::cpbNone;
