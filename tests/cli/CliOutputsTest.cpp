@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 // A file system of a few pages with no room left, mounted in `where` (root only).
@@ -442,6 +444,29 @@ TEST_F(Cli, TheWindowEndsWithStatusFiveWhenItsTraceCouldNotBeWritten) {
     EXPECT_TRUE(err.contains("could not be written: No space left on device")) << err.toStdString();
 }
 
+namespace {
+// The processes whose parent is `parent`, from each process's stat line in /proc.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return children;
+    while (const dirent *entry = ::readdir(proc)) {
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parentOf = 0;
+        if (rest >> state >> parentOf && parentOf == parent)
+            children.push_back(static_cast<pid_t>(std::atoi(entry->d_name)));
+    }
+    ::closedir(proc);
+    return children;
+}
+} // namespace
+
 TEST_F(Cli, TheWindowsDemoRunsOnASimulatedServoOfItsOwnAndLeavesTheUserAlone) {
     const QString home = folder.filePath("home");
     ASSERT_TRUE(QDir().mkpath(home));
@@ -461,17 +486,21 @@ TEST_F(Cli, TheWindowsDemoRunsOnASimulatedServoOfItsOwnAndLeavesTheUserAlone) {
         app.waitForReadyRead(50);
         err += app.readAllStandardError();
     }
+    // The simulator is told by its process: its line's number may be handed to a test beside
+    // this one as soon as it is gone.
+    const std::vector<pid_t> simulators = ChildrenOf(static_cast<pid_t>(app.processId()));
+    ASSERT_EQ(simulators.size(), 1u) << err.toStdString();
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(10000));
     err += app.readAllStandardError();
     EXPECT_EQ(app.exitCode(), 0) << err.toStdString();
     const int at = err.indexOf("a simulated servo on COM1 (");
     ASSERT_GE(at, 0) << err.toStdString();
-    const QByteArray line = err.mid(at + 27, err.indexOf(')', at) - at - 27);
     EXPECT_TRUE(err.contains("/COM1: Inappropriate ioctl"))
         << "COM1 was opened: " << err.toStdString();
     EXPECT_FALSE(err.contains("failed: No such file")) << err.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(line))) << "the simulator ended with it";
+    EXPECT_EQ(::kill(simulators.front(), 0), -1) << "the simulator ended with it";
+    EXPECT_EQ(errno, ESRCH) << "and was reaped";
     EXPECT_FALSE(QFileInfo::exists(home + "/.config/dravin")) << "the user's folder untouched";
 
     QProcess bogus;
