@@ -109,8 +109,11 @@ int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs,
     return rest < 0 ? -1 : 1 + rest;
 }
 
-// The outcome, told to the link (a trace writes it beside the bytes).
+// The outcome, told to the link (a trace writes it beside the bytes); a line lost keeps why.
 TExchangeResult Told(TByteLink &Link, TExchangeResult result) {
+    if (result.Verdict.Kind == TVerdictKind::LineGone ||
+        result.Verdict.Kind == TVerdictKind::NotSent)
+        result.Lost = Link.LineLost();
     Link.Judged(result.Verdict.Kind);
     return result;
 }
