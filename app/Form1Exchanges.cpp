@@ -16,7 +16,7 @@ const auto ProgramStart = std::chrono::steady_clock::now();
 
 bool Conclude(TDravin &Set, const TExchangeResult &result) {
     Set.StatusText = result.Verdict.StatusText;
-    return result.Verdict.Accepted;
+    return result.Verdict.Accepted();
 }
 
 // CommX1 as a byte link, traced when a trace was asked for.
@@ -43,7 +43,7 @@ bool TForm1::ReadServo(TDravin &Set) {
     FLastExchange = ReadServoSetting(link, CommX1->TimeOutReceive());
     if (Conclude(Set, FLastExchange))
         StoreParameterBlock(*this, FLastExchange.Block);
-    return FLastExchange.Verdict.Accepted;
+    return FLastExchange.Verdict.Accepted();
 }
 
 bool TForm1::WriteServo(TDravin &Set) {
@@ -58,7 +58,7 @@ bool TForm1::ReadController(TDravin &Set) {
     FLastExchange = ReadControllerSetting(link, CommX1->TimeOutReceive());
     if (Conclude(Set, FLastExchange))
         StoreParameterBlock(*this, FLastExchange.Block);
-    return FLastExchange.Verdict.Accepted;
+    return FLastExchange.Verdict.Accepted();
 }
 
 bool TForm1::WriteController(TDravin &Set) {

@@ -19,20 +19,20 @@ namespace {
 QString WhyNotOpened(const ECommError &error) {
     const QString cause = QString::fromLocal8Bit(std::strerror(error.Errno()));
     switch (error.Fault()) {
-    case TCommFault::OpenFailed:
+    case TFailureKind::PortOpen:
         return QString::fromStdString(DiagnosePort(error.Path(), error.Errno()).Detail);
-    case TCommFault::LineSettingRefused:
+    case TFailureKind::PortSetting:
         // A port server names what it applied instead, or why the connection ended.
         if (IsRemoteAddress(error.Path()))
             return QString::fromStdString(
-                DiagnoseRemote(error.Path(), error.Errno(), error.Refusal()).Detail);
+                DiagnoseRemote(error.Path(), error.Errno(), error.Failure().Detail).Detail);
         break;
-    case TCommFault::WorkerFailed:
+    case TFailureKind::PortWorker:
         return QString::fromStdString(error.Path()) +
                QStringLiteral(" was found, but the program could not start a thread for it: %1. "
                               "Close other programs and choose the port again.")
                    .arg(cause);
-    case TCommFault::AlreadyOpen:
+    default: // already open, or none of a port's
         break;
     }
     return QString::fromStdString(error.Path()) +

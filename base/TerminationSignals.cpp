@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/eventfd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -32,13 +32,17 @@ void OnSignal(int signalNumber) {
 
 TTerminationSignals::TTerminationSignals(std::initializer_list<int> signalNumbers, QObject *parent)
     : QObject(parent) {
+    // The errno travels with the failure: "too many open files" says what to do.
     if (::pipe2(FPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("no pipe for the termination signals");
+        throw std::system_error(errno, std::generic_category(),
+                                "no pipe for the termination signals");
     FCaughtFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (FCaughtFd < 0) {
+        const int err = errno;
         ::close(FPipe[0]);
         ::close(FPipe[1]);
-        throw std::runtime_error("no descriptor for the termination signals");
+        throw std::system_error(err, std::generic_category(),
+                                "no descriptor for the termination signals");
     }
     if (FirstCaught != 0) { // Caught() says so already
         const std::uint64_t one = 1;

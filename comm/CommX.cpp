@@ -9,6 +9,7 @@
 #include "ComponentPause.h"
 #include "NotificationQueue.h"
 #include "OpenAbort.h"
+#include "OpenConfiguredPort.h"
 
 #include <cerrno>
 #include <chrono>
@@ -56,7 +57,7 @@ int TCustomCommX::Handle() const {
 
 void TCustomCommX::Open() {
     if (IsOpen() || Opening())
-        throw ECommError(TCommFault::AlreadyOpen, msg::kAlreadyOpen);
+        throw ECommError({TFailureKind::PortAlreadyOpen}, msg::kAlreadyOpen);
     FOpenPath = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
     PreparePort(nullptr);
     CommitOpen();
@@ -64,11 +65,11 @@ void TCustomCommX::Open() {
 
 void TCustomCommX::BeginOpen(TCommOpenedEvent done) {
     if (IsOpen() || Opening())
-        throw ECommError(TCommFault::AlreadyOpen, msg::kAlreadyOpen);
+        throw ECommError({TFailureKind::PortAlreadyOpen}, msg::kAlreadyOpen);
     FOpenPath = FPortPath.empty() ? FPlatform->PortPath(FPortNo) : FPortPath;
     std::shared_ptr<TOpenAbort> abort;
     if (const int err = TOpenAbort::Create(abort); err != 0)
-        throw ECommError(TCommFault::WorkerFailed, msg::kOpenFailed, err, FOpenPath);
+        throw ECommError({TFailureKind::PortWorker, err, FOpenPath}, msg::kOpenFailed);
     FOpenFailure = nullptr;
     FOpenDone = std::move(done);
     const std::uint64_t ticket = ++FOpenTicket;
@@ -91,8 +92,8 @@ void TCustomCommX::BeginOpen(TCommOpenedEvent done) {
         });
     } catch (...) {
         FOpenDone = nullptr;
-        throw ECommError(TCommFault::WorkerFailed, msg::kOpenFailed, ErrnoOfCurrentException(),
-                         FOpenPath);
+        throw ECommError({TFailureKind::PortWorker, ErrnoOfCurrentException(), FOpenPath},
+                         msg::kOpenFailed);
     }
     FOpenAbort = std::move(abort);
 }
@@ -126,45 +127,42 @@ void TCustomCommX::AbandonOpen() {
 }
 
 void TCustomCommX::PreparePort(const std::shared_ptr<TOpenAbort> &abort) {
-    std::unique_ptr<TCommPort> port;
-    const int err = FPlatform->Open(FOpenPath, port, abort);
-    if (err != 0 || !port) {
-        NoteOpenFailed(lcComm(), err != 0 ? err : ENODEV, FOpenPath);
-        throw ECommError(TCommFault::OpenFailed, msg::kOpenFailed, err != 0 ? err : ENODEV,
-                         FOpenPath);
-    }
-    FPort = std::move(port);
-    try {
-        ApplyBufLen();
-        NoteIgnored(lcComm(), "purging the output", FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR),
-                    *FPort);
-        NoteIgnored(lcComm(), "purging the input", FPort->Purge(PURGE_RXABORT | PURGE_RXCLEAR),
-                    *FPort);
-        NoteIgnored(lcComm(), "reading the line settings", FPort->ReadLineSettings(FDcb), *FPort);
-        ApplyBitRate();
-        ApplyCharSize();
-        ApplyParityBit();
-        ApplyStopBit();
-        ApplyFlowCtrl();
-        ApplyTimeOuts();
-        ApplyXonChar();
-        ApplyXoffChar();
-    } catch (...) {
-        ReleasePreparedPort();
-        throw;
-    }
+    TConfiguredPort opened = OpenConfiguredPort(*FPlatform, FOpenPath, abort, OpenSetup(), FDcb);
+    if (opened.Failure)
+        throw ECommError(std::move(opened.Failure),
+                         opened.FailedMessage ? opened.FailedMessage : msg::kOpenFailed);
+    FPort = std::move(opened.Port);
+}
+
+TPortSetup TCustomCommX::OpenSetup() const {
+    TPortSetup setup;
+    setup.Log = &lcComm();
+    setup.Release = ReleaseSteps();
+    setup.Steps = {QueuesStep(), PurgeStep("purging the output", PURGE_TXABORT | PURGE_TXCLEAR),
+                   PurgeStep("purging the input", PURGE_RXABORT | PURGE_RXCLEAR),
+                   TPortSetupStep(TPortSetupStep::TAction::ReadLineSettings,
+                                  "reading the line settings", true)};
+    for (const TLineProperty property :
+         {TLineProperty::BitRate, TLineProperty::CharSize, TLineProperty::ParityBit,
+          TLineProperty::StopBit, TLineProperty::FlowCtrl})
+        setup.Steps.push_back(LineSettingStep(property));
+    setup.Steps.push_back(TimeOutsStep());
+    for (const TLineProperty property : {TLineProperty::XonChar, TLineProperty::XoffChar})
+        setup.Steps.push_back(LineSettingStep(property));
+    return setup;
+}
+
+const std::vector<TPortSetupStep> &TCustomCommX::ReleaseSteps() {
+    // No worker runs yet: the lines go down and the device is released, as `Close` would.
+    static const std::vector<TPortSetupStep> steps = {
+        ModemLineStep("switching DTR", TModemLineSwitch::CLRDTR),
+        ModemLineStep("switching RTS", TModemLineSwitch::CLRRTS),
+        PurgeStep("purging", PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR)};
+    return steps;
 }
 
 void TCustomCommX::ReleasePreparedPort() {
-    // No worker runs yet: the lines go down and the device is released, as `Close` would.
-    NoteIgnored(lcComm(), "switching DTR", FPort->SwitchModemLine(TModemLineSwitch::CLRDTR),
-                *FPort);
-    NoteIgnored(lcComm(), "switching RTS", FPort->SwitchModemLine(TModemLineSwitch::CLRRTS),
-                *FPort);
-    NoteIgnored(lcComm(), "purging",
-                FPort->Purge(PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR),
-                *FPort);
-    NoteIgnored(lcComm(), "closing", FPort->Close(), *FPort);
+    ReleasePort(*FPort, ReleaseSteps(), lcComm());
     FPort.reset();
 }
 
@@ -199,7 +197,7 @@ void TCustomCommX::CreateThreads() {
                 "starting the transmit worker failed on %s: %d bit/s gives no character "
                 "time (errno %d)",
                 FOpenPath.c_str(), FBitRate, EINVAL);
-        throw ECommError(TCommFault::WorkerFailed, msg::kTransThread, EINVAL, FOpenPath);
+        throw ECommError({TFailureKind::PortWorker, EINVAL, FOpenPath}, msg::kTransThread);
     }
     try {
         FTransThread = std::make_unique<TCommTransThread>(this, FWindow, FPort.get());
@@ -207,16 +205,16 @@ void TCustomCommX::CreateThreads() {
         FTransThread->Start();
     } catch (...) {
         FTransThread.reset();
-        throw ECommError(TCommFault::WorkerFailed, msg::kTransThread, ErrnoOfCurrentException(),
-                         FOpenPath);
+        throw ECommError({TFailureKind::PortWorker, ErrnoOfCurrentException(), FOpenPath},
+                         msg::kTransThread);
     }
     try {
         FReceiveThread = std::make_unique<TCommReceiveThread>(FPort.get(), FWindow);
         FReceiveThread->Start();
     } catch (...) {
         FReceiveThread.reset();
-        throw ECommError(TCommFault::WorkerFailed, msg::kReceiveThread, ErrnoOfCurrentException(),
-                         FOpenPath);
+        throw ECommError({TFailureKind::PortWorker, ErrnoOfCurrentException(), FOpenPath},
+                         msg::kReceiveThread);
     }
     ComponentPause(std::chrono::milliseconds(100));
 }

@@ -39,49 +39,42 @@
 
 #include "CommConstants.h"
 #include "CommDcb.h"
+#include "Failure.h"
 
 #include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class TCommPlatform;
 class TOpenAbort;
+struct TPortSetup;
+struct TPortSetupStep;
 class TCommPort;
 struct TCommReadResult;
 class TNotificationQueue;
 class TCommTransThread;
 class TCommReceiveThread;
 
-// What went wrong with the port, for code to decide on; what() is the message for the user.
-enum class TCommFault {
-    AlreadyOpen,
-    OpenFailed,         // the device could not be opened: Errno() says why (PortStateOfOpenErrno)
-    LineSettingRefused, // opened, but the driver refused a line setting, a time-out or a queue
-    WorkerFailed,       // a worker thread could not be started
-};
-
 // Raised for every configuration or open failure; what() holds the Japanese message (UTF-8).
-// The cause travels with it, so that the user can be told what to do: its kind, the errno of the
-// failed call (0 when there was none), the device path the component had opened or tried, and
-// for a refused line setting what a remote port's server applied instead (TCommPort::Refusal).
+// The cause travels with it as one value, so that the user can be told what to do: its kind
+// (PortAlreadyOpen, PortOpen: the errno means what PortStateOfOpenErrno says, PortSetting,
+// PortWorker), the errno of the failed call (0 when there was none), the device path the
+// component had opened or tried, and for a refused line setting what a remote port's server
+// applied instead (its Detail).
 class ECommError : public std::runtime_error {
 public:
-    ECommError(TCommFault fault, const char *message, int err = 0, std::string path = {},
-               std::string refusal = {})
-        : std::runtime_error(message), FFault(fault), FErrno(err), FPath(std::move(path)),
-          FRefusal(std::move(refusal)) {}
-    TCommFault Fault() const { return FFault; }
-    int Errno() const { return FErrno; }
-    const std::string &Path() const { return FPath; }
-    const std::string &Refusal() const { return FRefusal; }
+    ECommError(TFailure failure, const char *message)
+        : std::runtime_error(message), FFailure(std::move(failure)) {}
+    const TFailure &Failure() const { return FFailure; }
+    TFailureKind Fault() const { return FFailure.Kind; }
+    int Errno() const { return FFailure.Errno; }
+    const std::string &Path() const { return FFailure.Path; }
 
 private:
-    TCommFault FFault;
-    int FErrno;
-    std::string FPath;
-    std::string FRefusal;
+    TFailure FFailure;
 };
 
 enum class TCommParityBits : std::uint8_t { cpbNone, cpbOdd, cpbEven };
@@ -163,6 +156,10 @@ public:
     // end of a pseudo-terminal closed): nothing passes on it again until it is closed and
     // opened anew, which finds the device again once it is back.
     bool LineGone();
+    // Once a read found the device gone: a LineLost failure with the device path and the errno
+    // its port told (a server that closed the connection before a word: ECONNABORTED; 0 for a
+    // plain hang-up). None while the line is there or the port is closed.
+    TFailure LineLoss() const;
     // When `Receive` last took a byte, or the input was purged or the port opened.
     std::chrono::steady_clock::time_point LastInputAt() const { return FLastInputAt; }
 
@@ -193,7 +190,17 @@ protected:
 private:
     friend class TCommTransThread;
 
-    // Each applies one property to the open port's record and writes the record.
+    // The properties that live in the line-settings record, in the order an open writes them.
+    enum class TLineProperty { BitRate, CharSize, ParityBit, StopBit, FlowCtrl, XonChar, XoffChar };
+    // Writing one of them: the change to the record and the message of its failure.
+    TPortSetupStep LineSettingStep(TLineProperty property) const;
+    TPortSetupStep TimeOutsStep() const;
+    TPortSetupStep QueuesStep() const;
+    // What an open does to the port, from the properties; and what a port given up gets.
+    TPortSetup OpenSetup() const;
+    static const std::vector<TPortSetupStep> &ReleaseSteps();
+    // Applies one property to the open port's record and writes the record.
+    void ApplyLine(TLineProperty property);
     void ApplyBitRate();
     void ApplyCharSize();
     void ApplyParityBit();
@@ -203,7 +210,8 @@ private:
     void ApplyXoffChar();
     void WriteDcb(const char *failureMessage);
 
-    // The device's open and its line settings, into FPort; on failure the device is released.
+    // The device's open and its line settings (OpenConfiguredPort), into FPort; on failure the
+    // device is released.
     // Runs on the opening thread for `BeginOpen`.
     void PreparePort(const std::shared_ptr<TOpenAbort> &abort);
     void ReleasePreparedPort();

@@ -134,6 +134,12 @@ bool TCustomCommX::LineGone() {
     return FLineGone;
 }
 
+TFailure TCustomCommX::LineLoss() const {
+    if (!IsOpen() || !FLineGone)
+        return {};
+    return {TFailureKind::LineLost, FPort->LostErrno(), FOpenPath};
+}
+
 void TCustomCommX::PurgeReceive() {
     if (!IsOpen())
         return;

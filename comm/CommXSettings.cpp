@@ -4,6 +4,7 @@
 #include "CommPort.h"
 #include "CommTransThread.h"
 #include "CommX.h"
+#include "OpenConfiguredPort.h"
 
 using namespace comm;
 
@@ -133,70 +134,127 @@ void TCustomCommX::SetBufLenReceive(int value) {
     }
 }
 
+TPortSetupStep TCustomCommX::LineSettingStep(TLineProperty property) const {
+    TPortSetupStep step{TPortSetupStep::TAction::WriteLineSettings};
+    switch (property) {
+    case TLineProperty::BitRate:
+        step.Message = msg::kBitRate;
+        step.Edit = [rate = FBitRate](TCommDcb &r) {
+            r.BaudRate = static_cast<std::uint32_t>(rate);
+        };
+        break;
+    case TLineProperty::CharSize:
+        step.Message = msg::kCharSize;
+        step.Edit = [size = FCharSize](TCommDcb &r) {
+            r.ByteSize = static_cast<std::uint8_t>(size & 0xFF);
+        };
+        break;
+    case TLineProperty::ParityBit:
+        step.Message = msg::kParityBit;
+        step.Edit = [parity = FParityBit](TCommDcb &r) {
+            r.Parity = static_cast<std::uint8_t>(parity);
+        };
+        break;
+    case TLineProperty::StopBit:
+        step.Message = msg::kStopBit;
+        step.Edit = [stop = FStopBit](TCommDcb &r) {
+            r.StopBits = static_cast<std::uint8_t>(stop);
+        };
+        break;
+    case TLineProperty::FlowCtrl:
+        step.Message = msg::kFlowCtrl;
+        step.Edit = [mode = FFlowCtrl.load(), size = FBufLenReceive](TCommDcb &r) {
+            ::ApplyFlowCtrl(r, mode, size);
+        };
+        break;
+    case TLineProperty::XonChar:
+        step.Message = msg::kXonChar;
+        step.Edit = [c = FXonChar](TCommDcb &r) { r.XonChar = c; };
+        break;
+    case TLineProperty::XoffChar:
+        step.Message = msg::kXoffChar;
+        step.Edit = [c = FXoffChar](TCommDcb &r) { r.XoffChar = c; };
+        break;
+    }
+    return step;
+}
+
+TPortSetupStep TCustomCommX::TimeOutsStep() const {
+    TPortSetupStep step{TPortSetupStep::TAction::SetTimeouts};
+    step.Message = msg::kTimeOuts;
+    // Negative values pass as the unsigned millisecond counts they stand for.
+    step.Timeouts.ReadIntervalTimeout = 0xFFFFFFFFu;
+    step.Timeouts.ReadTotalTimeoutMultiplier = 0;
+    step.Timeouts.ReadTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutReceive);
+    step.Timeouts.WriteTotalTimeoutMultiplier = 0;
+    step.Timeouts.WriteTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutTrans);
+    return step;
+}
+
+TPortSetupStep TCustomCommX::QueuesStep() const {
+    TPortSetupStep step{TPortSetupStep::TAction::SizeQueues};
+    step.Message = msg::kBufLen;
+    step.QueueIn = FBufLenReceive;
+    step.QueueOut = FBufLenTrans;
+    return step;
+}
+
 void TCustomCommX::WriteDcb(const char *failureMessage) {
     // The record keeps the change even when the write fails, so later writes send it again.
-    if (const int err = FPort->WriteLineSettings(FDcb); err != 0)
-        throw ECommError(TCommFault::LineSettingRefused, failureMessage, err, FOpenPath,
-                         FPort->Refusal());
+    if (TFailure failure = FPort->WriteLineSettings(FDcb))
+        throw ECommError(std::move(failure), failureMessage);
+}
+
+void TCustomCommX::ApplyLine(TLineProperty property) {
+    const TPortSetupStep step = LineSettingStep(property);
+    step.Edit(FDcb);
+    WriteDcb(step.Message);
 }
 
 void TCustomCommX::ApplyBitRate() {
-    FDcb.BaudRate = static_cast<std::uint32_t>(FBitRate);
-    WriteDcb(msg::kBitRate);
+    ApplyLine(TLineProperty::BitRate);
     // A rate below 10 has no character time; the worker keeps the one it has.
     if (FTransThread && CommCharTime(FBitRate) > 0)
         FTransThread->SetCharTime(CommCharTime(FBitRate));
 }
 
 void TCustomCommX::ApplyCharSize() {
-    FDcb.ByteSize = static_cast<std::uint8_t>(FCharSize & 0xFF);
-    WriteDcb(msg::kCharSize);
+    ApplyLine(TLineProperty::CharSize);
 }
 
 void TCustomCommX::ApplyParityBit() {
-    FDcb.Parity = static_cast<std::uint8_t>(FParityBit);
-    WriteDcb(msg::kParityBit);
+    ApplyLine(TLineProperty::ParityBit);
 }
 
 void TCustomCommX::ApplyStopBit() {
-    FDcb.StopBits = static_cast<std::uint8_t>(FStopBit);
-    WriteDcb(msg::kStopBit);
+    ApplyLine(TLineProperty::StopBit);
 }
 
 void TCustomCommX::ApplyFlowCtrl() {
-    ::ApplyFlowCtrl(FDcb, FFlowCtrl.load(), FBufLenReceive);
-    WriteDcb(msg::kFlowCtrl);
+    ApplyLine(TLineProperty::FlowCtrl);
 }
 
 void TCustomCommX::ApplyXonChar() {
-    FDcb.XonChar = FXonChar;
-    WriteDcb(msg::kXonChar);
+    ApplyLine(TLineProperty::XonChar);
 }
 
 void TCustomCommX::ApplyXoffChar() {
-    FDcb.XoffChar = FXoffChar;
-    WriteDcb(msg::kXoffChar);
+    ApplyLine(TLineProperty::XoffChar);
 }
 
 void TCustomCommX::ApplyTimeOuts() {
-    if (!FPort) // closed; also applied while the port is being opened
+    if (!FPort) // closed: the next open sets them
         return;
-    TCommTimeouts timeouts;
-    // Every field is set below; a driver that cannot tell its present ones loses nothing.
-    NoteIgnored(lcComm(), "reading the time-outs", FPort->GetTimeouts(timeouts), *FPort);
-    // Negative values pass as the unsigned millisecond counts they stand for.
-    timeouts.ReadIntervalTimeout = 0xFFFFFFFFu;
-    timeouts.ReadTotalTimeoutMultiplier = 0;
-    timeouts.ReadTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutReceive);
-    timeouts.WriteTotalTimeoutMultiplier = 0;
-    timeouts.WriteTotalTimeoutConstant = static_cast<std::uint32_t>(FTimeOutTrans);
-    if (const int err = FPort->SetTimeouts(timeouts); err != 0)
-        throw ECommError(TCommFault::LineSettingRefused, msg::kTimeOuts, err, FOpenPath);
+    const TPortSetupStep step = TimeOutsStep();
+    // Every field is set: a driver that cannot tell its present ones loses nothing.
+    if (const int err = FPort->SetTimeouts(step.Timeouts); err != 0)
+        throw ECommError({TFailureKind::PortSetting, err, FOpenPath}, step.Message);
 }
 
 void TCustomCommX::ApplyBufLen() {
     if (!FPort)
         return;
-    if (const int err = FPort->SizeQueues(FBufLenReceive, FBufLenTrans); err != 0)
-        throw ECommError(TCommFault::LineSettingRefused, msg::kBufLen, err, FOpenPath);
+    const TPortSetupStep step = QueuesStep();
+    if (const int err = FPort->SizeQueues(step.QueueIn, step.QueueOut); err != 0)
+        throw ECommError({TFailureKind::PortSetting, err, FOpenPath}, step.Message);
 }

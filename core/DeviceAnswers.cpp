@@ -27,7 +27,7 @@ TVerdictKind SettingFault(const std::uint8_t *bytes) {
 }
 
 TVerdict Failed(TVerdictKind kind) {
-    return {false, TextCommunicationFailed, kind};
+    return {TextCommunicationFailed, kind};
 }
 
 // A count that is neither the whole answer nor nothing: -1 for a line that is gone.
@@ -41,7 +41,7 @@ TVerdict Silent(int n, const std::uint8_t *bytes, const std::uint8_t *sent) {
     const TVerdictKind kind = n == 0                              ? TVerdictKind::NoEcho
                               : std::equal(sent, sent + n, bytes) ? TVerdictKind::EchoOnly
                                                                   : TVerdictKind::WrongEcho;
-    return {false, TextNoAnswerServo, kind};
+    return {TextNoAnswerServo, kind};
 }
 } // namespace
 
@@ -57,7 +57,7 @@ TVerdict JudgeServoRead(int n, const std::uint8_t *bytes) {
         return Failed(ShortOrGone(n));
     if (const TVerdictKind fault = SettingFault(bytes); fault != TVerdictKind::Accepted)
         return Failed(fault);
-    return {true, TextReadComplete, TVerdictKind::Accepted};
+    return {TextReadComplete, TVerdictKind::Accepted};
 }
 
 TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes, const std::uint8_t *frame) {
@@ -71,27 +71,27 @@ TVerdict JudgeServoProgram(int n, const std::uint8_t *bytes, const std::uint8_t 
         return Failed(ShortOrGone(n));
     if (bytes[14] != Ack)
         return Failed(TVerdictKind::Refused);
-    return {true, TextCompletion, TVerdictKind::Accepted};
+    return {TextCompletion, TVerdictKind::Accepted};
 }
 
 TVerdict JudgeControllerFrame(int n, const std::uint8_t *bytes) {
     if (n == 0 || n == 1)
-        return {false, TextNoAnswerController, TVerdictKind::NoAnswer};
+        return {TextNoAnswerController, TVerdictKind::NoAnswer};
     if (n != ControllerFrameSize)
         return Failed(ShortOrGone(n));
     if (const TVerdictKind fault = SettingFault(bytes); fault != TVerdictKind::Accepted)
         return Failed(fault);
     if (bytes[1] == ModeErase)
         return Failed(TVerdictKind::Refused);
-    return {true, TextReadComplete, TVerdictKind::Accepted};
+    return {TextReadComplete, TVerdictKind::Accepted};
 }
 
 TVerdict JudgeControllerRequest(int n, const std::uint8_t *bytes) {
     if (n < 0)
-        return {false, TextNoAnswerServo, TVerdictKind::LineGone};
+        return {TextNoAnswerServo, TVerdictKind::LineGone};
     if (n != 1) // the controller program exchange words a silence as the servo's
-        return {false, TextNoAnswerServo, TVerdictKind::NoAnswer};
+        return {TextNoAnswerServo, TVerdictKind::NoAnswer};
     if (bytes[0] != CmdRead)
         return Failed(TVerdictKind::Refused);
-    return {true, TextCompletion, TVerdictKind::Accepted};
+    return {TextCompletion, TVerdictKind::Accepted};
 }

@@ -38,9 +38,9 @@ constexpr bool IsSilence(TVerdictKind kind) {
 }
 
 struct TVerdict {
-    bool Accepted;
     const char *StatusText;
     TVerdictKind Kind;
+    bool Accepted() const { return Kind == TVerdictKind::Accepted; }
 };
 
 // n is what Receive returned (-1 for a failed read); bytes holds at least n bytes.

@@ -206,10 +206,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(verdict.StatusText && IsOutcomeText(verdict.StatusText),
                "%s(%d, \"%s\") left an unknown text", exchange.Name, n,
                ShownText(shown, 120).c_str());
-    FUZZ_CHECK(verdict.Accepted == expected.Accepted &&
+    FUZZ_CHECK(verdict.Accepted() == expected.Accepted &&
                    std::strcmp(verdict.StatusText, expected.Text) == 0,
                "%s(%d, \"%s\") gave %d \"%s\", expected %d \"%s\"", exchange.Name, n,
-               ShownText(shown, 120).c_str(), verdict.Accepted, verdict.StatusText,
+               ShownText(shown, 120).c_str(), verdict.Accepted(), verdict.StatusText,
                expected.Accepted, expected.Text);
 
     // What went out: the request first where we speak first; to the controller only after a
@@ -224,10 +224,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         due = n < 0 ? "" : frame;
         break;
     case TKind::ControllerFrame:
-        due = verdict.Accepted ? "\x06" : "";
+        due = verdict.Accepted() ? "\x06" : "";
         break;
     case TKind::ControllerRequest:
-        due = verdict.Accepted ? BlockOf(start) : "";
+        due = verdict.Accepted() ? BlockOf(start) : "";
         break;
     }
     FUZZ_CHECK(line.Sent == due, "%s(%d, \"%s\") sent \"%s\"", exchange.Name, n,
@@ -235,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // As the exchanges do: a read stores the block only once its answer is accepted.
     TModelSink model(start);
-    const bool stores = verdict.Accepted && exchange.StoresBlock;
+    const bool stores = verdict.Accepted() && exchange.StoresBlock;
     if (stores)
         StoreParameterBlock(model, result.Block);
     const std::string stored =

@@ -1,11 +1,13 @@
 // The narrow platform layer under the component: one open serial device, a watcher for its line
 // events, and the platform that maps port numbers to devices and opens them. Every call answers
-// with 0 or an errno value; the component decides what the user sees. Tests replace or wrap
+// with 0 or an errno value, but for the line settings, whose refusal a remote port's server can
+// explain (TFailure's Detail); the component decides what the user sees. Tests replace or wrap
 // these to observe the calls the component makes.
 #pragma once
 
 #include "CommConstants.h"
 #include "CommDcb.h"
+#include "Failure.h"
 
 #include <chrono>
 #include <cstddef>
@@ -52,7 +54,9 @@ public:
 
     // Line settings and queues.
     virtual int ReadLineSettings(TCommDcb &record) = 0;
-    virtual int WriteLineSettings(const TCommDcb &record) = 0;
+    // A refusal is a PortSetting failure with the errno, the port's path and, from a remote
+    // port's server, what it applied instead.
+    virtual TFailure WriteLineSettings(const TCommDcb &record) = 0;
     virtual int SizeQueues(int inQueue, int outQueue) = 0;
     virtual int GetTimeouts(TCommTimeouts &timeouts) = 0;
     virtual int SetTimeouts(const TCommTimeouts &timeouts) = 0;
@@ -84,13 +88,17 @@ public:
     // device is released all the same).
     virtual int Close() = 0;
 
-    // After a failed call, what the far end of a remote port did instead of what was asked, in
-    // words; empty for a local device.
-    virtual std::string Refusal() const { return {}; }
     // Once a read found the line gone: why, when the far end told more than a hang-up (a server
     // that closed the connection before a word: ECONNABORTED); 0 otherwise.
     virtual int LostErrno() const { return 0; }
 };
+
+// The failure of a line setting that answered `err` (none for 0) on the port at `path`.
+inline TFailure LineSettingFailure(int err, const std::string &path, std::string detail = {}) {
+    if (err == 0)
+        return {};
+    return {TFailureKind::PortSetting, err, path, std::move(detail)};
+}
 
 class TOpenAbort;
 

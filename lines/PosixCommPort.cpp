@@ -104,7 +104,11 @@ int TPosixCommPort::ReadLineSettings(TCommDcb &record) {
     return 0;
 }
 
-int TPosixCommPort::WriteLineSettings(const TCommDcb &record) {
+TFailure TPosixCommPort::WriteLineSettings(const TCommDcb &record) {
+    return LineSettingFailure(writeLineSettings(record), path_);
+}
+
+int TPosixCommPort::writeLineSettings(const TCommDcb &record) {
     termios before{};
     if (::tcgetattr(fd_, &before) != 0)
         return errno;

@@ -23,7 +23,7 @@ public:
     int Fd() const override { return fd_; }
     const std::string &Path() const override { return path_; }
     int ReadLineSettings(TCommDcb &record) override;
-    int WriteLineSettings(const TCommDcb &record) override;
+    TFailure WriteLineSettings(const TCommDcb &record) override;
     int SizeQueues(int inQueue, int outQueue) override;
     int GetTimeouts(TCommTimeouts &timeouts) override;
     int SetTimeouts(const TCommTimeouts &timeouts) override;
@@ -39,6 +39,7 @@ public:
 
 private:
     int writeMore(TCommWriteOp &op);
+    int writeLineSettings(const TCommDcb &record);
 
     int fd_;
     int txWakeFd_; // eventfd that ends a write waiting for room

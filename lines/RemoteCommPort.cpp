@@ -268,9 +268,14 @@ int TRemoteCommPort::ReadLineSettings(TCommDcb &record) {
     return 0;
 }
 
-int TRemoteCommPort::WriteLineSettings(const TCommDcb &record) {
+TFailure TRemoteCommPort::WriteLineSettings(const TCommDcb &record) {
+    std::string refusal;
+    const int err = writeLineSettings(record, refusal);
+    return LineSettingFailure(err, path_, std::move(refusal));
+}
+
+int TRemoteCommPort::writeLineSettings(const TCommDcb &record, std::string &refusal) {
     std::unique_lock lock(mutex_);
-    refusal_.clear();
     if (!telnet()) {
         record_ = record;
         return 0;
@@ -303,9 +308,9 @@ int TRemoteCommPort::WriteLineSettings(const TCommDcb &record) {
                 missing = missing ? missing : &a;
             } else if (*reported != a.Value) {
                 confirmed_[a.Command] = *reported;
-                refusal_ = "the server applied " + ComPortValueWords(a.Command, *reported) +
-                           " where " + ComPortValueWords(a.Command, a.Value) +
-                           " was asked for the " + a.Name;
+                refusal = "the server applied " + ComPortValueWords(a.Command, *reported) +
+                          " where " + ComPortValueWords(a.Command, a.Value) +
+                          " was asked for the " + a.Name;
                 return EINVAL;
             }
         }
@@ -315,8 +320,8 @@ int TRemoteCommPort::WriteLineSettings(const TCommDcb &record) {
         if (waited == TAwait::Aborted)
             return ECANCELED;
         if (waited == TAwait::TimedOut) {
-            refusal_ = std::string("the server did not confirm the ") + missing->Name + " within " +
-                       std::to_string(AnswerLimit.count()) + " ms";
+            refusal = std::string("the server did not confirm the ") + missing->Name + " within " +
+                      std::to_string(AnswerLimit.count()) + " ms";
             return ETIME;
         }
     }
@@ -335,11 +340,6 @@ void TRemoteCommPort::queueModemLine(TModemLine &line) {
                                        std::string(1, static_cast<char>(line.Wanted))),
           false);
     line.Sent = line.Wanted;
-}
-
-std::string TRemoteCommPort::Refusal() const {
-    std::lock_guard lock(mutex_);
-    return refusal_;
 }
 
 int TRemoteCommPort::SizeQueues(int inQueue, int outQueue) {

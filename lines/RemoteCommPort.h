@@ -43,10 +43,10 @@ public:
     // The settings last written (a raw socket's line is set on its server).
     int ReadLineSettings(TCommDcb &record) override;
     // rfc2217://: sends the settings that differ from those the server confirmed last and waits
-    // for its reports; EINVAL when it applied other values, ETIME when it did not say (Refusal()
-    // names them), ENOBUFS or ECONNRESET as in Open. DTR and RTS are sent before the next write,
-    // unless switched meanwhile: only their last state goes out.
-    int WriteLineSettings(const TCommDcb &record) override;
+    // for its reports; EINVAL when it applied other values, ETIME when it did not say (the
+    // failure's Detail names them), ENOBUFS or ECONNRESET as in Open. DTR and RTS are sent before
+    // the next write, unless switched meanwhile: only their last state goes out.
+    TFailure WriteLineSettings(const TCommDcb &record) override;
     int SizeQueues(int inQueue, int outQueue) override;
     int GetTimeouts(TCommTimeouts &timeouts) override;
     int SetTimeouts(const TCommTimeouts &timeouts) override;
@@ -59,7 +59,6 @@ public:
     int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override;
     int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override;
     int Close() override;
-    std::string Refusal() const override;
     int LostErrno() const override;
 
 private:
@@ -96,6 +95,8 @@ private:
     // With the lock held: the source bytes of the write in progress that have left.
     std::size_t writtenOf(const TCommWriteOp &op) const;
     int negotiate();
+    // WriteLineSettings's errno; `refusal` gets what the server did instead, in words.
+    int writeLineSettings(const TCommDcb &record, std::string &refusal);
     // The errno of a connection found gone.
     int goneError() const;
 
@@ -123,7 +124,6 @@ private:
     std::size_t opRawSent_ = 0; // raw bytes of the write in progress already sent
     TCommDcb record_;
     TCommTimeouts timeouts_;
-    std::string refusal_;
 };
 
 // The platform's open for an address (rfc2217:// or socket://).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DeviceAnswers.h"
+#include "Failure.h"
 
 #include <chrono>
 #include <cstdint>
@@ -33,6 +34,9 @@ public:
     // Whether nothing has been heard since the line was opened: no byte taken in, no input
     // purged. What such a line says next is the first it has said to us.
     virtual bool SilentSinceOpen() const = 0;
+    // Once the line is gone: a LineLost failure with its path and the errno its port told
+    // (0 for a plain hang-up); none while the line is there.
+    virtual TFailure LineLost() const { return {}; }
     // What the exchange made of what came back; a trace writes it down.
     virtual void Judged(TVerdictKind) {}
 };

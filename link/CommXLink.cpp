@@ -15,6 +15,10 @@ bool TCommXLink::Send(const std::string &bytes) {
     return !FComm.LineGone() && FComm.SendString(bytes);
 }
 
+TFailure TCommXLink::LineLost() const {
+    return FComm.LineLoss();
+}
+
 std::chrono::steady_clock::time_point TCommXLink::LastHeard() const {
     return FComm.LastInputAt();
 }

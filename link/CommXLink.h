@@ -20,6 +20,7 @@ public:
     int DrainUntilQuiet(int quietMs, int limitMs) override;
     // The window opened its port long before: its reads wait for a quiet line as the others do.
     bool SilentSinceOpen() const override { return false; }
+    TFailure LineLost() const override;
 
 private:
     TCustomCommX &FComm;

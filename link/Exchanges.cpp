@@ -47,7 +47,7 @@ int AnswerWaitMs(Clock::time_point deadline, int TimeOutMs) {
 // The count stays below an answer's size: however much noise came, none of it was an answer.
 TVerdict NoQuiet(int dropped, int answerSize, int &count) {
     count = std::min(dropped, answerSize - 1);
-    return {false, TextCommunicationFailed, TVerdictKind::WrongEcho};
+    return {TextCommunicationFailed, TVerdictKind::WrongEcho};
 }
 
 // An answer not whole at the time-out is a slow one, not a garbled one, when it began with the
@@ -79,7 +79,7 @@ bool WentOut(TByteLink &Link, const std::string &bytes) {
 }
 
 TVerdict NotSent() {
-    return {false, TextCommunicationFailed, TVerdictKind::NotSent};
+    return {TextCommunicationFailed, TVerdictKind::NotSent};
 }
 
 std::string ReadRequest() {
@@ -109,8 +109,11 @@ int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs,
     return rest < 0 ? -1 : 1 + rest;
 }
 
-// The outcome, told to the link (a trace writes it beside the bytes).
+// The outcome, told to the link (a trace writes it beside the bytes); a line lost keeps why.
 TExchangeResult Told(TByteLink &Link, TExchangeResult result) {
+    if (result.Verdict.Kind == TVerdictKind::LineGone ||
+        result.Verdict.Kind == TVerdictKind::NotSent)
+        result.Lost = Link.LineLost();
     Link.Judged(result.Verdict.Kind);
     return result;
 }
@@ -123,7 +126,7 @@ TExchangeResult Gone() {
 // out of range, so the failure can name that value.
 TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
     TExchangeResult result{verdict, n, {}};
-    if (verdict.Accepted || verdict.Kind == TVerdictKind::OutOfRange)
+    if (verdict.Accepted() || verdict.Kind == TVerdictKind::OutOfRange)
         result.Block = BlockAt(frame, 1);
     return result;
 }
@@ -194,7 +197,7 @@ TExchangeResult ReadControllerSetting(TByteLink &Link, int TimeOutMs) {
     Link.PurgeReceive();
     const int n = Link.Receive(frame.data(), static_cast<int>(frame.size()), TimeOutMs);
     TVerdict verdict = JudgeControllerFrame(n, frame.data());
-    if (verdict.Accepted) {
+    if (verdict.Accepted()) {
         // Nothing of ours may go out ahead of the acknowledge.
         Link.PurgeTransmit();
         // Unacknowledged, the controller takes its setting as not handed over: nor is it taken.
@@ -210,7 +213,7 @@ TExchangeResult ProgramControllerSetting(TByteLink &Link, const TDravin &Set, in
     Link.PurgeReceive();
     const int n = Link.Receive(&request, 1, TimeOutMs);
     TVerdict verdict = JudgeControllerRequest(n, &request);
-    if (verdict.Accepted && !WentOut(Link, answer))
+    if (verdict.Accepted() && !WentOut(Link, answer))
         verdict = NotSent();
     return Told(Link, {verdict, n, {}});
 }

@@ -15,6 +15,7 @@ struct TExchangeResult {
                             // out of range: only to say which); store it only when accepted
     bool FrameSent = false; // a program or erase frame went out: when the answer then went
                             // wrong, the servo may hold it or not until its setting is read
+    TFailure Lost{};        // for a line lost (LineGone, NotSent): why, as its link told
 };
 
 // The servo's exchanges send their request only once the line has been quiet for three

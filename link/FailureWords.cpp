@@ -216,8 +216,8 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
     case TVerdictKind::LineGone:
         // A remote server that closed the connection before a word serves someone else, or is
         // still releasing the device: its own words, not a device gone.
-        if (given.LostErrno == ECONNABORTED)
-            return DiagnoseRemote(given.PortPath, given.LostErrno).Detail;
+        if (result.Lost.Errno == ECONNABORTED)
+            return DiagnoseRemote(given.PortPath, result.Lost.Errno).Detail;
         return LineGone(PortWords(context) + " closed, or its device went away.", context,
                         given.PortPath, SettingUnknown(result, context));
     case TVerdictKind::NotSent:

@@ -19,7 +19,6 @@ struct TExchangeContext {
     std::string PortPath; // the device path tried
     int TimeOutMs = 0;
     TFailureReader Reader = TFailureReader::Window;
-    int LostErrno = 0; // why the line was lost, when its port told (TCommPort::LostErrno)
 };
 
 // An outcome in a few words: "a wrong checksum: noise on the line, or a second device on it".
@@ -28,7 +27,7 @@ const char *VerdictWords(TVerdictKind kind);
 // What happened in this attempt, and below it what to try: lines for a person at the bench. The
 // first line names the port and the device its path leads to (shown escaped, as a path the user
 // typed may hold anything); the port's own diagnosis (missing, permission, busy with its holder)
-// stands in for a line gone.
+// stands in for a line gone, and a remote server's own words for one it closed before a word.
 std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context);
 
 // The same outcome on one line without the port, for a record row that names the port in its

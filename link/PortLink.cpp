@@ -4,6 +4,7 @@
 #include "CommDcb.h"
 #include "CommLog.h"
 #include "CommPort.h"
+#include "OpenConfiguredPort.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,39 +15,45 @@ using namespace comm;
 namespace {
 constexpr int BitRate = 1200;
 constexpr std::uint32_t WriteTimeOutMs = 3000;
+
+// 1200 8N1 without handshake, then the lines as the window leaves them: RTS on, DTR off.
+const TPortSetup &LinkSetup() {
+    static const TPortSetup setup = [] {
+        using TAction = TPortSetupStep::TAction;
+        TPortSetupStep write{TAction::WriteLineSettings, "writing the line settings"};
+        write.Edit = [](TCommDcb &record) {
+            record.BaudRate = BitRate;
+            record.ByteSize = 8;
+            record.Parity = dcb::NOPARITY;
+            record.StopBits = dcb::ONESTOPBIT;
+            ApplyFlowCtrl(record, TCommFlowCtrls::cfcNone, 2048);
+        };
+        TPortSetupStep timeouts{TAction::SetTimeouts, "setting the time-outs"};
+        timeouts.Timeouts.WriteTotalTimeoutConstant = WriteTimeOutMs;
+        TPortSetup made;
+        made.Steps = {TPortSetupStep(TAction::ReadLineSettings, "reading the line settings"),
+                      write,
+                      timeouts,
+                      ModemLineStep("raising RTS", TModemLineSwitch::SETRTS),
+                      ModemLineStep("lowering DTR", TModemLineSwitch::CLRDTR),
+                      PurgeStep("purging both ways",
+                                PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR)};
+        made.Log = &lcLink();
+        return made;
+    }();
+    return setup;
+}
 } // namespace
 
-int TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link, std::string *refusal,
-                    const std::shared_ptr<TOpenAbort> &abort) {
-    std::unique_ptr<TCommPort> port;
-    if (const int err = PosixCommPlatform()->Open(path, port, abort); err != 0 || !port) {
-        NoteOpenFailed(lcLink(), err != 0 ? err : ENODEV, path);
-        return err != 0 ? err : ENODEV;
-    }
+TFailure TPortLink::Open(const std::string &path, std::unique_ptr<TPortLink> &link,
+                         const std::shared_ptr<TOpenAbort> &abort) {
     TCommDcb record;
-    if (const int err = port->ReadLineSettings(record); err != 0)
-        return err;
-    record.BaudRate = BitRate;
-    record.ByteSize = 8;
-    record.Parity = dcb::NOPARITY;
-    record.StopBits = dcb::ONESTOPBIT;
-    ApplyFlowCtrl(record, TCommFlowCtrls::cfcNone, 2048);
-    if (const int err = port->WriteLineSettings(record); err != 0) {
-        if (refusal)
-            *refusal = port->Refusal();
-        return err;
-    }
-    TCommTimeouts timeouts;
-    timeouts.WriteTotalTimeoutConstant = WriteTimeOutMs;
-    if (const int err = port->SetTimeouts(timeouts); err != 0)
-        return err;
-    // As the window leaves the line: RTS on (no handshake), DTR off.
-    NoteIgnored(lcLink(), "raising RTS", port->SwitchModemLine(TModemLineSwitch::SETRTS), *port);
-    NoteIgnored(lcLink(), "lowering DTR", port->SwitchModemLine(TModemLineSwitch::CLRDTR), *port);
-    NoteIgnored(lcLink(), "purging both ways",
-                port->Purge(PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR), *port);
-    link.reset(new TPortLink(std::move(port)));
-    return 0;
+    TConfiguredPort opened =
+        OpenConfiguredPort(*PosixCommPlatform(), path, abort, LinkSetup(), record);
+    if (opened.Failure)
+        return std::move(opened.Failure);
+    link.reset(new TPortLink(std::move(opened.Port)));
+    return {};
 }
 
 TPortLink::TPortLink(std::unique_ptr<TCommPort> port) : FPort(std::move(port)) {}
@@ -125,8 +132,10 @@ bool TPortLink::AwaitInput(std::chrono::microseconds left, const char *what) {
     return !FGone;
 }
 
-int TPortLink::LostErrno() const {
-    return FGone ? FPort->LostErrno() : 0;
+TFailure TPortLink::LineLost() const {
+    if (!FGone)
+        return {};
+    return {TFailureKind::LineLost, FPort->LostErrno(), FPort->Path()};
 }
 
 int TPortLink::DrainUntilQuiet(int quietMs, int limitMs) {

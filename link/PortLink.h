@@ -16,13 +16,13 @@ class TOpenAbort;
 
 class TPortLink : public TByteLink {
 public:
-    // Opens `path` for exclusive use with the line settings above; 0 or the errno of the failure
-    // (ENOTTY for a device that is not a serial line). `path` may be a remote port's address;
-    // `refusal`, when given, gets what its server did instead of the settings asked for, and
-    // `abort`, fired, ends the remote open's waits with ECANCELED.
-    static int Open(const std::string &path, std::unique_ptr<TPortLink> &link,
-                    std::string *refusal = nullptr,
-                    const std::shared_ptr<TOpenAbort> &abort = nullptr);
+    // Opens `path` for exclusive use with the line settings above (OpenConfiguredPort); none or
+    // the failure: PortOpen with its errno (ENOTTY for a device that is not a serial line), or
+    // PortSetting, whose Detail says what a remote port's server did instead of the settings
+    // asked for. `path` may be a remote port's address; `abort`, fired, ends the remote open's
+    // waits with ECANCELED.
+    static TFailure Open(const std::string &path, std::unique_ptr<TPortLink> &link,
+                         const std::shared_ptr<TOpenAbort> &abort = nullptr);
     ~TPortLink() override;
 
     void PurgeReceive() override;
@@ -36,8 +36,7 @@ public:
     int DrainUntilQuiet(int quietMs, int limitMs) override;
     std::chrono::steady_clock::time_point LastHeard() const override { return FLastInput; }
     bool SilentSinceOpen() const override { return !FHeard; }
-    // Once the line is gone, why, when its port knows more than a hang-up; 0 otherwise.
-    int LostErrno() const;
+    TFailure LineLost() const override;
 
     // Asked between the waits of Receive: once it says stop, Receive returns what it has within
     // StopLatencyMs whatever its time-out, and every later one at once.

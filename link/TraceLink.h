@@ -30,6 +30,7 @@ public:
     int DrainUntilQuiet(int quietMs, int limitMs) override;
     std::chrono::steady_clock::time_point LastHeard() const override { return FInner.LastHeard(); }
     bool SilentSinceOpen() const override { return FInner.SilentSinceOpen(); }
+    TFailure LineLost() const override { return FInner.LineLost(); }
     // "verdict: only the echo came back: ..."
     void Judged(TVerdictKind kind) override;
 

@@ -128,10 +128,10 @@ TEST(SettingRules, AReadAnswerIsTakenOnlyWhenItCarriesAWholeSetting) {
         const auto bytes = Answer(r.first, r.block, r.checkSumDelta);
         const TVerdict servo = JudgeServoRead(14, bytes.data());
         const TVerdict controller = JudgeControllerFrame(14, bytes.data());
-        EXPECT_EQ(servo.Accepted, r.servoTakes) << r.name;
+        EXPECT_EQ(servo.Accepted(), r.servoTakes) << r.name;
         EXPECT_STREQ(servo.StatusText, r.servoTakes ? TextReadComplete : TextCommunicationFailed)
             << r.name;
-        EXPECT_EQ(controller.Accepted, r.controllerTakes) << r.name;
+        EXPECT_EQ(controller.Accepted(), r.controllerTakes) << r.name;
         EXPECT_STREQ(controller.StatusText,
                      r.controllerTakes ? TextReadComplete : TextCommunicationFailed)
             << r.name;

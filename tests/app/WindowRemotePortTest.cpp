@@ -62,6 +62,18 @@ protected:
         form->CommPortNumber->setCurrentIndex(1);
         form->CommPortNumberCloseUp(form->CommPortNumber);
     }
+    // A window started anew on COM1 bound to `address`, which opened ("COM1 Completion").
+    void StartOnCom1(const std::string &address) {
+        Stop();
+        ::unlink(Path("COM1").toUtf8());
+        QFile::remove(Path("Pelgra.ini"));
+        Bind(1, address);
+        boxes.clear();
+        Start();
+        ASSERT_FALSE(boxes.empty());
+        ASSERT_EQ(boxes[0].FixedText(), "COM1 Completion");
+        boxes.clear();
+    }
     // Runs the event loop until a box is up or `limitMs` has passed.
     void WaitForBox(int limitMs) {
         QElapsedTimer waited;
@@ -223,15 +235,7 @@ TEST_F(WindowRemotePort, AnAnswerTheControllerNeverGotIsAFailureBox) {
         SCOPED_TRACE(ending);
         TPortServer server;
         REQUIRE_SERVER(server, server.Helper({"request", ending, "1000"}));
-        Stop();
-        ::unlink(Path("COM1").toUtf8());
-        QFile::remove(Path("Pelgra.ini"));
-        Bind(1, "socket://127.0.0.1:" + std::to_string(server.Port));
-        boxes.clear();
-        Start();
-        ASSERT_FALSE(boxes.empty());
-        ASSERT_EQ(boxes[0].FixedText(), "COM1 Completion");
-        boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(StartOnCom1("socket://127.0.0.1:" + std::to_string(server.Port)));
         form->TargetButton2->setChecked(true);
         form->WriteButtonClick(nullptr);
         const auto failure = std::find_if(boxes.begin(), boxes.end(), [](const ShownBox &box) {
@@ -242,4 +246,20 @@ TEST_F(WindowRemotePort, AnAnswerTheControllerNeverGotIsAFailureBox) {
                                            "universal controller did not get the setting."))
             << failure->text.toStdString();
     }
+}
+
+// A raw server that closes each connection before a word is found by the first exchange, not by
+// the open: the window's failure box tells it in the server's own words, as the command line
+// does, not as a device gone.
+TEST_F(WindowRemotePort, ARawServerThatClosesAtOnceIsToldInItsOwnWordsByTheExchange) {
+    answer = [](const QString &) { return int(mrAbort); };
+    TPortServer closer;
+    REQUIRE_SERVER(closer, closer.Helper({"closer"}));
+    ASSERT_NO_FATAL_FAILURE(StartOnCom1("socket://127.0.0.1:" + std::to_string(closer.Port)));
+    form->ReadButtonClick(nullptr);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].FixedText(), "Communication failed");
+    EXPECT_TRUE(boxes[0].text.contains("closed the connection at once (it serves one client at a "
+                                       "time, or is still releasing the device)"))
+        << boxes[0].text.toStdString();
 }

@@ -42,16 +42,16 @@ protected:
 };
 
 // The kind of fault each message stands for, written out here so that a wrong kind shows.
-inline TCommFault FaultOfMessage(const char *message) {
+inline TFailureKind FaultOfMessage(const char *message) {
     using namespace comm::msg;
     const std::string text = message;
     if (text == kAlreadyOpen)
-        return TCommFault::AlreadyOpen;
+        return TFailureKind::PortAlreadyOpen;
     if (text == kOpenFailed)
-        return TCommFault::OpenFailed;
+        return TFailureKind::PortOpen;
     if (text == kTransThread || text == kReceiveThread)
-        return TCommFault::WorkerFailed;
-    return TCommFault::LineSettingRefused;
+        return TFailureKind::PortWorker;
+    return TFailureKind::PortSetting;
 }
 
 // Expects `action` to raise ECommError with exactly `message`, and the kind that goes with it.

@@ -69,14 +69,14 @@ public:
         script_->Record("ReadLineSettings");
         return inner_->ReadLineSettings(record);
     }
-    int WriteLineSettings(const TCommDcb &record) override {
+    TFailure WriteLineSettings(const TCommDcb &record) override {
         script_->Record("WriteLineSettings");
         {
             std::lock_guard lock(script_->mutex);
             if (script_->lineSettingsError != 0)
-                return script_->lineSettingsError;
+                return LineSettingFailure(script_->lineSettingsError, Path());
             if (script_->acceptAnyLineSettings)
-                return 0;
+                return {};
         }
         return inner_->WriteLineSettings(record);
     }

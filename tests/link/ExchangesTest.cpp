@@ -179,7 +179,7 @@ TEST(Exchanges, EveryAnswerGivesItsVerdict) {
         TScriptedLink link;
         link.Answers.push_back(r.answer);
         const TExchangeResult result = RunExchange(r.kind, link, set);
-        EXPECT_EQ(result.Verdict.Accepted, r.accepted) << r.name;
+        EXPECT_EQ(result.Verdict.Accepted(), r.accepted) << r.name;
         EXPECT_STREQ(result.Verdict.StatusText, r.text) << r.name;
         EXPECT_EQ(result.Verdict.Kind, r.verdict) << r.name;
         if (r.answer.Count < 0) {
@@ -420,7 +420,7 @@ TEST(Exchanges, AnAnswerToTheControllerThatDidNotGoOutIsAFailure) {
         link.Answers.push_back({{}, r.afterwards});
         link.SendWorks = r.sendWorks;
         const TExchangeResult result = RunExchange(r.kind, link, set);
-        EXPECT_FALSE(result.Verdict.Accepted);
+        EXPECT_FALSE(result.Verdict.Accepted());
         EXPECT_EQ(result.Verdict.Kind, TVerdictKind::NotSent);
         EXPECT_STREQ(result.Verdict.StatusText, "Communication failed");
     }
@@ -466,7 +466,7 @@ TEST(Exchanges, AReadOnALineSilentSinceItsOpenGoesOutAtOnce) {
             std::find_if(link.Calls.begin(), link.Calls.end(),
                          [](const std::string &c) { return c.rfind("quiet", 0) == 0; });
         EXPECT_EQ(quiet != link.Calls.end(), r.sent == 2);
-        if (result.Verdict.Accepted) {
+        if (result.Verdict.Accepted()) {
             EXPECT_EQ(result.Block, Setting);
         }
     }

@@ -15,7 +15,7 @@ TEST(PortLink, AFailedOpenIsLoggedUnderItsOwnCategoryWhenAsked) {
         SCOPED_TRACE(rules);
         TLogCapture log("dravin.link", rules);
         std::unique_ptr<TPortLink> link;
-        EXPECT_EQ(TPortLink::Open(missing, link), ENOENT);
+        EXPECT_EQ(TPortLink::Open(missing, link).Errno, ENOENT);
         EXPECT_FALSE(link);
         if (std::string(rules) == "dravin.link.debug=true")
             EXPECT_TRUE(
@@ -32,7 +32,7 @@ TEST(PortLink, KnowsWhetherTheLineHasSaidAnythingSinceItWasOpened) {
         SCOPED_TRACE(static_cast<int>(then));
         TPty line;
         std::unique_ptr<TPortLink> link;
-        ASSERT_EQ(TPortLink::Open(line.SlavePath(), link), 0);
+        ASSERT_EQ(TPortLink::Open(line.SlavePath(), link).Errno, 0);
         EXPECT_TRUE(link->SilentSinceOpen());
         std::uint8_t byte = 0;
         if (then == Then::AByteTaken || then == Then::AByteDropped)

@@ -46,7 +46,7 @@ TChildOpen OpenInChild(const std::string &address) {
     const pid_t child = ::fork();
     if (child == 0) {
         std::unique_ptr<TPortLink> link;
-        ::_exit(TPortLink::Open(address, link) & 0xFF);
+        ::_exit(TPortLink::Open(address, link).Errno & 0xFF);
     }
     TChildOpen result;
     QElapsedTimer took;
@@ -101,7 +101,8 @@ TEST(RemotePort, FFCrossesBothWaysWhole) {
         std::unique_ptr<TPortLink> link;
         ASSERT_EQ(
             TPortLink::Open(
-                Address(kind == TServer::Ser2netRaw ? "socket" : "rfc2217", server.Port), link),
+                Address(kind == TServer::Ser2netRaw ? "socket" : "rfc2217", server.Port), link)
+                .Errno,
             0);
         const std::string bytes = {'\x01', '\xFF', '\xFF', '\x02', '\xFF', '\xFA', '\xF0', '\xFF'};
         ASSERT_TRUE(link->Send(bytes));
@@ -131,10 +132,10 @@ TEST(RemotePort, AServerThatAppliesAnotherSettingRefusesThePortWithBothNamed) {
         TPortServer server;
         REQUIRE_SERVER(server, server.Helper({"stubborn", c.command, c.value}));
         std::unique_ptr<TPortLink> link;
-        std::string refusal;
-        EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link, &refusal), EINVAL);
+        const TFailure failure = TPortLink::Open(Address("rfc2217", server.Port), link);
+        EXPECT_EQ(failure.Errno, EINVAL);
         EXPECT_FALSE(link);
-        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(failure.Detail, c.refusal);
     }
 }
 
@@ -144,7 +145,7 @@ TEST(RemotePort, TheOpenSendsEachSettingOnceAndOnlyTheLinesFinalState) {
     TPortServer server; // it waits for the client to speak first
     REQUIRE_SERVER(server, server.Helper({"answering", log, "0"}));
     std::unique_ptr<TPortLink> link;
-    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0);
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link).Errno, 0);
     ASSERT_TRUE(link->Send("x"));
     // Bit rate 1200, 8 data bits, no parity, 1 stop bit, no flow control; RTS on, DTR off (never
     // on first); then the open's purge of both directions.
@@ -158,7 +159,7 @@ TEST(RemotePort, ALineThatSpeaksFirstInPlainBytesIsSentNoTelnet) {
     TPortServer server;
     REQUIRE_SERVER(server, server.Helper({"chatter", log}));
     std::unique_ptr<TPortLink> link;
-    EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), EPROTO);
+    EXPECT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link).Errno, EPROTO);
     link.reset();
     QThread::msleep(100); // what was sent has reached it
     QFile received(log);
@@ -171,7 +172,7 @@ TEST(RemotePort, APurgeDropsWhatWasOnItsWayUntilTheServerAcknowledgesIt) {
     TPortServer server; // answers each purge with "stale" bytes, then its acknowledgement
     REQUIRE_SERVER(server, server.Helper({"answering", folder.filePath("log"), "0", "stale"}));
     std::unique_ptr<TPortLink> link;
-    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0); // it purges
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link).Errno, 0); // it purges
     std::uint8_t got[8] = {};
     EXPECT_EQ(link->Receive(got, 5, 300), 0);
     link->PurgeReceive();
@@ -182,7 +183,7 @@ TEST(RemotePort, AServerThatNeverAcknowledgesAPurgeIsNotWaitedForAgain) {
     TPortServer server; // its device echoes
     REQUIRE_SERVER(server, server.Helper({"deaf-to-purges"}));
     std::unique_ptr<TPortLink> link;
-    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0); // it purges
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link).Errno, 0); // it purges
     QThread::msleep(TRemoteCommPort::PurgeAnswerLimit.count() + 100);
     std::uint8_t got[8] = {};
     ASSERT_TRUE(link->Send("abc"));
@@ -213,7 +214,7 @@ TEST(RemotePort, APurgeDropsWhatTheServerHasSent) {
     REQUIRE_SERVER(
         server, server.Ser2net(folder.path(), sim.SlavePath(), "telnet(rfc2217),tcp", "9600n81"));
     std::unique_ptr<TPortLink> link;
-    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link), 0);
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link).Errno, 0);
     ASSERT_TRUE(link->Send("abc"));
     ASSERT_TRUE(sim.WaitReceived(3, 3000));
     EXPECT_EQ(link->DrainUntilQuiet(150, 2000), 3); // the echo arrived

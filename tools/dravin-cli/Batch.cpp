@@ -51,22 +51,22 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
     };
     const auto failed = [&](const std::string &stage, const TExchangeResult &result) {
         record.Reason = stage + ExchangeFailureLine(result, timeOut);
-        record.PortGone = result.Count < 0;
+        record.PortGone = result.Verdict.Kind == TVerdictKind::LineGone;
         return finish();
     };
     const TExchangeResult programmed = ProgramServoSetting(session.Link(), set, timeOut);
     if (TSession::StopSignal())
         return interrupted("programming");
-    if (programmed.Count < 0)
+    if (programmed.Verdict.Kind == TVerdictKind::LineGone)
         return failed("program: ", programmed);
     // An answer that went wrong (noise, a refusal, silence) leaves the servo's setting unknown:
     // the read-back tells what it holds, and the row says both.
-    if (!programmed.Verdict.Accepted)
+    if (!programmed.Verdict.Accepted())
         record.Reason = "program: " + ExchangeFailureLine(programmed, timeOut);
     const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
     if (TSession::StopSignal())
         return interrupted("reading the setting back");
-    if (!back.Verdict.Accepted)
+    if (!back.Verdict.Accepted())
         return failed((record.Reason.empty() ? "" : record.Reason + "; ") + "read-back: ", back);
     record.After = SettingOf(back.Block);
     const bool acknowledged = record.Reason.empty();
@@ -109,7 +109,7 @@ constexpr auto BrokenAnswersToldAfter = std::chrono::milliseconds(2500);
 // Whether a probe brought something beyond the echo that is not a whole answer. Only the echo is
 // what an empty fixture gives, since the adapter echoes every request: that is no servo yet.
 bool BrokenAnswer(const TExchangeResult &probe) {
-    return probe.Count > 1 && !probe.Verdict.Accepted &&
+    return probe.Count > 1 && !probe.Verdict.Accepted() &&
            probe.Verdict.Kind != TVerdictKind::OutOfRange;
 }
 
@@ -127,9 +127,9 @@ TWaitEnd WaitUntilPutOn(TSession &session, TFound &found,
         const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
         if (TSession::StopSignal())
             return TWaitEnd::Stopped;
-        if (probe.Count < 0)
+        if (probe.Verdict.Kind == TVerdictKind::LineGone)
             return TWaitEnd::PortGone;
-        if (probe.Verdict.Accepted || probe.Verdict.Kind == TVerdictKind::OutOfRange) {
+        if (probe.Verdict.Accepted() || probe.Verdict.Kind == TVerdictKind::OutOfRange) {
             found.Before = HeldSetting(probe.Block);
             found.OutOfRange = DescribeOutOfRange(probe.Block);
             return TWaitEnd::Done;

@@ -52,7 +52,7 @@ int ReadBack(TSession &session, const char *command, const char *action, const T
     if (TSession::StopSignal())
         return TSession::Stopped(command, "reading the setting back: it was written, but it is "
                                           "not verified");
-    if (!back.Verdict.Accepted)
+    if (!back.Verdict.Accepted())
         return Failed(command, session, TDeviceRole::Servo, TDeviceCommand::Read, back,
                       "written, but reading it back failed: ");
     if (const std::size_t differ = Compare(expected, SettingOf(back.Block), expectedWord)) {
@@ -74,7 +74,7 @@ int WriteToServo(TSession &session, const char *command, const TDravin &frame,
         return TSession::Stopped(command, std::string(action) +
                                               " the servo: its setting is unknown; verify it "
                                               "before it is used");
-    if (!result.Verdict.Accepted)
+    if (!result.Verdict.Accepted())
         return Failed(command, session, TDeviceRole::Servo, ServoCommand(frame), result);
     if (!options.Verify) {
         Say(options, std::string(command) + ": acknowledged by the servo (not verified)");
@@ -102,7 +102,7 @@ int RunRead(const TCliOptions &options) {
     if (TSession::StopSignal())
         return session->Finish(
             TSession::Stopped("read", "reading the setting; nothing was written"));
-    if (!result.Verdict.Accepted)
+    if (!result.Verdict.Accepted())
         return session->Finish(Failed("read", *session,
                                       servo ? TDeviceRole::Servo : TDeviceRole::Controller,
                                       TDeviceCommand::Read, result));
@@ -131,7 +131,7 @@ int RunProgram(const TCliOptions &options) {
         if (TSession::StopSignal())
             return session->Finish(TSession::Stopped(
                 "program", "waiting for the universal controller; nothing was handed to it"));
-        if (!result.Verdict.Accepted)
+        if (!result.Verdict.Accepted())
             return session->Finish(Failed("program", *session, TDeviceRole::Controller,
                                           TDeviceCommand::Program, result));
         if (options.Verify)
@@ -165,7 +165,7 @@ int RunVerify(const TCliOptions &options) {
     const TExchangeResult result = ReadServoSetting(session->Link(), session->TimeOutMs());
     if (TSession::StopSignal())
         return session->Finish(TSession::Stopped("verify", "reading the setting"));
-    if (!result.Verdict.Accepted)
+    if (!result.Verdict.Accepted())
         return session->Finish(
             Failed("verify", *session, TDeviceRole::Servo, TDeviceCommand::Read, result));
     if (Compare(file->Set, SettingOf(result.Block), "file has") > 0)

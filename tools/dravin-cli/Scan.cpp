@@ -88,8 +88,8 @@ void Probe(TScanPort &port, const TCliOptions &options, const std::shared_ptr<TO
         return; // stopped before this port was opened: its lines stay as they are
     std::unique_ptr<TPortLink> link;
     // The open refuses a port taken since the look, as it refuses any held port.
-    if (const int err = TPortLink::Open(port.Path, link, nullptr, abort); err != 0) {
-        port.Diagnosis = DiagnosePort(port.Path, err);
+    if (const TFailure failure = TPortLink::Open(port.Path, link, abort)) {
+        port.Diagnosis = DiagnosePort(port.Path, failure.Errno);
         return;
     }
     link->StopWhen([] { return TSession::StopSignal() != 0; });
@@ -100,7 +100,7 @@ void Probe(TScanPort &port, const TCliOptions &options, const std::shared_ptr<TO
 }
 
 bool Answered(const TScanPort &port) {
-    return port.Probed && port.Result.Verdict.Accepted;
+    return port.Probed && port.Result.Verdict.Accepted();
 }
 
 // The state as a word for scripts.
@@ -150,7 +150,7 @@ std::string StateWords(const TScanPort &port, TTarget target) {
         return port.Diagnosis.State == TPortState::NoUart
                    ? port.Diagnosis.Word + " (no UART behind this built-in port)"
                    : PortStateText(port.Diagnosis);
-    if (port.Result.Verdict.Accepted)
+    if (port.Result.Verdict.Accepted())
         return target == TTarget::Servo ? "a servo answered" : "the universal controller answered";
     return VerdictWords(port.Result.Verdict.Kind);
 }

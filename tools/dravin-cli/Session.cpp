@@ -74,20 +74,20 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
         session->FTraceFile->Stream() << "# dravin-cli trace of " << ShownText(session->FPath)
                                       << ": ms since start, direction, bytes" << std::endl;
     }
-    std::string refusal;
     // A device is not opened once stopped: an open switches its control lines.
-    const int err = StopSignal()
-                        ? ECANCELED
-                        : TPortLink::Open(session->FPath, session->FPort, &refusal,
-                                          TOpenAbort::Watching(session->FSignals->CaughtFd()));
+    const TFailure failure =
+        StopSignal() ? TFailure{TFailureKind::PortOpen, ECANCELED, session->FPath}
+                     : TPortLink::Open(session->FPath, session->FPort,
+                                       TOpenAbort::Watching(session->FSignals->CaughtFd()));
     if (StopSignal()) {
         exit = Stopped(options.Command.toUtf8().constData(), "opening the port; nothing was sent");
         return nullptr;
     }
-    if (err != 0) {
-        const TPortDiagnosis why = IsRemoteAddress(session->FPath)
-                                       ? DiagnoseRemote(session->FPath, err, refusal)
-                                       : DiagnosePort(session->FPath, err);
+    if (failure) {
+        const TPortDiagnosis why =
+            IsRemoteAddress(session->FPath)
+                ? DiagnoseRemote(session->FPath, failure.Errno, failure.Detail)
+                : DiagnosePort(session->FPath, failure.Errno);
         std::fprintf(stderr, "dravin-cli: %s cannot be opened (%s)\n%s\n",
                      ShownText(options.Port).c_str(), why.Word.c_str(),
                      why.Detail.c_str()); // shown text already
@@ -162,7 +162,6 @@ TExchangeContext TSession::Context(TDeviceRole device, TDeviceCommand command) c
     context.PortPath = FPath;
     context.TimeOutMs = FTimeOutMs;
     context.Reader = TFailureReader::CommandLine;
-    context.LostErrno = FPort ? FPort->LostErrno() : 0;
     return context;
 }
 
