@@ -66,12 +66,9 @@ void TForm1::DescribeControls() {
         }
         if (row.Picture)
             Describe(row.Picture, name + QStringLiteral(" diagram"), guide);
-        std::vector<QWidget *> tipped = {row.Panel, row.Label};
-        tipped.insert(tipped.end(), row.Levels.begin(), row.Levels.end());
-        if (row.Edit)
-            tipped.insert(tipped.end(), {row.Dec, row.Edit, row.Inc});
-        for (QWidget *control : tipped)
-            GiveTip(control, plainWords);
+        // The row's controls lie on its panel, and a control without a tip of its own shows
+        // its parent's.
+        GiveTip(row.Panel, plainWords);
     }
     // Shows nothing of its own; ShowGuide says which row it stands for.
     Describe(DefaultPicture, QStringLiteral("Diagram"), QString());
