@@ -267,6 +267,8 @@ private:
     void ShowRowGuide(TSettingValueIndex Value);
     // The guide's text of a value's row: what the guidance panel shows for it.
     static const QString &RowGuideText(TSettingValueIndex Value);
+    // What a value does in plain words, in the user's language: its row's tooltip.
+    static QString PlainWords(TSettingValueIndex Value);
     // What pointing at a row's control does besides showing its guide: the focus goes to the
     // checked level or to the box.
     void FocusRow(const ValueRow &Row);

@@ -1,9 +1,16 @@
 // What assistive technology (a screen reader, a desktop test tool) is told of the window: each
 // control's name says what it sets, its description is the guide's text the guidance panel shows
-// for it, each row is a group named by its value. Nothing here is drawn: the captions stay.
+// for it, each row is a group named by its value. A row's controls also say in plain words what
+// their value does, in the description after the guide's text and as their tooltip: the guidance
+// panel takes no room on the screen, and the guide's own words are terse. The row's group and its
+// diagram stand for the guidance panel and keep the guide's text alone. Nothing here is drawn:
+// the captions stay.
 #include "Dravin_u.h"
 
 #include "AccessibleRole.h"
+
+#include <QCoreApplication>
+#include <QTextDocument>
 
 namespace {
 void Describe(QWidget *control, const QString &name, const QString &description) {
@@ -12,16 +19,25 @@ void Describe(QWidget *control, const QString &name, const QString &description)
 }
 
 // A group of radio buttons: each level is read with the group's name, "Speed 2".
-void DescribeGroup(QWidget *group, const QString &name, const QString &description,
-                   const std::vector<TRadioButton2 *> &levels) {
-    Describe(group, name, description);
+void DescribeGroup(QWidget *group, const QString &name, const QString &groupDescription,
+                   const std::vector<TRadioButton2 *> &levels, const QString &levelDescription) {
+    Describe(group, name, groupDescription);
     for (TRadioButton2 *level : levels)
-        Describe(level, name + QLatin1Char(' ') + level->text(), description);
+        Describe(level, name + QLatin1Char(' ') + level->text(), levelDescription);
+}
+
+// As rich text, so that the tip breaks its lines instead of running across the screen.
+void GiveTip(QWidget *control, const QString &plainWords) {
+    control->setToolTip(Qt::convertFromPlainText(plainWords, Qt::WhiteSpaceNormal));
 }
 } // namespace
 
 const QString &TForm1::RowGuideText(TSettingValueIndex Value) {
     return GuideTexts[GuideEntryOf(Value)];
+}
+
+QString TForm1::PlainWords(TSettingValueIndex Value) {
+    return QCoreApplication::translate("Guide", SettingTable[Value].Plain);
 }
 
 void TForm1::DescribeControls() {
@@ -39,14 +55,20 @@ void TForm1::DescribeControls() {
         // The row's caption, so that what is read is what is seen.
         const QString name = row.Label->text();
         const QString &guide = RowGuideText(row.Value);
-        DescribeGroup(row.Panel, name, guide, row.Levels);
+        const QString plainWords = PlainWords(row.Value);
+        const QString described = guide + QLatin1Char('\n') + plainWords;
+        DescribeGroup(row.Panel, name, guide, row.Levels, described);
+        row.Label->setAccessibleDescription(described);
         if (row.Edit) {
-            Describe(row.Edit, name, guide);
-            Describe(row.Dec, name + QStringLiteral(", one step down"), guide);
-            Describe(row.Inc, name + QStringLiteral(", one step up"), guide);
+            Describe(row.Edit, name, described);
+            Describe(row.Dec, name + QStringLiteral(", one step down"), described);
+            Describe(row.Inc, name + QStringLiteral(", one step up"), described);
         }
         if (row.Picture)
             Describe(row.Picture, name + QStringLiteral(" diagram"), guide);
+        // The row's controls lie on its panel, and a control without a tip of its own shows
+        // its parent's.
+        GiveTip(row.Panel, plainWords);
     }
     // Shows nothing of its own; ShowGuide says which row it stands for.
     Describe(DefaultPicture, QStringLiteral("Diagram"), QString());
@@ -60,6 +82,7 @@ void TForm1::DescribeControls() {
     for (const auto &[control, guide] : commands)
         control->setAccessibleDescription(GuideTexts[GuideEntryOf(guide)]);
     // The port list is named by its label (BuildControls).
-    DescribeGroup(TargetPanel, QStringLiteral("Target"), GuideTexts[GuideEntryOf(TargetGuide)],
-                  {TargetButton1, TargetButton2});
+    const QString &targetGuide = GuideTexts[GuideEntryOf(TargetGuide)];
+    DescribeGroup(TargetPanel, QStringLiteral("Target"), targetGuide,
+                  {TargetButton1, TargetButton2}, targetGuide);
 }

@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <map>
 
 namespace {
@@ -59,7 +62,8 @@ TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
     for (const auto &[name, count] : names)
         EXPECT_EQ(count, 1) << name.toStdString();
 
-    // A description, where given, is the guide's text that the guidance panel shows for it.
+    // A description, where given, is the guide's text that the guidance panel shows for it, then,
+    // for a value's control, the value's plain words.
     const struct {
         const char *control, *name;
         QAccessible::Role role;
@@ -68,7 +72,8 @@ TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
         {"Form1", "Servo Setting V3.0", QAccessible::Window},
         {"SpeedPanel", "Speed", QAccessible::Grouping},
         {"SpeedButton2", "Speed 2", QAccessible::RadioButton,
-         "【Speed】\r\n Setup a Operation speed\r\n  1(Low) to 3(High)"},
+         "【Speed】\r\n Setup a Operation speed\r\n  1(Low) to 3(High)\n"
+         "How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1."},
         {"StretchButton3", "PulseStretch 3", QAccessible::RadioButton},
         {"DunpingButton1", "Damping 1", QAccessible::RadioButton},
         {"DeadBandButton5", "DeadBandWidth 5", QAccessible::RadioButton},
@@ -102,8 +107,8 @@ TEST_F(Accessibility, EveryControlIsNamedOnceForWhatItSets) {
 }
 
 // Each button is described by the guide's text the panel shows for it: a command's own, a
-// stepper's row's. Load, Save and Exit take no room on the screen (Tab and their keys reach
-// them): tabbing onto them shows it, pointing at the others.
+// stepper's row's (followed by the value's plain words). Load, Save and Exit take no room on the
+// screen (Tab and their keys reach them): tabbing onto them shows it, pointing at the others.
 TEST_F(Accessibility, EveryButtonIsDescribedAsTheGuideExplainsIt) {
     QStringList buttons;
     for (QAccessibleInterface *node : Tree()) {
@@ -119,8 +124,11 @@ TEST_F(Accessibility, EveryButtonIsDescribedAsTheGuideExplainsIt) {
             button->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
         }
-        EXPECT_NE(form->StaticText1->text(), QString());
-        EXPECT_EQ(node->text(QAccessible::Description), form->StaticText1->text());
+        const QString shown = form->StaticText1->text();
+        const QString described = node->text(QAccessible::Description);
+        EXPECT_NE(shown, QString());
+        EXPECT_TRUE(described == shown || described.startsWith(shown + QLatin1Char('\n')))
+            << described.toStdString();
     }
     buttons.sort();
     EXPECT_EQ(buttons, QStringList({"AllResetButton", "CloseButton", "ColorBtn10", "ColorBtn11",
@@ -153,5 +161,46 @@ TEST_F(Accessibility, TheDiagramShownIsDescribedByItsRowsGuide) {
         EXPECT_EQ(shown->text(QAccessible::Name), step.diagram);
         EXPECT_EQ(shown->text(QAccessible::Description), QString::fromUtf8(step.description))
             << step.diagram;
+    }
+}
+
+// The guide's panel takes no room, so a row's tooltip, and its controls' description after the
+// guide's text, tell in plain words what its value does: on every control of the row, the same
+// words. The row's group keeps the guide's text alone, as its diagram does.
+TEST_F(Accessibility, EachRowsControlsSayWhatTheValueDoesInPlainWords) {
+    const struct {
+        TSettingValueIndex value;
+        std::vector<const char *> controls;
+    } rows[] = {
+        {PulseStretchValue,
+         {"StretchPanel", "StretchLabel", "StretchButton1", "StretchButton2", "StretchButton3"}},
+        {SpeedValue, {"SpeedPanel", "SpeedLabel", "SpeedButton1", "SpeedButton2", "SpeedButton3"}},
+        {PunchValue, {"PunchPanel", "PunchLabel", "PunchDec", "PunchEdit", "PunchInc"}},
+        {DeadBandWidthValue,
+         {"DeadBandPanel", "DeadBandLabel", "DeadBandButton1", "DeadBandButton3",
+          "DeadBandButton5"}},
+        {DampingValue, {"DunpingPanel", "DampingLabel", "DunpingButton1", "DunpingButton2"}},
+        {ProtectionTimerValue,
+         {"FailSafePanel", "FailSafeLabel", "FailSafeDec", "FailSafeEdit", "FailSafeInc"}},
+        {LimitValue, {"LimitPanel", "LimitLabel", "LimitDec", "LimitEdit", "LimitInc"}},
+    };
+    for (const auto &row : rows) {
+        const QString plainWords = QString::fromUtf8(SettingTable[row.value].Plain);
+        const QString &guide = GuideTexts[GuideEntryOf(row.value)];
+        for (const char *name : row.controls) {
+            SCOPED_TRACE(name);
+            auto *const control = form->findChild<QWidget *>(name);
+            ASSERT_NE(control, nullptr);
+            const bool group = Of(control)->role() == QAccessible::Grouping;
+            EXPECT_EQ(Of(control)->text(QAccessible::Description),
+                      group ? guide : guide + '\n' + plainWords);
+            // What the pointer resting on it shows.
+            const QPoint centre = control->rect().center();
+            QHelpEvent rest(QEvent::ToolTip, centre, control->mapToGlobal(centre));
+            QApplication::sendEvent(control, &rest);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), plainWords);
+            QToolTip::hideText();
+        }
     }
 }

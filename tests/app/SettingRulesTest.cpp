@@ -1,5 +1,6 @@
 // The setting rules without a window: what a new parameter set holds, how values from outside
 // are taken or refused, and which device answers carry a setting that may be stored.
+#include "SettingRules.h"
 #include "DeviceAnswers.h"
 #include "ServoFrames.h"
 #include "SettingModel.h"
@@ -136,4 +137,24 @@ TEST(SettingRules, AReadAnswerIsTakenOnlyWhenItCarriesAWholeSetting) {
                      r.controllerTakes ? TextReadComplete : TextCommunicationFailed)
             << r.name;
     }
+}
+
+// The plain words a person chooses a value by state the range and factory value the rules hold,
+// and an end point's words its rule.
+TEST(SettingRules, PlainWordsStateTheRangeAndFactoryValue) {
+    for (const TSettingValue &value : SettingTable) {
+        SCOPED_TRACE(value.Name);
+        EXPECT_THAT(value.Plain,
+                    testing::HasSubstr("Range " + std::to_string(value.Range.Low) + " to " +
+                                       std::to_string(value.Range.High) + ", factory value " +
+                                       std::to_string(value.Factory) + "."));
+    }
+    EXPECT_THAT(SettingTable[UpperEndValue].Plain,
+                testing::HasSubstr(std::to_string(UpperEndOf(0)) + " plus " +
+                                   std::to_string(UpperEndOf(1) - UpperEndOf(0)) +
+                                   " for each step of Limit"));
+    EXPECT_THAT(SettingTable[LowerEndValue].Plain,
+                testing::HasSubstr(std::to_string(LowerEndOf(0)) + " minus " +
+                                   std::to_string(LowerEndOf(0) - LowerEndOf(1)) +
+                                   " for each step of Limit"));
 }

@@ -1,45 +1,33 @@
 #include "SettingHelp.h"
 
-#include "SettingRules.h"
+#include "SettingTable.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 namespace {
-// The guide breaks its lines for the window's panel; here a text stands on one line.
-// (Copied piece by piece, as the other strings here are appended: GCC 12 at -O3 warns falsely,
-// -Wrestrict, about a replace in place and about a literal put before a string.)
-std::string OnOneLine(std::string_view text) {
-    std::string line;
-    for (std::size_t at; (at = text.find("\r\n ")) != std::string_view::npos;) {
-        line.append(text.substr(0, at)).append(" ");
-        text.remove_prefix(at + 3);
-    }
-    return line.append(text);
-}
-
 std::string RangeWords(TRange range) {
     return std::to_string(range.Low) + " to " + std::to_string(range.High);
 }
 
-// An end point's formula, read off the rule: "1700 + 10 * Limit".
-std::string EndPointFormula(std::int32_t (*endOf)(std::int32_t)) {
-    const std::int32_t step = endOf(1) - endOf(0);
-    return std::to_string(endOf(0))
-        .append(step < 0 ? " - " : " + ")
-        .append(std::to_string(std::abs(step)))
-        .append(" * Limit");
-}
-
-std::string WhatItDoes(int index) {
-    const TSettingValue &value = SettingTable[index];
-    if (value.Guide.Does)
-        return OnOneLine(value.Guide.Does);
-    std::string words =
-        index == UpperEndValue ? "Limit's upper end point: " : "Limit's lower end point: ";
-    return words.append(EndPointFormula(index == UpperEndValue ? UpperEndOf : LowerEndOf));
+// A value's plain words, broken between words into lines of at most `width` after `indent`: the
+// manual shows this text as it is, so no line may run past its page.
+// (Appended piece by piece: GCC 12 at -O3 warns falsely, -Wrestrict, about a literal put before a
+// string.)
+std::string Wrapped(std::string_view words, std::string_view indent, std::size_t width) {
+    std::string text, line;
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        const std::string_view word = words.substr(0, end);
+        words.remove_prefix(std::min(end + 1, words.size()));
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            text.append(indent).append(line).append("\n");
+            line.clear();
+        }
+        line.append(line.empty() ? "" : " ").append(word);
+    }
+    return text.append(indent).append(line).append("\n");
 }
 
 std::string Padded(std::string text, std::size_t width) {
@@ -72,7 +60,7 @@ std::string SettingHelp() {
         text += Padded(row.Name, name) + Padded(row.Range, range) + Padded(row.Factory, factory) +
                 row.Line + "\n";
         if (i > 0)
-            text.append("    ").append(WhatItDoes(static_cast<int>(i - 1))).append("\n");
+            text += Wrapped(SettingTable[i - 1].Plain, "    ", 66);
     }
     return text;
 }
