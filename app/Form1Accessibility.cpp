@@ -4,6 +4,7 @@
 #include "Dravin_u.h"
 
 #include "AccessibleRole.h"
+#include "Translate.h"
 
 namespace {
 void Describe(QWidget *control, const QString &name, const QString &description) {
@@ -20,8 +21,8 @@ void DescribeGroup(QWidget *group, const QString &name, const QString &descripti
 }
 } // namespace
 
-const QString &TForm1::RowGuideText(TSettingValueIndex Value) {
-    return GuideTexts[GuideEntryOf(Value)];
+QString TForm1::RowGuideText(TSettingValueIndex Value) {
+    return GuideText(GuideEntryOf(Value));
 }
 
 void TForm1::DescribeControls() {
@@ -38,18 +39,18 @@ void TForm1::DescribeControls() {
     for (const ValueRow &row : ValueRows()) {
         // The row's caption, so that what is read is what is seen.
         const QString name = row.Label->text();
-        const QString &guide = RowGuideText(row.Value);
+        const QString guide = RowGuideText(row.Value);
         DescribeGroup(row.Panel, name, guide, row.Levels);
         if (row.Edit) {
             Describe(row.Edit, name, guide);
-            Describe(row.Dec, name + QStringLiteral(", one step down"), guide);
-            Describe(row.Inc, name + QStringLiteral(", one step up"), guide);
+            Describe(row.Dec, name + QTr("Window", ", one step down"), guide);
+            Describe(row.Inc, name + QTr("Window", ", one step up"), guide);
         }
         if (row.Picture)
-            Describe(row.Picture, name + QStringLiteral(" diagram"), guide);
+            Describe(row.Picture, name + QTr("Window", " diagram"), guide);
     }
     // Shows nothing of its own; ShowGuide says which row it stands for.
-    Describe(DefaultPicture, QStringLiteral("Diagram"), QString());
+    Describe(DefaultPicture, QTr("Window", "Diagram"), QString());
 
     // The commands' captions already say what they do.
     const std::pair<QWidget *, TCommandGuide> commands[] = {
@@ -58,8 +59,8 @@ void TForm1::DescribeControls() {
         {CommPortNumber, PortGuide},
     };
     for (const auto &[control, guide] : commands)
-        control->setAccessibleDescription(GuideTexts[GuideEntryOf(guide)]);
+        control->setAccessibleDescription(GuideText(GuideEntryOf(guide)));
     // The port list is named by its label (BuildControls).
-    DescribeGroup(TargetPanel, QStringLiteral("Target"), GuideTexts[GuideEntryOf(TargetGuide)],
+    DescribeGroup(TargetPanel, QTr("Window", "Target"), GuideText(GuideEntryOf(TargetGuide)),
                   {TargetButton1, TargetButton2});
 }

@@ -8,6 +8,7 @@
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
 #include "RemoteDiagnosis.h"
+#include "Translate.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -30,15 +31,15 @@ QString WhyNotOpened(const ECommError &error) {
         break;
     case TCommFault::WorkerFailed:
         return QString::fromStdString(error.Path()) +
-               QStringLiteral(" was found, but the program could not start a thread for it: %1. "
-                              "Close other programs and choose the port again.")
+               QTr("Ports", " was found, but the program could not start a thread for it: %1. "
+                            "Close other programs and choose the port again.")
                    .arg(cause);
     case TCommFault::AlreadyOpen:
         break;
     }
     return QString::fromStdString(error.Path()) +
-           QStringLiteral(" was found, but its driver refused a line setting (1200 bit/s, 8 data "
-                          "bits, no parity, one stop bit): %1.")
+           QTr("Ports", " was found, but its driver refused a line setting (1200 bit/s, 8 data "
+                        "bits, no parity, one stop bit): %1.")
                .arg(cause);
 }
 
@@ -49,7 +50,7 @@ QString WhyNotOpened(const std::exception_ptr &failure) {
     } catch (const ECommError &error) {
         return WhyNotOpened(error);
     } catch (const std::exception &error) {
-        return QString::fromLocal8Bit(error.what());
+        return QTr("Comm", error.what());
     } catch (...) {
         return {};
     }
@@ -99,10 +100,10 @@ void TForm1::OpenCommPort() {
     // follow it. The port stays closed.
     BeginOpenPort([n](const QString *why) {
         if (!why)
-            MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
+            MessageDlg(QTr("Ports", "COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
                        {TMsgDlgBtn::mbOK});
         else
-            MessageDlg(QStringLiteral("COM%1 does not exist").arg(n) +
+            MessageDlg(QTr("Ports", "COM%1 does not exist").arg(n) +
                            (why->isEmpty() ? QString() : QStringLiteral("\n\n") + *why),
                        TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
     });
@@ -135,7 +136,7 @@ void TForm1::RefreshPortTips() {
     // The list opens at once; the facts follow from the survey's thread.
     for (int i = 0; i < CommPortNumber->count(); ++i)
         CommPortNumber->setItemData(
-            i, QString::fromStdString(ComPortName(i + 1)) + QStringLiteral(": checking…"),
+            i, QString::fromStdString(ComPortName(i + 1)) + QTr("Ports", ": checking…"),
             Qt::ToolTipRole);
     FPortSurvey->Start();
 }

@@ -5,6 +5,8 @@
 // CSV and `help setting` loop over this table.
 #pragma once
 
+#include "Translatable.h"
+
 #include <cstdint>
 
 struct TRange {
@@ -54,23 +56,39 @@ enum TSettingValueIndex {
 
 // clang-format off
 inline constexpr TSettingValue SettingTable[SettingValueCount] = {
-    {"PulseStretch", {1, 3}, 1, 1, 1, 0, TValueEditor::Levels,
-     {"PulseStrerch", "Setup a Maintenance of a characteristic", "\r\n  1(Low) to 3(High)"}},
-    {"Speed", {1, 3}, 1, 2, 1, 1, TValueEditor::Levels,
-     {"Speed", "Setup a Operation speed", "\r\n  1(Low) to 3(High)"}},
-    {"Punch", {1, 10}, 5, 3, 1, 2, TValueEditor::Stepper,
-     {"Punch", "Setup a Initial reaction of Servo", "\r\n  1(Low) to 10(High)"}},
-    {"DeadBandWidth", {1, 5}, 1, 4, 1, 3, TValueEditor::Levels,
-     {"DeadBandWidth", "Set up a band of neutral", "\r\n  1(Min) to 5(Max)"}},
-    {"Damping", {1, 2}, 1, 5, 1, 4, TValueEditor::Levels,
-     {"Damping", "Set up brakes characteristic of a stop", ""}},
-    {"ProtectionTimer", {1, 10}, 5, 6, 1, 5, TValueEditor::Stepper,
-     {"ProtectionTimer", "Set up the Time until it starts fail-safe\r\n operation",
-      "    1(Min) to 10(Max)"}},
-    {"Limit", {0, 50}, 30, -1, 0, -1, TValueEditor::LimitStep,
-     {"Limit", "Set up the limit of an angle to work", "\r\n  1(Min) to 50(Max)"}},
-    {"UpperEnd", {1700, 2200}, 2000, 8, 2, 6, TValueEditor::EndPoint, {}},
-    {"LowerEnd", {800, 1300}, 1000, 10, 2, 7, TValueEditor::EndPoint, {}},
+    {QT_TRANSLATE_NOOP("Values", "PulseStretch"), {1, 3}, 1, 1, 1, 0, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "PulseStrerch"),
+      QT_TRANSLATE_NOOP("Guide", "Setup a Maintenance of a characteristic"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Low) to 3(High)")}},
+    {QT_TRANSLATE_NOOP("Values", "Speed"), {1, 3}, 1, 2, 1, 1, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "Speed"),
+      QT_TRANSLATE_NOOP("Guide", "Setup a Operation speed"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Low) to 3(High)")}},
+    {QT_TRANSLATE_NOOP("Values", "Punch"), {1, 10}, 5, 3, 1, 2, TValueEditor::Stepper,
+     {QT_TRANSLATE_NOOP("Guide", "Punch"),
+      QT_TRANSLATE_NOOP("Guide", "Setup a Initial reaction of Servo"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Low) to 10(High)")}},
+    {QT_TRANSLATE_NOOP("Values", "DeadBandWidth"), {1, 5}, 1, 4, 1, 3, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "DeadBandWidth"),
+      QT_TRANSLATE_NOOP("Guide", "Set up a band of neutral"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Min) to 5(Max)")}},
+    {QT_TRANSLATE_NOOP("Values", "Damping"), {1, 2}, 1, 5, 1, 4, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "Damping"),
+      QT_TRANSLATE_NOOP("Guide", "Set up brakes characteristic of a stop"),
+      ""}},
+    {QT_TRANSLATE_NOOP("Values", "ProtectionTimer"), {1, 10}, 5, 6, 1, 5,
+     TValueEditor::Stepper,
+     {QT_TRANSLATE_NOOP("Guide", "ProtectionTimer"),
+      QT_TRANSLATE_NOOP("Guide", "Set up the Time until it starts fail-safe\r\n operation"),
+      QT_TRANSLATE_NOOP("Guide", "    1(Min) to 10(Max)")}},
+    {QT_TRANSLATE_NOOP("Values", "Limit"), {0, 50}, 30, -1, 0, -1, TValueEditor::LimitStep,
+     {QT_TRANSLATE_NOOP("Guide", "Limit"),
+      QT_TRANSLATE_NOOP("Guide", "Set up the limit of an angle to work"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Min) to 50(Max)")}},
+    {QT_TRANSLATE_NOOP("Values", "UpperEnd"), {1700, 2200}, 2000, 8, 2, 6,
+     TValueEditor::EndPoint, {}},
+    {QT_TRANSLATE_NOOP("Values", "LowerEnd"), {800, 1300}, 1000, 10, 2, 7,
+     TValueEditor::EndPoint, {}},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "BatchLog.h"
 #include "Session.h"
 #include "SettingModel.h"
+#include "Translate.h"
 
 #include <chrono>
 #include <cstdio>
@@ -252,12 +253,16 @@ int RunBatch(const TCliOptions &options) {
     const int finished = passed + failed + interrupted;
     if (logLost)
         std::fprintf(stderr,
-                     "dravin-cli: batch: the log \"%s\" could not be written (%s); stopped "
-                     "before the next servo. The last servo's row is not in it: record it by "
-                     "hand, or run verify on it\n",
+                     Tr("Cli",
+                        "dravin-cli: batch: the log \"%s\" could not be written (%s); stopped "
+                        "before the next servo. The last servo's row is not in it: record it by "
+                        "hand, or run verify on it\n")
+                         .c_str(),
                      log.File->Name().c_str(), std::strerror(log.File->Errno()));
     if (portGone)
-        std::fprintf(stderr, "dravin-cli: batch: the port closed or its device went away\n");
+        std::fprintf(
+            stderr,
+            Tr("Cli", "dravin-cli: batch: the port closed or its device went away\n").c_str());
     const bool stopped = TSession::StopSignal() != 0;
     if (stopped)
         std::fprintf(say, "stopped after %d%s\n", finished, of.c_str());

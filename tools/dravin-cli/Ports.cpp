@@ -10,6 +10,7 @@
 #include "RemoteAddress.h"
 #include "SerialDevices.h"
 #include "ShownText.h"
+#include "Translate.h"
 #include "UsbAdapters.h"
 
 #include <QDir>
@@ -91,36 +92,42 @@ int Bind(const TCliOptions &options) {
     const QString com = options.Bind.isEmpty() ? options.Unbind : options.Bind;
     const int n = ComPortNumber(com.toStdString());
     if (!IsComPort(n)) {
-        std::fprintf(stderr, "dravin-cli: ports: %s: the ports are COM1 to COM8\n",
+        std::fprintf(stderr,
+                     Tr("Cli", "dravin-cli: ports: %s: the ports are COM1 to COM8\n").c_str(),
                      qPrintable(com));
         return ExitUsage;
     }
     const QString folder = PortLinkFolder();
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "dravin-cli: ports: no folder for the port links: the program's "
-                             "folder is not this user's to write in, and neither "
-                             "XDG_CONFIG_HOME nor HOME is set\n");
+        std::fprintf(stderr,
+                     Tr("Cli", "dravin-cli: ports: no folder for the port links: the program's "
+                               "folder is not this user's to write in, and neither "
+                               "XDG_CONFIG_HOME nor HOME is set\n")
+                         .c_str());
         return ExitPort;
     }
     const QString link = folder + QString::fromStdString(ComPortName(n));
     const QString winner = QFile::decodeName(ComPortLink(n).c_str());
     if (!winner.isEmpty() && winner != link) {
         std::fprintf(stderr,
-                     "dravin-cli: ports: COM%d stays %s: that link comes before %s, and its "
-                     "folder cannot be changed by this user; remove it there as its owner\n",
+                     Tr("Cli",
+                        "dravin-cli: ports: COM%d stays %s: that link comes before %s, and its "
+                        "folder cannot be changed by this user; remove it there as its owner\n")
+                         .c_str(),
                      n, qPrintable(Describe(n)), qPrintable(link));
         return ExitPort;
     }
     const QFileInfo there(link);
     if ((there.exists() || there.isSymLink()) && !there.isSymLink()) {
-        std::fprintf(stderr, "dravin-cli: ports: %s is not a link; it is left alone\n",
+        std::fprintf(stderr,
+                     Tr("Cli", "dravin-cli: ports: %s is not a link; it is left alone\n").c_str(),
                      qPrintable(link));
         return ExitUsage;
     }
     if (options.Bind.isEmpty()) {
         if (there.isSymLink() && ::unlink(QFile::encodeName(link).constData()) != 0) {
-            std::fprintf(stderr, "dravin-cli: ports: cannot remove %s: %s\n", qPrintable(link),
-                         std::strerror(errno));
+            std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: cannot remove %s: %s\n").c_str(),
+                         qPrintable(link), std::strerror(errno));
             return ExitPort;
         }
         std::printf("COM%d: %s; it is %s now\n", n,
@@ -130,8 +137,8 @@ int Bind(const TCliOptions &options) {
     }
     if (std::string error;
         IsRemoteAddress(options.File) && !ParseRemoteAddress(options.File, error)) {
-        std::fprintf(stderr, "dravin-cli: ports: %s: %s\n", ShownText(options.File).c_str(),
-                     ShownText(error).c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: %s: %s\n").c_str(),
+                     ShownText(options.File).c_str(), ShownText(error).c_str());
         return ExitUsage;
     }
     // Relative to where the command was given, not to the folder the link lives in; the bytes
@@ -145,8 +152,8 @@ int Bind(const TCliOptions &options) {
     const int err =
         QDir().mkpath(folder) ? ReplaceLink(QFile::encodeName(link).toStdString(), target) : errno;
     if (err != 0) {
-        std::fprintf(stderr, "dravin-cli: ports: cannot make the link %s: %s\n", qPrintable(link),
-                     std::strerror(err));
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: cannot make the link %s: %s\n").c_str(),
+                     qPrintable(link), std::strerror(err));
         return ExitPort;
     }
     const TPortDiagnosis state = DiagnosePort(target);
@@ -163,7 +170,7 @@ int RunPorts(const TCliOptions &options) {
         return Bind(options);
     AssignComNumbers(); // an adapter plugged in for the first time is listed under its number
     if (const std::string refusal = AssignmentRecordRefusal(); !refusal.empty())
-        std::fprintf(stderr, "dravin-cli: ports: %s\n", refusal.c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: %s\n").c_str(), refusal.c_str());
     // One look at /proc for every row: on a loaded machine each look takes a while.
     const TPortHolders holders;
     std::vector<std::vector<std::string>> rows;

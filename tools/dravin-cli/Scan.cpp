@@ -16,6 +16,7 @@
 #include "Session.h"
 #include "SettingLines.h"
 #include "ShownText.h"
+#include "Translate.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,8 +76,10 @@ std::optional<std::vector<TScanPort>> GivenPorts(const std::vector<std::string> 
         const std::string path = PortPathFor(port);
         if (path.empty()) {
             std::fprintf(stderr,
-                         "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
-                         "rfc2217://HOST:PORT or socket://HOST:PORT\n",
+                         Tr("Cli",
+                            "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
+                            "rfc2217://HOST:PORT or socket://HOST:PORT\n")
+                             .c_str(),
                          ShownText(port).c_str());
             return std::nullopt;
         }
