@@ -440,6 +440,134 @@ Try &apos;dravin-cli --help&apos;.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pass (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAIL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>servo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Ctrl-C ends)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programming </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> off the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped after %d%s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d passed, %d failed%s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%d: %s; it is %s now
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>had no link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%d -&gt; %s (%s; the link is %s)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (assigned automatically)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Serial devices present:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (no USB serial adapter is plugged in)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port to probe: each is busy, missing, refused or no serial line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: a Read request each, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms for the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> for the universal controller&apos;s frame, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>probing the ports</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>

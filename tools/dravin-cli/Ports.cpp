@@ -130,8 +130,9 @@ int Bind(const TCliOptions &options) {
                          qPrintable(link), std::strerror(errno));
             return ExitPort;
         }
-        std::printf("COM%d: %s; it is %s now\n", n,
-                    there.isSymLink() ? "the link is gone" : "had no link",
+        std::printf(Tr("Cli", "COM%d: %s; it is %s now\n").c_str(), n,
+                    there.isSymLink() ? Tr("Cli", "the link is gone").c_str()
+                                      : Tr("Cli", "had no link").c_str(),
                     qPrintable(Describe(n)));
         return ExitDone;
     }
@@ -157,8 +158,8 @@ int Bind(const TCliOptions &options) {
         return ExitPort;
     }
     const TPortDiagnosis state = DiagnosePort(target);
-    std::printf("COM%d -> %s (%s; the link is %s)\n", n, ShownText(target).c_str(),
-                state.Word.c_str(), qPrintable(link));
+    std::printf(Tr("Cli", "COM%d -> %s (%s; the link is %s)\n").c_str(), n,
+                ShownText(target).c_str(), state.Word.c_str(), qPrintable(link));
     if (state.State != TPortState::Ok && !options.Quiet)
         std::fprintf(stderr, "%s\n", state.Detail.c_str()); // shown text already
     return ExitDone;
@@ -179,14 +180,14 @@ int RunPorts(const TCliOptions &options) {
         if (!facts.Product.empty())
             details += ", " + facts.Product;
         if (facts.Automatic)
-            details += " (assigned automatically)";
+            details += Tr("Cli", " (assigned automatically)");
         rows.push_back(
             {facts.Name,
              facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device,
              details});
     }
     PrintAligned(rows);
-    std::printf("\nSerial devices present:\n");
+    std::printf("%s", Tr("Cli", "\nSerial devices present:\n").c_str());
     rows.clear();
     for (const fs::path link : ByIdLinks()) {
         std::error_code gone; // a link left behind by an adapter being unplugged names nothing
@@ -201,6 +202,6 @@ int RunPorts(const TCliOptions &options) {
     }
     PrintAligned(rows);
     if (rows.empty())
-        std::printf("none (no USB serial adapter is plugged in)\n");
+        std::printf("%s", Tr("Cli", "none (no USB serial adapter is plugged in)\n").c_str());
     return ExitDone;
 }
