@@ -2,6 +2,7 @@
 // it under its room's context; the layer that shows it looks it up in the user's language.
 #pragma once
 
+// Spelled as Qt spells it, so that a file including both sees one definition.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, source) source
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif

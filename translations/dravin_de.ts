@@ -1341,6 +1341,14 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open here</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -58,6 +58,22 @@ TEST_F(WindowLanguage, EveryTextOfTheWindow) {
     EXPECT_TRUE(form->ReadButton->text().startsWith('['));
 }
 
+// Each port's state in the list's tips, as the look at the ports tells it.
+TEST_F(WindowLanguage, PortStatesInTheList) {
+    StartShownWithoutPort(); // COM1 a file: not a serial device
+    QComboBox *list = form->CommPortNumber;
+    const auto tip = [list](int i) { return list->itemData(i, Qt::ToolTipRole).toString(); };
+    list->showPopup();
+    const QString checking = QCoreApplication::translate("Ports", ": checking…");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip(0).isEmpty() && !tip(0).endsWith(checking); }));
+    list->hidePopup();
+    const QRegularExpression devices(QStringLiteral("/dev/[A-Za-z0-9/_.-]+"));
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(UntranslatedPart(tip(i), Values(), devices), "") << tip(i).toStdString();
+    EXPECT_TRUE(tip(0).endsWith(QString::fromUtf8("[ñöţ å šéŕîåļ ðévîçé ~~~~~~~]")))
+        << tip(0).toStdString();
+}
+
 // The guide's text of each row and command, as pointing at it shows it.
 TEST_F(WindowLanguage, EveryEntryOfTheGuide) {
     for (std::size_t entry = 1; entry < GuideEntryCount; ++entry) {
