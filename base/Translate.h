@@ -4,8 +4,8 @@
 // scripts/update-translations).
 #pragma once
 
-#include <QString>
-#include <string>
+#include "Translatable.h"
 
-std::string Tr(const char *context, const char *source);
+#include <QString>
+
 QString QTr(const char *context, const char *source);

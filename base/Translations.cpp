@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include "InstallLayout.h"
+#include "Translatable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +37,10 @@ QStringList CatalogNames(const QString &language) {
     if (const qsizetype underscore = language.indexOf('_'); underscore > 0)
         names << language.left(underscore);
     return names;
+}
+
+std::string LookUpInCatalogs(const char *context, const char *source) {
+    return QCoreApplication::translate(context, source).toStdString();
 }
 
 // Loads the first catalog of `prefix` that `language` has in `folder`; the translator belongs
@@ -75,6 +80,8 @@ QString CatalogFolder() {
 QStringList InstallTranslations(const QStringList &languages, const QString &folder) {
     if (!QCoreApplication::instance())
         return {};
+    // The layers without Qt look their texts up here from now on.
+    SetTextLookup(LookUpInCatalogs);
     QStringList found;
     const QString qtCatalogs = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // The translator installed last is asked first: the least wanted language goes in first.

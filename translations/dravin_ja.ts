@@ -916,6 +916,114 @@ Nothing was loaded: the setting stays as it was.</source>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the end points </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not a number: &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is outside </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; it may now hold parts of both the old and the new settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is also an input of this command; give another file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is also </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of this command; give each output a file of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is a folder; give a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty file name; give a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not a folder; give a file in a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Guide</name>

@@ -89,7 +89,7 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                                        ? DiagnoseRemote(session->FPath, err, refusal)
                                        : DiagnosePort(session->FPath, err);
         std::fprintf(stderr, Tr("Cli", "dravin-cli: %s cannot be opened (%s)\n%s\n").c_str(),
-                     ShownText(options.Port).c_str(), why.Word.c_str(),
+                     ShownText(options.Port).c_str(), Tr("Ports", why.Word.c_str()).c_str(),
                      why.Detail.c_str()); // shown text already
         exit = ExitPort;
         return nullptr;
