@@ -62,12 +62,13 @@ protected:
     QStringList Values() const { return {port, folder.path()}; }
 
     // What help and messages name as a script types it: commands, options and their values'
-    // names.
+    // names; and the option parser's words for an unknown option, Qt's own, from Qt's catalog.
     static QRegularExpression Names() {
         return QRegularExpression(
             QStringLiteral("(?<![\\p{L}-])(--?[a-z][a-z-]*|read|program|erase|verify|batch|scan|"
                            "ports|help|setting|"
-                           "servo|controller|P|T|N|MS|TEXT|PATH|FILE(\\.csv)?|COMn)(?![\\p{L}])"));
+                           "servo|controller|P|T|N|MS|TEXT|PATH|FILE(\\.csv)?|COMn)(?![\\p{L}])|"
+                           "Unknown option '[^']*'\\."));
     }
 
     std::string Untranslated(const QByteArray &shown) const {
@@ -134,8 +135,8 @@ TEST_F(CliLanguage, MissingPortInTheUsersLanguage) {
     EXPECT_EQ(xx.exit, c.exit);
     EXPECT_TRUE(c.err.startsWith("dravin-cli: --port COM9: the ports are COM1 to COM8"))
         << c.err.toStdString();
-    EXPECT_TRUE(
-        xx.err.startsWith(QString::fromUtf8("[ðŕåvîñ-çļî: --þöŕţ COM9: ţĥé þöŕţš").toUtf8()))
+    EXPECT_TRUE(xx.err.startsWith('[')) << xx.err.toStdString();
+    EXPECT_TRUE(xx.err.contains(QString::fromUtf8("ţĥé þöŕţš åŕé ÇÖṀ1 ţö ÇÖṀ8").toUtf8()))
         << xx.err.toStdString();
 }
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes a pseudo-language catalog from a catalog's sources: every text accented, about 40 %
 longer and bracketed, "[Ŕéåð ~~]", so that a text shown without brackets is one that never went
-through the catalog. Placeholders (%1, %L1, printf's %s, %zu, ...) and the line breaks and spaces
-around a text stay as they are, so that the programs format and lay out the texts as before.
+through the catalog. Placeholders (%1, %L1, printf's %s, %zu, ...) stay outside the brackets, and
+the line breaks and spaces around a text as they are, so that the programs format and lay out
+the texts as before.
 
     pseudo_catalog.py SOURCE.ts OUTPUT.ts [LANGUAGE]
 
@@ -22,20 +23,28 @@ ACCENTED = dict(zip(
 PLACEHOLDER = re.compile(r"%L?\d+|%[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|z|j|t|L)?[diouxXeEfgGcsp%]")
 
 
-def pseudo(text, brackets="[]"):
-    core = text.strip()
+def bracketed(piece, brackets):
+    core = piece.strip()
     if not core:
-        return text
-    lead = text[:len(text) - len(text.lstrip())]
-    trail = text[len(text.rstrip()):]
+        return piece
+    lead = piece[:len(piece) - len(piece.lstrip())]
+    trail = piece[len(piece.rstrip()):]
+    accented = "".join(ACCENTED.get(c, c) for c in core)
+    padding = "~" * max(1, round(len(core) * 0.4) - 1)
+    return f"{lead}{brackets[0]}{accented} {padding}{brackets[1]}{trail}"
+
+
+def pseudo(text, brackets="[]"):
+    """Each part between placeholders bracketed on its own: what the program puts in a
+    placeholder stands outside the brackets, where a text it took from nowhere near the catalog
+    shows."""
     pieces, last = [], 0
-    for m in PLACEHOLDER.finditer(core):
-        pieces.append("".join(ACCENTED.get(c, c) for c in core[last:m.start()]))
+    for m in PLACEHOLDER.finditer(text):
+        pieces.append(bracketed(text[last:m.start()], brackets))
         pieces.append(m.group(0))
         last = m.end()
-    pieces.append("".join(ACCENTED.get(c, c) for c in core[last:]))
-    padding = "~" * max(1, round(len(core) * 0.4) - 1)
-    return f"{lead}{brackets[0]}{''.join(pieces)} {padding}{brackets[1]}{trail}"
+    pieces.append(bracketed(text[last:], brackets))
+    return "".join(pieces)
 
 
 BRACKETS = {"xx": "[]", "yy": "«»"}
