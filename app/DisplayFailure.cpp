@@ -1,4 +1,5 @@
 #include "DisplayFailure.h"
+#include "Translate.h"
 
 #include <QtGlobal>
 #include <cstdio>
@@ -8,6 +9,8 @@
 namespace {
 QtMessageHandler previousHandler = nullptr;
 const char *programName = "dravin";
+// Made in the user's language while the guard is set up: the toolkit fails inside its own start.
+std::string failureWords;
 
 std::string Variable(const char *name) {
     const char *value = std::getenv(name);
@@ -21,17 +24,18 @@ std::string DisplaysNamed() {
         named += (named.empty() ? "" : ", ") + part;
     };
     if (const std::string x = Variable("DISPLAY"); !x.empty())
-        add("the X display " + x + " (DISPLAY)");
+        add(Tr("Window", "the X display ") + x + " (DISPLAY)");
     if (const std::string wayland = Variable("WAYLAND_DISPLAY"); !wayland.empty()) {
         // A relative name is a socket in the user's runtime folder.
         const std::string runtime = Variable("XDG_RUNTIME_DIR");
         const std::string socket =
             wayland.front() == '/' || runtime.empty() ? wayland : runtime + "/" + wayland;
-        add("the Wayland display " + wayland + " (WAYLAND_DISPLAY, the socket " + socket + ")");
+        add(Tr("Window", "the Wayland display ") + wayland +
+            Tr("Window", " (WAYLAND_DISPLAY, the socket ") + socket + ")");
     }
     if (const std::string platform = Variable("QT_QPA_PLATFORM"); !platform.empty())
-        add("the platform " + platform + " (QT_QPA_PLATFORM)");
-    return named.empty() ? "no display" : named;
+        add(Tr("Window", "the platform ") + platform + " (QT_QPA_PLATFORM)");
+    return named.empty() ? Tr("Window", "no display") : named;
 }
 
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
@@ -40,12 +44,7 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext &context, const Q
         return;
     }
     // The toolkit's last words advise reinstalling, which does not help; it ends with an abort.
-    std::fprintf(stderr,
-                 "%s: cannot reach %s.\n"
-                 "Start it in a desktop session, point DISPLAY at a running X server or "
-                 "WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X "
-                 "server: xvfb-run -a %s\n",
-                 programName, DisplaysNamed().c_str(), programName);
+    std::fputs(failureWords.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -53,6 +52,16 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext &context, const Q
 
 TDisplayFailureGuard::TDisplayFailureGuard(const char *program) {
     programName = program;
+    const std::string words =
+        Tr("Window", "%s: cannot reach %s.\n"
+                     "Start it in a desktop session, point DISPLAY at a running X server or "
+                     "WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X "
+                     "server: xvfb-run -a %s\n");
+    const std::string named = DisplaysNamed();
+    const int size = std::snprintf(nullptr, 0, words.c_str(), program, named.c_str(), program);
+    failureWords.assign(size > 0 ? std::size_t(size) : 0, '\0');
+    std::snprintf(failureWords.data(), failureWords.size() + 1, words.c_str(), program,
+                  named.c_str(), program);
     previousHandler = qInstallMessageHandler(OnToolkitMessage);
 }
 

@@ -66,6 +66,9 @@ constexpr std::int32_t GuideEntryOf(TSettingValueIndex value) {
 }
 // Help texts of the guidance panel, by entry.
 extern const std::array<QString, GuideEntryCount> GuideTexts;
+// An entry of the guide in the user's language (GuideTexts' own in the C locale); empty for one
+// out of range.
+QString GuideText(std::size_t entry);
 
 class TForm1 : public QWidget, public TSettingSink {
     Q_OBJECT
@@ -266,7 +269,7 @@ private:
     // The guide of a value's row: its diagram, its highlight and its text.
     void ShowRowGuide(TSettingValueIndex Value);
     // The guide's text of a value's row: what the guidance panel shows for it.
-    static const QString &RowGuideText(TSettingValueIndex Value);
+    static QString RowGuideText(TSettingValueIndex Value);
     // What a value does in plain words, in the user's language: its row's tooltip.
     static QString PlainWords(TSettingValueIndex Value);
     // What pointing at a row's control does besides showing its guide: the focus goes to the

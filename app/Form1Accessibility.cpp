@@ -8,6 +8,7 @@
 #include "Dravin_u.h"
 
 #include "AccessibleRole.h"
+#include "Translate.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>
@@ -32,8 +33,8 @@ void GiveTip(QWidget *control, const QString &plainWords) {
 }
 } // namespace
 
-const QString &TForm1::RowGuideText(TSettingValueIndex Value) {
-    return GuideTexts[GuideEntryOf(Value)];
+QString TForm1::RowGuideText(TSettingValueIndex Value) {
+    return GuideText(GuideEntryOf(Value));
 }
 
 QString TForm1::PlainWords(TSettingValueIndex Value) {
@@ -54,24 +55,24 @@ void TForm1::DescribeControls() {
     for (const ValueRow &row : ValueRows()) {
         // The row's caption, so that what is read is what is seen.
         const QString name = row.Label->text();
-        const QString &guide = RowGuideText(row.Value);
+        const QString guide = RowGuideText(row.Value);
         const QString plainWords = PlainWords(row.Value);
         const QString described = guide + QLatin1Char('\n') + plainWords;
         DescribeGroup(row.Panel, name, guide, row.Levels, described);
         row.Label->setAccessibleDescription(described);
         if (row.Edit) {
             Describe(row.Edit, name, described);
-            Describe(row.Dec, name + QStringLiteral(", one step down"), described);
-            Describe(row.Inc, name + QStringLiteral(", one step up"), described);
+            Describe(row.Dec, name + QTr("Window", ", one step down"), described);
+            Describe(row.Inc, name + QTr("Window", ", one step up"), described);
         }
         if (row.Picture)
-            Describe(row.Picture, name + QStringLiteral(" diagram"), guide);
+            Describe(row.Picture, name + QTr("Window", " diagram"), guide);
         // The row's controls lie on its panel, and a control without a tip of its own shows
         // its parent's.
         GiveTip(row.Panel, plainWords);
     }
     // Shows nothing of its own; ShowGuide says which row it stands for.
-    Describe(DefaultPicture, QStringLiteral("Diagram"), QString());
+    Describe(DefaultPicture, QTr("Window", "Diagram"), QString());
 
     // The commands' captions already say what they do.
     const std::pair<QWidget *, TCommandGuide> commands[] = {
@@ -80,9 +81,9 @@ void TForm1::DescribeControls() {
         {CommPortNumber, PortGuide},
     };
     for (const auto &[control, guide] : commands)
-        control->setAccessibleDescription(GuideTexts[GuideEntryOf(guide)]);
+        control->setAccessibleDescription(GuideText(GuideEntryOf(guide)));
     // The port list is named by its label (BuildControls).
-    const QString &targetGuide = GuideTexts[GuideEntryOf(TargetGuide)];
-    DescribeGroup(TargetPanel, QStringLiteral("Target"), targetGuide,
-                  {TargetButton1, TargetButton2}, targetGuide);
+    const QString targetGuide = GuideText(GuideEntryOf(TargetGuide));
+    DescribeGroup(TargetPanel, QTr("Window", "Target"), targetGuide, {TargetButton1, TargetButton2},
+                  targetGuide);
 }

@@ -6,13 +6,10 @@
 #include "MessageDlg.h"
 #include "ModalDialogs.h"
 #include "PortController.h"
+#include "Translate.h"
 
 #include <QCloseEvent>
 #include <QPointer>
-
-namespace {
-const QString CommunicationCaption = QStringLiteral("Communication");
-} // namespace
 
 void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode) {
     // Whatever pressed the command (a key, the pointer, assistive technology) may have left typed
@@ -28,24 +25,24 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
                                    : *eraseMode ? TDeviceCommand::Erase
                                                 : TDeviceCommand::Program;
     if (promptController)
-        MessageDlg(QStringLiteral("Please prepare a\r\nUniversalCountroler"),
+        MessageDlg(QTr("Window", "Please prepare a\r\nUniversalCountroler"),
                    TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     const QString caption = windowTitle();
     // A request to end the program counts as Abort wherever it finds the command.
     while (!FEndRequested) {
-        setWindowTitle(CommunicationCaption);
+        setWindowTitle(QTr("Window", "Communication"));
         FPortController->ReopenIfLineGone();
         if ((this->*exchange)(*ParamSet))
             break;
         // The fixed first line, then what happened in this attempt and what to try.
         if (FEndRequested ||
-            MessageDlg(QStringLiteral("Communication failed\n\n") + WhyExchangeFailed(command),
+            MessageDlg(QTr("Window", "Communication failed\n\n") + WhyExchangeFailed(command),
                        TMsgDlgType::mtWarning,
                        {TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}) == mrAbort)
             break;
     }
     setWindowTitle(caption);
-    StaticText1->setText(QString::fromStdString(ParamSet->StatusText));
+    StaticText1->setText(QTr("Status", ParamSet->StatusText.c_str()));
     setEnabled(true);
     if (FEndRequested) {
         close();
@@ -89,7 +86,7 @@ void TForm1::WriteButtonClick(QObject *) {
 
 void TForm1::AllResetButtonClick(QObject *) {
     if (!TargetButton1->isChecked()) {
-        MessageDlg(QStringLiteral("The universal controller\r\ncannot do elimination"),
+        MessageDlg(QTr("Window", "The universal controller\r\ncannot do elimination"),
                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
         return;
     }

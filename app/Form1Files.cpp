@@ -7,6 +7,7 @@
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "TextToIntDef.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,8 +54,8 @@ void TForm1::SaveSettings() {
     std::vector<std::string> lines = SettingLines(*ParamSet);
     lines.push_back(std::to_string(CommPortNumber->currentIndex() + 1));
     if (SettingsPath().isEmpty()) {
-        ShowErrorBox(QStringLiteral("The settings cannot be saved: neither XDG_CONFIG_HOME nor "
-                                    "HOME names a folder for them."));
+        ShowErrorBox(QTr("Files", "The settings cannot be saved: neither XDG_CONFIG_HOME nor "
+                                  "HOME names a folder for them."));
         return;
     }
     QDir().mkpath(QFileInfo(SettingsPath()).path()); // the user folder on a first run
@@ -79,11 +80,11 @@ void TForm1::ColorBtn11Click(QObject *) {
     TSettingFaultAt fault;
     const std::optional<TIncomingSetting> setting = WholeSettingOfLines(*lines, fault);
     if (!setting) {
-        const std::string where = fault.Line >= 0 ? ", line " + std::to_string(fault.Line + 1) : "";
-        ShowErrorBox(
-            QStringLiteral("\"%1\"%2: %3.\nNothing was loaded: the setting stays as it was.")
-                .arg(OpenDialog1->FileName, QString::fromStdString(where),
-                     QString::fromStdString(DescribeSettingFault(fault))));
+        const std::string where =
+            fault.Line >= 0 ? Tr("Files", ", line ") + std::to_string(fault.Line + 1) : "";
+        ShowErrorBox(QTr("Files", "\"%1\"%2: %3.\nNothing was loaded: the setting stays as it was.")
+                         .arg(OpenDialog1->FileName, QString::fromStdString(where),
+                              QString::fromStdString(DescribeSettingFault(fault))));
         return;
     }
     StoreSetting(*this, *setting);

@@ -3,6 +3,7 @@
 #include "Dravin_u.h"
 
 #include "ImageView_u.h"
+#include "Translate.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,28 +11,43 @@
 namespace {
 // The commands' and the port's guide texts, in the order of TCommandGuide.
 const char *const CommandGuideTexts[CommandGuideCount] = {
-    "【Read】\r\n Read Data from Target",
-    "【Program】\r\n Save Data to target",
-    "【Erase】\r\n Reset to factory seting",
-    "【Load】\r\n Load Set-up",
-    "【Save】\r\n Save Set-up",
-    "【Exit】\r\n Exit program",
-    "【CommPort】\r\n Set Port Number",
-    "【Target】\r\n Set Target",
+    QT_TRANSLATE_NOOP("Guide", "【Read】\r\n Read Data from Target"),
+    QT_TRANSLATE_NOOP("Guide", "【Program】\r\n Save Data to target"),
+    QT_TRANSLATE_NOOP("Guide", "【Erase】\r\n Reset to factory seting"),
+    QT_TRANSLATE_NOOP("Guide", "【Load】\r\n Load Set-up"),
+    QT_TRANSLATE_NOOP("Guide", "【Save】\r\n Save Set-up"),
+    QT_TRANSLATE_NOOP("Guide", "【Exit】\r\n Exit program"),
+    QT_TRANSLATE_NOOP("Guide", "【CommPort】\r\n Set Port Number"),
+    QT_TRANSLATE_NOOP("Guide", "【Target】\r\n Set Target"),
 };
-} // namespace
 
-const std::array<QString, GuideEntryCount> GuideTexts = [] {
+QString Untranslated(const char *text) {
+    return QString::fromUtf8(text);
+}
+
+QString Translated(const char *text) {
+    return *text ? QTr("Guide", text) : QString();
+}
+
+// The guide's entries, each part of a value's text looked up in its own words.
+std::array<QString, GuideEntryCount> BuildGuideTexts(QString (*words)(const char *)) {
     std::array<QString, GuideEntryCount> texts;
     std::size_t entry = 1;
     for (const TSettingValue &value : SettingTable)
         if (const TValueGuide &guide = value.Guide; guide.Does)
-            texts[entry++] = QString::fromUtf8(std::string("【") + guide.Heading + "】\r\n " +
-                                               guide.Does + guide.Scale);
+            texts[entry++] = QStringLiteral("【") + words(guide.Heading) +
+                             QStringLiteral("】\r\n ") + words(guide.Does) + words(guide.Scale);
     for (const char *text : CommandGuideTexts)
-        texts[entry++] = QString::fromUtf8(text);
+        texts[entry++] = words(text);
     return texts;
-}();
+}
+} // namespace
+
+const std::array<QString, GuideEntryCount> GuideTexts = BuildGuideTexts(Untranslated);
+
+QString GuideText(std::size_t entry) {
+    return entry > 0 && entry < GuideEntryCount ? BuildGuideTexts(Translated)[entry] : QString();
+}
 
 std::vector<TForm1::ValueRow> TForm1::ValueRows() const {
     using F = TForm1;
@@ -207,9 +223,7 @@ void TForm1::ShowGuide(std::uint32_t Row, std::int32_t Entry) {
     }
     if (DefaultPicture->accessibleDescription() != standsFor)
         DefaultPicture->setAccessibleDescription(standsFor);
-    StaticText1->setText(Entry >= 0 && Entry < static_cast<std::int32_t>(GuideTexts.size())
-                             ? GuideTexts[Entry]
-                             : QString());
+    StaticText1->setText(Entry >= 0 ? GuideText(static_cast<std::size_t>(Entry)) : QString());
 }
 
 void TForm1::ShowRowGuide(TSettingValueIndex Value) {

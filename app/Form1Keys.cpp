@@ -3,6 +3,7 @@
 #include "Dravin_u.h"
 
 #include "MessageDlg.h"
+#include "Translate.h"
 #include "WiringPage.h"
 
 #include <QShortcut>
@@ -20,19 +21,19 @@ void TForm1::WireKeys() {
 }
 
 void TForm1::ShowHelp() {
-    MessageDlg(QStringLiteral("Read takes the setting from the servo (or the universal controller "
-                              "chosen under Target), Program writes the window's setting into it, "
-                              "Erase puts the servo back to its factory setting.\n"
-                              "PortNumber chooses the port; each item's tip names the device "
-                              "behind it.\n\n"
-                              "Keys: Tab moves between the controls, Space presses a button, "
-                              "Ctrl+O loads a set-up file, Ctrl+S saves one, F1 shows this box.\n\n"
-                              "How a servo is wired to a USB serial adapter, and what a silent "
-                              "line tells: %2. Which port the servo is on: dravin-cli scan "
-                              "probes them all at once.\n\n"
-                              "The setting and the chosen port are kept in %1.")
+    MessageDlg(QTr("Window", "Read takes the setting from the servo (or the universal controller "
+                             "chosen under Target), Program writes the window's setting into it, "
+                             "Erase puts the servo back to its factory setting.\n"
+                             "PortNumber chooses the port; each item's tip names the device "
+                             "behind it.\n\n"
+                             "Keys: Tab moves between the controls, Space presses a button, "
+                             "Ctrl+O loads a set-up file, Ctrl+S saves one, F1 shows this box.\n\n"
+                             "How a servo is wired to a USB serial adapter, and what a silent "
+                             "line tells: %2. Which port the servo is on: dravin-cli scan "
+                             "probes them all at once.\n\n"
+                             "The setting and the chosen port are kept in %1.")
                    .arg(SettingsPath().isEmpty()
-                            ? QStringLiteral("no file (neither XDG_CONFIG_HOME nor HOME is set)")
+                            ? QTr("Window", "no file (neither XDG_CONFIG_HOME nor HOME is set)")
                             : SettingsPath(),
                         WiringPagePath()),
                TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});

@@ -3,13 +3,14 @@
 
 #include "ClassicPalette.h"
 #include "ComPorts.h"
+#include "Translate.h"
 
 #include <QFont>
 
 namespace {
 // A row's caption: the value's name as the setting table spells it.
 QString RowName(int value) {
-    return QString::fromLatin1(SettingTable[value].Name);
+    return QTr("Values", SettingTable[value].Name);
 }
 
 template <typename T>
@@ -43,7 +44,7 @@ TRadioButton2 *Radio(QWidget *row, const char *name, const char *caption, int le
 TColorBtn *Button(QWidget *parent, const char *name, const char *caption, int left, int top,
                   int width, int height) {
     auto *button = Place<TColorBtn>(parent, name, left, top, width, height);
-    button->setText(QString::fromLatin1(caption));
+    button->setText(QTr("Window", caption));
     button->SetCapFixed(true);
     button->SetFocusline(true);
     button->SetCapOffsetH(0);
@@ -90,7 +91,7 @@ void SetControlColor(QWidget *Control, TColor Color) {
 
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Servo Setting V3.0"));
+    setWindowTitle(QTr("Window", "Servo Setting V3.0"));
     QFont font;
     // IPAPGothic has the character widths of the form's font, so captions fit their fixed sizes.
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
@@ -105,18 +106,18 @@ void TForm1::BuildControls() {
     // lies beneath the Limit row.
     Bevel21 = Place<TBevel2>(this, "Bevel21", 0, 14, 305, 202);
     Bevel21->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label(this, "Label1", QStringLiteral("Setting"), 0, 216);
+    Label(this, "Label1", QTr("Window", "Setting"), 0, 216);
     Bevel(this, "Bevel1", 0, 230, 305, 73);
-    Label(this, "Label2", QStringLiteral("Parameter"), 8, 176);
+    Label(this, "Label2", QTr("Window", "Parameter"), 8, 176);
     Label(this, "Label3", QString(), 160, 216);
     Label(this, "Label4", QString(), 0, 0);
     Label(this, "Label5", QString(), 320, 0);
     Bevel(this, "Bevel2", 160, 230, 1, 1);
     Bevel(this, "Bevel3", 320, 40, 252, 152);
-    Label(this, "Label6", QStringLiteral("CommPort"), 320, 216);
+    Label(this, "Label6", QTr("Window", "CommPort"), 320, 216);
     Bevel(this, "Bevel4", 320, 230, 252, 73);
-    QLabel *portLabel = Label(this, "Label7", QStringLiteral("PortNumber"), 328, 243);
-    Label(this, "Label8", QStringLiteral("Target"), 328, 273);
+    QLabel *portLabel = Label(this, "Label7", QTr("Window", "PortNumber"), 328, 243);
+    Label(this, "Label8", QTr("Window", "Target"), 328, 273);
 
     SpeedPanel = Row(this, "SpeedPanel", 15);
     SpeedLabel = Label(SpeedPanel, "SpeedLabel", RowName(SpeedValue), 16, 6);
@@ -164,13 +165,15 @@ void TForm1::BuildControls() {
     for (TRadioButton2 *first : {SpeedButton1, StretchButton1, DunpingButton1, DeadBandButton1})
         first->setChecked(true);
 
-    WriteButton = Button(this, "WriteButton", "Program", 8, 254, 129, 25);
-    ReadButton = Button(this, "ReadButton", "Read", 160, 254, 57, 25);
-    AllResetButton = Button(this, "AllResetButton", "Erase", 235, 254, 57, 25);
+    WriteButton =
+        Button(this, "WriteButton", QT_TRANSLATE_NOOP("Window", "Program"), 8, 254, 129, 25);
+    ReadButton = Button(this, "ReadButton", QT_TRANSLATE_NOOP("Window", "Read"), 160, 254, 57, 25);
+    AllResetButton =
+        Button(this, "AllResetButton", QT_TRANSLATE_NOOP("Window", "Erase"), 235, 254, 57, 25);
     // Load, Save and Exit take no room: reached with Tab and pressed with Space only.
-    ColorBtn11 = Button(this, "ColorBtn11", "Load", 168, 238, 0, 0);
-    ColorBtn10 = Button(this, "ColorBtn10", "Save", 232, 238, 0, 0);
-    CloseButton = Button(this, "CloseButton", "Exit", 168, 270, 0, 0);
+    ColorBtn11 = Button(this, "ColorBtn11", QT_TRANSLATE_NOOP("Window", "Load"), 168, 238, 0, 0);
+    ColorBtn10 = Button(this, "ColorBtn10", QT_TRANSLATE_NOOP("Window", "Save"), 232, 238, 0, 0);
+    CloseButton = Button(this, "CloseButton", QT_TRANSLATE_NOOP("Window", "Exit"), 168, 270, 0, 0);
 
     DefaultPicture = Picture(this, "DefaultPicture", true);
     QImage silver(1, 1, QImage::Format_RGB32);
@@ -199,10 +202,10 @@ void TForm1::BuildControls() {
     TargetPanel->setFrameStyle(QFrame::NoFrame);
     SetControlColor(TargetPanel, clBtnFace);
     TargetButton1 = Place<TRadioButton2>(TargetPanel, "TargetButton1", 0, 0, 81, 17);
-    TargetButton1->setText(QStringLiteral("Servo"));
+    TargetButton1->setText(QTr("Window", "Servo"));
     TargetButton1->setChecked(true);
     TargetButton2 = Place<TRadioButton2>(TargetPanel, "TargetButton2", 79, 0, 57, 17);
-    TargetButton2->setText(QStringLiteral("Plexa"));
+    TargetButton2->setText(QTr("Window", "Plexa"));
 
     SetTabOrder();
 }

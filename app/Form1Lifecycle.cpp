@@ -3,6 +3,7 @@
 
 #include "PortController.h"
 #include "ProgramFolder.h"
+#include "Translate.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,16 +15,17 @@ TColor HighlightColor;
 TColor NormalColor;
 
 namespace {
-const QString SetupFileFilter = QStringLiteral("テキストファイル|*.txt|すべてのファイルを表示|*.*");
+const char *const SetupFileFilter =
+    QT_TRANSLATE_NOOP("Files", "テキストファイル|*.txt|すべてのファイルを表示|*.*");
 }
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     // Named at once: a termination signal while the port opens at start-up reaches the window.
     Form1 = this;
     OpenDialog1 = std::make_unique<TOpenDialog>();
-    OpenDialog1->Filter = SetupFileFilter;
+    OpenDialog1->Filter = QTr("Files", SetupFileFilter);
     SaveDialog1 = std::make_unique<TSaveDialog>();
-    SaveDialog1->Filter = SetupFileFilter;
+    SaveDialog1->Filter = QTr("Files", SetupFileFilter);
     SaveDialog1->Options = {TOpenOption::ofOverwritePrompt, TOpenOption::ofHideReadOnly,
                             TOpenOption::ofEnableSizing};
     CommX1 = new TCommX(this);

@@ -8,6 +8,7 @@
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
 #include "RemoteDiagnosis.h"
+#include "Translate.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -29,15 +30,15 @@ QString WhyNotOpened(const ECommError &error) {
         break;
     case TFailureKind::PortWorker:
         return QString::fromStdString(error.Path()) +
-               QStringLiteral(" was found, but the program could not start a thread for it: %1. "
-                              "Close other programs and choose the port again.")
+               QTr("Ports", " was found, but the program could not start a thread for it: %1. "
+                            "Close other programs and choose the port again.")
                    .arg(cause);
     default: // already open, or none of a port's
         break;
     }
     return QString::fromStdString(error.Path()) +
-           QStringLiteral(" was found, but its driver refused a line setting (1200 bit/s, 8 data "
-                          "bits, no parity, one stop bit): %1.")
+           QTr("Ports", " was found, but its driver refused a line setting (1200 bit/s, 8 data "
+                        "bits, no parity, one stop bit): %1.")
                .arg(cause);
 }
 
@@ -48,7 +49,7 @@ QString WhyNotOpened(const std::exception_ptr &failure) {
     } catch (const ECommError &error) {
         return WhyNotOpened(error);
     } catch (const std::exception &error) {
-        return QString::fromLocal8Bit(error.what());
+        return QTr("Comm", error.what());
     } catch (...) {
         return {};
     }
@@ -59,12 +60,12 @@ QString WhyNotOpened(const std::exception_ptr &failure) {
 // it. The port stays closed.
 void TellPortOpened(int n, const std::exception_ptr &failure) {
     if (!failure) {
-        MessageDlg(QStringLiteral("COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
+        MessageDlg(QTr("Ports", "COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
                    {TMsgDlgBtn::mbOK});
         return;
     }
     const QString why = WhyNotOpened(failure);
-    MessageDlg(QStringLiteral("COM%1 does not exist").arg(n) +
+    MessageDlg(QTr("Ports", "COM%1 does not exist").arg(n) +
                    (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
                TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }
@@ -89,7 +90,7 @@ void TForm1::RefreshPortTips() {
     // The list opens at once; the facts follow from the survey's thread.
     for (int i = 0; i < CommPortNumber->count(); ++i)
         CommPortNumber->setItemData(
-            i, QString::fromStdString(ComPortName(i + 1)) + QStringLiteral(": checking…"),
+            i, QString::fromStdString(ComPortName(i + 1)) + QTr("Ports", ": checking…"),
             Qt::ToolTipRole);
     FPortSurvey->Start();
 }

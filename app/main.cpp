@@ -5,8 +5,11 @@
 #include "ModalDialogs.h"
 #include "OutputFile.h"
 #include "TerminationSignals.h"
+#include "Translate.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +29,7 @@ bool DisplayAvailable() {
     return (display && *display) || (wayland && *wayland);
 }
 
-const char *const Usage = R"(Usage: dravin [--trace FILE] [--demo]
+const char *const Usage = QT_TRANSLATE_NOOP("Window", R"(Usage: dravin [--trace FILE] [--demo]
 The servo setting tool's window. With --trace FILE every exchange writes what passes on the
 serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
 start, direction, the bytes in hex, the echo told apart from the device's answer. dravin-cli
@@ -36,7 +39,7 @@ trace that cannot be opened, 5 for one that could not be written.
                   its own (the user's settings and port links are left as they are)
   --help, -h      this text
   --version, -v   the version
-)";
+)");
 
 // The program's own options; single-dash ones are left to the toolkit, an unknown double-dash one
 // is a usage error. 0 to go on, else the exit status. --help and --version answer before
@@ -45,7 +48,9 @@ int ReadOptions(int argc, char **argv, std::unique_ptr<TOutputFile> &trace, bool
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
-            return std::fputs(Usage, stdout) >= 0 && std::fflush(stdout) == 0 ? -1 : 5;
+            return std::fputs(Tr("Window", Usage).c_str(), stdout) >= 0 && std::fflush(stdout) == 0
+                       ? -1
+                       : 5;
         if (arg == "--version" || arg == "-v")
             return std::printf("dravin %s\n", DRAVIN_VERSION) > 0 && std::fflush(stdout) == 0 ? -1
                                                                                               : 5;
@@ -58,17 +63,18 @@ int ReadOptions(int argc, char **argv, std::unique_ptr<TOutputFile> &trace, bool
             continue;
         }
         if (arg.starts_with("--") && arg != "--trace") {
-            std::fprintf(stderr, "dravin: unknown option %s\n%s", argv[i], Usage);
+            std::fprintf(stderr, Tr("Window", "dravin: unknown option %s\n%s").c_str(), argv[i],
+                         Tr("Window", Usage).c_str());
             return 2;
         }
         if (arg != "--trace")
             continue;
         if (i + 1 >= argc || !*argv[i + 1]) {
-            std::fprintf(stderr, "dravin: --trace needs a file name\n");
+            std::fputs(Tr("Window", "dravin: --trace needs a file name\n").c_str(), stderr);
             return 2;
         }
         if (tracePath) {
-            std::fprintf(stderr, "dravin: --trace is given twice\n");
+            std::fputs(Tr("Window", "dravin: --trace is given twice\n").c_str(), stderr);
             return 2;
         }
         tracePath = argv[++i];
@@ -90,8 +96,8 @@ int ReadOptions(int argc, char **argv, std::unique_ptr<TOutputFile> &trace, bool
 int TraceStatus(TOutputFile *trace, int status) {
     if (!trace || trace->Sync())
         return status;
-    std::fprintf(stderr, "dravin: the trace %s could not be written: %s\n", trace->Name().c_str(),
-                 std::strerror(trace->Errno()));
+    std::fprintf(stderr, Tr("Window", "dravin: the trace %s could not be written: %s\n").c_str(),
+                 trace->Name().c_str(), std::strerror(trace->Errno()));
     return status == 0 ? 5 : status;
 }
 } // namespace
@@ -99,17 +105,26 @@ int TraceStatus(TOutputFile *trace, int status) {
 int main(int argc, char **argv) {
     std::unique_ptr<TOutputFile> trace;
     bool demo = false;
-    if (const int status = ReadOptions(argc, argv, trace, demo); status != 0)
-        return status < 0 ? 0 : status;
-    if (!DisplayAvailable()) {
-        std::fprintf(stderr,
-                     "dravin: no display found (DISPLAY is not set); run it under "
-                     "xvfb-run, e.g.: xvfb-run -a %s\n",
-                     argv[0]);
-        return 2;
+    std::unique_ptr<TDisplayFailureGuard> displayGuard;
+    {
+        // The options, the help and a display that cannot be reached are told in the user's
+        // language before the window's application, which needs the display, exists.
+        QCoreApplication words(argc, argv);
+        InstallTranslations();
+        if (const int status = ReadOptions(argc, argv, trace, demo); status != 0)
+            return status < 0 ? 0 : status;
+        if (!DisplayAvailable()) {
+            std::fprintf(stderr,
+                         Tr("Window", "dravin: no display found (DISPLAY is not set); run it under "
+                                      "xvfb-run, e.g.: xvfb-run -a %s\n")
+                             .c_str(),
+                         argv[0]);
+            return 2;
+        }
+        displayGuard = std::make_unique<TDisplayFailureGuard>(argv[0]);
     }
-    auto displayGuard = std::make_unique<TDisplayFailureGuard>(argv[0]);
     QApplication app(argc, argv);
+    InstallTranslations();
     displayGuard.reset();
     // The application's name is what the desktop shows for it; a display name would also be
     // appended to every window caption.
@@ -119,10 +134,10 @@ int main(int argc, char **argv) {
         QString why;
         demoServo = TDemoServo::Start(why);
         if (!demoServo) {
-            std::fprintf(stderr, "dravin: --demo: %s\n", qPrintable(why));
+            std::fprintf(stderr, Tr("Window", "dravin: --demo: %s\n").c_str(), qPrintable(why));
             return 2;
         }
-        std::fprintf(stderr, "dravin: demo: a simulated servo on COM1 (%s)\n",
+        std::fprintf(stderr, Tr("Window", "dravin: demo: a simulated servo on COM1 (%s)\n").c_str(),
                      qPrintable(demoServo->Line()));
     }
     // Ending by a signal runs the same shut-down as the close box: the session is saved.

@@ -2,16 +2,18 @@
 
 #include "ServoFrames.h"
 #include "SettingModel.h"
+#include "Translatable.h"
 
 #include <algorithm>
 
-const char *const TextReadComplete = "Read Complete";
-const char *const TextCompletion = "completion";
-const char *const TextCommunicationFailed = "Communication failed";
+// The window shows them in the user's language (context "Status").
+const char *const TextReadComplete = QT_TRANSLATE_NOOP("Status", "Read Complete");
+const char *const TextCompletion = QT_TRANSLATE_NOOP("Status", "completion");
+const char *const TextCommunicationFailed = QT_TRANSLATE_NOOP("Status", "Communication failed");
 const char *const TextNoAnswerServo =
-    "Please check connection of a cable or a power supply of Servo";
-const char *const TextNoAnswerController =
-    "Please check connection of a cable or a power supply of universal controller";
+    QT_TRANSLATE_NOOP("Status", "Please check connection of a cable or a power supply of Servo");
+const char *const TextNoAnswerController = QT_TRANSLATE_NOOP(
+    "Status", "Please check connection of a cable or a power supply of universal controller");
 
 namespace {
 // Block at offset 1, checksum at offset 13: the layout of a read answer and a controller frame.

@@ -3,6 +3,7 @@
 #include "SettingModel.h"
 #include "ShownText.h"
 #include "TextToIntDef.h"
+#include "Translatable.h"
 
 std::vector<std::string> SettingLines(const TDravin &Set) {
     std::vector<std::string> lines;
@@ -79,14 +80,15 @@ std::optional<TSettingFaultAt> FaultOfWholeSetting(const TIncomingSetting &Setti
 
 std::string DescribeSettingFault(const TSettingFaultAt &Fault) {
     if (Fault.Kind == TSettingFault::NotALimitStep)
-        return "the end points " + Fault.Text +
-               " are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)";
+        return Tr("Files", "the end points ") + Fault.Text +
+               Tr("Files",
+                  " are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)");
     const TSettingValue &value = ValueAt(Fault.Line);
-    const std::string name = value.Name;
+    const std::string name = Tr("Values", value.Name);
     if (Fault.Kind == TSettingFault::Missing)
-        return name + " is missing";
+        return name + Tr("Files", " is missing");
     if (Fault.Kind == TSettingFault::NotANumber)
-        return name + " is not a number: \"" + ShownText(Fault.Text, 40) + "\"";
-    return name + " " + ShownText(Fault.Text, 40) + " is outside " +
-           std::to_string(value.Range.Low) + " to " + std::to_string(value.Range.High);
+        return name + Tr("Files", " is not a number: \"") + ShownText(Fault.Text, 40) + "\"";
+    return name + " " + ShownText(Fault.Text, 40) + Tr("Files", " is outside ") +
+           std::to_string(value.Range.Low) + Tr("Files", " to ") + std::to_string(value.Range.High);
 }

@@ -5,13 +5,9 @@
 // CSV and `help setting` loop over this table.
 #pragma once
 
-#include <cstdint>
+#include "Translatable.h"
 
-// Marks a text for the translation catalogs without Qt: the catalog tool finds the context and the
-// text, and the program looks the text up where it shows it.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include <cstdint>
 
 struct TRange {
     std::int32_t Low, High;
@@ -63,46 +59,62 @@ enum TSettingValueIndex {
 
 // clang-format off
 inline constexpr TSettingValue SettingTable[SettingValueCount] = {
-    {"PulseStretch", {1, 3}, 1, 1, 1, 0, TValueEditor::Levels,
-     {"PulseStrerch", "Setup a Maintenance of a characteristic", "\r\n  1(Low) to 3(High)"},
+    {QT_TRANSLATE_NOOP("Values", "PulseStretch"), {1, 3}, 1, 1, 1, 0, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "PulseStrerch"),
+      QT_TRANSLATE_NOOP("Guide", "Setup a Maintenance of a characteristic"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Low) to 3(High)")},
      QT_TRANSLATE_NOOP("Guide", "How much the servo keeps up its characteristic: at a higher "
                                 "level the diagram's curve holds its top for longer. Higher is "
                                 "more. Range 1 to 3, factory value 1.")},
-    {"Speed", {1, 3}, 1, 2, 1, 1, TValueEditor::Levels,
-     {"Speed", "Setup a Operation speed", "\r\n  1(Low) to 3(High)"},
+    {QT_TRANSLATE_NOOP("Values", "Speed"), {1, 3}, 1, 2, 1, 1, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "Speed"),
+      QT_TRANSLATE_NOOP("Guide", "Setup a Operation speed"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Low) to 3(High)")},
      QT_TRANSLATE_NOOP("Guide", "How fast the servo moves. Higher is faster. Range 1 to 3, "
                                 "factory value 1.")},
-    {"Punch", {1, 10}, 5, 3, 1, 2, TValueEditor::Stepper,
-     {"Punch", "Setup a Initial reaction of Servo", "\r\n  1(Low) to 10(High)"},
+    {QT_TRANSLATE_NOOP("Values", "Punch"), {1, 10}, 5, 3, 1, 2, TValueEditor::Stepper,
+     {QT_TRANSLATE_NOOP("Guide", "Punch"),
+      QT_TRANSLATE_NOOP("Guide", "Setup a Initial reaction of Servo"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Low) to 10(High)")},
      QT_TRANSLATE_NOOP("Guide", "How strongly the servo reacts at first, as it starts to move. "
                                 "Higher is stronger. Range 1 to 10, factory value 5.")},
-    {"DeadBandWidth", {1, 5}, 1, 4, 1, 3, TValueEditor::Levels,
-     {"DeadBandWidth", "Set up a band of neutral", "\r\n  1(Min) to 5(Max)"},
+    {QT_TRANSLATE_NOOP("Values", "DeadBandWidth"), {1, 5}, 1, 4, 1, 3, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "DeadBandWidth"),
+      QT_TRANSLATE_NOOP("Guide", "Set up a band of neutral"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Min) to 5(Max)")},
      QT_TRANSLATE_NOOP("Guide", "How wide the neutral band is: the band about the centre in "
                                 "which the servo does not react. Higher is wider. Range 1 to 5, "
                                 "factory value 1.")},
-    {"Damping", {1, 2}, 1, 5, 1, 4, TValueEditor::Levels,
-     {"Damping", "Set up brakes characteristic of a stop", ""},
+    {QT_TRANSLATE_NOOP("Values", "Damping"), {1, 2}, 1, 5, 1, 4, TValueEditor::Levels,
+     {QT_TRANSLATE_NOOP("Guide", "Damping"),
+      QT_TRANSLATE_NOOP("Guide", "Set up brakes characteristic of a stop"),
+      ""},
      QT_TRANSLATE_NOOP("Guide", "How the servo brakes as it stops: at 1 it goes a little past "
                                 "the stop and comes back, at 2 it stops without going past. "
                                 "Higher brakes harder. Range 1 to 2, factory value 1.")},
-    {"ProtectionTimer", {1, 10}, 5, 6, 1, 5, TValueEditor::Stepper,
-     {"ProtectionTimer", "Set up the Time until it starts fail-safe\r\n operation",
-      "    1(Min) to 10(Max)"},
+    {QT_TRANSLATE_NOOP("Values", "ProtectionTimer"), {1, 10}, 5, 6, 1, 5,
+     TValueEditor::Stepper,
+     {QT_TRANSLATE_NOOP("Guide", "ProtectionTimer"),
+      QT_TRANSLATE_NOOP("Guide", "Set up the Time until it starts fail-safe\r\n operation"),
+      QT_TRANSLATE_NOOP("Guide", "    1(Min) to 10(Max)")},
      QT_TRANSLATE_NOOP("Guide", "How long the servo waits before it starts its fail-safe "
                                 "operation. Higher is longer. Range 1 to 10, factory value 5.")},
-    {"Limit", {0, 50}, 30, -1, 0, -1, TValueEditor::LimitStep,
-     {"Limit", "Set up the limit of an angle to work", "\r\n  1(Min) to 50(Max)"},
+    {QT_TRANSLATE_NOOP("Values", "Limit"), {0, 50}, 30, -1, 0, -1, TValueEditor::LimitStep,
+     {QT_TRANSLATE_NOOP("Guide", "Limit"),
+      QT_TRANSLATE_NOOP("Guide", "Set up the limit of an angle to work"),
+      QT_TRANSLATE_NOOP("Guide", "\r\n  1(Min) to 50(Max)")},
      QT_TRANSLATE_NOOP("Guide", "How far the servo may turn either side of the centre: the "
                                 "limit of its working angle, which sets both end points, "
                                 "UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory "
                                 "value 30.")},
-    {"UpperEnd", {1700, 2200}, 2000, 8, 2, 6, TValueEditor::EndPoint, {},
+    {QT_TRANSLATE_NOOP("Values", "UpperEnd"), {1700, 2200}, 2000, 8, 2, 6,
+     TValueEditor::EndPoint, {},
      QT_TRANSLATE_NOOP("Guide", "The upper end of the working angle, set by Limit: 1700 plus 10 "
                                 "for each step of Limit, as far above the centre 1500 as "
                                 "LowerEnd lies below it. Higher is wider. Range 1700 to 2200, "
                                 "factory value 2000.")},
-    {"LowerEnd", {800, 1300}, 1000, 10, 2, 7, TValueEditor::EndPoint, {},
+    {QT_TRANSLATE_NOOP("Values", "LowerEnd"), {800, 1300}, 1000, 10, 2, 7,
+     TValueEditor::EndPoint, {},
      QT_TRANSLATE_NOOP("Guide", "The lower end of the working angle, set by Limit: 1300 minus 10 "
                                 "for each step of Limit, as far below the centre 1500 as "
                                 "UpperEnd lies above it. Lower is wider. Range 800 to 1300, "

@@ -5,6 +5,7 @@
 #include "SettingModel.h"
 #include "SettingTable.h"
 #include "ShownText.h"
+#include "Translate.h"
 #include "WiringPage.h"
 
 #include <cerrno>
@@ -13,18 +14,19 @@
 
 namespace {
 
-const char *DeviceWords(TDeviceRole device) {
-    return device == TDeviceRole::Servo ? "the servo" : "the universal controller";
+std::string DeviceWords(TDeviceRole device) {
+    return device == TDeviceRole::Servo ? Tr("Failure", "the servo")
+                                        : Tr("Failure", "the universal controller");
 }
 
-const char *CommandWords(TDeviceCommand command) {
+std::string CommandWords(TDeviceCommand command) {
     switch (command) {
     case TDeviceCommand::Read:
-        return "Read";
+        return Tr("Failure", "Read");
     case TDeviceCommand::Program:
-        return "Program";
+        return Tr("Failure", "Program");
     default:
-        return "Erase";
+        return Tr("Failure", "Erase");
     }
 }
 
@@ -49,88 +51,100 @@ std::string DeviceOf(const std::string &path) {
 // How the reader tries again: "press Retry" in the window, "run the command again" on the
 // command line.
 std::string RetryWords(const TExchangeContext &context) {
-    return context.Reader == TFailureReader::Window ? "press Retry" : "run the command again";
+    return context.Reader == TFailureReader::Window ? Tr("Failure", "press Retry")
+                                                    : Tr("Failure", "run the command again");
 }
 
 std::string NoAnswer(const TExchangeContext &context) {
     const std::string device = DeviceWords(context.Device);
-    return Capitalised(device) + " did not answer within " + std::to_string(context.TimeOutMs) +
-           " ms on " + PortWords(context) + ".\nCheck the cable, " + device +
-           "'s power supply, and that " + context.PortName + " is the port it is on.";
+    return Capitalised(device) + Tr("Failure", " did not answer within ") +
+           std::to_string(context.TimeOutMs) + Tr("Failure", " ms on ") + PortWords(context) +
+           Tr("Failure", ".\nCheck the cable, ") + device +
+           Tr("Failure", "'s power supply, and that ") + context.PortName +
+           Tr("Failure", " is the port it is on.");
 }
 
 // The servo shares one signal line with the adapter, so the request comes back as its echo
 // before any answer: what came back tells the wiring from the servo.
 std::string NoEcho(const TExchangeContext &context) {
-    return "Nothing came back on " + PortWords(context) + " within " +
+    return Tr("Failure", "Nothing came back on ") + PortWords(context) + Tr("Failure", " within ") +
            std::to_string(context.TimeOutMs) +
-           " ms, not even the echo of the request.\nThe adapter's TX and RX do not meet on the "
-           "servo's signal line, " +
+           Tr("Failure",
+              " ms, not even the echo of the request.\nThe adapter's TX and RX do not meet on the "
+              "servo's signal line, ") +
            context.PortName +
-           " is not the adapter's port, or the adapter does not work: see the wiring page (" +
+           Tr("Failure",
+              " is not the adapter's port, or the adapter does not work: see the wiring page (") +
            ShownText(WiringPagePath().toStdString()) +
-           "); dravin-cli scan finds the port the servo is on.";
+           Tr("Failure", "); dravin-cli scan finds the port the servo is on.");
 }
 
 std::string EchoOnly(const TExchangeContext &context) {
-    return "Only the echo of the request came back on " + PortWords(context) +
-           ": the adapter and the line work, but the servo did not answer within " +
+    return Tr("Failure", "Only the echo of the request came back on ") + PortWords(context) +
+           Tr("Failure", ": the adapter and the line work, but the servo did not answer within ") +
            std::to_string(context.TimeOutMs) +
-           " ms.\nCheck the servo's power supply and that its connector is seated; dravin-cli scan "
-           "finds the port a servo answers on.";
+           Tr("Failure", " ms.\nCheck the servo's power supply and that its connector is seated; "
+                         "dravin-cli scan "
+                         "finds the port a servo answers on.");
 }
 
 // After "Bytes other than the request came back where its echo belongs": whether that was all,
 // or a part of no answer.
 std::string EchoPlaceTaken(const TExchangeResult &result, const TExchangeContext &context) {
     const int echo = context.Command == TDeviceCommand::Read ? 1 : ServoProgramAnswerSize - 1;
-    return result.Count <= echo ? ", and nothing more"
-                                : " (" + std::to_string(result.Count) + " bytes, no answer)";
+    return result.Count <= echo
+               ? Tr("Failure", ", and nothing more")
+               : " (" + std::to_string(result.Count) + Tr("Failure", " bytes, no answer)");
 }
 
 // `what` names the port: the text starts with it.
 std::string Garbled(const std::string &what, const TExchangeContext &context) {
     return what +
-           ".\nThat is noise on the line or a second device on it: check the cable, and "
-           "that nothing else is connected to " +
+           Tr("Failure",
+              ".\nThat is noise on the line or a second device on it: check the cable, and "
+              "that nothing else is connected to ") +
            context.PortName + ".";
 }
 
 std::string OutOfRange(const TExchangeResult &result, const TExchangeContext &context) {
     const int line = FirstValueOutOfRange(SettingInBlock(result.Block));
-    std::string what = "The answer on " + PortWords(context) + " holds a value out of its range";
+    std::string what = Tr("Failure", "The answer on ") + PortWords(context) +
+                       Tr("Failure", " holds a value out of its range");
     if (line >= 0) {
         const TSettingValue &value = SettingTable[ValueOnLine(line)];
         const std::int32_t got = InLineOrder(SettingInBlock(result.Block))[std::size_t(line)];
-        what += ": " + std::string(value.Name) + " is " + std::to_string(got) + ", but must be " +
-                std::to_string(value.Range.Low) + " to " + std::to_string(value.Range.High);
+        what += ": " + Tr("Values", value.Name) + Tr("Failure", " is ") + std::to_string(got) +
+                Tr("Failure", ", but must be ") + std::to_string(value.Range.Low) +
+                Tr("Failure", " to ") + std::to_string(value.Range.High);
     }
-    return what + ".\nThe setting in " + DeviceWords(context.Device) +
-           " may be damaged: Program a setting of yours into it.";
+    return what + Tr("Failure", ".\nThe setting in ") + DeviceWords(context.Device) +
+           Tr("Failure", " may be damaged: Program a setting of yours into it.");
 }
 
 std::string Refused(const TExchangeContext &context) {
     const std::string device =
-        Capitalised(DeviceWords(context.Device)) + " on " + PortWords(context);
+        Capitalised(DeviceWords(context.Device)) + Tr("Failure", " on ") + PortWords(context);
     if (context.Device == TDeviceRole::Controller)
         return device +
                (context.Command == TDeviceCommand::Read
-                    ? " sent an erase frame, not a setting."
-                    : " asked for something other than the setting.") +
-               "\nCheck what the universal controller is set to do, then " + RetryWords(context) +
-               ".";
-    return device + " did not acknowledge the " + CommandWords(context.Command) + ".\n" +
-           Capitalised(RetryWords(context)) +
-           "; if it refuses again, check the servo's power supply.";
+                    ? Tr("Failure", " sent an erase frame, not a setting.")
+                    : Tr("Failure", " asked for something other than the setting.")) +
+               Tr("Failure", "\nCheck what the universal controller is set to do, then ") +
+               RetryWords(context) + ".";
+    return device + Tr("Failure", " did not acknowledge the ") + CommandWords(context.Command) +
+           ".\n" + Capitalised(RetryWords(context)) +
+           Tr("Failure", "; if it refuses again, check the servo's power supply.");
 }
 
 std::string Late(const TExchangeResult &result, const TExchangeContext &context) {
-    return Capitalised(DeviceWords(context.Device)) + "'s answer on " + PortWords(context) +
-           " was still coming in when the " + std::to_string(context.TimeOutMs) +
-           " ms time-out ran out (" + std::to_string(result.Count) +
-           " bytes by then): it answers slowly.\nCheck its power supply" +
-           (context.Reader == TFailureReader::Window ? ", then press Retry."
-                                                     : "; a longer --timeout waits for it.");
+    return Capitalised(DeviceWords(context.Device)) + Tr("Failure", "'s answer on ") +
+           PortWords(context) + Tr("Failure", " was still coming in when the ") +
+           std::to_string(context.TimeOutMs) + Tr("Failure", " ms time-out ran out (") +
+           std::to_string(result.Count) +
+           Tr("Failure", " bytes by then): it answers slowly.\nCheck its power supply") +
+           (context.Reader == TFailureReader::Window
+                ? Tr("Failure", ", then press Retry.")
+                : Tr("Failure", "; a longer --timeout waits for it."));
 }
 
 // A program or erase frame that went out before the line was lost may have been taken or not.
@@ -138,8 +152,8 @@ std::string SettingUnknown(const TExchangeResult &result, const TExchangeContext
     if (!result.FrameSent || context.Device != TDeviceRole::Servo ||
         context.Command == TDeviceCommand::Read)
         return {};
-    return "\nThe " + std::string(CommandWords(context.Command)) +
-           " frame had gone out: the servo's setting is unknown until it is read.";
+    return Tr("Failure", "\nThe ") + std::string(CommandWords(context.Command)) +
+           Tr("Failure", " frame had gone out: the servo's setting is unknown until it is read.");
 }
 
 // `path` is the device path as it is, to look at; the context holds it as shown. `what` says
@@ -150,19 +164,21 @@ std::string LineGone(const std::string &what, const TExchangeContext &context,
     const TPortDiagnosis diagnosis = DiagnosePort(path);
     if (diagnosis.State != TPortState::Ok)
         text += "\n" + diagnosis.Detail;
-    return text + "\nOnce the device is back, " +
-           (context.Reader == TFailureReader::Window ? "Retry opens the port again."
-                                                     : "run the command again.");
+    return text + Tr("Failure", "\nOnce the device is back, ") +
+           (context.Reader == TFailureReader::Window ? Tr("Failure", "Retry opens the port again.")
+                                                     : Tr("Failure", "run the command again."));
 }
 
 // The universal controller's frame or request came, and the line went before our acknowledge or
 // answer was out: the controller did not get it.
 std::string NotSent(const TExchangeContext &context, const std::string &path) {
     return LineGone(PortWords(context) +
-                        ": the line was lost before the answer was sent; the universal "
-                        "controller did not get " +
-                        (context.Command == TDeviceCommand::Read ? "the acknowledge of its setting."
-                                                                 : "the setting."),
+                        Tr("Failure",
+                           ": the line was lost before the answer was sent; the universal "
+                           "controller did not get ") +
+                        (context.Command == TDeviceCommand::Read
+                             ? Tr("Failure", "the acknowledge of its setting.")
+                             : Tr("Failure", "the setting.")),
                     context, path, {});
 }
 
@@ -218,31 +234,34 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
         // still releasing the device: its own words, not a device gone.
         if (result.Lost.Errno == ECONNABORTED)
             return DiagnoseRemote(given.PortPath, result.Lost.Errno).Detail;
-        return LineGone(PortWords(context) + " closed, or its device went away.", context,
-                        given.PortPath, SettingUnknown(result, context));
+        return LineGone(PortWords(context) + Tr("Failure", " closed, or its device went away."),
+                        context, given.PortPath, SettingUnknown(result, context));
     case TVerdictKind::NotSent:
         return NotSent(context, given.PortPath);
     case TVerdictKind::WrongLength:
-        return Garbled("The answer on " + PortWords(context) + " was cut short or ran on (" +
-                           std::to_string(result.Count) + " bytes)",
+        return Garbled(Tr("Failure", "The answer on ") + PortWords(context) +
+                           Tr("Failure", " was cut short or ran on (") +
+                           std::to_string(result.Count) + Tr("Failure", " bytes)"),
                        context);
     case TVerdictKind::Late:
         return Late(result, context);
     case TVerdictKind::WrongEcho:
         if (result.Count < (context.Command == TDeviceCommand::Read ? ServoReadAnswerSize
                                                                     : ServoProgramAnswerSize))
-            return "Bytes other than the request came back on " + PortWords(context) +
-                   " where its echo belongs" + EchoPlaceTaken(result, context) +
-                   ".\nThat is noise, a wrong line "
-                   "speed, or a second device on the line: check the ground wire, and that "
-                   "nothing else is connected to " +
+            return Tr("Failure", "Bytes other than the request came back on ") +
+                   PortWords(context) + Tr("Failure", " where its echo belongs") +
+                   EchoPlaceTaken(result, context) +
+                   Tr("Failure",
+                      ".\nThat is noise, a wrong line "
+                      "speed, or a second device on the line: check the ground wire, and that "
+                      "nothing else is connected to ") +
                    context.PortName + ".";
-        return Garbled("A whole answer came back on " + PortWords(context) +
-                           ", but it does not start with the echo of the request",
+        return Garbled(Tr("Failure", "A whole answer came back on ") + PortWords(context) +
+                           Tr("Failure", ", but it does not start with the echo of the request"),
                        context);
     case TVerdictKind::BadChecksum:
-        return Garbled("A whole answer came back on " + PortWords(context) +
-                           " with a wrong checksum",
+        return Garbled(Tr("Failure", "A whole answer came back on ") + PortWords(context) +
+                           Tr("Failure", " with a wrong checksum"),
                        context);
     case TVerdictKind::OutOfRange:
         return OutOfRange(result, context);

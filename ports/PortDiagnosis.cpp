@@ -4,6 +4,7 @@
 #include "RemoteAddress.h"
 #include "RemoteDiagnosis.h"
 #include "ShownText.h"
+#include "Translate.h"
 #include "TtyFacts.h"
 
 #include <cerrno>
@@ -72,10 +73,12 @@ std::string AdapterTakenHint(const std::string &root) {
         ::closedir(devices);
     if (found.empty())
         return {};
-    return "A USB serial adapter (" + found +
-           ") is plugged in but has no serial device: brltty, a braille display driver, has "
-           "probably taken it.\nIf you use no braille display, remove it and plug the adapter in "
-           "again: sudo apt remove brltty";
+    return Tr("Ports", "A USB serial adapter (") + found +
+           Tr("Ports",
+              ") is plugged in but has no serial device: brltty, a braille display driver, has "
+              "probably taken it.\nIf you use no braille display, remove it and plug the adapter "
+              "in "
+              "again: sudo apt remove brltty");
 }
 
 namespace {
@@ -87,16 +90,18 @@ TPortDiagnosis Diagnosis(TPortState state, std::string word, std::string detail,
 // Every text below names the path escaped, as it names a holder or a link's target: the detail
 // is shown text throughout, put before the user as it is.
 TPortDiagnosis Missing(const std::string &path) {
-    std::string detail = Escaped(path) + " does not exist";
+    std::string detail = Escaped(path) + Tr("Ports", " does not exist");
     // The target may be an adapter's name, which its maker chose.
     if (const std::string target = LinkTargetOf(path); !target.empty())
-        detail += " (it is a link to " + Escaped(target) + ", which is not there)";
-    detail += ".\nIs the adapter plugged in? A plugged-in adapter gets a COM number of its own: "
-              "open the port list and pick the number whose tip names it (`dravin-cli ports` "
-              "lists them too).";
+        detail += Tr("Ports", " (it is a link to ") + Escaped(target) +
+                  Tr("Ports", ", which is not there)");
+    detail += Tr("Ports",
+                 ".\nIs the adapter plugged in? A plugged-in adapter gets a COM number of its own: "
+                 "open the port list and pick the number whose tip names it (`dravin-cli ports` "
+                 "lists them too).");
     if (const std::string hint = AdapterTakenHint(); !hint.empty())
         detail += "\n" + hint;
-    return Diagnosis(TPortState::Missing, "missing", detail);
+    return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "missing"), detail);
 }
 
 TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
@@ -104,37 +109,42 @@ TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
     const mode_t groupReadWrite = S_IRGRP | S_IWGRP;
     // Joining the group helps only where the group may read and write, and never join root.
     if (st.st_gid != 0 && (st.st_mode & groupReadWrite) == groupReadWrite)
-        return Diagnosis(TPortState::Permission, "permission",
-                         "You may not use " + Escaped(path) + " (it belongs to the group " + group +
-                             ").\nJoin that group: sudo usermod -aG " + group +
-                             " $USER, then log out and in again.");
+        return Diagnosis(TPortState::Permission, QT_TRANSLATE_NOOP("Ports", "permission"),
+                         Tr("Ports", "You may not use ") + Escaped(path) +
+                             Tr("Ports", " (it belongs to the group ") + group +
+                             Tr("Ports", ").\nJoin that group: sudo usermod -aG ") + group +
+                             Tr("Ports", " $USER, then log out and in again."));
     char device[PATH_MAX];
     const char *name = ::realpath(path.c_str(), device) ? std::strrchr(device, '/') + 1 : "";
     return Diagnosis(
         TPortState::Permission, "permission",
-        "You may not use " + Escaped(path) + ": no group you could join may use it (group " +
-            group + ", mode " + std::to_string((st.st_mode >> 6) & 7) +
+        Tr("Ports", "You may not use ") + Escaped(path) +
+            Tr("Ports", ": no group you could join may use it (group ") + group +
+            Tr("Ports", ", mode ") + std::to_string((st.st_mode >> 6) & 7) +
             std::to_string((st.st_mode >> 3) & 7) + std::to_string(st.st_mode & 7) +
-            ").\nHave it given to the group dialout by a udev rule, e.g. KERNEL==\"" + name +
-            "\", GROUP=\"dialout\", MODE=\"0660\" in /etc/udev/rules.d/50-serial.rules, "
-            "then join that group: sudo usermod -aG dialout $USER, and log out and in again.");
+            Tr("Ports", ").\nHave it given to the group dialout by a udev rule, e.g. KERNEL==\"") +
+            name +
+            Tr("Ports",
+               "\", GROUP=\"dialout\", MODE=\"0660\" in /etc/udev/rules.d/50-serial.rules, "
+               "then join that group: sudo usermod -aG dialout $USER, and log out and in again."));
 }
 
 TPortDiagnosis Busy(const std::string &path, const std::string &holders) {
-    return Diagnosis(TPortState::Busy, "busy",
-                     Escaped(path) + " is in use by " +
-                         (holders.empty() ? "another program" : holders) +
-                         ".\nEnd that program, or choose another port.",
+    return Diagnosis(TPortState::Busy, QT_TRANSLATE_NOOP("Ports", "busy"),
+                     Escaped(path) + Tr("Ports", " is in use by ") +
+                         (holders.empty() ? Tr("Ports", "another program") : holders) +
+                         Tr("Ports", ".\nEnd that program, or choose another port."),
                      holders);
 }
 
 TPortDiagnosis NoUart(const std::string &path, const std::string &name) {
     return Diagnosis(
         TPortState::NoUart, "missing",
-        Escaped(path) + " names the built-in serial port " + name +
-            ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
-            "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "
-            "present.");
+        Escaped(path) + Tr("Ports", " names the built-in serial port ") + name +
+            Tr("Ports",
+               ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
+               "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "
+               "present."));
 }
 
 TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st,
@@ -147,14 +157,16 @@ TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st,
     case TPortState::Busy:
         return Busy(path, HoldersOf(path, st, holders).Names);
     case TPortState::NotSerial:
-        return Diagnosis(TPortState::NotSerial, "not a serial device",
-                         Escaped(path) +
-                             " is not a serial device. Choose the adapter's device, for example a "
-                             "/dev/serial/by-id/ path.");
+        return Diagnosis(
+            TPortState::NotSerial, QT_TRANSLATE_NOOP("Ports", "not a serial device"),
+            Escaped(path) +
+                Tr("Ports", " is not a serial device. Choose the adapter's device, for example a "
+                            "/dev/serial/by-id/ path."));
     default:
-        return Diagnosis(TPortState::Failed, "failed",
-                         Escaped(path) + " cannot be opened: " + std::strerror(err) +
-                             ". The driver may have refused the line settings (1200 bit/s, 8N1).");
+        return Diagnosis(
+            TPortState::Failed, "failed",
+            Escaped(path) + Tr("Ports", " cannot be opened: ") + std::strerror(err) +
+                Tr("Ports", ". The driver may have refused the line settings (1200 bit/s, 8N1)."));
     }
 }
 } // namespace

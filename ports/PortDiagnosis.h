@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PortHolders.h"
+#include "Translatable.h"
 
 #include <string>
 
@@ -12,7 +13,8 @@ enum class TPortState { Ok, Missing, NoUart, Permission, Busy, NotSerial, Failed
 
 struct TPortDiagnosis {
     TPortState State = TPortState::Ok;
-    std::string Word = "free"; // "missing", "permission", "busy", "not a serial device", "failed"
+    std::string Word = QT_TRANSLATE_NOOP(
+        "Ports", "free"); // "missing", "permission", "busy", "not a serial device", "failed"
     // Shown text (every name from outside escaped once, see ShownText.h), to be put before the
     // user as it is: the cause and what to do, one or more lines; empty when free.
     std::string Detail;

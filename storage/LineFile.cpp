@@ -1,6 +1,7 @@
 #include "LineFile.h"
 
 #include "ShownText.h"
+#include "Translatable.h"
 #include "WriteAll.h"
 
 #include <algorithm>
@@ -18,16 +19,16 @@
 
 namespace {
 // The message's first words for each kind of failure here.
-const char *Words(TFailureKind kind) {
+std::string Words(TFailureKind kind) {
     switch (kind) {
     case TFailureKind::Open:
-        return "Cannot open file";
+        return Tr("Files", "Cannot open file");
     case TFailureKind::Read:
-        return "Cannot read file";
+        return Tr("Files", "Cannot read file");
     case TFailureKind::Create:
-        return "Cannot create file";
+        return Tr("Files", "Cannot create file");
     default:
-        return "Cannot write file";
+        return Tr("Files", "Cannot write file");
     }
 }
 
@@ -45,11 +46,13 @@ void Fail(LineFileError *error, TFailureKind kind, const std::string &path, int 
 // Reading a device or pipe could block or never end, and replacing one would damage whatever
 // uses it: only a regular file is taken.
 bool CheckRegular(const struct stat &st, LineFileError *error, TFailureKind kind,
-                  const std::string &path, const char *advice) {
+                  const std::string &path, const std::string &advice) {
     if (S_ISREG(st.st_mode))
         return true;
     Fail(error, kind, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
-         std::string("It is not a regular file (a folder, device or pipe cannot hold settings); ") +
+         std::string(
+             Tr("Files",
+                "It is not a regular file (a folder, device or pipe cannot hold settings); ")) +
              advice);
     return false;
 }
@@ -86,7 +89,8 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
         Fail(error, TFailureKind::Create, path, errno);
         return false;
     }
-    if (!CheckRegular(st, error, TFailureKind::Create, path, "save under another name."))
+    if (!CheckRegular(st, error, TFailureKind::Create, path,
+                      Tr("Files", "save under another name.")))
         return false;
 
     const std::size_t oldStart = std::min(bytes.size(), static_cast<std::size_t>(st.st_size));
@@ -107,7 +111,8 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
         Fail(error, TFailureKind::Write, path, err,
              restored ? std::string()
                       : std::string(std::strerror(err)) +
-                            "; it may now hold parts of both the old and the new settings.");
+                            Tr("Files",
+                               "; it may now hold parts of both the old and the new settings."));
         return false;
     }
     if (::fdatasync(fd.get()) != 0 ||
@@ -230,7 +235,7 @@ private:
 
 std::optional<std::vector<std::string>> ReadLines(const std::string &path, int maxLines,
                                                   LineFileError *error) {
-    constexpr char advice[] = "choose a text file.";
+    const std::string advice = Tr("Files", "choose a text file.");
     // Opening a device can act on it (a serial port's control lines change): refuse it unopened.
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 &&
@@ -281,10 +286,11 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
     // size is known at once for most files; what /proc and the like report as empty is measured.
     const auto tooLarge = [&] {
         Fail(error, TFailureKind::Read, path, EFBIG,
-             "It is too large to hold settings: larger than " +
+             Tr("Files", "It is too large to hold settings: larger than ") +
                  std::to_string(MaxReadBytes / 1024) +
-                 " KiB, where a setting takes a few dozen bytes; choose a file saved by this "
-                 "program.");
+                 Tr("Files",
+                    " KiB, where a setting takes a few dozen bytes; choose a file saved by this "
+                    "program."));
         return std::nullopt;
     };
     if (static_cast<std::uintmax_t>(st.st_size) > MaxReadBytes)
@@ -331,7 +337,8 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     const std::string target = ResolveTarget(path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !CheckRegular(old, error, TFailureKind::Create, path, "save under another name."))
+    if (exists && !CheckRegular(old, error, TFailureKind::Create, path,
+                                Tr("Files", "save under another name.")))
         return false;
     // Renaming over a read-only file would succeed; refuse it as writing into it would.
     if (exists && ::access(target.c_str(), W_OK) != 0) {

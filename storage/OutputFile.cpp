@@ -1,6 +1,7 @@
 #include "OutputFile.h"
 
 #include "ShownText.h"
+#include "Translatable.h"
 #include "WriteAll.h"
 
 #include <algorithm>
@@ -36,9 +37,10 @@ std::string Quoted(const std::string &path) {
 bool RefuseWithErrno(LineFileError *error, const char *verb, const std::string &path,
                      TFailureKind kind = TFailureKind::Open) {
     const int err = errno;
-    return Refuse(
-        error, err, path,
-        std::string("cannot ") + verb + " " + Quoted(path) + ": " + std::strerror(err) + ".", kind);
+    return Refuse(error, err, path,
+                  std::string(Tr("Files", "cannot ")) + verb + " " + Quoted(path) + ": " +
+                      std::strerror(err) + ".",
+                  kind);
 }
 
 // The file of `taken` that is the file `device`/`inode` (with `newName` empty), or the new file
@@ -54,22 +56,26 @@ const TFileIdentity *TakenAs(const std::vector<TFileIdentity> &taken, dev_t devi
 
 bool RefuseTaken(LineFileError *error, const std::string &path, const TFileIdentity &file) {
     if (!file.Output)
-        return Refuse(error, OutputIsAnInput, path,
-                      Quoted(path) + " is also an input of this command; give another file name.");
+        return Refuse(
+            error, OutputIsAnInput, path,
+            Quoted(path) +
+                Tr("Files", " is also an input of this command; give another file name."));
     return Refuse(error, OutputIsAnotherOutput, path,
-                  Quoted(path) + " is also " + file.Use +
-                      " of this command; give each output a file of its own.");
+                  Quoted(path) + Tr("Files", " is also ") + file.Use +
+                      Tr("Files", " of this command; give each output a file of its own."));
 }
 
 // A regular file that is none of the files taken; otherwise why not, with what to do.
 bool CheckExisting(const std::string &path, const struct stat &st,
                    const std::vector<TFileIdentity> &taken, LineFileError *error) {
     if (S_ISDIR(st.st_mode))
-        return Refuse(error, EISDIR, path, Quoted(path) + " is a folder; give a file name.");
+        return Refuse(error, EISDIR, path,
+                      Quoted(path) + Tr("Files", " is a folder; give a file name."));
     if (!S_ISREG(st.st_mode))
         return Refuse(error, ENODEV, path,
-                      Quoted(path) + " is a device, a pipe or a socket, not a file; give a file "
-                                     "name.");
+                      Quoted(path) + Tr("Files",
+                                        " is a device, a pipe or a socket, not a file; give a file "
+                                        "name."));
     if (const TFileIdentity *file = TakenAs(taken, st.st_dev, st.st_ino, {}))
         return RefuseTaken(error, path, *file);
     return true;
@@ -114,7 +120,7 @@ std::string FollowLinks(const std::string &path) {
 bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &taken,
                      LineFileError *error) {
     if (path.empty())
-        return Refuse(error, EINVAL, path, "an empty file name; give a file name.");
+        return Refuse(error, EINVAL, path, Tr("Files", "an empty file name; give a file name."));
     const std::string target = FollowLinks(path);
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
@@ -133,13 +139,13 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
         if (errno != ENOENT)
             return RefuseWithErrno(error, "write", path);
         return Refuse(error, ENOENT, path,
-                      "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) +
-                          " does not exist.");
+                      Tr("Files", "cannot write ") + Quoted(path) + Tr("Files", ": the folder ") +
+                          Quoted(folder) + Tr("Files", " does not exist."));
     }
     if (!S_ISDIR(st.st_mode))
         return Refuse(error, ENOTDIR, path,
-                      "cannot write " + Quoted(path) + ": " + Quoted(folder) +
-                          " is not a folder; give a file in a folder.");
+                      Tr("Files", "cannot write ") + Quoted(path) + ": " + Quoted(folder) +
+                          Tr("Files", " is not a folder; give a file in a folder."));
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return RefuseWithErrno(error, "make", path);
     if (const TFileIdentity *file =

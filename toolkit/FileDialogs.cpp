@@ -4,6 +4,7 @@
 
 #include "MessageDlg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,8 +72,9 @@ bool TSaveDialog::Execute(QWidget *Parent) {
         if (!chosen)
             return false;
         if (Options.count(TOpenOption::ofOverwritePrompt) && QFileInfo::exists(*chosen)) {
-            const QString question =
-                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(*chosen);
+            const QString question = QCoreApplication::translate(
+                                         "Files", "%1 already exists.\nDo you want to replace it?")
+                                         .arg(*chosen);
             if (MessageDlg(question, TMsgDlgType::mtWarning,
                            {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
                 continue;

@@ -23,7 +23,8 @@ for f in bin/dravin bin/dravin-cli bin/dravin-servo-sim share/man/man1/dravin-cl
     share/applications/dravin.desktop \
     share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli \
     share/doc/dravin/copyright share/doc/dravin/changelog.gz share/metainfo/*.metainfo.xml \
-    share/doc/dravin/wiring.md share/doc/dravin/wiring.svg share/doc/dravin/protocol.md; do
+    share/doc/dravin/wiring.md share/doc/dravin/wiring.svg share/doc/dravin/protocol.md \
+    share/dravin/translations/dravin_de.qm share/dravin/translations/dravin_zh_TW.qm; do
     compgen -G "$prefix/$f" >/dev/null || fail "$f not installed"
 done
 # Installed under another name, the simulator names itself by it.
@@ -37,6 +38,17 @@ done
     fail "dravin --version"
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; "$prefix/bin/dravin" --help) | grep -q -- "--trace" ||
     fail "dravin --help"
+# The installed programs find their catalogs wherever the prefix: the build's pseudo-language
+# put beside the installed ones, their help is in it.
+if [ -f "$build/app/translations/dravin_xx.qm" ]; then
+    cp "$build/app/translations/dravin_xx.qm" "$prefix/share/dravin/translations/"
+    for program in dravin dravin-cli; do
+        (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; LANG=C.UTF-8 LANGUAGE=xx \
+            "$prefix/bin/$program" --help) | grep -q "^\[Ûšåĝé: " ||
+            fail "the installed $program does not find its catalogs"
+    done
+    rm "$prefix/share/dravin/translations/dravin_xx.qm"
+fi
 
 home=$work/home
 mkdir -p "$home/run" && chown -R 65534:65534 "$home" && chmod 700 "$home/run"
@@ -89,7 +101,7 @@ deb=$(ls "$work"/dravin_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no package made"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/dravin ./usr/bin/dravin-cli ./usr/share/applications/dravin.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/dravin.svg \
+    ./usr/share/icons/hicolor/scalable/apps/dravin.svg ./usr/share/dravin/translations/dravin_ja.qm \
     ./usr/share/bash-completion/completions/dravin-cli; do
     grep -q " $f\$" <<<"$contents" || fail "$f not in the package"
 done
@@ -100,6 +112,10 @@ done
 # Qt's Wayland plugin, for the window on a Wayland session.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qw "qt6-wayland" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
+# Qt's own texts in the user's language, and a font for Japanese and Chinese.
+for r in qt6-translations-l10n fonts-noto-cjk; do
+    grep -qw "$r" <<<"$recommends" || fail "Recommends lacks $r: $recommends"
+done
 # Checked as a Debian maintainer and a software centre would.
 bash "$src/packaging/check-package" "$deb"
 case $? in

@@ -7,6 +7,7 @@
 #include "BatchLog.h"
 #include "Session.h"
 #include "SettingModel.h"
+#include "Translate.h"
 
 #include <chrono>
 #include <cstdio>
@@ -80,11 +81,12 @@ TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
 std::string Outcome(const TServoRecord &record) {
     switch (record.Result) {
     case TResult::Pass:
-        return record.Reason.empty() ? "pass" : "pass (" + record.Reason + ")";
+        return record.Reason.empty() ? Tr("Cli", "pass")
+                                     : Tr("Cli", "pass (") + record.Reason + ")";
     case TResult::Fail:
-        return "FAIL: " + record.Reason;
+        return Tr("Cli", "FAIL: ") + record.Reason;
     default:
-        return "interrupted: " + record.Reason;
+        return Tr("Cli", "interrupted: ") + record.Reason;
     }
 }
 
@@ -195,20 +197,23 @@ int RunBatch(const TCliOptions &options) {
     FILE *const say = options.Log == "-" ? stderr : stdout;
     const TRunFacts run = RunFactsOf(options, *file, session->Path());
     TProgress progress(!options.Quiet && ::isatty(STDERR_FILENO));
-    const std::string of = options.Count > 0 ? " of " + std::to_string(options.Count) : "";
+    const std::string of =
+        options.Count > 0 ? Tr("Cli", " of ") + std::to_string(options.Count) : "";
     int passed = 0, failed = 0, interrupted = 0;
     bool portGone = false, logLost = false;
     for (int n = 1; options.Count == 0 || n <= options.Count; ++n) {
-        const std::string servo = "servo " + std::to_string(n) + of;
-        const std::string waiting = "waiting for " + servo + " (Ctrl-C ends)";
+        const std::string servo = Tr("Cli", "servo ") + std::to_string(n) + of;
+        const std::string waiting = Tr("Cli", "waiting for ") + servo + Tr("Cli", " (Ctrl-C ends)");
         progress.Show(waiting);
         TFound found;
         const auto tellBroken = [&](const TExchangeResult &probe) {
             progress.Clear();
             std::fprintf(say,
-                         "%s: its answers keep coming back broken (%s): check the servo's "
-                         "connector and power supply, or take it off; still waiting for a whole "
-                         "answer\n",
+                         Tr("Cli",
+                            "%s: its answers keep coming back broken (%s): check the servo's "
+                            "connector and power supply, or take it off; still waiting for a "
+                            "whole answer\n")
+                             .c_str(),
                          servo.c_str(), ExchangeFailureLine(probe, PollMs(*session)).c_str());
             std::fflush(say);
             progress.Show(waiting);
@@ -218,7 +223,7 @@ int RunBatch(const TCliOptions &options) {
             portGone = on == TWaitEnd::PortGone;
             break;
         }
-        progress.Show("programming " + servo);
+        progress.Show(Tr("Cli", "programming ") + servo);
         TServoRecord record = ProgramAndVerify(*session, file->Set);
         record.Sequence = n;
         record.Before = found.Before;
@@ -241,7 +246,7 @@ int RunBatch(const TCliOptions &options) {
         }
         if (options.Count > 0 && n == options.Count)
             break;
-        progress.Show("take " + servo + " off the line");
+        progress.Show(Tr("Cli", "take ") + servo + Tr("Cli", " off the line"));
         const TWaitEnd off = WaitUntilTakenOff(*session, options.SettleMs);
         if (off != TWaitEnd::Done) {
             portGone = off == TWaitEnd::PortGone;
@@ -252,17 +257,23 @@ int RunBatch(const TCliOptions &options) {
     const int finished = passed + failed + interrupted;
     if (logLost)
         std::fprintf(stderr,
-                     "dravin-cli: batch: the log \"%s\" could not be written (%s); stopped "
-                     "before the next servo. The last servo's row is not in it: record it by "
-                     "hand, or run verify on it\n",
+                     Tr("Cli",
+                        "dravin-cli: batch: the log \"%s\" could not be written (%s); stopped "
+                        "before the next servo. The last servo's row is not in it: record it by "
+                        "hand, or run verify on it\n")
+                         .c_str(),
                      log.File->Name().c_str(), std::strerror(log.File->Errno()));
     if (portGone)
-        std::fprintf(stderr, "dravin-cli: batch: the port closed or its device went away\n");
+        std::fprintf(
+            stderr,
+            Tr("Cli", "dravin-cli: batch: the port closed or its device went away\n").c_str());
     const bool stopped = TSession::StopSignal() != 0;
     if (stopped)
-        std::fprintf(say, "stopped after %d%s\n", finished, of.c_str());
-    std::fprintf(say, "%d passed, %d failed%s\n", passed, failed,
-                 interrupted ? (", " + std::to_string(interrupted) + " interrupted").c_str() : "");
+        std::fprintf(say, Tr("Cli", "stopped after %d%s\n").c_str(), finished, of.c_str());
+    std::fprintf(say, Tr("Cli", "%d passed, %d failed%s\n").c_str(), passed, failed,
+                 interrupted
+                     ? (", " + std::to_string(interrupted) + Tr("Cli", " interrupted")).c_str()
+                     : "");
     std::fflush(say);
     int status = failed + interrupted == 0 ? ExitDone : ExitWrongAnswer;
     if (portGone)

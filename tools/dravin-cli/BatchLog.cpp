@@ -4,6 +4,7 @@
 #include "Joined.h"
 #include "SettingModel.h"
 #include "ShownText.h"
+#include "Translate.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -87,9 +88,11 @@ void RefuseOtherColumns(const TOutputFile &log, const std::vector<std::string> &
     const std::vector<std::string> ours = Columns();
     if (!IsBatchRecord(theirs)) {
         std::fprintf(stderr,
-                     "dravin-cli: --log: \"%s\" has other columns than a batch record of "
-                     "dravin-cli; it is left as it is. Give the name of a new file, or of a "
-                     "record this version wrote\n",
+                     Tr("Cli",
+                        "dravin-cli: --log: \"%s\" has other columns than a batch record of "
+                        "dravin-cli; it is left as it is. Give the name of a new file, or of a "
+                        "record this version wrote\n")
+                         .c_str(),
                      log.Name().c_str());
         return;
     }
@@ -102,12 +105,13 @@ void RefuseOtherColumns(const TOutputFile &log, const std::vector<std::string> &
     }
     if (differs.empty())
         differs = "its columns are in another order";
-    std::fprintf(stderr,
-                 "dravin-cli: --log: \"%s\" is a record of another version of dravin-cli, with "
-                 "other columns (%s); it is left as it is, so that no file mixes two layouts. "
-                 "Start a new record under a new name, e.g. --log %s\n",
-                 log.Name().c_str(), ShownText(differs).c_str(),
-                 ShownText(NewLogName(path)).c_str());
+    std::fprintf(
+        stderr,
+        Tr("Cli", "dravin-cli: --log: \"%s\" is a record of another version of dravin-cli, with "
+                  "other columns (%s); it is left as it is, so that no file mixes two layouts. "
+                  "Start a new record under a new name, e.g. --log %s\n")
+            .c_str(),
+        log.Name().c_str(), ShownText(differs).c_str(), ShownText(NewLogName(path)).c_str());
 }
 
 // "20261213T202744Z-3fa9c2d1": the start in UTC and 32 random bits, so that two stations that
@@ -163,7 +167,7 @@ TBatchLog OpenLog(const TCliOptions &options, const std::vector<TFileIdentity> &
     log.File =
         TOutputFile::Open(options.Log, TOutputFile::TMode::Append, STDOUT_FILENO, inputs, &error);
     if (!log.File) {
-        std::fprintf(stderr, "dravin-cli: --log: %s\n", error.Message.c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: --log: %s\n").c_str(), error.Message.c_str());
         exit = ExitUsage;
         return {};
     }
@@ -181,7 +185,7 @@ TBatchLog OpenLog(const TCliOptions &options, const std::vector<TFileIdentity> &
                               : log.File->EndsInPartLine() ? log.LineEnd
                                                            : "";
     if (!start.empty() && !(log.File->Write(start) && log.File->Sync())) {
-        std::fprintf(stderr, "dravin-cli: --log: cannot write \"%s\": %s\n",
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: --log: cannot write \"%s\": %s\n").c_str(),
                      log.File->Name().c_str(), std::strerror(log.File->Errno()));
         exit = ExitOutput;
         return {};

@@ -4,6 +4,7 @@
 #include "DeviceAnswers.h"
 #include "SettingHelp.h"
 #include "ShownText.h"
+#include "Translate.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -23,35 +24,50 @@ struct TOptionHelp {
 // Every option once: the parser, the help and the per-command checks all read this table.
 const TOptionHelp Options[] = {
     {"port", "p", "P",
-     "the port: COM1 to COM8 as the window names them, a device path such as "
-     "/dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or "
-     "socket://HOST:PORT (default: $DRAVIN_PORT)"},
-    {"target", "t", "T", "servo (default), or controller to go through the universal controller"},
-    {"output", "o", "FILE", "write the setting to FILE, replaced whole (default: standard output)"},
+     QT_TRANSLATE_NOOP(
+         "Cli", "the port: COM1 to COM8 as the window names them, a device path such as "
+                "/dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or "
+                "socket://HOST:PORT (default: $DRAVIN_PORT)")},
+    {"target", "t", "T",
+     QT_TRANSLATE_NOOP("Cli",
+                       "servo (default), or controller to go through the universal controller")},
+    {"output", "o", "FILE",
+     QT_TRANSLATE_NOOP("Cli",
+                       "write the setting to FILE, replaced whole (default: standard output)")},
     {"json", "", "",
-     "the setting as one JSON object instead of the eight lines (scan: one object a port, a "
-     "line each)"},
-    {"no-verify", "", "", "do not read the setting back after writing it"},
-    {"count", "", "N", "stop after N servos (default: until Ctrl-C)"},
+     QT_TRANSLATE_NOOP(
+         "Cli",
+         "the setting as one JSON object instead of the eight lines (scan: one object a port, a "
+         "line each)")},
+    {"no-verify", "", "",
+     QT_TRANSLATE_NOOP("Cli", "do not read the setting back after writing it")},
+    {"count", "", "N", QT_TRANSLATE_NOOP("Cli", "stop after N servos (default: until Ctrl-C)")},
     {"log", "", "FILE.csv",
-     "append a row per servo to this CSV production record (-: standard output)"},
+     QT_TRANSLATE_NOOP(
+         "Cli", "append a row per servo to this CSV production record (-: standard output)")},
     {"settle", "", "MS",
-     "how long the line must stay silent before a servo counts as taken off (default 1000)"},
-    {"station", "", "TEXT", "name the station in each row of the log"},
-    {"operator", "", "TEXT", "name the operator in each row of the log"},
-    {"lot", "", "TEXT", "name the lot in each row of the log"},
+     QT_TRANSLATE_NOOP(
+         "Cli",
+         "how long the line must stay silent before a servo counts as taken off (default 1000)")},
+    {"station", "", "TEXT", QT_TRANSLATE_NOOP("Cli", "name the station in each row of the log")},
+    {"operator", "", "TEXT", QT_TRANSLATE_NOOP("Cli", "name the operator in each row of the log")},
+    {"lot", "", "TEXT", QT_TRANSLATE_NOOP("Cli", "name the lot in each row of the log")},
     {"bind", "", "COMn",
-     "make COMn stand for the device PATH (or the remote port's address) that follows"},
-    {"unbind", "", "COMn", "forget the link of COMn"},
+     QT_TRANSLATE_NOOP(
+         "Cli", "make COMn stand for the device PATH (or the remote port's address) that follows")},
+    {"unbind", "", "COMn", QT_TRANSLATE_NOOP("Cli", "forget the link of COMn")},
     {"trace", "", "FILE",
-     "write every chunk on the line to FILE with its time, echo and answer told apart "
-     "(-: standard error)"},
+     QT_TRANSLATE_NOOP(
+         "Cli", "write every chunk on the line to FILE with its time, echo and answer told apart "
+                "(-: standard error)")},
     {"timeout", "", "MS",
-     "wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and "
-     "scan, 150 for program, erase and batch)"},
-    {"quiet", "q", "", "say nothing on success"},
-    {"help", "h", "", "this text"},
-    {"version", "v", "", "the version"},
+     QT_TRANSLATE_NOOP(
+         "Cli",
+         "wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and "
+         "scan, 150 for program, erase and batch)")},
+    {"quiet", "q", "", QT_TRANSLATE_NOOP("Cli", "say nothing on success")},
+    {"help", "h", "", QT_TRANSLATE_NOOP("Cli", "this text")},
+    {"version", "v", "", QT_TRANSLATE_NOOP("Cli", "the version")},
 };
 const std::set<QString> Everywhere = {"trace", "timeout", "quiet", "help", "version"};
 
@@ -74,38 +90,44 @@ struct TCommandHelp {
 const std::map<QString, TCommandHelp> Commands = {
     {"ports",
      {"ports [--bind COMn PATH | --unbind COMn]",
-      "list COM1 to COM8 and the serial devices present; link or unlink a port",
+      QT_TRANSLATE_NOOP("Cli",
+                        "list COM1 to COM8 and the serial devices present; link or unlink a port"),
       {"bind", "unbind"},
       0}},
     {"scan",
      {"scan [-t servo|controller] [-p P]... [--json]",
-      "find the port a servo is on: probe every port at once, tell what came back",
+      QT_TRANSLATE_NOOP(
+          "Cli", "find the port a servo is on: probe every port at once, tell what came back"),
       {"port", "target", "json"},
       ServoReadAnswerSize}},
     {"read",
      {"read -p P [-t servo|controller] [-o FILE] [--json]",
-      "read the setting and write it as a set-up file (or JSON)",
+      QT_TRANSLATE_NOOP("Cli", "read the setting and write it as a set-up file (or JSON)"),
       {"port", "target", "output", "json"},
       ServoReadAnswerSize}},
     {"program",
      {"program -p P [-t servo|controller] FILE [--no-verify]",
-      "program the setting of FILE (set-up file or JSON, - for standard input), read it back",
+      QT_TRANSLATE_NOOP(
+          "Cli",
+          "program the setting of FILE (set-up file or JSON, - for standard input), read it back"),
       {"port", "target", "no-verify", "file"},
       ServoProgramAnswerSize}},
     {"erase",
      {"erase -p P [--no-verify]",
-      "erase the servo to the factory setting, read it back",
+      QT_TRANSLATE_NOOP("Cli", "erase the servo to the factory setting, read it back"),
       {"port", "no-verify"},
       ServoProgramAnswerSize}},
     {"verify",
      {"verify -p P FILE",
-      "compare the servo's setting with FILE",
+      QT_TRANSLATE_NOOP("Cli", "compare the servo's setting with FILE"),
       {"port", "file"},
       ServoReadAnswerSize}},
     {"batch",
      {"batch -p P FILE [--count N] [--log FILE.csv] [--settle MS] [--station TEXT]\n"
       "                        [--operator TEXT] [--lot TEXT]",
-      "production loop: wait for each servo, program, verify, log, wait until taken off",
+      QT_TRANSLATE_NOOP(
+          "Cli",
+          "production loop: wait for each servo, program, verify, log, wait until taken off"),
       {"port", "file", "count", "log", "settle", "station", "operator", "lot"},
       ServoProgramAnswerSize}},
 };
@@ -134,7 +156,7 @@ int LeastTimeOutMs(int longestAnswer) {
     return longestAnswer > 0 ? LineTimeMs(longestAnswer + 3) : 1;
 }
 
-const char *const Trailer = R"(
+const char *const Trailer = QT_TRANSLATE_NOOP("Cli", R"(
 P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
 another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
 (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
@@ -149,7 +171,7 @@ Exit status: 0 done; 1 the device answered wrongly, or a verify found a differen
 5 a log, trace or output could not be written; 128+N stopped by signal N
 (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
 be probed (each is busy, missing, refused or no serial line); 4 none answered.
-)";
+)");
 
 QString OptionWords(const TOptionHelp &o) {
     QString words = *o.Short ? QStringLiteral("-%1, --%2").arg(o.Short, o.Name)
@@ -167,7 +189,7 @@ QString OptionLines(const std::set<QString> &names) {
         if (!names.count(o.Name))
             continue;
         QString line = QStringLiteral("  %1  ").arg(OptionWords(o), -(Indent - 4));
-        for (const QString &word : QString(o.Text).split(' ')) {
+        for (const QString &word : QTr("Cli", o.Text).split(' ')) {
             if (line.size() + word.size() > 79 && line.size() > Indent) {
                 text += line.trimmed().isEmpty() ? QString() : line + "\n";
                 line = QString(Indent, ' ');
@@ -180,14 +202,18 @@ QString OptionLines(const std::set<QString> &names) {
 }
 
 QString GeneralHelp() {
-    QString text = QStringLiteral("Usage: dravin-cli COMMAND [OPTIONS]\n\nCommands:\n");
+    QString text = QTr("Cli", "Usage: dravin-cli COMMAND [OPTIONS]\n\nCommands:\n");
     for (const auto &[name, command] : Commands)
-        text += QStringLiteral("  %1  %2\n").arg(name, -8).arg(command.Summary);
-    text += QStringLiteral("  %1  %2\n").arg("help", -8).arg("help COMMAND: that command's usage");
+        text += QStringLiteral("  %1  %2\n").arg(name, -8).arg(QTr("Cli", command.Summary));
     text += QStringLiteral("  %1  %2\n")
-                .arg("", -8)
-                .arg("help setting: the values of a setting, their ranges and file lines");
-    text += QStringLiteral("\nOptions of every command:\n") + OptionLines(Everywhere) + Trailer;
+                .arg("help", -8)
+                .arg(QTr("Cli", "help COMMAND: that command's usage"));
+    text +=
+        QStringLiteral("  %1  %2\n")
+            .arg("", -8)
+            .arg(QTr("Cli", "help setting: the values of a setting, their ranges and file lines"));
+    text +=
+        QTr("Cli", "\nOptions of every command:\n") + OptionLines(Everywhere) + QTr("Cli", Trailer);
     return text;
 }
 
@@ -195,10 +221,11 @@ QString CommandHelp(const QString &name) {
     const TCommandHelp &command = Commands.at(name);
     std::set<QString> own = command.Takes;
     own.erase("file");
-    return QStringLiteral("Usage: dravin-cli %1\n%2.\n\n").arg(command.Synopsis, command.Summary) +
-           (own.empty() ? QString() : QStringLiteral("Options:\n") + OptionLines(own) + "\n") +
-           QStringLiteral("Options of every command:\n") + OptionLines(CommonOptionsOf(name)) +
-           Trailer;
+    return QTr("Cli", "Usage: dravin-cli %1\n%2.\n\n")
+               .arg(command.Synopsis, QTr("Cli", command.Summary)) +
+           (own.empty() ? QString() : QTr("Cli", "Options:\n") + OptionLines(own) + "\n") +
+           QTr("Cli", "Options of every command:\n") + OptionLines(CommonOptionsOf(name)) +
+           QTr("Cli", Trailer);
 }
 
 void Print(const QString &text) {
@@ -207,7 +234,7 @@ void Print(const QString &text) {
 
 // `why` may quote a word of the command line: its bytes are shown escaped.
 std::nullopt_t Fail(int &exit, const QString &why) {
-    std::fprintf(stderr, "dravin-cli: %s\nTry 'dravin-cli --help'.\n",
+    std::fprintf(stderr, Tr("Cli", "dravin-cli: %s\nTry 'dravin-cli --help'.\n").c_str(),
                  ShownText(ArgumentBytes(why)).c_str());
     exit = ExitUsage;
     return std::nullopt;
@@ -249,7 +276,7 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             return std::nullopt;
         }
         if (!about.isEmpty() && !Commands.count(about))
-            return Fail(exit, "unknown command '" + about + "'");
+            return Fail(exit, QTr("Cli", "unknown command '") + about + "'");
         Print(about.isEmpty() ? GeneralHelp() : CommandHelp(about));
         return std::nullopt;
     }
@@ -260,11 +287,11 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
 
     TCliOptions o;
     if (words.isEmpty())
-        return Fail(exit, "no command given");
+        return Fail(exit, QTr("Cli", "no command given"));
     o.Command = words[0];
     const auto command = Commands.find(o.Command);
     if (command == Commands.end())
-        return Fail(exit, "unknown command '" + o.Command + "'");
+        return Fail(exit, QTr("Cli", "unknown command '") + o.Command + "'");
     const std::set<QString> &allowed = command->second.Takes;
     // scan takes any number of ports, and none at all: it probes every port there is.
     const bool manyPorts = o.Command == "scan";
@@ -275,14 +302,14 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             if (name == h.Short)
                 longName = h.Name;
         if (!Everywhere.count(longName) && !allowed.count(longName))
-            return Fail(exit, "--" + longName + " is not an option of " + o.Command);
+            return Fail(exit, "--" + longName + QTr("Cli", " is not an option of ") + o.Command);
         if (!seen.insert(longName).second && !(manyPorts && longName == "port"))
-            return Fail(exit, "--" + longName + " is given twice");
+            return Fail(exit, "--" + longName + QTr("Cli", " is given twice"));
         const bool takesValue = *std::find_if(std::begin(Options), std::end(Options), [&](auto &h) {
                                      return longName == h.Name;
                                  })->Value;
         if (takesValue && parser.value(option.at(longName)).isEmpty())
-            return Fail(exit, "--" + longName + " needs a value, not an empty one");
+            return Fail(exit, "--" + longName + QTr("Cli", " needs a value, not an empty one"));
     }
     const auto value = [&](const char *name) { return parser.value(option.at(name)); };
     const auto bytes = [&](const char *name) { return ArgumentBytes(value(name)); };
@@ -290,38 +317,43 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     o.Bind = value("bind");
     o.Unbind = value("unbind");
     if (isSet("bind") && isSet("unbind"))
-        return Fail(exit, "--bind and --unbind go one at a time");
+        return Fail(exit, QTr("Cli", "--bind and --unbind go one at a time"));
     // ports --bind COMn PATH: the device path stands where a file would.
     const bool takesFile = allowed.count("file") > 0 || isSet("bind");
     if (words.size() > (takesFile ? 2 : 1))
-        return Fail(exit, "too many arguments for " + o.Command);
+        return Fail(exit, QTr("Cli", "too many arguments for ") + o.Command);
     if (takesFile) {
         if (words.size() < 2 || words[1].isEmpty())
-            return Fail(exit, isSet("bind")
-                                  ? QString("--bind needs the device path after COMn")
-                                  : o.Command + " needs a set-up file (or - for standard input)");
+            return Fail(exit,
+                        isSet("bind")
+                            ? QTr("Cli", "--bind needs the device path after COMn")
+                            : o.Command +
+                                  QTr("Cli", " needs a set-up file (or - for standard input)"));
         o.File = ArgumentBytes(words[1]);
     }
     if (manyPorts) {
         for (const QString &port : parser.values(option.at("port"))) {
             if (port.isEmpty())
-                return Fail(exit, "--port needs a value, not an empty one");
+                return Fail(exit, QTr("Cli", "--port needs a value, not an empty one"));
             o.Ports.push_back(ArgumentBytes(port));
         }
         if (isSet("trace") && !CommonOptionsOf(o.Command).count("trace"))
-            return Fail(exit, "scan writes no trace: trace the port it found with read --trace");
+            return Fail(
+                exit,
+                QTr("Cli", "scan writes no trace: trace the port it found with read --trace"));
     } else if (allowed.count("port")) {
         o.Port = isSet("port") ? bytes("port") : portFromEnvironment;
         if (o.Port.empty())
-            return Fail(exit,
-                        o.Command +
-                            " needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or "
-                            "socket://HOST:PORT) or DRAVIN_PORT");
+            return Fail(
+                exit,
+                o.Command +
+                    QTr("Cli", " needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or "
+                               "socket://HOST:PORT) or DRAVIN_PORT"));
     }
     if (isSet("target")) {
         const QString t = value("target");
         if (t != "servo" && t != "controller")
-            return Fail(exit, "--target is servo or controller, not '" + t + "'");
+            return Fail(exit, QTr("Cli", "--target is servo or controller, not '") + t + "'");
         o.Target = t == "servo" ? TTarget::Servo : TTarget::Controller;
     }
     o.Output = bytes("output");
@@ -330,14 +362,15 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     if (isSet("count")) {
         const auto n = Number(value("count"), 1, 1000000);
         if (!n)
-            return Fail(exit, "--count is a number of servos from 1 to 1000000");
+            return Fail(exit, QTr("Cli", "--count is a number of servos from 1 to 1000000"));
         o.Count = *n;
     }
     o.Log = bytes("log");
     if (isSet("settle")) {
         const auto ms = Number(value("settle"), 100, 600000);
         if (!ms)
-            return Fail(exit, "--settle is a number of milliseconds from 100 to 600000");
+            return Fail(exit,
+                        QTr("Cli", "--settle is a number of milliseconds from 100 to 600000"));
         o.SettleMs = *ms;
     }
     for (const auto &[name, text] :
@@ -345,13 +378,15 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
           std::pair{"lot", &o.Lot}}) {
         *text = bytes(name);
         if (!ShownAsIs(*text))
-            return Fail(exit, QStringLiteral("--%1 \"%2\": the log keeps each servo on one line "
-                                             "of UTF-8 text: give it without line breaks, tabs "
-                                             "or other control characters")
+            return Fail(exit, QTr("Cli", "--%1 \"%2\": the log keeps each servo on one line "
+                                         "of UTF-8 text: give it without line breaks, tabs "
+                                         "or other control characters")
                                   .arg(name, value(name)));
     }
     if (o.Log.empty() && !(o.Station + o.Operator + o.Lot).empty())
-        return Fail(exit, "--station, --operator and --lot are written into the log: give --log");
+        return Fail(
+            exit,
+            QTr("Cli", "--station, --operator and --lot are written into the log: give --log"));
     o.Trace = bytes("trace");
     if (manyPorts)
         o.TimeOutMs = ScanWaitMs;
@@ -359,9 +394,9 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
         const int least = LeastTimeOutMs(command->second.LongestAnswer);
         const auto ms = Number(value("timeout"), least, 600000);
         if (!ms)
-            return Fail(exit, QStringLiteral("--timeout is a number of milliseconds from %1 to "
-                                             "600000 (%2's answer takes %3 ms on the line, and "
-                                             "the servo needs a little more to answer)")
+            return Fail(exit, QTr("Cli", "--timeout is a number of milliseconds from %1 to "
+                                         "600000 (%2's answer takes %3 ms on the line, and "
+                                         "the servo needs a little more to answer)")
                                   .arg(least)
                                   .arg(o.Command)
                                   .arg(LineTimeMs(command->second.LongestAnswer)));

@@ -5,6 +5,7 @@
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "SetupFile.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +21,7 @@ void Say(const TCliOptions &options, const std::string &text) {
 // command, the port and what happened, for a script to grep; what to try follows below it.
 int Failed(const char *command, const TSession &session, TDeviceRole device,
            TDeviceCommand exchange, const TExchangeResult &result, const std::string &before = {}) {
-    std::fprintf(stderr, "dravin-cli: %s: %s%s\n", command, before.c_str(),
+    std::fprintf(stderr, Tr("Cli", "dravin-cli: %s: %s%s\n").c_str(), command, before.c_str(),
                  ExchangeFailureText(result, session.Context(device, exchange)).c_str());
     return ExitFor(result);
 }
@@ -50,17 +51,19 @@ int ReadBack(TSession &session, const char *command, const char *action, const T
              const char *expectedWord, const TCliOptions &options) {
     const TExchangeResult back = ReadServoSetting(session.Link(), session.TimeOutMs());
     if (TSession::StopSignal())
-        return TSession::Stopped(command, "reading the setting back: it was written, but it is "
-                                          "not verified");
+        return TSession::Stopped(command,
+                                 Tr("Cli", "reading the setting back: it was written, but it is "
+                                           "not verified"));
     if (!back.Verdict.Accepted())
         return Failed(command, session, TDeviceRole::Servo, TDeviceCommand::Read, back,
-                      "written, but reading it back failed: ");
+                      Tr("Cli", "written, but reading it back failed: "));
     if (const std::size_t differ = Compare(expected, SettingOf(back.Block), expectedWord)) {
-        std::fprintf(stderr, "dravin-cli: %s: %zu of %ld values differ after %s\n", command, differ,
-                     ComparedValues(), action);
+        std::fprintf(stderr,
+                     Tr("Cli", "dravin-cli: %s: %zu of %ld values differ after %s\n").c_str(),
+                     command, differ, ComparedValues(), action);
         return ExitWrongAnswer;
     }
-    Say(options, std::string(command) + ": done and verified");
+    Say(options, std::string(command) + Tr("Cli", ": done and verified"));
     return ExitDone;
 }
 
@@ -68,19 +71,20 @@ int ReadBack(TSession &session, const char *command, const char *action, const T
 // back and compares it with `expected`.
 int WriteToServo(TSession &session, const char *command, const TDravin &frame,
                  const TDravin &expected, const char *expectedWord, const TCliOptions &options) {
-    const char *const action = frame.EraseMode ? "erasing" : "programming";
+    const std::string action = frame.EraseMode ? Tr("Cli", "erasing") : Tr("Cli", "programming");
     const TExchangeResult result = ProgramServoSetting(session.Link(), frame, session.TimeOutMs());
     if (TSession::StopSignal())
-        return TSession::Stopped(command, std::string(action) +
-                                              " the servo: its setting is unknown; verify it "
-                                              "before it is used");
+        return TSession::Stopped(command,
+                                 action + Tr("Cli", " the servo: its setting is unknown; verify it "
+                                                    "before it is used"));
     if (!result.Verdict.Accepted())
         return Failed(command, session, TDeviceRole::Servo, ServoCommand(frame), result);
     if (!options.Verify) {
-        Say(options, std::string(command) + ": acknowledged by the servo (not verified)");
+        Say(options,
+            std::string(command) + Tr("Cli", ": acknowledged by the servo (not verified)"));
         return ExitDone;
     }
-    return ReadBack(session, command, action, expected, expectedWord, options);
+    return ReadBack(session, command, action.c_str(), expected, expectedWord, options);
 }
 } // namespace
 
@@ -101,7 +105,7 @@ int RunRead(const TCliOptions &options) {
               : ReadControllerSetting(session->Link(), session->TimeOutMs());
     if (TSession::StopSignal())
         return session->Finish(
-            TSession::Stopped("read", "reading the setting; nothing was written"));
+            TSession::Stopped("read", Tr("Cli", "reading the setting; nothing was written")));
     if (!result.Verdict.Accepted())
         return session->Finish(Failed("read", *session,
                                       servo ? TDeviceRole::Servo : TDeviceRole::Controller,
@@ -111,7 +115,7 @@ int RunRead(const TCliOptions &options) {
         options.Json ? std::vector<std::string>{SettingJson(set)} : SettingLines(set);
     std::string error;
     if (!WriteOutput(options.Output, lines, options.Json ? "\n" : "\r\n", error)) {
-        std::fprintf(stderr, "dravin-cli: read: %s\n", error.c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: read: %s\n").c_str(), error.c_str());
         return session->Finish(ExitOutput);
     }
     return session->Finish(ExitDone);
@@ -130,13 +134,15 @@ int RunProgram(const TCliOptions &options) {
             ProgramControllerSetting(session->Link(), file->Set, session->TimeOutMs());
         if (TSession::StopSignal())
             return session->Finish(TSession::Stopped(
-                "program", "waiting for the universal controller; nothing was handed to it"));
+                "program",
+                Tr("Cli", "waiting for the universal controller; nothing was handed to it")));
         if (!result.Verdict.Accepted())
             return session->Finish(Failed("program", *session, TDeviceRole::Controller,
                                           TDeviceCommand::Program, result));
         if (options.Verify)
-            Say(options, "program: handed to the universal controller; it cannot be read back, "
-                         "so the setting is not verified");
+            Say(options,
+                Tr("Cli", "program: handed to the universal controller; it cannot be read back, "
+                          "so the setting is not verified"));
         return session->Finish(ExitDone);
     }
     return session->Finish(
@@ -164,12 +170,12 @@ int RunVerify(const TCliOptions &options) {
         return exit;
     const TExchangeResult result = ReadServoSetting(session->Link(), session->TimeOutMs());
     if (TSession::StopSignal())
-        return session->Finish(TSession::Stopped("verify", "reading the setting"));
+        return session->Finish(TSession::Stopped("verify", Tr("Cli", "reading the setting")));
     if (!result.Verdict.Accepted())
         return session->Finish(
             Failed("verify", *session, TDeviceRole::Servo, TDeviceCommand::Read, result));
     if (Compare(file->Set, SettingOf(result.Block), "file has") > 0)
         return session->Finish(ExitWrongAnswer);
-    Say(options, "verify: the servo holds the file's setting");
+    Say(options, Tr("Cli", "verify: the servo holds the file's setting"));
     return session->Finish(ExitDone);
 }

@@ -9,6 +9,7 @@
 #include "PortDiagnosis.h"
 #include "RemoteAddress.h"
 #include "ShownText.h"
+#include "Translate.h"
 #include "UsbAdapters.h"
 
 #include <QDir>
@@ -90,47 +91,54 @@ int Bind(const TCliOptions &options) {
     const QString com = options.Bind.isEmpty() ? options.Unbind : options.Bind;
     const int n = ComPortNumber(com.toStdString());
     if (!IsComPort(n)) {
-        std::fprintf(stderr, "dravin-cli: ports: %s: the ports are COM1 to COM8\n",
+        std::fprintf(stderr,
+                     Tr("Cli", "dravin-cli: ports: %s: the ports are COM1 to COM8\n").c_str(),
                      qPrintable(com));
         return ExitUsage;
     }
     const QString folder = PortLinkFolder();
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "dravin-cli: ports: no folder for the port links: the program's "
-                             "folder is not this user's to write in, and neither "
-                             "XDG_CONFIG_HOME nor HOME is set\n");
+        std::fprintf(stderr,
+                     Tr("Cli", "dravin-cli: ports: no folder for the port links: the program's "
+                               "folder is not this user's to write in, and neither "
+                               "XDG_CONFIG_HOME nor HOME is set\n")
+                         .c_str());
         return ExitPort;
     }
     const QString link = folder + QString::fromStdString(ComPortName(n));
     const QString winner = QFile::decodeName(ComPortLink(n).c_str());
     if (!winner.isEmpty() && winner != link) {
         std::fprintf(stderr,
-                     "dravin-cli: ports: COM%d stays %s: that link comes before %s, and its "
-                     "folder cannot be changed by this user; remove it there as its owner\n",
+                     Tr("Cli",
+                        "dravin-cli: ports: COM%d stays %s: that link comes before %s, and its "
+                        "folder cannot be changed by this user; remove it there as its owner\n")
+                         .c_str(),
                      n, qPrintable(Describe(n)), qPrintable(link));
         return ExitPort;
     }
     const QFileInfo there(link);
     if ((there.exists() || there.isSymLink()) && !there.isSymLink()) {
-        std::fprintf(stderr, "dravin-cli: ports: %s is not a link; it is left alone\n",
+        std::fprintf(stderr,
+                     Tr("Cli", "dravin-cli: ports: %s is not a link; it is left alone\n").c_str(),
                      qPrintable(link));
         return ExitUsage;
     }
     if (options.Bind.isEmpty()) {
         if (there.isSymLink() && ::unlink(QFile::encodeName(link).constData()) != 0) {
-            std::fprintf(stderr, "dravin-cli: ports: cannot remove %s: %s\n", qPrintable(link),
-                         std::strerror(errno));
+            std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: cannot remove %s: %s\n").c_str(),
+                         qPrintable(link), std::strerror(errno));
             return ExitPort;
         }
-        std::printf("COM%d: %s; it is %s now\n", n,
-                    there.isSymLink() ? "the link is gone" : "had no link",
+        std::printf(Tr("Cli", "COM%d: %s; it is %s now\n").c_str(), n,
+                    there.isSymLink() ? Tr("Cli", "the link is gone").c_str()
+                                      : Tr("Cli", "had no link").c_str(),
                     qPrintable(Describe(n)));
         return ExitDone;
     }
     if (std::string error;
         IsRemoteAddress(options.File) && !ParseRemoteAddress(options.File, error)) {
-        std::fprintf(stderr, "dravin-cli: ports: %s: %s\n", ShownText(options.File).c_str(),
-                     ShownText(error).c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: %s: %s\n").c_str(),
+                     ShownText(options.File).c_str(), ShownText(error).c_str());
         return ExitUsage;
     }
     // Relative to where the command was given, not to the folder the link lives in; the bytes
@@ -144,13 +152,13 @@ int Bind(const TCliOptions &options) {
     const int err =
         QDir().mkpath(folder) ? ReplaceLink(QFile::encodeName(link).toStdString(), target) : errno;
     if (err != 0) {
-        std::fprintf(stderr, "dravin-cli: ports: cannot make the link %s: %s\n", qPrintable(link),
-                     std::strerror(err));
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: cannot make the link %s: %s\n").c_str(),
+                     qPrintable(link), std::strerror(err));
         return ExitPort;
     }
     const TPortDiagnosis state = DiagnosePort(target);
-    std::printf("COM%d -> %s (%s; the link is %s)\n", n, ShownText(target).c_str(),
-                state.Word.c_str(), qPrintable(link));
+    std::printf(Tr("Cli", "COM%d -> %s (%s; the link is %s)\n").c_str(), n,
+                ShownText(target).c_str(), state.Word.c_str(), qPrintable(link));
     if (state.State != TPortState::Ok && !options.Quiet)
         std::fprintf(stderr, "%s\n", state.Detail.c_str()); // shown text already
     return ExitDone;
@@ -162,7 +170,7 @@ int RunPorts(const TCliOptions &options) {
         return Bind(options);
     AssignComNumbers(); // an adapter plugged in for the first time is listed under its number
     if (const std::string refusal = AssignmentRecordRefusal(); !refusal.empty())
-        std::fprintf(stderr, "dravin-cli: ports: %s\n", refusal.c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: %s\n").c_str(), refusal.c_str());
     // One look at /proc for every row: on a loaded machine each look takes a while.
     const TPortHolders holders;
     std::vector<std::vector<std::string>> rows;
@@ -171,14 +179,14 @@ int RunPorts(const TCliOptions &options) {
         if (!facts.Product.empty())
             details += ", " + facts.Product;
         if (facts.Automatic)
-            details += " (assigned automatically)";
+            details += Tr("Cli", " (assigned automatically)");
         rows.push_back(
             {facts.Name,
              facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device,
              details});
     }
     PrintAligned(rows);
-    std::printf("\nSerial devices present:\n");
+    std::printf("%s", Tr("Cli", "\nSerial devices present:\n").c_str());
     rows.clear();
     for (const fs::path link : ByIdLinks()) {
         std::error_code gone; // a link left behind by an adapter being unplugged names nothing
@@ -193,6 +201,6 @@ int RunPorts(const TCliOptions &options) {
     }
     PrintAligned(rows);
     if (rows.empty())
-        std::printf("none (no USB serial adapter is plugged in)\n");
+        std::printf("%s", Tr("Cli", "none (no USB serial adapter is plugged in)\n").c_str());
     return ExitDone;
 }

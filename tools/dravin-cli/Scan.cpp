@@ -249,14 +249,16 @@ int RunScan(const TCliOptions &options) {
         }
     }
     const bool servo = options.Target == TTarget::Servo;
-    const std::string atOnce = probed.size() > 1 ? " at once" : "";
+    const std::string atOnce = probed.size() > 1 ? Tr("Cli", " at once") : "";
     const std::string plan =
         probed.empty()
-            ? "No port to probe: each is busy, missing, refused or no serial line."
-            : (servo ? "Probing " + names + atOnce + ": a Read request each, " +
-                           std::to_string(options.TimeOutMs) + " ms for the answer."
-                     : "Listening on " + names + atOnce + " for the universal controller's " +
-                           "frame, " + std::to_string(options.TimeOutMs) + " ms.");
+            ? Tr("Cli", "No port to probe: each is busy, missing, refused or no serial line.")
+            : (servo
+                   ? Tr("Cli", "Probing ") + names + atOnce + Tr("Cli", ": a Read request each, ") +
+                         std::to_string(options.TimeOutMs) + Tr("Cli", " ms for the answer.")
+                   : Tr("Cli", "Listening on ") + names + atOnce +
+                         Tr("Cli", " for the universal controller's frame, ") +
+                         std::to_string(options.TimeOutMs) + " ms.");
     if (!options.Quiet) {
         std::fprintf(options.Json ? stderr : stdout, "%s\n", plan.c_str());
         std::fflush(nullptr);
@@ -268,7 +270,7 @@ int RunScan(const TCliOptions &options) {
             probes.emplace_back([port, &options, &stop] { Probe(*port, options, stop); });
     }
     if (TSession::StopSignal())
-        return TSession::Stopped("scan", "probing the ports");
+        return TSession::Stopped("scan", Tr("Cli", "probing the ports"));
     for (TScanPort &port : ports)
         if (port.SameAs >= 0) {
             const TScanPort &first = ports[static_cast<std::size_t>(port.SameAs)];

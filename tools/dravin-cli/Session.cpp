@@ -10,6 +10,7 @@
 #include "ServoFrames.h"
 #include "SetupFile.h"
 #include "ShownText.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <chrono>
@@ -33,8 +34,9 @@ std::string PortPathFor(const std::string &port) {
 
 void SayNoSuchPort(const std::string &port) {
     std::fprintf(stderr,
-                 "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
-                 "rfc2217://HOST:PORT or socket://HOST:PORT\n",
+                 Tr("Cli", "dravin-cli: --port %s: the ports are COM1 to COM8, a device path, "
+                           "rfc2217://HOST:PORT or socket://HOST:PORT\n")
+                     .c_str(),
                  ShownText(port).c_str());
 }
 
@@ -55,8 +57,8 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
     }
     if (std::string error;
         IsRemoteAddress(session->FPath) && !ParseRemoteAddress(session->FPath, error)) {
-        std::fprintf(stderr, "dravin-cli: --port %s: %s\n", ShownText(options.Port).c_str(),
-                     ShownText(error).c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: --port %s: %s\n").c_str(),
+                     ShownText(options.Port).c_str(), ShownText(error).c_str());
         exit = ExitUsage;
         return nullptr;
     }
@@ -67,7 +69,8 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
         session->FTraceFile = TOutputFile::Open(options.Trace, TOutputFile::TMode::Truncate,
                                                 STDERR_FILENO, taken, &error);
         if (!session->FTraceFile) {
-            std::fprintf(stderr, "dravin-cli: --trace: %s\n", error.Message.c_str());
+            std::fprintf(stderr, Tr("Cli", "dravin-cli: --trace: %s\n").c_str(),
+                         error.Message.c_str());
             exit = ExitUsage;
             return nullptr;
         }
@@ -80,7 +83,8 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                      : TPortLink::Open(session->FPath, session->FPort,
                                        TOpenAbort::Watching(session->FSignals->CaughtFd()));
     if (StopSignal()) {
-        exit = Stopped(options.Command.toUtf8().constData(), "opening the port; nothing was sent");
+        exit = Stopped(options.Command.toUtf8().constData(),
+                       Tr("Cli", "opening the port; nothing was sent"));
         return nullptr;
     }
     if (failure) {
@@ -88,8 +92,8 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
             IsRemoteAddress(session->FPath)
                 ? DiagnoseRemote(session->FPath, failure.Errno, failure.Detail)
                 : DiagnosePort(session->FPath, failure.Errno);
-        std::fprintf(stderr, "dravin-cli: %s cannot be opened (%s)\n%s\n",
-                     ShownText(options.Port).c_str(), why.Word.c_str(),
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: %s cannot be opened (%s)\n%s\n").c_str(),
+                     ShownText(options.Port).c_str(), Tr("Ports", why.Word.c_str()).c_str(),
                      why.Detail.c_str()); // shown text already
         exit = ExitPort;
         return nullptr;
@@ -107,7 +111,7 @@ TSession::~TSession() = default;
 int TSession::Stopped(const char *command, const std::string &underWay) {
     const int signal = StopSignal();
     const char *name = sigabbrev_np(signal);
-    std::fprintf(stderr, "dravin-cli: %s: stopped by SIG%s while %s\n", command,
+    std::fprintf(stderr, Tr("Cli", "dravin-cli: %s: stopped by SIG%s while %s\n").c_str(), command,
                  name ? name : std::to_string(signal).c_str(), underWay.c_str());
     return ExitSignalBase + signal;
 }
@@ -117,7 +121,7 @@ int TSession::Finish(int status) {
     // whole.
     if (!FTraceFile || (FTraceFile->Sync() && FTraceFile->Close()))
         return status;
-    std::fprintf(stderr, "dravin-cli: the trace %s could not be written: %s\n",
+    std::fprintf(stderr, Tr("Cli", "dravin-cli: the trace %s could not be written: %s\n").c_str(),
                  FTraceFile->Name().c_str(), std::strerror(FTraceFile->Errno()));
     return status == ExitDone ? ExitOutput : status;
 }
@@ -135,7 +139,8 @@ bool CheckOutput(const char *option, const std::string &path,
     LineFileError error;
     if (path.empty() || path == "-" || CheckOutputPath(path, taken, &error))
         return true;
-    std::fprintf(stderr, "dravin-cli: --%s: %s\n", option, error.Message.c_str());
+    std::fprintf(stderr, Tr("Cli", "dravin-cli: --%s: %s\n").c_str(), option,
+                 error.Message.c_str());
     exit = ExitUsage;
     return false;
 }
@@ -209,7 +214,7 @@ std::optional<TSetupFile> FileSetting(const TCliOptions &options, int &exit) {
     std::string error;
     std::optional<TSetupFile> set = ReadSetupFile(options.File, error);
     if (!set) {
-        std::fprintf(stderr, "dravin-cli: %s\n", error.c_str());
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: %s\n").c_str(), error.c_str());
         exit = ExitUsage;
     }
     return set;

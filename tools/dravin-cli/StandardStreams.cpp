@@ -1,6 +1,7 @@
 #include "StandardStreams.h"
 
 #include "CliOptions.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <csignal>
@@ -65,7 +66,7 @@ int CheckStandardOutput(int status) {
     if (flushed && !std::ferror(stdout))
         return status;
     const int err = FirstOutputErrno != 0 ? FirstOutputErrno : !flushed ? errno : 0;
-    std::fprintf(stderr, "dravin-cli: cannot write to standard output: %s\n",
+    std::fprintf(stderr, Tr("Cli", "dravin-cli: cannot write to standard output: %s\n").c_str(),
                  err != 0 ? std::strerror(err) : "an earlier write failed");
     return status == ExitDone ? ExitOutput : status;
 }

@@ -3,6 +3,7 @@
 #include "CliOptions.h"
 #include "Commands.h"
 #include "StandardStreams.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <map>
@@ -11,6 +12,7 @@ int main(int argc, char **argv) {
     PrepareStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dravin-cli"));
+    InstallTranslations();
     int exit = ExitDone;
     const std::optional<TCliOptions> options =
         ParseCommandLine(ArgumentsOf(argc, argv), qgetenv("DRAVIN_PORT").toStdString(), exit);

@@ -1,0 +1,142 @@
+// dravin-cli in another language: its messages and help are translated, and nothing a script
+// reads changes (files, JSON, CSV, traces, exit statuses).
+#include "../cli/CliFixture.h"
+#include "PseudoText.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+namespace {
+// What a run leaves for a script: its status, its standard output unless that is for a person,
+// and its files.
+struct TCommandRow {
+    const char *what;
+    QStringList args; // OUT stands for a file name of the run's own in the test's folder
+    QStringList files;
+    bool humanOutput = false; // standard output is for a person: help, a tally
+};
+
+class CliLanguage : public Cli {
+protected:
+    // Run under LANG=C.UTF-8 with LANGUAGE set to `language` (the C texts when empty).
+    TRun RunIn(const QString &language, QStringList args) {
+        const QString out = language.isEmpty() ? QStringLiteral("C") : language;
+        for (QString &a : args)
+            a.replace("PORT", port).replace("DIR", folder.path()).replace("OUT", out);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "DRAVIN_PORT"})
+            environment.remove(name);
+        environment.insert("LANG", "C.UTF-8");
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        if (!language.isEmpty())
+            environment.insert("LANGUAGE", language);
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.start(DRAVIN_CLI, args);
+        EXPECT_TRUE(cli.waitForStarted());
+        cli.closeWriteChannel();
+        return Finish(cli);
+    }
+
+    // A file of a run, with what differs from run to run whatever the language taken out: the
+    // trace's times, the batch record's time, run and cycle time.
+    QByteArray Steady(const QString &name) {
+        QByteArray bytes = Read(name);
+        if (name.endsWith(".trace"))
+            return QString::fromUtf8(bytes)
+                .replace(QRegularExpression(QStringLiteral("(?m)^ *[0-9.]+")), "T")
+                .toUtf8();
+        if (!name.endsWith(".csv"))
+            return bytes;
+        QByteArrayList rows = bytes.split('\n');
+        for (QByteArray &row : rows) {
+            QByteArrayList cells = row.split(',');
+            for (const int volatileCell : {14, 1, 0}) // cycle_ms, run_id, time
+                if (cells.size() > volatileCell)
+                    cells[volatileCell] = "-";
+            row = cells.join(',');
+        }
+        return rows.join('\n');
+    }
+
+    QStringList Values() const { return {port, folder.path()}; }
+
+    // What help and messages name as a script types it: commands, options and their values'
+    // names; and the option parser's words for an unknown option, Qt's own, from Qt's catalog.
+    static QRegularExpression Names() {
+        return QRegularExpression(
+            QStringLiteral("(?<![\\p{L}-])(--?[a-z][a-z-]*|read|program|erase|verify|batch|scan|"
+                           "ports|help|setting|"
+                           "servo|controller|P|T|N|MS|TEXT|PATH|FILE(\\.csv)?|COMn)(?![\\p{L}])|"
+                           "Unknown option '[^']*'\\."));
+    }
+
+    std::string Untranslated(const QByteArray &shown) const {
+        return UntranslatedPart(QString::fromUtf8(shown), Values(), Names());
+    }
+};
+
+const TCommandRow Commands[] = {
+    {"read to a file", {"read", "-p", "PORT", "-o", "DIR/OUT.txt"}, {"OUT.txt"}},
+    {"read as JSON", {"read", "-p", "PORT", "--json"}, {}},
+    {"read traced",
+     {"read", "-p", "PORT", "--trace", "DIR/OUT.trace", "-o", "DIR/OUT.set"},
+     {"OUT.trace", "OUT.set"}},
+    {"program and verify", {"program", "-p", "PORT", "DIR/setting.txt"}, {}},
+    {"verify", {"verify", "-p", "PORT", "DIR/setting.txt"}, {}},
+    {"a batch with its record",
+     {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/OUT.csv"},
+     {"OUT.csv"},
+     true}, // the servos' outcomes and the tally, for the person at the station
+    {"scan as JSON", {"scan", "-p", "PORT", "--json"}, {}},
+    {"ports as JSON", {"ports", "--json"}, {}},
+    {"a port beyond COM8", {"read", "-p", "COM9"}, {}},
+    {"no port given", {"read"}, {}},
+    {"a device that is not there", {"read", "-p", "DIR/gone"}, {}},
+    {"a set-up file that is not there", {"program", "-p", "PORT", "DIR/none.txt"}, {}},
+    {"an unknown option", {"read", "--colour"}, {}},
+    {"the help", {"--help"}, {}, true},
+    {"a command's help", {"help", "batch"}, {}, true},
+};
+
+// The pseudo-language (xx) puts every translated text in brackets: the runs' messages must be
+// bracketed, what scripts read byte for byte the same as in the C locale.
+TEST_F(CliLanguage, MessagesTranslatedAndWhatScriptsReadUnchanged) {
+    StartSim();
+    for (const TCommandRow &row : Commands) {
+        SCOPED_TRACE(row.what);
+        const TRun c = RunIn({}, row.args);
+        const TRun xx = RunIn("xx", row.args);
+        EXPECT_EQ(xx.exit, c.exit);
+        if (row.humanOutput) {
+            EXPECT_NE(xx.out, c.out);
+            EXPECT_EQ(Untranslated(xx.out), "") << xx.out.toStdString();
+        } else {
+            EXPECT_EQ(xx.out, c.out);
+        }
+        for (const QString &file : row.files) {
+            const QString cFile = QString(file).replace("OUT", "C");
+            EXPECT_FALSE(Read(cFile).isEmpty()) << cFile.toStdString();
+            EXPECT_EQ(Steady(QString(file).replace("OUT", "xx")), Steady(cFile))
+                << file.toStdString();
+        }
+        EXPECT_EQ(Untranslated(xx.err), "") << xx.err.toStdString();
+        if (!c.err.isEmpty()) {
+            EXPECT_NE(xx.err, c.err);
+        }
+    }
+}
+
+// A port that is not there is explained in the language asked for, with the same status.
+TEST_F(CliLanguage, MissingPortInTheUsersLanguage) {
+    const TRun c = RunIn({}, {"read", "-p", "COM9"});
+    const TRun xx = RunIn("xx", {"read", "-p", "COM9"});
+    EXPECT_EQ(c.exit, 2);
+    EXPECT_EQ(xx.exit, c.exit);
+    EXPECT_TRUE(c.err.startsWith("dravin-cli: --port COM9: the ports are COM1 to COM8"))
+        << c.err.toStdString();
+    EXPECT_TRUE(xx.err.startsWith('[')) << xx.err.toStdString();
+    EXPECT_TRUE(xx.err.contains(QString::fromUtf8("ţĥé þöŕţš åŕé ÇÖṀ1 ţö ÇÖṀ8").toUtf8()))
+        << xx.err.toStdString();
+}
+} // namespace

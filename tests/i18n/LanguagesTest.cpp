@@ -1,0 +1,77 @@
+// The languages the programs speak follow the environment as gettext's do.
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+struct TEnvironmentRow {
+    const char *why;
+    const char *language, *lcAll, *lcMessages, *lang;
+    QStringList wanted;
+};
+
+void Set(const char *name, const char *value) {
+    if (value)
+        qputenv(name, value);
+    else
+        qunsetenv(name);
+}
+} // namespace
+
+TEST(MessageLanguages, FollowTheEnvironment) {
+    const TEnvironmentRow rows[] = {
+        {"nothing set: the texts as written", nullptr, nullptr, nullptr, nullptr, {}},
+        {"the C locale", nullptr, nullptr, nullptr, "C", {}},
+        {"C.UTF-8 names no language", nullptr, nullptr, nullptr, "C.UTF-8", {}},
+        {"LANG, stripped of encoding and modifier",
+         nullptr,
+         nullptr,
+         nullptr,
+         "de_DE.UTF-8@euro",
+         {"de_DE"}},
+        {"LC_MESSAGES before LANG", nullptr, nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", {"fr_FR"}},
+        {"LC_ALL before both", nullptr, "ja_JP.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", {"ja_JP"}},
+        {"LANGUAGE's list, in order", "ja:en", nullptr, nullptr, "de_DE.UTF-8", {"ja", "en"}},
+        {"LANGUAGE under C.UTF-8", "zh_TW:zh_CN", nullptr, nullptr, "C.UTF-8", {"zh_TW", "zh_CN"}},
+        {"LANGUAGE with nothing else set", "de", nullptr, nullptr, nullptr, {"de"}},
+        {"LANGUAGE is ignored in the C locale", "de", nullptr, nullptr, "C", {}},
+        {"LANGUAGE is ignored under LC_ALL=POSIX", "de", "POSIX", nullptr, "de_DE.UTF-8", {}},
+        {"an empty LANGUAGE is unset", "", nullptr, nullptr, "it_IT.UTF-8", {"it_IT"}},
+        {"C in the list and a repeat are left out", "C:pl:pl", nullptr, nullptr, "C.UTF-8", {"pl"}},
+    };
+    for (const TEnvironmentRow &row : rows) {
+        Set("LANGUAGE", row.language);
+        Set("LC_ALL", row.lcAll);
+        Set("LC_MESSAGES", row.lcMessages);
+        Set("LANG", row.lang);
+        EXPECT_EQ(MessageLanguages(), row.wanted) << row.why;
+    }
+}
+
+// A catalog is looked for under the language's whole name, then under its first part; the first
+// language of the list that has one answers, whatever the order the catalogs are found in.
+TEST(InstallTranslations, FirstLanguageOfTheListAnswers) {
+    const struct {
+        QStringList languages;
+        QStringList found;
+        const char *read;
+    } rows[] = {
+        {{"nn", "xx_YY", "yy"}, {"xx_YY", "yy"}, "[Ŕéåð ~]"},
+        {{"yy", "xx"}, {"yy", "xx"}, "«Ŕéåð ~»"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(InstallTranslations(row.languages, DRAVIN_CATALOG_DIR), row.found);
+        EXPECT_EQ(QCoreApplication::translate("Window", "Read"), QString::fromUtf8(row.read));
+        EXPECT_EQ(QCoreApplication::translate("Window", "in no catalog"),
+                  QStringLiteral("in no catalog"));
+        // The catalogs installed belong to the application: gone with them, the next row starts
+        // from the texts as written.
+        for (QTranslator *catalog : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(catalog);
+            delete catalog;
+        }
+        ASSERT_EQ(QCoreApplication::translate("Window", "Read"), QStringLiteral("Read"));
+    }
+}

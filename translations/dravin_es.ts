@@ -1,0 +1,1708 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>dravin-cli: batch: the log &quot;%s&quot; could not be written (%s); stopped before the next servo. The last servo&apos;s row is not in it: record it by hand, or run verify on it
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: batch: the port closed or its device went away
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: cannot write &quot;%s&quot;: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>servo (default), or controller to go through the universal controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the setting to FILE, replaced whole (default: standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do not read the setting back after writing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop after N servos (default: until Ctrl-C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>append a row per servo to this CSV production record (-: standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name the station in each row of the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name the operator in each row of the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name the lot in each row of the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forget the link of COMn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>say nothing on success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>find the port a servo is on: probe every port at once, tell what came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the setting and write it as a set-up file (or JSON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erase the servo to the factory setting, read it back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare the servo&apos;s setting with FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
+another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
+(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
+in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
+taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
+standard input or output. An output, log or trace must be a regular file or a new file in
+an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
+followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
+2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
+5 a log, trace or output could not be written; 128+N stopped by signal N
+(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
+be probed (each is busy, missing, refused or no serial line); 4 none answered.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: dravin-cli COMMAND [OPTIONS]
+
+Commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help COMMAND: that command&apos;s usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help setting: the values of a setting, their ranges and file lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Options of every command:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: dravin-cli %1
+%2.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options of every command:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: %s
+Try &apos;dravin-cli --help&apos;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not an option of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> needs a value, not an empty one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bind and --unbind go one at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many arguments for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bind needs the device path after COMn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> needs a set-up file (or - for standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--port needs a value, not an empty one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scan writes no trace: trace the port it found with read --trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--count is a number of servos from 1 to 1000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--settle is a number of milliseconds from 100 to 600000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: the log keeps each servo on one line of UTF-8 text: give it without line breaks, tabs or other control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--station, --operator and --lot are written into the log: give --log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: %s: %s%s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the setting back: it was written, but it is not verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written, but reading it back failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: %s: %zu of %ld values differ after %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: done and verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> the servo: its setting is unknown; verify it before it is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: acknowledged by the servo (not verified)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the setting; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: read: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for the universal controller; nothing was handed to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verify: the servo holds the file&apos;s setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: %s: the ports are COM1 to COM8
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: no folder for the port links: the program&apos;s folder is not this user&apos;s to write in, and neither XDG_CONFIG_HOME nor HOME is set
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: COM%d stays %s: that link comes before %s, and its folder cannot be changed by this user; remove it there as its owner
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: %s is not a link; it is left alone
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: cannot remove %s: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: %s: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: cannot make the link %s: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: ports: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --port %s: the ports are COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --port %s: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --trace: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening the port; nothing was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: %s cannot be opened (%s)
+%s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: %s: stopped by SIG%s while %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: the trace %s could not be written: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: --%s: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin-cli: cannot write to standard output: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pass (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAIL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>servo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Ctrl-C ends)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programming </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> off the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped after %d%s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d passed, %d failed%s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%d: %s; it is %s now
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>had no link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%d -&gt; %s (%s; the link is %s)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (assigned automatically)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Serial devices present:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none (no USB serial adapter is plugged in)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port to probe: each is busy, missing, refused or no serial line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: a Read request each, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms for the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> for the universal controller&apos;s frame, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>probing the ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Comm</name>
+    <message>
+        <source>ポートは、すでにオープンされています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポートをオープンできませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>送信用スレッドを生成できませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>受信用スレッドを生成できませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信速度の設定でエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信ビット数の設定でエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信パリティチェックの設定でエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信ストップビット数の設定でエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信フロー制御の設定で失敗しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信タイムアウト時間の設定で失敗しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信用ポートのバッファを準備できませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Dravin servo setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo setting tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read, edit, program and erase the setting of a programmable servo over a serial line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read, edit, program and erase the setting of a programmable servo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>the servo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>press Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run the command again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> did not answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.
+Check the cable, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;s power supply, and that </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is the port it is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing came back on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>); dravin-cli scan finds the port the servo is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the echo of the request came back on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the adapter and the line work, but the servo did not answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and nothing more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes, no answer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> holds a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, but must be </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.
+The setting in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> may be damaged: Program a setting of yours into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sent an erase frame, not a setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> asked for something other than the setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Check what the universal controller is set to do, then </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> did not acknowledge the </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;s answer on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> was still coming in when the </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms time-out ran out (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by then): it answers slowly.
+Check its power supply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, then press Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; a longer --timeout waits for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Once the device is back, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry opens the port again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run the command again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the acknowledge of its setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> closed, or its device went away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> was cut short or ran on (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes other than the request came back on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole answer came back on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, but it does not start with the echo of the request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> with a wrong checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, line </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;%2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end points </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not a number: &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is outside </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; it may now hold parts of both the old and the new settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is also an input of this command; give another file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is also </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of this command; give each output a file of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is a folder; give a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty file name; give a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not a folder; give a file in a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Guide</name>
+    <message>
+        <source>PulseStrerch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup a Maintenance of a characteristic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  1(Low) to 3(High)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup a Operation speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup a Initial reaction of Servo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  1(Low) to 10(High)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeadBandWidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up a band of neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  1(Min) to 5(Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up brakes characteristic of a stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProtectionTimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the Time until it starts fail-safe<byte value="xd"/>
+ operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    1(Min) to 10(Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the limit of an angle to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  1(Min) to 50(Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【Read】<byte value="xd"/>
+ Read Data from Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【Program】<byte value="xd"/>
+ Save Data to target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【Erase】<byte value="xd"/>
+ Reset to factory seting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【Load】<byte value="xd"/>
+ Load Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【Save】<byte value="xd"/>
+ Save Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【Exit】<byte value="xd"/>
+ Exit program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【CommPort】<byte value="xd"/>
+ Set Port Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【Target】<byte value="xd"/>
+ Set Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%1 Completion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (it is a link to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, which is not there)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.
+Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not use </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (it belongs to the group </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>).
+Join that group: sudo usermod -aG </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> $USER, then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: no group you could join may use it (group </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, mode </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is in use by </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.
+End that program, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> names the built-in serial port </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a serial device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> cannot be opened: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> port </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No name server knows </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Check the name, or give the machine&apos;s IP address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name server silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name server failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name server failed to look up </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine has no network interface </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> refused the connection on port </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: no port server listens there. Check that ser2net runs on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and that its configuration has this port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network has no way to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Check that the machine is on and connected, and its address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> did not answer the connection to port </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. The machine is off, or a firewall drops the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silent server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not telnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no RFC 2217</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connection closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flooding server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line settings refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Read Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check connection of a cable or a power supply of Servo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check connection of a cable or a power supply of universal controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>PulseStretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeadBandWidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProtectionTimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UpperEnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LowerEnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the X display </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Wayland display </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (WAYLAND_DISPLAY, the socket </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the platform </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: cannot reach %s.
+Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, one step down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, one step up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please prepare a<byte value="xd"/>
+UniversalCountroler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The universal controller<byte value="xd"/>
+cannot do elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read takes the setting from the servo (or the universal controller chosen under Target), Program writes the window&apos;s setting into it, Erase puts the servo back to its factory setting.
+PortNumber chooses the port; each item&apos;s tip names the device behind it.
+
+Keys: Tab moves between the controls, Space presses a button, Ctrl+O loads a set-up file, Ctrl+S saves one, F1 shows this box.
+
+How a servo is wired to a USB serial adapter, and what a silent line tells: %2. Which port the servo is on: dravin-cli scan probes them all at once.
+
+The setting and the chosen port are kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file (neither XDG_CONFIG_HOME nor HOME is set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo Setting V3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PortNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
+serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
+start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
+does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
+trace that cannot be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only, with settings of
+                  its own (the user&apos;s settings and port links are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin: unknown option %s
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin: --trace needs a file name
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin: --trace is given twice
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin: the trace %s could not be written: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin: no display found (DISPLAY is not set); run it under xvfb-run, e.g.: xvfb-run -a %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin: --demo: %s
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dravin: demo: a simulated servo on COM1 (%s)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
