@@ -1697,7 +1697,7 @@ How a servo is wired to a USB serial adapter, and what a silent line tells: %2. 
 
 The setting and the chosen port are kept in %1.</source>
         <translation>Lesen holt die Einstellung aus dem Servo (oder dem unter Ziel gewählten Universal-Steuergerät), Programmieren schreibt die Einstellung des Fensters hinein, Löschen setzt das Servo auf seine Werkseinstellung zurück.
-Portnummer wählt den Port; der Tooltip jedes Eintrags nennt das Gerät dahinter.
+Port-Nr. wählt den Port; der Tooltip jedes Eintrags nennt das Gerät dahinter.
 
 Tasten: Tab wechselt zwischen den Bedienelementen, Leertaste drückt eine Schaltfläche, Strg+O lädt eine Einstelldatei, Strg+S speichert eine, F1 zeigt dieses Fenster.
 
@@ -1727,7 +1727,7 @@ Die Einstellung und der gewählte Port werden in %1 gespeichert.</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation>Portnummer</translation>
+        <translation>Port-Nr.</translation>
     </message>
     <message>
         <source>Program</source>

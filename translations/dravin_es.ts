@@ -1103,7 +1103,7 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation>Estiramiento de pulso</translation>
+        <translation>Estiram. pulso</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
@@ -1139,7 +1139,7 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation>Ancho de banda muerta</translation>
+        <translation>Banda muerta</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
@@ -1161,7 +1161,7 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Temporizador de protección</translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
@@ -1578,7 +1578,7 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation>Estiramiento de pulso</translation>
+        <translation>Estiram. pulso</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1590,7 +1590,7 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation>Ancho de banda muerta</translation>
+        <translation>Banda muerta</translation>
     </message>
     <message>
         <source>Damping</source>
@@ -1598,7 +1598,7 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Temporizador de protección</translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>Limit</source>
@@ -1697,7 +1697,7 @@ How a servo is wired to a USB serial adapter, and what a silent line tells: %2. 
 
 The setting and the chosen port are kept in %1.</source>
         <translation>Leer toma el ajuste del servo (o del controlador universal elegido en Destino), Programar escribe en él el ajuste de la ventana, Borrar devuelve el servo a su ajuste de fábrica.
-N.º de puerto elige el puerto; la información de cada elemento nombra el dispositivo que hay detrás.
+N.º puerto elige el puerto; la información de cada elemento nombra el dispositivo que hay detrás.
 
 Teclas: Tab pasa de un control a otro, Espacio pulsa un botón, Ctrl+O carga un archivo de ajuste, Ctrl+S guarda uno, F1 muestra este cuadro.
 
@@ -1727,7 +1727,7 @@ El ajuste y el puerto elegido se guardan en %1.</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation>N.º de puerto</translation>
+        <translation>N.º puerto</translation>
     </message>
     <message>
         <source>Program</source>

@@ -1103,7 +1103,7 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation>Étirement d&apos;impulsion</translation>
+        <translation>Étir. impulsion</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
@@ -1139,7 +1139,7 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation>Largeur de bande morte</translation>
+        <translation>Bande morte</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
@@ -1161,7 +1161,7 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Temporisation de protection</translation>
+        <translation>Délai fail-safe</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
@@ -1578,7 +1578,7 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation>Étirement d&apos;impulsion</translation>
+        <translation>Étir. impulsion</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1590,7 +1590,7 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation>Largeur de bande morte</translation>
+        <translation>Bande morte</translation>
     </message>
     <message>
         <source>Damping</source>
@@ -1598,7 +1598,7 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Temporisation de protection</translation>
+        <translation>Délai fail-safe</translation>
     </message>
     <message>
         <source>Limit</source>

@@ -1103,7 +1103,7 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation>Allungamento impulso</translation>
+        <translation>Allung. impulso</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
@@ -1139,7 +1139,7 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation>Larghezza banda morta</translation>
+        <translation>Banda morta</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
@@ -1161,7 +1161,7 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Timer di protezione</translation>
+        <translation>Timer protez.</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
@@ -1232,7 +1232,7 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     <message>
         <source>【Target】<byte value="xd"/>
  Set Target</source>
-        <translation>【Destinazione】<byte value="xd"/>
+        <translation>【Destinaz.】<byte value="xd"/>
  Sceglie la destinazione</translation>
     </message>
 </context>
@@ -1578,7 +1578,7 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation>Allungamento impulso</translation>
+        <translation>Allung. impulso</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1590,7 +1590,7 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation>Larghezza banda morta</translation>
+        <translation>Banda morta</translation>
     </message>
     <message>
         <source>Damping</source>
@@ -1598,7 +1598,7 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Timer di protezione</translation>
+        <translation>Timer protez.</translation>
     </message>
     <message>
         <source>Limit</source>
@@ -1661,7 +1661,7 @@ Avviarlo in una sessione desktop, puntare DISPLAY su un server X in esecuzione o
     </message>
     <message>
         <source>Target</source>
-        <translation>Destinazione</translation>
+        <translation>Destinaz.</translation>
     </message>
     <message>
         <source>Please prepare a<byte value="xd"/>
