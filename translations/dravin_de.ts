@@ -1016,19 +1016,19 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation>Datei kann nicht geöffnet werden</translation>
+        <translation>Fehler beim Öffnen der Datei</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation>Datei kann nicht gelesen werden</translation>
+        <translation>Fehler beim Lesen der Datei</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation>Datei kann nicht angelegt werden</translation>
+        <translation>Fehler beim Anlegen der Datei</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation>Datei kann nicht geschrieben werden</translation>
+        <translation>Fehler beim Schreiben der Datei</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
