@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
-        <translation>写入 FILE 中的设置（配置文件或 JSON,- 表示标准输入），并回读</translation>
+        <translation>写入 FILE 中的设置（配置文件或 JSON，- 表示标准输入），并回读</translation>
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
@@ -771,11 +771,11 @@ The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </sour
     </message>
     <message>
         <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> 不是适配器的端口，或者适配器不工作：请参阅接线页面(</translation>
+        <translation> 不是适配器的端口，或者适配器不工作：请参阅接线页面（</translation>
     </message>
     <message>
         <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>);dravin-cli scan 可找出舵机所在的端口。</translation>
+        <translation>）；dravin-cli scan 可找出舵机所在的端口。</translation>
     </message>
     <message>
         <source>Only the echo of the request came back on </source>
@@ -981,7 +981,7 @@ Do you want to replace it?</source>
     <message>
         <source>&quot;%1&quot;%2: %3.
 Nothing was loaded: the setting stays as it was.</source>
-        <translation>“%1”%2:%3。
+        <translation>“%1”%2：%3。
 未加载任何内容：设置保持不变。</translation>
     </message>
     <message>
@@ -1134,7 +1134,7 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> 已找到，但其驱动程序拒绝了线路设置（1200 bit/s,8 个数据位，无校验，1 个停止位）：%1。</translation>
+        <translation> 已找到，但其驱动程序拒绝了线路设置（1200 bit/s，8 个数据位，无校验，1 个停止位）：%1。</translation>
     </message>
     <message>
         <source>COM%1 Completion</source>
@@ -1150,7 +1150,7 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source>A USB serial adapter (</source>
-        <translation>USB 串口适配器(</translation>
+        <translation>USB 串口适配器（</translation>
     </message>
     <message>
         <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
