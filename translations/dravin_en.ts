@@ -1451,7 +1451,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     </message>
     <message>
         <source>completion</source>
-        <translation>completion</translation>
+        <translation>Complete</translation>
     </message>
     <message>
         <source>Communication failed</source>
