@@ -458,7 +458,7 @@ Try &apos;dravin-cli --help&apos;.
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
-        <translation>dravin-cli: 无法打开 %s(%s)
+        <translation>dravin-cli: 无法打开 %s（%s）
 %s
 </translation>
     </message>
@@ -929,7 +929,7 @@ Once the device is back, </source>
     </message>
     <message>
         <source> was cut short or ran on (</source>
-        <translation> 上的应答被截断或过长(</translation>
+        <translation> 上的应答被截断或过长（</translation>
     </message>
     <message>
         <source> bytes)</source>

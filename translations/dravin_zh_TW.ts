@@ -458,7 +458,7 @@ Try &apos;dravin-cli --help&apos;.
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
-        <translation>dravin-cli: 無法開啟 %s(%s)
+        <translation>dravin-cli: 無法開啟 %s（%s）
 %s
 </translation>
     </message>
@@ -929,7 +929,7 @@ Once the device is back, </source>
     </message>
     <message>
         <source> was cut short or ran on (</source>
-        <translation> 上的回應被截斷或過長(</translation>
+        <translation> 上的回應被截斷或過長（</translation>
     </message>
     <message>
         <source> bytes)</source>
