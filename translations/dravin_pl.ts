@@ -1360,7 +1360,7 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
     </message>
     <message>
         <source>not a serial device</source>
-        <translation>nie urządzenie szeregowe</translation>
+        <translation>to nie urządzenie szeregowe</translation>
     </message>
     <message>
         <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
@@ -1520,7 +1520,7 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
     </message>
     <message>
         <source>flooding server</source>
-        <translation>zalewający serwer</translation>
+        <translation>zalew poleceń telnet</translation>
     </message>
     <message>
         <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>

@@ -185,7 +185,7 @@ P — это COM1–COM8 (как порты называет окно), путь
 должны быть обычным файлом или новым файлом в существующей папке, не совпадать ни с одним из
 входных файлов команды и друг с другом; по символической ссылке выполняется переход.
 
-Код завершения: 0 выполнено; 1 устройство ответило неверно или verify нашла различие;
+Код завершения: 0 выполнено; 1 устройство ответило неверно или verify обнаружила различие;
 2 ошибка вызова или неверный файл; 3 порт не открывается; 4 нет ответа вовремя;
 5 не удалось записать журнал, трассировку или вывод; 128+N остановлено сигналом N
 (130 Ctrl-C, 143 SIGTERM). scan: 0 на каком-либо порту ответило устройство; 3 ни один порт
@@ -401,7 +401,7 @@ Try &apos;dravin-cli --help&apos;.
     <message>
         <source>dravin-cli: ports: COM%d stays %s: that link comes before %s, and its folder cannot be changed by this user; remove it there as its owner
 </source>
-        <translation>dravin-cli: ports: COM%d остаётся %s: эта связь действует раньше, чем %s, а её папку этот пользователь изменить не может; удалите её там от имени владельца
+        <translation>dravin-cli: ports: COM%d остаётся %s: эта связь имеет приоритет над %s, а её папку этот пользователь изменить не может; удалите её там от имени владельца
 </translation>
     </message>
     <message>
@@ -809,7 +809,7 @@ That is noise on the line or a second device on it: check the cable, and that no
     </message>
     <message>
         <source>The answer on </source>
-        <translation>Ответ на </translation>
+        <translation>Ответ на порту </translation>
     </message>
     <message>
         <source> holds a value out of its range</source>
@@ -1336,7 +1336,7 @@ Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
     </message>
     <message>
         <source> is in use by </source>
-        <translation> используется: </translation>
+        <translation> уже использует </translation>
     </message>
     <message>
         <source>another program</source>
@@ -1520,7 +1520,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     </message>
     <message>
         <source>flooding server</source>
-        <translation>сервер-флудер</translation>
+        <translation>поток команд telnet</translation>
     </message>
     <message>
         <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
