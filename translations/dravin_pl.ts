@@ -992,111 +992,111 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>the end points </source>
-        <translation type="unfinished"></translation>
+        <translation>punkty końcowe </translation>
     </message>
     <message>
         <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation type="unfinished"></translation>
+        <translation> nie odpowiadają żadnemu krokowi ograniczenia (1700 + 10 x krok i 1300 - 10 x krok)</translation>
     </message>
     <message>
         <source> is missing</source>
-        <translation type="unfinished"></translation>
+        <translation> — brak wartości</translation>
     </message>
     <message>
         <source> is not a number: &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest liczbą: &quot;</translation>
     </message>
     <message>
         <source> is outside </source>
-        <translation type="unfinished"></translation>
+        <translation> poza zakresem od </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> do </translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik (folder, urządzenie ani potok nie mogą przechowywać nastaw); </translation>
     </message>
     <message>
         <source>save under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisz pod inną nazwą.</translation>
     </message>
     <message>
         <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>; może teraz zawierać części zarówno starych, jak i nowych nastaw.</translation>
     </message>
     <message>
         <source>choose a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>wybierz plik tekstowy.</translation>
     </message>
     <message>
         <source>It is too large to hold settings: larger than </source>
-        <translation type="unfinished"></translation>
+        <translation>Jest za duży, by zawierać nastawy: większy niż </translation>
     </message>
     <message>
         <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiB, a nastawy zajmują kilkadziesiąt bajtów; wybierz plik zapisany przez ten program.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation type="unfinished"></translation>
+        <translation>błąd operacji </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> jest też plikiem wejściowym tego polecenia; podaj inną nazwę pliku.</translation>
     </message>
     <message>
         <source> is also </source>
-        <translation type="unfinished"></translation>
+        <translation> służy też jako </translation>
     </message>
     <message>
         <source> of this command; give each output a file of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation> tego polecenia; każde wyjście musi mieć własny plik.</translation>
     </message>
     <message>
         <source> is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> to folder; podaj nazwę pliku.</translation>
     </message>
     <message>
         <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> to urządzenie, potok lub gniazdo, a nie plik; podaj nazwę pliku.</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>pusta nazwa pliku; podaj nazwę pliku.</translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać </translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: folder </translation>
     </message>
     <message>
         <source> does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> nie istnieje.</translation>
     </message>
     <message>
         <source> is not a folder; give a file in a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest folderem; podaj plik w folderze.</translation>
     </message>
 </context>
 <context>
@@ -1161,7 +1161,7 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Czas zabezpieczenia</translation>
+        <translation>Czas ochrony</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
@@ -1578,7 +1578,7 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation>Rozciągnięcie impulsu</translation>
+        <translation>Rozciąg. impulsu</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1598,7 +1598,7 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation>Czas zabezpieczenia</translation>
+        <translation>Czas ochrony</translation>
     </message>
     <message>
         <source>Limit</source>
@@ -1697,7 +1697,7 @@ How a servo is wired to a USB serial adapter, and what a silent line tells: %2. 
 
 The setting and the chosen port are kept in %1.</source>
         <translation>„Odczytaj” pobiera nastawy z serwomechanizmu (lub ze sterownika uniwersalnego wybranego w grupie „Urządzenie”), „Zaprogramuj” zapisuje do niego nastawy z okna, „Skasuj” przywraca serwomechanizmowi nastawy fabryczne.
-„Numer portu” wybiera port; podpowiedź każdej pozycji wymienia urządzenie za nią.
+„Nr portu” wybiera port; podpowiedź każdej pozycji wymienia urządzenie za nią.
 
 Klawisze: Tab przechodzi między elementami, Spacja naciska przycisk, Ctrl+O wczytuje plik nastaw, Ctrl+S go zapisuje, F1 pokazuje to okno.
 
@@ -1727,7 +1727,7 @@ Nastawy i wybrany port są przechowywane w %1.</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation>Numer portu</translation>
+        <translation>Nr portu</translation>
     </message>
     <message>
         <source>Program</source>
@@ -1755,7 +1755,7 @@ Nastawy i wybrany port są przechowywane w %1.</translation>
     </message>
     <message>
         <source>Servo</source>
-        <translation>Serwomechanizm</translation>
+        <translation>Serwo</translation>
     </message>
     <message>
         <source>Plexa</source>

@@ -992,111 +992,111 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source>the end points </source>
-        <translation type="unfinished"></translation>
+        <translation>конечные точки </translation>
     </message>
     <message>
         <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation type="unfinished"></translation>
+        <translation> не соответствуют ни одному шагу ограничения (1700 + 10 x шаг и 1300 - 10 x шаг)</translation>
     </message>
     <message>
         <source> is missing</source>
-        <translation type="unfinished"></translation>
+        <translation> отсутствует</translation>
     </message>
     <message>
         <source> is not a number: &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> не является числом: &quot;</translation>
     </message>
     <message>
         <source> is outside </source>
-        <translation type="unfinished"></translation>
+        <translation> вне диапазона от </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> до </translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл (папка, устройство или канал не могут хранить настройку); </translation>
     </message>
     <message>
         <source>save under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>сохраните под другим именем.</translation>
     </message>
     <message>
         <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>; теперь в нём могут быть части как старой, так и новой настройки.</translation>
     </message>
     <message>
         <source>choose a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>выберите текстовый файл.</translation>
     </message>
     <message>
         <source>It is too large to hold settings: larger than </source>
-        <translation type="unfinished"></translation>
+        <translation>Он слишком велик для настройки: больше </translation>
     </message>
     <message>
         <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiB, тогда как настройка занимает несколько десятков байт; выберите файл, сохранённый этой программой.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка операции </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> также является входным файлом этой команды; укажите другое имя файла.</translation>
     </message>
     <message>
         <source> is also </source>
-        <translation type="unfinished"></translation>
+        <translation> также используется как </translation>
     </message>
     <message>
         <source> of this command; give each output a file of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation> этой команды; каждому выводу нужен свой файл.</translation>
     </message>
     <message>
         <source> is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> — это папка; укажите имя файла.</translation>
     </message>
     <message>
         <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> — это устройство, канал или сокет, а не файл; укажите имя файла.</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>пустое имя файла; укажите имя файла.</translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно записать </translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: папка </translation>
     </message>
     <message>
         <source> does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> не существует.</translation>
     </message>
     <message>
         <source> is not a folder; give a file in a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> — не папка; укажите файл в папке.</translation>
     </message>
 </context>
 <context>
@@ -1190,19 +1190,19 @@ Nothing was loaded: the setting stays as it was.</source>
     <message>
         <source>【Read】<byte value="xd"/>
  Read Data from Target</source>
-        <translation>【Прочитать】<byte value="xd"/>
+        <translation>【Чтение】<byte value="xd"/>
  Чтение данных из устройства</translation>
     </message>
     <message>
         <source>【Program】<byte value="xd"/>
  Save Data to target</source>
-        <translation>【Записать】<byte value="xd"/>
+        <translation>【Запись】<byte value="xd"/>
  Запись данных в устройство</translation>
     </message>
     <message>
         <source>【Erase】<byte value="xd"/>
  Reset to factory seting</source>
-        <translation>【Стереть】<byte value="xd"/>
+        <translation>【Стирание】<byte value="xd"/>
  Сброс к заводской настройке</translation>
     </message>
     <message>
@@ -1578,7 +1578,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation>Растяжение импульса</translation>
+        <translation>Растяж. импульса</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1696,8 +1696,8 @@ Keys: Tab moves between the controls, Space presses a button, Ctrl+O loads a set
 How a servo is wired to a USB serial adapter, and what a silent line tells: %2. Which port the servo is on: dravin-cli scan probes them all at once.
 
 The setting and the chosen port are kept in %1.</source>
-        <translation>«Прочитать» берёт настройку из сервопривода (или из универсального контроллера, выбранного в группе «Устройство»), «Записать» записывает в него настройку из окна, «Стереть» возвращает сервопривод к заводской настройке.
-«Номер порта» выбирает порт; подсказка каждого пункта называет устройство за ним.
+        <translation>«Чтение» берёт настройку из сервопривода (или из универсального контроллера, выбранного в группе «Устройство»), «Запись» записывает в него настройку из окна, «Стирание» возвращает сервопривод к заводской настройке.
+«№ порта» выбирает порт; подсказка каждого пункта называет устройство за ним.
 
 Клавиши: Tab — переход между элементами, Space — нажатие кнопки, Ctrl+O — загрузка файла настройки, Ctrl+S — его сохранение, F1 — это окно.
 
@@ -1727,19 +1727,19 @@ The setting and the chosen port are kept in %1.</source>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation>Номер порта</translation>
+        <translation>№ порта</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation>Записать</translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Прочитать</translation>
+        <translation>Чтение</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation>Стереть</translation>
+        <translation>Стирание</translation>
     </message>
     <message>
         <source>Load</source>
@@ -1755,7 +1755,7 @@ The setting and the chosen port are kept in %1.</source>
     </message>
     <message>
         <source>Servo</source>
-        <translation>Сервопривод</translation>
+        <translation>Серво</translation>
     </message>
     <message>
         <source>Plexa</source>
