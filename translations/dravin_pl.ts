@@ -376,7 +376,7 @@ Spróbuj &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
-        <translation>program: przekazano do sterownika uniwersalnego; nie da się ich odczytać z powrotem, więc nastawy nie są sprawdzone</translation>
+        <translation>program: przekazano do sterownika uniwersalnego; nie da się z niego odczytać nastaw z powrotem, więc nie są sprawdzone</translation>
     </message>
     <message>
         <source>reading the setting</source>
@@ -595,7 +595,7 @@ Obecne urządzenia szeregowe:
     <message>
         <source>none (no USB serial adapter is plugged in)
 </source>
-        <translation>brak (nie podłączono żadnego adaptera USB–szeregowego)
+        <translation>brak (nie podłączono żadnego adaptera USB-szeregowego)
 </translation>
     </message>
     <message>
@@ -1260,7 +1260,7 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>A USB serial adapter (</source>
-        <translation>Adapter USB–szeregowy (</translation>
+        <translation>Adapter USB-szeregowy (</translation>
     </message>
     <message>
         <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
@@ -1701,7 +1701,7 @@ The setting and the chosen port are kept in %1.</source>
 
 Klawisze: Tab przechodzi między elementami, Spacja naciska przycisk, Ctrl+O wczytuje plik nastaw, Ctrl+S go zapisuje, F1 pokazuje to okno.
 
-Jak podłączyć serwomechanizm do adaptera USB–szeregowego i co oznacza milcząca linia: %2. Na którym porcie jest serwomechanizm: dravin-cli scan odpytuje wszystkie porty naraz.
+Jak podłączyć serwomechanizm do adaptera USB-szeregowego i co oznacza milcząca linia: %2. Na którym porcie jest serwomechanizm: dravin-cli scan odpytuje wszystkie porty naraz.
 
 Nastawy i wybrany port są przechowywane w %1.</translation>
     </message>

@@ -376,7 +376,7 @@ Try &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
-        <translation>program: передано универсальному контроллеру; прочитать обратно его нельзя, поэтому настройка не проверена</translation>
+        <translation>program: передано универсальному контроллеру; прочитать из него настройку обратно нельзя, поэтому она не проверена</translation>
     </message>
     <message>
         <source>reading the setting</source>
