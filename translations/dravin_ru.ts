@@ -1235,6 +1235,42 @@ Nothing was loaded: the setting stays as it was.</source>
         <translation>【Устройство】<byte value="xd"/>
  Выбор устройства</translation>
     </message>
+    <message>
+        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
