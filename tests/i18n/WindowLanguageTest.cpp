@@ -115,12 +115,12 @@ TEST_F(WindowLanguage, EveryFailureOfAnExchange) {
         for (const TDeviceCommand command : {TDeviceCommand::Read, TDeviceCommand::Program})
             for (const TVerdictKind kind : kinds) {
                 TExchangeResult result;
-                result.Verdict = {false, "Communication failed", kind};
+                result.Verdict = {"Communication failed", kind};
                 result.Count = 3;
                 result.FrameSent = true;
                 result.Block[1] = 9; // PulseStretch out of its range
-                const TExchangeContext context{
-                    device, command, "COM1", missing, 3000, TFailureReader::Window, 0};
+                const TExchangeContext context{device,  command, "COM1",
+                                               missing, 3000,    TFailureReader::Window};
                 ExpectTranslated(QStringLiteral("failure of kind %1").arg(int(kind)),
                                  QString::fromStdString(ExchangeFailureText(result, context)));
             }
