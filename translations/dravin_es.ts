@@ -1237,39 +1237,39 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto mantiene el servo su característica: con un nivel más alto, la curva del diagrama mantiene su máximo durante más tiempo. Más alto es más. Rango de 1 a 3, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo rápido que se mueve el servo. Más alto es más rápido. Rango de 1 a 3, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué fuerza reacciona el servo al principio, cuando empieza a moverse. Más alto es más fuerte. Rango de 1 a 10, valor de fábrica 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo ancha que es la banda neutra: la banda en torno al centro en la que el servo no reacciona. Más alto es más ancha. Rango de 1 a 5, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo frena el servo al detenerse: con 1 rebasa un poco el punto de parada y vuelve, con 2 se detiene sin rebasarlo. Más alto frena más fuerte. Rango de 1 a 2, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto espera el servo antes de empezar el modo a prueba de fallos (fail-safe). Más alto es más largo. Rango de 1 a 10, valor de fábrica 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto puede girar el servo a cada lado del centro: el límite de su ángulo de trabajo, que fija los dos extremos, Extremo superior y Extremo inferior. Más alto es más amplio. Rango de 0 a 50, valor de fábrica 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extremo superior del ángulo de trabajo, fijado por Límite: 1700 más 10 por cada paso de Límite, tan por encima del centro 1500 como Extremo inferior queda por debajo. Más alto es más amplio. Rango de 1700 a 2200, valor de fábrica 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extremo inferior del ángulo de trabajo, fijado por Límite: 1300 menos 10 por cada paso de Límite, tan por debajo del centro 1500 como Extremo superior queda por encima. Más bajo es más amplio. Rango de 800 a 1300, valor de fábrica 1000.</translation>
     </message>
 </context>
 <context>

@@ -1237,39 +1237,39 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto il servo mantiene la sua caratteristica: a un livello più alto la curva del diagramma mantiene il suo massimo più a lungo. Più alto è maggiore. Intervallo da 1 a 3, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto velocemente si muove il servo. Più alto è più veloce. Intervallo da 1 a 3, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con quanta forza il servo reagisce all&apos;inizio, quando comincia a muoversi. Più alto è più forte. Intervallo da 1 a 10, valore di fabbrica 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto è larga la banda neutra: la banda attorno al centro in cui il servo non reagisce. Più alto è più larga. Intervallo da 1 a 5, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come frena il servo quando si arresta: a 1 supera di poco il punto di arresto e torna indietro, a 2 si arresta senza superarlo. Più alto frena più forte. Intervallo da 1 a 2, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto attende il servo prima di iniziare il funzionamento fail-safe. Più alto è più lungo. Intervallo da 1 a 10, valore di fabbrica 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto può ruotare il servo da entrambi i lati del centro: il limite del suo angolo di lavoro, che fissa entrambi gli estremi, Estremo superiore ed Estremo inferiore. Più alto è più ampio. Intervallo da 0 a 50, valore di fabbrica 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estremo superiore dell&apos;angolo di lavoro, fissato da Limite: 1700 più 10 per ogni passo di Limite, tanto sopra il centro 1500 quanto Estremo inferiore si trova sotto. Più alto è più ampio. Intervallo da 1700 a 2200, valore di fabbrica 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estremo inferiore dell&apos;angolo di lavoro, fissato da Limite: 1300 meno 10 per ogni passo di Limite, tanto sotto il centro 1500 quanto Estremo superiore si trova sopra. Più basso è più ampio. Intervallo da 800 a 1300, valore di fabbrica 1000.</translation>
     </message>
 </context>
 <context>
