@@ -1237,39 +1237,39 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>W jakim stopniu serwo podtrzymuje swoją charakterystykę: na wyższym poziomie krzywa na wykresie dłużej utrzymuje swój szczyt. Wyższa wartość to więcej. Zakres od 1 do 3, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak szybko porusza się serwo. Wyższa wartość to szybciej. Zakres od 1 do 3, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak silnie serwo reaguje na początku ruchu. Wyższa wartość to silniej. Zakres od 1 do 10, wartość fabryczna 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość strefy neutralnej: pasma wokół środka, w którym serwo nie reaguje. Wyższa wartość to szersza strefa. Zakres od 1 do 5, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak serwo hamuje przy zatrzymaniu: przy 1 przechodzi nieco za punkt zatrzymania i wraca, przy 2 zatrzymuje się bez przejścia. Wyższa wartość to mocniejsze hamowanie. Zakres od 1 do 2, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak długo serwo czeka, zanim rozpocznie działanie awaryjne (fail-safe). Wyższa wartość to dłużej. Zakres od 1 do 10, wartość fabryczna 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak daleko serwo może obrócić się w każdą stronę od środka: granica kąta pracy, która ustala oba punkty krańcowe, Górną granicę i Dolną granicę. Wyższa wartość to szerszy kąt. Zakres od 0 do 50, wartość fabryczna 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Górny koniec kąta pracy, ustalany przez Ograniczenie: 1700 plus 10 na każdy krok Ograniczenia, tyle samo powyżej środka 1500, ile Dolna granica leży poniżej. Wyższa wartość to szerszy kąt. Zakres od 1700 do 2200, wartość fabryczna 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolny koniec kąta pracy, ustalany przez Ograniczenie: 1300 minus 10 na każdy krok Ograniczenia, tyle samo poniżej środka 1500, ile Górna granica leży powyżej. Niższa wartość to szerszy kąt. Zakres od 800 do 1300, wartość fabryczna 1000.</translation>
     </message>
 </context>
 <context>

@@ -1237,39 +1237,39 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В какой мере сервопривод поддерживает свою характеристику: на более высоком уровне кривая на диаграмме дольше держит свою вершину. Больше — сильнее. Диапазон от 1 до 3, заводское значение 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько быстро движется сервопривод. Больше — быстрее. Диапазон от 1 до 3, заводское значение 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько сильно сервопривод реагирует в начале движения. Больше — сильнее. Диапазон от 1 до 10, заводское значение 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина нейтральной зоны: полосы около центра, в которой сервопривод не реагирует. Больше — шире. Диапазон от 1 до 5, заводское значение 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как сервопривод тормозит при остановке: при 1 он немного проходит точку остановки и возвращается, при 2 останавливается без перехода. Больше — сильнее торможение. Диапазон от 1 до 2, заводское значение 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько сервопривод ждёт, прежде чем перейти в аварийный режим (fail-safe). Больше — дольше. Диапазон от 1 до 10, заводское значение 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько далеко сервопривод может повернуться в каждую сторону от центра: предел рабочего угла, задающий обе крайние точки, Верхнюю границу и Нижнюю границу. Больше — шире. Диапазон от 0 до 50, заводское значение 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний конец рабочего угла, задаваемый Ограничением: 1700 плюс 10 на каждый шаг Ограничения, настолько выше центра 1500, насколько Нижняя граница лежит ниже него. Больше — шире. Диапазон от 1700 до 2200, заводское значение 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний конец рабочего угла, задаваемый Ограничением: 1300 минус 10 на каждый шаг Ограничения, настолько ниже центра 1500, насколько Верхняя граница лежит выше него. Меньше — шире. Диапазон от 800 до 1300, заводское значение 1000.</translation>
     </message>
 </context>
 <context>
