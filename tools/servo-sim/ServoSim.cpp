@@ -270,7 +270,13 @@ std::optional<Clock::time_point> ServoSim::Impl::EmitDue() {
 }
 
 void ServoSim::Impl::DropLine() {
+    // Links are left dangling, as an unplugged adapter's are, but at a name no later line can
+    // take: a pseudo-terminal's number is handed out again at once, to whoever asks next.
+    const std::string gone = pty.IsOpen() ? pty.SlavePath() : std::string();
     pty.Close();
+    for (auto &[link, target] : links)
+        if (!gone.empty() && target == gone && ReplaceSymlink(link, gone + ".unplugged"))
+            target = gone + ".unplugged";
     schedule.Clear();
     device.ResetFrame();
     writeBlocked = false;
