@@ -117,8 +117,8 @@ int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs, i
                Clock::time_point deadline) {
     const auto sent = Clock::now();
     Link.Send(ReadRequest());
-    // The whole time-out for the echo, as any request waits for its answer; the rest of the
-    // answer has what is left of it.
+    // The whole time-out for the echo, as any request waits for its answer (a read that gives
+    // up on an answer not begun waits its window); the rest of the answer has what is left.
     const int first = Link.Receive(answer, 1, std::min(TimeOutMs, BeginMs));
     if (first <= 0)
         return first;
