@@ -89,23 +89,44 @@ std::string ReadRequest() {
 // ReadAtOnce's word for "something other than the echo came first".
 constexpr int AskAgain = -2;
 
+// The two bytes that show a servo answering: the echo of the request and the answer's first byte.
+constexpr int AnswerBegun = 2;
+
+// Receives up to `size` bytes within `waitMs`, but gives up after `beginMs` when fewer than
+// `begin` of them have come by then: the answer has not begun. The count received, -1 for a line
+// gone.
+int ReceiveOnceBegun(TByteLink &Link, std::uint8_t *buffer, int size, int begin, int beginMs,
+                     int waitMs) {
+    if (beginMs >= waitMs)
+        return Link.Receive(buffer, size, waitMs);
+    const auto end = Clock::now() + std::chrono::milliseconds(waitMs);
+    const int begun = Link.Receive(buffer, begin, beginMs);
+    if (begun < begin)
+        return begun;
+    const int rest = Link.Receive(buffer + begun, size - begun, MsLeft(end));
+    return rest < 0 ? -1 : begun + rest;
+}
+
 // A line silent since it was opened has said nothing that could be taken for an answer, so the
 // read request goes out at once, without three character times of quiet first, and its echo is
 // judged strictly: the first byte back must be the request itself. After anything else (noise,
 // the tail of an answer from before the open) the caller asks again on a quiet line; a read
-// changes nothing in the servo, so asking twice is harmless. The count received, -1 for a line
-// gone, or AskAgain.
-int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs,
+// changes nothing in the servo, so asking twice is harmless. The echo and the answer's first byte
+// must come within `BeginMs` of the request. The count received, -1 for a line gone, or AskAgain.
+int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs, int BeginMs,
                Clock::time_point deadline) {
+    const auto sent = Clock::now();
     Link.Send(ReadRequest());
-    // The whole time-out for the echo, as any request waits for its answer; the rest of the
-    // answer has what is left of it.
-    const int first = Link.Receive(answer, 1, TimeOutMs);
+    // The whole time-out for the echo, as any request waits for its answer (a read that gives
+    // up on an answer not begun waits its window); the rest of the answer has what is left.
+    const int first = Link.Receive(answer, 1, std::min(TimeOutMs, BeginMs));
     if (first <= 0)
         return first;
     if (answer[0] != CmdRead)
         return AskAgain;
-    const int rest = Link.Receive(answer + 1, size - 1, MsLeft(deadline));
+    const int rest =
+        ReceiveOnceBegun(Link, answer + 1, size - 1, AnswerBegun - 1,
+                         MsLeft(sent + std::chrono::milliseconds(BeginMs)), MsLeft(deadline));
     return rest < 0 ? -1 : 1 + rest;
 }
 
@@ -130,14 +151,19 @@ TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
         result.Block = BlockAt(frame, 1);
     return result;
 }
-} // namespace
 
-TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
+// A read whose answer must have begun `BeginMs` after the request; at the time-out or beyond, a
+// read that waits its whole time-out for the answer.
+TExchangeResult ReadServo(TByteLink &Link, int TimeOutMs, int BeginMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(TimeOutMs);
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
     const int size = static_cast<int>(answer.size());
-    int n = Link.SilentSinceOpen() ? ReadAtOnce(Link, answer.data(), size, TimeOutMs, deadline)
-                                   : AskAgain;
+    int n = AskAgain;
+    bool heard = false; // something other than the echo came back first
+    if (Link.SilentSinceOpen()) {
+        n = ReadAtOnce(Link, answer.data(), size, TimeOutMs, BeginMs, deadline);
+        heard = n == AskAgain;
+    }
     if (n == AskAgain) {
         // Asked again after a wrong echo, it has what is left of the time-out.
         const TQuiet quiet = QuietLine(Link, deadline);
@@ -148,10 +174,24 @@ TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
             result.Verdict = NoQuiet(quiet.Dropped, size, result.Count);
             return Told(Link, result);
         }
+        // Bytes heard before the request may be the answer of a servo that began it only after
+        // an earlier read gave up: this one has its whole time-out, so such a servo is found a
+        // read later, never missed for good.
+        const int beginMs = heard || quiet.Dropped > 0 ? TimeOutMs : BeginMs;
         Link.Send(ReadRequest());
-        n = Link.Receive(answer.data(), size, AnswerWaitMs(deadline, TimeOutMs));
+        n = ReceiveOnceBegun(Link, answer.data(), size, AnswerBegun, beginMs,
+                             AnswerWaitMs(deadline, TimeOutMs));
     }
     return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link), n, answer.data()));
+}
+} // namespace
+
+TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs) {
+    return ReadServo(Link, TimeOutMs, TimeOutMs);
+}
+
+TExchangeResult ReadServoSettingIfAnswering(TByteLink &Link, int AnswerStartMs, int TimeOutMs) {
+    return ReadServo(Link, TimeOutMs, AnswerStartMs);
 }
 
 int ProbeServo(TByteLink &Link, int WaitMs, int TimeOutMs) {

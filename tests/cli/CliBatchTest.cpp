@@ -113,12 +113,12 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
     sim->SetFault(Fault::Silence); // no servo on the line yet
     QProcess cli;
     // The servos come and go on what the batch does, read from its trace, not on the clock: a
-    // read that waits the whole 200 ms poll means it is looking for the next servo; a request
-    // sent counts a poll or a probe.
+    // poll that gives up after 30 ms without an answer begun means it is looking for the next
+    // servo; a request sent counts a poll or a probe.
     Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--count", "3", "--log",
                 "DIR/log.csv", "--timeout", "500", "--settle", "600", "--trace", "DIR/trace.txt"});
     const auto seen = [&](const char *what) { return Read("trace.txt").count(what); };
-    const auto polls = [&] { return seen("received nothing more within 200 ms"); };
+    const auto polls = [&] { return seen("received nothing more within 30 ms"); };
     const auto requests = [&] { return seen("sent: C5"); };
     QByteArray out;
     QElapsedTimer clock;
@@ -829,6 +829,26 @@ TEST_F(Cli, ABatchStaysSilentThroughABounceAndProgramsAServoThatAnswersWholeAtLa
         EXPECT_EQ(ProgramFrames(sim->Received()), 1);
         EXPECT_EQ(LogRows(Read("log.csv")).size(), 2);
     }
+}
+
+// A servo that begins its answers later than a poll waits for them is heard by a later poll,
+// which waits for its answer whole: it is programmed once and gets one row.
+TEST_F(Cli, ABatchFindsAServoThatBeginsItsAnswersLate) {
+    StartSim();
+    sim->SetPaced(true);
+    sim->SetFault(Fault::Silence);
+    QProcess cli;
+    Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+    ASSERT_TRUE(sim->WaitReceived(2, 10000)); // polling
+    // Its first answer byte 56 ms after the request, its last 165 ms after: within a poll's
+    // time-out, but past the wait for the answer to begin.
+    sim->SetFault(Fault::LateAnswer, 40);
+    const QByteArray out = Drive(cli, 15000, [](const QByteArray &) {});
+    const TRun run = Finish(cli);
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(out, "servo 1 of 1: pass\n1 passed, 0 failed\n");
+    EXPECT_EQ(ProgramFrames(sim->Received()), 1);
+    EXPECT_EQ(LogRows(Read("log.csv")).size(), 2);
 }
 
 // Text that a spreadsheet would run as a formula (CSV injection) is written so that it shows as

@@ -501,3 +501,87 @@ TEST(Exchanges, AProbeCountsTheBytesHeardBeyondTheEcho) {
         }
     }
 }
+
+// A read for a servo that may not be on the line gives up when its answer has not begun within
+// the window, but never cuts short an answer begun, nor one that may have begun before its
+// request: a servo slow to begin answers the read after, and that read waits for it whole.
+TEST(Exchanges, AReadIfAnsweringWaitsWholeOnlyForAnAnswerBegun) {
+    const std::vector<std::uint8_t> whole = Frame(0xC5);
+    const std::vector<std::uint8_t> rest(whole.begin() + 2, whole.end());
+    constexpr int StartMs = 30, TimeOutMs = 200;
+    // Each wait for bytes, as the window's or the time-out's.
+    const auto waits = [](const std::vector<std::string> &calls) {
+        std::vector<std::string> waits;
+        for (const std::string &call : calls) {
+            int size = 0, ms = 0;
+            if (std::sscanf(call.c_str(), "receive %d in %d", &size, &ms) == 2)
+                waits.push_back(std::to_string(size) +
+                                (ms <= StartMs ? " in the window" : " in the time-out"));
+        }
+        return waits;
+    };
+    const struct {
+        const char *name;
+        bool justOpened;
+        int drop; // before the request
+        std::vector<TScriptedLink::Answer> answers;
+        TVerdictKind verdict;
+        std::vector<std::string> waits;
+    } rows[] = {
+        {"only the echo: it gives up",
+         false,
+         0,
+         {{{0xC5}, 1}},
+         TVerdictKind::EchoOnly,
+         {"2 in the window"}},
+        {"nothing at all: it gives up",
+         false,
+         0,
+         {{{}, 0}},
+         TVerdictKind::NoEcho,
+         {"2 in the window"}},
+        {"the answer begun: taken whole",
+         false,
+         0,
+         {{{0xC5, 0x5A}, 2}, {rest, 12}},
+         TVerdictKind::Accepted,
+         {"2 in the window", "12 in the time-out"}},
+        {"bytes heard before the request: waited for whole",
+         false,
+         4,
+         {{whole, 14}},
+         TVerdictKind::Accepted,
+         {"14 in the time-out"}},
+        {"just opened, the echo alone: it gives up",
+         true,
+         0,
+         {{{0xC5}, 1}, {{}, 0}},
+         TVerdictKind::EchoOnly,
+         {"1 in the window", "1 in the window"}},
+        {"just opened, the answer begun: taken whole",
+         true,
+         0,
+         {{{0xC5}, 1}, {{0x5A}, 1}, {rest, 12}},
+         TVerdictKind::Accepted,
+         {"1 in the window", "1 in the window", "12 in the time-out"}},
+        {"just opened, something else first: asked again and waited for whole",
+         true,
+         0,
+         {{{0x2A}, 1}, {whole, 14}},
+         TVerdictKind::Accepted,
+         {"1 in the window", "14 in the time-out"}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        TScriptedLink link;
+        link.JustOpened = r.justOpened;
+        link.Drops = {r.drop};
+        link.Answers.assign(r.answers.begin(), r.answers.end());
+        const TExchangeResult result = ReadServoSettingIfAnswering(link, StartMs, TimeOutMs);
+        EXPECT_EQ(result.Verdict.Kind, r.verdict);
+        EXPECT_EQ(waits(link.Calls), r.waits);
+        if (result.Verdict.Accepted) {
+            EXPECT_EQ(result.Block, Setting);
+        }
+    }
+}

@@ -92,11 +92,25 @@ std::string Outcome(const TServoRecord &record) {
 
 enum class TWaitEnd { Done, Stopped, PortGone };
 
-// A read's answer takes 117 ms on the line: a poll waits little more, so that a servo put on
-// is found within two polls.
+// A read's answer takes 117 ms on the line: a poll that has heard the answer begin waits little
+// more for the rest.
 int PollMs(const TSession &session) {
     return std::min(200, session.TimeOutMs());
 }
+
+// A poll gives up when the echo and the first byte of the answer (2 character times, 17 ms, on
+// the line) have not come within this, so that polls follow each other closely on an empty
+// fixture and a servo put on is heard soon. A servo slower to begin is heard by a later poll:
+// before its request (and that poll waits for its own answer whole) or in its answer's place
+// (a broken answer, see SlowStartMs).
+constexpr int AnswerStartMs = 30;
+
+// A servo may begin its answer this long after the echo and still have it whole within a poll
+// (8 ms, 80 ms, then 13 characters: 197 ms). After a broken answer, which may be one such servo's
+// answer run into by the next poll's request, the line must stay quiet this long before a request
+// goes out, so that an answer still owed has begun and is dropped; a request sent sooner would
+// take it for its own, and every later one would stay out of step.
+constexpr int SlowStartMs = 80;
 
 // What the servo on the line held when it was found.
 struct TFound {
@@ -115,7 +129,7 @@ bool BrokenAnswer(const TExchangeResult &probe) {
            probe.Verdict.Kind != TVerdictKind::OutOfRange;
 }
 
-// Short reads until a servo answers one whole and well-formed: a connector that bounces while it
+// Polls until a servo answers one whole and well-formed read: a connector that bounces while it
 // is seated gives broken answers, which are not a servo yet. An answer whose values are out of
 // range is a servo whose setting may be damaged: it is programmed like any other, and its row
 // says what it held. Broken answers that go on are told through `tellBroken`, once; the wait
@@ -126,7 +140,16 @@ TWaitEnd WaitUntilPutOn(TSession &session, TFound &found,
     auto brokenSince = Clock::now();
     bool told = false;
     for (;;) {
-        const TExchangeResult probe = ReadServoSetting(session.Link(), PollMs(session));
+        // An answer owed begins within SlowStartMs and ends within a poll: the wait for quiet
+        // covers both.
+        if (broken &&
+            session.Link().DrainUntilQuiet(SlowStartMs, PollMs(session) + SlowStartMs) < 0)
+            return TWaitEnd::PortGone;
+        // After a broken answer the servo on the line may be slow to begin: it has the poll's
+        // whole time-out.
+        const TExchangeResult probe =
+            broken ? ReadServoSetting(session.Link(), PollMs(session))
+                   : ReadServoSettingIfAnswering(session.Link(), AnswerStartMs, PollMs(session));
         if (TSession::StopSignal())
             return TWaitEnd::Stopped;
         if (probe.Verdict.Kind == TVerdictKind::LineGone)

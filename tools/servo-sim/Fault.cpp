@@ -14,7 +14,7 @@ struct FaultInfo {
     int defaultParam;
 };
 
-constexpr std::array<FaultInfo, 12> kFaults{{
+constexpr std::array<FaultInfo, 13> kFaults{{
     {Fault::None, "none", 0},
     {Fault::Silence, "silence", 0},
     {Fault::EchoOnly, "echo-only", 0},
@@ -25,6 +25,7 @@ constexpr std::array<FaultInfo, 12> kFaults{{
     {Fault::WrongAck, "wrong-ack", 0x15},
     {Fault::Noise, "noise", 3},
     {Fault::SlowBytes, "slow", 100},
+    {Fault::LateAnswer, "late", 40},
     {Fault::HangUpMidAnswer, "hangup-mid", 5},
     {Fault::KeepsSetting, "keeps-setting", 0},
 }};

@@ -22,6 +22,8 @@ enum class Fault {
     WrongAck,      // param: the byte sent in place of the program answer (default 0x15)
     Noise,         // param: garbage bytes ahead of the echo of a request (default 3)
     SlowBytes, // param: ms from one answer byte to the next (default 100); the echo keeps line pace
+    LateAnswer, // param: ms from the echo to the answer's first byte (default 40); the rest keeps
+                // line pace
     HangUpMidAnswer, // param: answer bytes sent before the line is removed (default 5)
     KeepsSetting,    // acknowledges a program frame as usual but keeps the setting it had
 };

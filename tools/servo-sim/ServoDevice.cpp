@@ -74,6 +74,11 @@ void ServoDevice::PutAnswer(Bytes answer, std::vector<Emit> &out) {
     case Fault::SlowBytes:
         PutBytes(answer, out, std::chrono::milliseconds(fault_.Param()));
         return;
+    case Fault::LateAnswer:
+        out.push_back(
+            {Emit::Kind::Byte, answer.front(), false, std::chrono::milliseconds(fault_.Param())});
+        answer.erase(answer.begin());
+        break;
     case Fault::HangUpMidAnswer:
         answer.resize(std::min(count, answer.size()));
         PutBytes(answer, out);
