@@ -71,6 +71,20 @@ TEST(SimHangUp, IdleLineIsSeenAsHungUpAndItsPathDisappears) {
     EXPECT_FALSE(sim.MakeLink((dir.Path() / "COM1").string()));
 }
 
+// A pseudo-terminal's number goes to whoever asks next, here the second simulator: the first
+// one's link must not lead to it.
+TEST(SimHangUp, ALinkLeftDanglingNeverLeadsToALineMadeAfterIt) {
+    TTempFolder dir;
+    const fs::path link = dir.Path() / "COM1";
+    ServoSim unplugged({.paced = false});
+    ASSERT_TRUE(unplugged.MakeLink(link.string()));
+    unplugged.HangUp();
+    ServoSim next({.paced = false});
+    EXPECT_FALSE(HostPort(link.string()).IsOpen()) << link << " leads to " << fs::read_symlink(link)
+                                                   << "; the next line is " << next.SlavePath();
+    EXPECT_TRUE(fs::is_symlink(link)) << "left dangling, as an unplugged adapter's";
+}
+
 TEST(SimHangUp, MidAnswerDeliversEchoAndKBytesThenHangsUp) {
     for (const bool paced : {false, true}) {
         SCOPED_TRACE(paced ? "paced" : "instant");
