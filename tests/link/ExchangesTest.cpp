@@ -580,7 +580,7 @@ TEST(Exchanges, AReadIfAnsweringWaitsWholeOnlyForAnAnswerBegun) {
         const TExchangeResult result = ReadServoSettingIfAnswering(link, StartMs, TimeOutMs);
         EXPECT_EQ(result.Verdict.Kind, r.verdict);
         EXPECT_EQ(waits(link.Calls), r.waits);
-        if (result.Verdict.Accepted) {
+        if (result.Verdict.Accepted()) {
             EXPECT_EQ(result.Block, Setting);
         }
     }
