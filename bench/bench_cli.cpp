@@ -129,7 +129,8 @@ double WorstPutOnToProgramMs(servosim::ServoSim &sim, const std::string &port,
     });
     double worst = 0;
     for (int i = 0; i < 5; ++i) {
-        sim.SetFault(servosim::Fault::Silence);
+        // An empty fixture: the adapter's looped line echoes each request, nothing answers.
+        sim.SetFault(servosim::Fault::EchoOnly);
         programmed = 0;
         const pid_t batch = StartCli({"batch", "--port", port, setting, "--count", "1", "--quiet"});
         std::this_thread::sleep_for(std::chrono::milliseconds(500 + 47 * i));

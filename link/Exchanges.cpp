@@ -89,22 +89,30 @@ std::string ReadRequest() {
 // ReadAtOnce's word for "something other than the echo came first".
 constexpr int AskAgain = -2;
 
-// The two bytes that show a servo answering: the echo of the request and the answer's first byte.
-constexpr int AnswerBegun = 2;
+// What follows an echo: the answer's first byte within `beginMs`, the rest by `end`.
+int ReceiveAfterEcho(TByteLink &Link, std::uint8_t *buffer, int size, int beginMs,
+                     Clock::time_point end) {
+    const int first = Link.Receive(buffer, 1, std::min(beginMs, MsLeft(end)));
+    if (first < 1)
+        return first;
+    const int rest = Link.Receive(buffer + 1, size - 1, MsLeft(end));
+    return rest < 0 ? -1 : 1 + rest;
+}
 
-// Receives up to `size` bytes within `waitMs`, but gives up after `beginMs` when fewer than
-// `begin` of them have come by then: the answer has not begun. The count received, -1 for a line
+// Receives the echo of a request and up to `size` - 1 bytes after it within `waitMs`, but gives
+// up when the answer's first byte has not come `beginMs` after the echo: the answer has not
+// begun. The echo itself has the whole wait, since a line far away (a port server) brings it
+// late and a line with the adapter on echoes at once anyway. The count received, -1 for a line
 // gone.
-int ReceiveOnceBegun(TByteLink &Link, std::uint8_t *buffer, int size, int begin, int beginMs,
-                     int waitMs) {
+int ReceiveOnceBegun(TByteLink &Link, std::uint8_t *buffer, int size, int beginMs, int waitMs) {
     if (beginMs >= waitMs)
         return Link.Receive(buffer, size, waitMs);
     const auto end = Clock::now() + std::chrono::milliseconds(waitMs);
-    const int begun = Link.Receive(buffer, begin, beginMs);
-    if (begun < begin)
-        return begun;
-    const int rest = Link.Receive(buffer + begun, size - begun, MsLeft(end));
-    return rest < 0 ? -1 : begun + rest;
+    const int echo = Link.Receive(buffer, 1, waitMs);
+    if (echo < 1)
+        return echo;
+    const int rest = ReceiveAfterEcho(Link, buffer + 1, size - 1, beginMs, end);
+    return rest < 0 ? -1 : 1 + rest;
 }
 
 // A line silent since it was opened has said nothing that could be taken for an answer, so the
@@ -115,18 +123,17 @@ int ReceiveOnceBegun(TByteLink &Link, std::uint8_t *buffer, int size, int begin,
 // must come within `BeginMs` of the request. The count received, -1 for a line gone, or AskAgain.
 int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs, int BeginMs,
                Clock::time_point deadline) {
-    const auto sent = Clock::now();
     Link.Send(ReadRequest());
-    // The whole time-out for the echo, as any request waits for its answer (a read that gives
-    // up on an answer not begun waits its window); the rest of the answer has what is left.
-    const int first = Link.Receive(answer, 1, std::min(TimeOutMs, BeginMs));
+    // The whole time-out for the echo, as any request waits for its answer; the answer's first
+    // byte within `BeginMs` of it, the rest in what is left.
+    const int first = Link.Receive(answer, 1, TimeOutMs);
     if (first <= 0)
         return first;
     if (answer[0] != CmdRead)
         return AskAgain;
-    const int rest =
-        ReceiveOnceBegun(Link, answer + 1, size - 1, AnswerBegun - 1,
-                         MsLeft(sent + std::chrono::milliseconds(BeginMs)), MsLeft(deadline));
+    const int rest = BeginMs >= TimeOutMs
+                         ? Link.Receive(answer + 1, size - 1, MsLeft(deadline))
+                         : ReceiveAfterEcho(Link, answer + 1, size - 1, BeginMs, deadline);
     return rest < 0 ? -1 : 1 + rest;
 }
 
@@ -179,8 +186,7 @@ TExchangeResult ReadServo(TByteLink &Link, int TimeOutMs, int BeginMs) {
         // read later, never missed for good.
         const int beginMs = heard || quiet.Dropped > 0 ? TimeOutMs : BeginMs;
         Link.Send(ReadRequest());
-        n = ReceiveOnceBegun(Link, answer.data(), size, AnswerBegun, beginMs,
-                             AnswerWaitMs(deadline, TimeOutMs));
+        n = ReceiveOnceBegun(Link, answer.data(), size, beginMs, AnswerWaitMs(deadline, TimeOutMs));
     }
     return Told(Link, Taken(LateOr(JudgeServoRead(n, answer.data()), Link), n, answer.data()));
 }

@@ -28,10 +28,11 @@ struct TExchangeResult {
 // goes out at once, and again on a quiet line when something other than its echo came back first,
 // all within `TimeOutMs`.
 TExchangeResult ReadServoSetting(TByteLink &Link, int TimeOutMs);
-// ReadServoSetting for a servo that may not be on the line yet: the read gives up when the echo
-// and the first byte of the answer have not both come within `AnswerStartMs` of the request,
-// so that an empty line costs little. An answer begun in time, and a request that followed bytes
-// heard on the line (which may be the late answer to an earlier read), have the whole `TimeOutMs`.
+// ReadServoSetting for a servo that may not be on the line yet: the read gives up when the first
+// byte of the answer has not come within `AnswerStartMs` of the request's echo, so that an empty
+// line costs little (the echo has the whole time-out: a port server far away brings it late). An
+// answer begun in time, and a request that followed bytes heard on the line (which may be the late
+// answer to an earlier read), have the whole `TimeOutMs`.
 TExchangeResult ReadServoSettingIfAnswering(TByteLink &Link, int AnswerStartMs, int TimeOutMs);
 // Sends the read request and waits at most `WaitMs` for its echo and the first byte of the
 // answer: whether a servo is on the line, not its setting (the rest of the answer is dropped by

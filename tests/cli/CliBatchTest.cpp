@@ -109,12 +109,12 @@ QStringList Column(const std::vector<QStringList> &rows, const QString &column) 
 
 TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
     StartSim();
-    sim->SetPaced(true);           // so that a cycle takes the time its bytes take on the line
-    sim->SetFault(Fault::Silence); // no servo on the line yet
+    sim->SetPaced(true);            // so that a cycle takes the time its bytes take on the line
+    sim->SetFault(Fault::EchoOnly); // no servo on the line yet, which echoes as a fixture does
     QProcess cli;
     // The servos come and go on what the batch does, read from its trace, not on the clock: a
-    // poll that gives up after 30 ms without an answer begun means it is looking for the next
-    // servo; a request sent counts a poll or a probe.
+    // poll that gives up 30 ms after the echo without an answer begun means it is looking for the
+    // next servo; a request sent counts a poll or a probe.
     Start(cli, {"batch", "--port", "PORT", "DIR/setting.txt", "--count", "3", "--log",
                 "DIR/log.csv", "--timeout", "500", "--settle", "600", "--trace", "DIR/trace.txt"});
     const auto seen = [&](const char *what) { return Read("trace.txt").count(what); };
@@ -141,14 +141,14 @@ TEST_F(Cli, BatchProgramsEachServoOnceAndRecordsIt) {
             sim->SetFault(Fault::MissOnce); // ...misses one of them...
             next(requests());
         } else if (stage == 3 && requests() >= mark + 3) {
-            sim->SetFault(Fault::Silence); // ...and is taken off
+            sim->SetFault(Fault::EchoOnly); // ...and is taken off
             next(polls());
         } else if (stage == 4 && polls() > mark) { // servo 2 will not learn
             sim->SetSetting(OtherSetting);
             sim->SetFault(Fault::KeepsSetting);
             next(0);
         } else if (stage == 5 && out.contains("servo 2 of 3:")) {
-            sim->SetFault(Fault::Silence);
+            sim->SetFault(Fault::EchoOnly);
             next(polls());
         } else if (stage == 6 && polls() > mark) { // servo 3, its connector bouncing at first
             sim->SetSetting(SimSetting);

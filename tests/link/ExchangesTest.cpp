@@ -503,8 +503,9 @@ TEST(Exchanges, AProbeCountsTheBytesHeardBeyondTheEcho) {
 }
 
 // A read for a servo that may not be on the line gives up when its answer has not begun within
-// the window, but never cuts short an answer begun, nor one that may have begun before its
-// request: a servo slow to begin answers the read after, and that read waits for it whole.
+// the window after the echo, but never cuts short an echo (a port server far away brings it
+// late), an answer begun, nor one that may have begun before its request: a servo slow to begin
+// answers the read after, and that read waits for it whole.
 TEST(Exchanges, AReadIfAnsweringWaitsWholeOnlyForAnAnswerBegun) {
     const std::vector<std::uint8_t> whole = Frame(0xC5);
     const std::vector<std::uint8_t> rest(whole.begin() + 2, whole.end());
@@ -531,21 +532,21 @@ TEST(Exchanges, AReadIfAnsweringWaitsWholeOnlyForAnAnswerBegun) {
         {"only the echo: it gives up",
          false,
          0,
-         {{{0xC5}, 1}},
+         {{{0xC5}, 1}, {{}, 0}},
          TVerdictKind::EchoOnly,
-         {"2 in the window"}},
+         {"1 in the time-out", "1 in the window"}},
         {"nothing at all: it gives up",
          false,
          0,
          {{{}, 0}},
          TVerdictKind::NoEcho,
-         {"2 in the window"}},
+         {"1 in the time-out"}},
         {"the answer begun: taken whole",
          false,
          0,
-         {{{0xC5, 0x5A}, 2}, {rest, 12}},
+         {{{0xC5}, 1}, {{0x5A}, 1}, {rest, 12}},
          TVerdictKind::Accepted,
-         {"2 in the window", "12 in the time-out"}},
+         {"1 in the time-out", "1 in the window", "12 in the time-out"}},
         {"bytes heard before the request: waited for whole",
          false,
          4,
@@ -557,19 +558,19 @@ TEST(Exchanges, AReadIfAnsweringWaitsWholeOnlyForAnAnswerBegun) {
          0,
          {{{0xC5}, 1}, {{}, 0}},
          TVerdictKind::EchoOnly,
-         {"1 in the window", "1 in the window"}},
+         {"1 in the time-out", "1 in the window"}},
         {"just opened, the answer begun: taken whole",
          true,
          0,
          {{{0xC5}, 1}, {{0x5A}, 1}, {rest, 12}},
          TVerdictKind::Accepted,
-         {"1 in the window", "1 in the window", "12 in the time-out"}},
+         {"1 in the time-out", "1 in the window", "12 in the time-out"}},
         {"just opened, something else first: asked again and waited for whole",
          true,
          0,
          {{{0x2A}, 1}, {whole, 14}},
          TVerdictKind::Accepted,
-         {"1 in the window", "14 in the time-out"}},
+         {"1 in the time-out", "14 in the time-out"}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
