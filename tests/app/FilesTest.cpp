@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -489,7 +491,10 @@ TEST_F(SettingsFile, APipeIsListedInTheFileDialogAndRefusedSayingWhyWhenChosen) 
         if (!listed && waited.elapsed() < 10000)
             return; // not yet, or never: given up long after a listing takes
         chooser.stop();
-        dialog->selectFile(pipe);
+        // Typed into the name box, as a person does: selectFile leaves a box that has the focus
+        // as it is.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QFileInfo(pipe).fileName());
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
     });
     chooser.start(20);
