@@ -630,6 +630,26 @@ Vorhandene serielle Geräte:
         <source>probing the ports</source>
         <translation>Abfragen der Ports</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -963,6 +983,90 @@ Das ist Rauschen, eine falsche Baudrate oder ein zweites Gerät an der Leitung: 
         <source> with a wrong checksum</source>
         <translation> mit falscher Prüfsumme</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1056,7 +1160,7 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation>Fehler bei </translation>
+        <translation type="vanished">Fehler bei </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
@@ -1097,6 +1201,18 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
     <message>
         <source> is not a folder; give a file in a folder.</source>
         <translation> ist kein Ordner; geben Sie eine Datei in einem Ordner an.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1237,39 +1353,39 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Servo sein Verhalten beibehält: Auf einer höheren Stufe hält die Kurve im Diagramm ihren Scheitel länger. Höher ist mehr. Bereich 1 bis 3, Werkseinstellung 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schnell sich das Servo bewegt. Höher ist schneller. Bereich 1 bis 3, Werkseinstellung 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Servo anfangs reagiert, wenn es sich in Bewegung setzt. Höher ist stärker. Bereich 1 bis 10, Werkseinstellung 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie breit der Neutralbereich ist: das Band um die Mitte, in dem das Servo nicht reagiert. Höher ist breiter. Bereich 1 bis 5, Werkseinstellung 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Servo beim Anhalten bremst: Bei 1 fährt es etwas über den Haltepunkt hinaus und kehrt zurück, bei 2 hält es an, ohne darüber hinauszufahren. Höher bremst stärker. Bereich 1 bis 2, Werkseinstellung 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange das Servo wartet, bevor es den Failsafe-Betrieb beginnt. Höher ist länger. Bereich 1 bis 10, Werkseinstellung 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit sich das Servo zu beiden Seiten der Mitte drehen darf: die Begrenzung seines Stellwinkels, die beide Endpunkte festlegt, Oberer Endpunkt und Unterer Endpunkt. Höher ist weiter. Bereich 0 bis 50, Werkseinstellung 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das obere Ende des Stellwinkels, festgelegt durch Begrenzung: 1700 plus 10 je Stufe der Begrenzung, so weit über der Mitte 1500, wie Unterer Endpunkt darunter liegt. Höher ist weiter. Bereich 1700 bis 2200, Werkseinstellung 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das untere Ende des Stellwinkels, festgelegt durch Begrenzung: 1300 minus 10 je Stufe der Begrenzung, so weit unter der Mitte 1500, wie Oberer Endpunkt darüber liegt. Niedriger ist weiter. Bereich 800 bis 1300, Werkseinstellung 1000.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1978,22 @@ Geräts. dravin-cli tut dasselbe auf der Kommandozeile. Exit-Status 1 für ein n
 </source>
         <translation>dravin: Demo: ein simuliertes Servo an COM1 (%s)
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

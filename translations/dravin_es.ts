@@ -630,6 +630,26 @@ Dispositivos serie presentes:
         <source>probing the ports</source>
         <translation>el sondeo de los puertos</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -963,6 +983,90 @@ Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la l�
         <source> with a wrong checksum</source>
         <translation> con una suma de comprobación errónea</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1056,7 +1160,7 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation>fallo de </translation>
+        <translation type="vanished">fallo de </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
@@ -1097,6 +1201,18 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     <message>
         <source> is not a folder; give a file in a folder.</source>
         <translation> no es una carpeta; indique un archivo dentro de una carpeta.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1237,39 +1353,39 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto mantiene el servo su característica: con un nivel más alto, la curva del diagrama mantiene su máximo durante más tiempo. Más alto es más. Rango de 1 a 3, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo rápido que se mueve el servo. Más alto es más rápido. Rango de 1 a 3, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué fuerza reacciona el servo al principio, cuando empieza a moverse. Más alto es más fuerte. Rango de 1 a 10, valor de fábrica 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo ancha que es la banda neutra: la banda en torno al centro en la que el servo no reacciona. Más alto es más ancha. Rango de 1 a 5, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo frena el servo al detenerse: con 1 rebasa un poco el punto de parada y vuelve, con 2 se detiene sin rebasarlo. Más alto frena más fuerte. Rango de 1 a 2, valor de fábrica 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto espera el servo antes de empezar el modo a prueba de fallos (fail-safe). Más alto es más largo. Rango de 1 a 10, valor de fábrica 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto puede girar el servo a cada lado del centro: el límite de su ángulo de trabajo, que fija los dos extremos, Extremo superior y Extremo inferior. Más alto es más amplio. Rango de 0 a 50, valor de fábrica 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extremo superior del ángulo de trabajo, fijado por Límite: 1700 más 10 por cada paso de Límite, tan por encima del centro 1500 como Extremo inferior queda por debajo. Más alto es más amplio. Rango de 1700 a 2200, valor de fábrica 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extremo inferior del ángulo de trabajo, fijado por Límite: 1300 menos 10 por cada paso de Límite, tan por debajo del centro 1500 como Extremo superior queda por encima. Más bajo es más amplio. Rango de 800 a 1300, valor de fábrica 1000.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1978,22 @@ no se puede abrir, 5 si no se pudo escribir.
 </source>
         <translation>dravin: demo: un servo simulado en COM1 (%s)
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -630,6 +630,26 @@ Périphériques série présents :
         <source>probing the ports</source>
         <translation>le sondage des ports</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -963,6 +983,90 @@ C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la 
         <source> with a wrong checksum</source>
         <translation> avec une somme de contrôle erronée</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1056,7 +1160,7 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
     </message>
     <message>
         <source>cannot </source>
-        <translation>échec de </translation>
+        <translation type="vanished">échec de </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
@@ -1097,6 +1201,18 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
     <message>
         <source> is not a folder; give a file in a folder.</source>
         <translation> n&apos;est pas un dossier ; donnez un fichier dans un dossier.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1237,39 +1353,39 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans quelle mesure le servo maintient sa caractéristique : à un niveau plus élevé, la courbe du diagramme garde son sommet plus longtemps. Plus élevé signifie plus. Plage de 1 à 3, valeur d&apos;usine 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vitesse de déplacement du servo. Plus élevé est plus rapide. Plage de 1 à 3, valeur d&apos;usine 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La force avec laquelle le servo réagit au début, lorsqu&apos;il commence à bouger. Plus élevé est plus fort. Plage de 1 à 10, valeur d&apos;usine 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur de la bande neutre : la bande autour du centre dans laquelle le servo ne réagit pas. Plus élevé est plus large. Plage de 1 à 5, valeur d&apos;usine 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La façon dont le servo freine à l&apos;arrêt : à 1, il dépasse un peu le point d&apos;arrêt et revient, à 2, il s&apos;arrête sans le dépasser. Plus élevé freine plus fort. Plage de 1 à 2, valeur d&apos;usine 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps que le servo attend avant de passer en mode sécurité (fail-safe). Plus élevé est plus long. Plage de 1 à 10, valeur d&apos;usine 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;où le servo peut tourner de part et d&apos;autre du centre : la limite de son angle de travail, qui fixe les deux butées, Butée haute et Butée basse. Plus élevé est plus large. Plage de 0 à 50, valeur d&apos;usine 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrémité haute de l&apos;angle de travail, fixée par Limite : 1700 plus 10 par pas de Limite, aussi loin au-dessus du centre 1500 que Butée basse se trouve en dessous. Plus élevé est plus large. Plage de 1700 à 2200, valeur d&apos;usine 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrémité basse de l&apos;angle de travail, fixée par Limite : 1300 moins 10 par pas de Limite, aussi loin en dessous du centre 1500 que Butée haute se trouve au-dessus. Plus bas est plus large. Plage de 800 à 1300, valeur d&apos;usine 1000.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1978,22 @@ qui ne peut pas être ouverte, 5 pour une trace qui n&apos;a pas pu être écrit
 </source>
         <translation>dravin: démo : un servo simulé sur COM1 (%s)
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -630,6 +630,26 @@ Dispositivi seriali presenti:
         <source>probing the ports</source>
         <translation>il sondaggio delle porte</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -963,6 +983,90 @@ Si tratta di disturbi, di una velocità di linea errata o di un secondo disposit
         <source> with a wrong checksum</source>
         <translation> con un checksum errato</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1056,7 +1160,7 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     </message>
     <message>
         <source>cannot </source>
-        <translation>errore in </translation>
+        <translation type="vanished">errore in </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
@@ -1097,6 +1201,18 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     <message>
         <source> is not a folder; give a file in a folder.</source>
         <translation> non è una cartella; indicare un file in una cartella.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1237,39 +1353,39 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto il servo mantiene la sua caratteristica: a un livello più alto la curva del diagramma mantiene il suo massimo più a lungo. Più alto è maggiore. Intervallo da 1 a 3, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto velocemente si muove il servo. Più alto è più veloce. Intervallo da 1 a 3, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con quanta forza il servo reagisce all&apos;inizio, quando comincia a muoversi. Più alto è più forte. Intervallo da 1 a 10, valore di fabbrica 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto è larga la banda neutra: la banda attorno al centro in cui il servo non reagisce. Più alto è più larga. Intervallo da 1 a 5, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come frena il servo quando si arresta: a 1 supera di poco il punto di arresto e torna indietro, a 2 si arresta senza superarlo. Più alto frena più forte. Intervallo da 1 a 2, valore di fabbrica 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto attende il servo prima di iniziare il funzionamento fail-safe. Più alto è più lungo. Intervallo da 1 a 10, valore di fabbrica 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto può ruotare il servo da entrambi i lati del centro: il limite del suo angolo di lavoro, che fissa entrambi gli estremi, Estremo superiore ed Estremo inferiore. Più alto è più ampio. Intervallo da 0 a 50, valore di fabbrica 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estremo superiore dell&apos;angolo di lavoro, fissato da Limite: 1700 più 10 per ogni passo di Limite, tanto sopra il centro 1500 quanto Estremo inferiore si trova sotto. Più alto è più ampio. Intervallo da 1700 a 2200, valore di fabbrica 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estremo inferiore dell&apos;angolo di lavoro, fissato da Limite: 1300 meno 10 per ogni passo di Limite, tanto sotto il centro 1500 quanto Estremo superiore si trova sopra. Più basso è più ampio. Intervallo da 800 a 1300, valore di fabbrica 1000.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1978,22 @@ essere aperta, 5 per una che non è stato possibile scrivere.
 </source>
         <translation>dravin: demo: un servo simulato su COM1 (%s)
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

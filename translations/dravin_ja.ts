@@ -629,6 +629,26 @@ Serial devices present:
         <source>probing the ports</source>
         <translation>ポートをプローブ中</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -962,6 +982,90 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
         <source> with a wrong checksum</source>
         <translation> で完全な応答が返ってきましたが、チェックサムが誤っています</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -991,110 +1095,122 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source>the end points </source>
-        <translation type="unfinished"></translation>
+        <translation>エンドの値 </translation>
     </message>
     <message>
         <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation type="unfinished"></translation>
+        <translation> は「リミット」のどの段の値でもありません (1700 + 10 x 段 と 1300 - 10 x 段)</translation>
     </message>
     <message>
         <source> is missing</source>
-        <translation type="unfinished"></translation>
+        <translation> がありません</translation>
     </message>
     <message>
         <source> is not a number: &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> は数値ではありません: &quot;</translation>
     </message>
     <message>
         <source> is outside </source>
-        <translation type="unfinished"></translation>
+        <translation> が範囲外です: </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"> ～ </translation>
+        <translation> ～ </translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを作成できません</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めません</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません (フォルダー、デバイス、パイプには設定を保存できません)。</translation>
     </message>
     <message>
         <source>save under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の名前で保存してください。</translation>
     </message>
     <message>
         <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>。古い設定と新しい設定の一部が混在している可能性があります。</translation>
     </message>
     <message>
         <source>choose a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイルを選んでください。</translation>
     </message>
     <message>
         <source>It is too large to hold settings: larger than </source>
-        <translation type="unfinished"></translation>
+        <translation>サイズが大きすぎるため、設定を保持できません: </translation>
     </message>
     <message>
         <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiB を超えています (設定は数十バイトです)。このプログラムで保存したファイルを選んでください。</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">実行できません: </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> はこのコマンドの入力でもあります。別のファイル名を指定してください。</translation>
     </message>
     <message>
         <source> is also </source>
-        <translation type="unfinished"></translation>
+        <translation> は、このコマンドの </translation>
     </message>
     <message>
         <source> of this command; give each output a file of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation> でもあります。出力ごとに別々のファイルを指定してください。</translation>
     </message>
     <message>
         <source> is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> はフォルダーです。ファイル名を指定してください。</translation>
     </message>
     <message>
         <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> はファイルではなく、デバイス、パイプまたはソケットです。ファイル名を指定してください。</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名が空です。ファイル名を指定してください。</translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>書き込めません: </translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: フォルダー </translation>
     </message>
     <message>
         <source> does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> が存在しません。</translation>
     </message>
     <message>
         <source> is not a folder; give a file in a folder.</source>
+        <translation> はフォルダーではありません。フォルダー内のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1236,39 +1352,39 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーボが特性をどれだけ維持するか: レベルが高いほど、図の曲線が頂点を長く保ちます。値が大きいほど長く維持します。範囲 1～3、工場出荷時の値 1。</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーボの動作の速さ。値が大きいほど速くなります。範囲 1～3、工場出荷時の値 1。</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>動き始めるときのサーボの初動反応の強さ。値が大きいほど強くなります。範囲 1～10、工場出荷時の値 5。</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュートラルの不感帯の幅: 中央の周りで、サーボが反応しない帯です。値が大きいほど広くなります。範囲 1～5、工場出荷時の値 1。</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時のサーボのブレーキのかけ方: 1 では停止位置を少し行き過ぎてから戻り、2 では行き過ぎずに停止します。値が大きいほどブレーキが強くなります。範囲 1～2、工場出荷時の値 1。</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーボがフェイルセーフ動作を開始するまでの待ち時間。値が大きいほど長くなります。範囲 1～10、工場出荷時の値 5。</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーボが中央から左右それぞれにどこまで回れるか: 動作角度の制限で、両方のエンド (「上側エンド」と「下側エンド」) を決めます。値が大きいほど広くなります。範囲 0～50、工場出荷時の値 30。</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>動作角度の上側の端で、「リミット」で決まります: 1700 に「リミット」の 1 段ごとに 10 を加えた値で、中央 1500 から上へ、「下側エンド」が下にあるのと同じだけ離れます。値が大きいほど広くなります。範囲 1700～2200、工場出荷時の値 2000。</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>動作角度の下側の端で、「リミット」で決まります: 1300 から「リミット」の 1 段ごとに 10 を引いた値で、中央 1500 から下へ、「上側エンド」が上にあるのと同じだけ離れます。値が小さいほど広くなります。範囲 800～1300、工場出荷時の値 1000。</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1977,22 @@ trace that cannot be opened, 5 for one that could not be written.
 </source>
         <translation>dravin: デモ: COM1 上の模擬サーボ (%s)
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

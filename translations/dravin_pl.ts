@@ -630,6 +630,26 @@ Obecne urządzenia szeregowe:
         <source>probing the ports</source>
         <translation>odpytywanie portów</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -963,6 +983,90 @@ To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawd
         <source> with a wrong checksum</source>
         <translation> z błędną sumą kontrolną</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1056,7 +1160,7 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation>błąd operacji </translation>
+        <translation type="vanished">błąd operacji </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
@@ -1097,6 +1201,18 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     <message>
         <source> is not a folder; give a file in a folder.</source>
         <translation> nie jest folderem; podaj plik w folderze.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1237,39 +1353,39 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>W jakim stopniu serwo podtrzymuje swoją charakterystykę: na wyższym poziomie krzywa na wykresie dłużej utrzymuje swój szczyt. Wyższa wartość to więcej. Zakres od 1 do 3, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak szybko porusza się serwo. Wyższa wartość to szybciej. Zakres od 1 do 3, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak silnie serwo reaguje na początku ruchu. Wyższa wartość to silniej. Zakres od 1 do 10, wartość fabryczna 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość strefy neutralnej: pasma wokół środka, w którym serwo nie reaguje. Wyższa wartość to szersza strefa. Zakres od 1 do 5, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak serwo hamuje przy zatrzymaniu: przy 1 przechodzi nieco za punkt zatrzymania i wraca, przy 2 zatrzymuje się bez przejścia. Wyższa wartość to mocniejsze hamowanie. Zakres od 1 do 2, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak długo serwo czeka, zanim rozpocznie działanie awaryjne (fail-safe). Wyższa wartość to dłużej. Zakres od 1 do 10, wartość fabryczna 5.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak daleko serwo może obrócić się w każdą stronę od środka: granica kąta pracy, która ustala oba punkty krańcowe, Górną granicę i Dolną granicę. Wyższa wartość to szerszy kąt. Zakres od 0 do 50, wartość fabryczna 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Górny koniec kąta pracy, ustalany przez Ograniczenie: 1700 plus 10 na każdy krok Ograniczenia, tyle samo powyżej środka 1500, ile Dolna granica leży poniżej. Wyższa wartość to szerszy kąt. Zakres od 1700 do 2200, wartość fabryczna 2000.</translation>
     </message>
     <message>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolny koniec kąta pracy, ustalany przez Ograniczenie: 1300 minus 10 na każdy krok Ograniczenia, tyle samo poniżej środka 1500, ile Górna granica leży powyżej. Niższa wartość to szerszy kąt. Zakres od 800 do 1300, wartość fabryczna 1000.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1978,22 @@ nie można otworzyć zapisu przebiegu, 5, gdy nie udało się go zapisać.
 </source>
         <translation>dravin: demo: symulowany serwomechanizm na COM1 (%s)
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
