@@ -289,7 +289,8 @@ std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs, TW
         return reader == TWordsFor::Person ? Tr(context, text) : std::string(text);
     };
     const auto words = [&shown](const char *text) { return shown("Failure", text); };
-    const std::string status = shown("Status", result.Verdict.StatusText);
+    // Asked for only by the verdicts that have a status text.
+    const auto status = [&] { return shown("Status", result.Verdict.StatusText); };
     switch (result.Verdict.Kind) {
     case TVerdictKind::Accepted:
         return {};
@@ -307,7 +308,7 @@ std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs, TW
         return words(QT_TRANSLATE_NOOP("Failure", "no answer within ")) +
                std::to_string(timeOutMs) + words(QT_TRANSLATE_NOOP("Failure", " ms: ")) +
                (result.Verdict.Kind == TVerdictKind::NoAnswer
-                    ? status
+                    ? status()
                     : words(VerdictWords(result.Verdict.Kind)));
     case TVerdictKind::Late:
         return words(QT_TRANSLATE_NOOP("Failure", "a slow answer: ")) +
@@ -320,7 +321,7 @@ std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs, TW
                                        "waits for it)"));
     default:
         return words(QT_TRANSLATE_NOOP("Failure", "the device answered wrongly: ")) +
-               words(VerdictWords(result.Verdict.Kind)) + " (" + status + ", " +
+               words(VerdictWords(result.Verdict.Kind)) + " (" + status() + ", " +
                std::to_string(result.Count) + words(QT_TRANSLATE_NOOP("Failure", " bytes)"));
     }
 }
