@@ -1,6 +1,7 @@
 #include "DemoServo.h"
 
 #include "ProgramFolder.h"
+#include "Translate.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,18 +23,19 @@ std::unique_ptr<TDemoServo> TDemoServo::Start(QString &why) {
     std::unique_ptr<TDemoServo> demo(new TDemoServo);
     const QString simulator = SimulatorPath();
     if (simulator.isEmpty()) {
-        why = "the simulated servo (dravin-servo-sim) is not installed beside the program";
+        why = QTr("Window",
+                  "the simulated servo (dravin-servo-sim) is not installed beside the program");
         return nullptr;
     }
     if (!demo->FFolder.isValid()) {
-        why = "no folder for the demo: " + demo->FFolder.errorString();
+        why = QTr("Window", "no folder for the demo: %1").arg(demo->FFolder.errorString());
         return nullptr;
     }
     const QString link = demo->FFolder.filePath("COM1");
     demo->FSimulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     demo->FSimulator.start(simulator, {"--link", link});
     if (!demo->FSimulator.waitForStarted(5000)) {
-        why = simulator + " did not start: " + demo->FSimulator.errorString();
+        why = QTr("Window", "%1 did not start: %2").arg(simulator, demo->FSimulator.errorString());
         return nullptr;
     }
     // Its first line is the line's path; the link is made before it is printed.
@@ -44,7 +46,7 @@ std::unique_ptr<TDemoServo> TDemoServo::Start(QString &why) {
         demo->FSimulator.waitForReadyRead(100);
     demo->FLine = QString::fromLocal8Bit(demo->FSimulator.readLine()).trimmed();
     if (demo->FLine.isEmpty() || !QFileInfo(link).isSymLink()) {
-        why = simulator + " gave no line";
+        why = QTr("Window", "%1 gave no line").arg(simulator);
         return nullptr;
     }
     SetProgramFolder(demo->FFolder.path());

@@ -72,15 +72,14 @@ std::optional<TSettingFaultAt> FaultOfWholeSetting(const TIncomingSetting &Setti
     TSettingModel model;
     StoreSetting(model, Setting);
     if (model.Set.UpperEnd != Setting.UpperEnd || model.Set.LowerEnd != Setting.LowerEnd)
-        return TSettingFaultAt{TSettingFault::NotALimitStep, -1,
-                               std::to_string(Setting.UpperEnd) + " and " +
-                                   std::to_string(Setting.LowerEnd)};
+        return TSettingFaultAt{TSettingFault::NotALimitStep, -1, std::to_string(Setting.UpperEnd),
+                               std::to_string(Setting.LowerEnd)};
     return std::nullopt;
 }
 
 std::string DescribeSettingFault(const TSettingFaultAt &Fault) {
     if (Fault.Kind == TSettingFault::NotALimitStep)
-        return Tr("Files", "the end points ") + Fault.Text +
+        return Tr("Files", "the end points ") + Fault.Text + Tr("Files", " and ") + Fault.LowerEnd +
                Tr("Files",
                   " are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)");
     const TSettingValue &value = ValueAt(Fault.Line);

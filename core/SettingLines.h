@@ -17,7 +17,8 @@ enum class TSettingFault { Missing, NotANumber, OutOfRange, NotALimitStep };
 struct TSettingFaultAt {
     TSettingFault Kind = TSettingFault::Missing;
     int Line = 0;     // the line at fault, from 0; -1 for end points that are no Limit step's
-    std::string Text; // the line as read (the value, or "UPPER and LOWER", for a whole setting)
+    std::string Text; // the line as read (the value), or the upper end point
+    std::string LowerEnd = {}; // the lower end point, for end points that are no Limit step's
 };
 
 // The setting the lines hold when every one of the eight is a number in its range and the end

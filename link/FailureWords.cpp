@@ -30,10 +30,13 @@ std::string CommandWords(TDeviceCommand command) {
     }
 }
 
-std::string Capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
+// The first letter upper case in any script: a translation may start with "с", "é" or "ż".
+std::string Capitalised(const std::string &text) {
+    std::u32string letters = QString::fromStdString(text).toStdU32String();
+    if (letters.empty())
+        return text;
+    letters[0] = QChar::toUpper(letters[0]);
+    return QString::fromStdU32String(letters).toStdString();
 }
 
 std::string PortWords(const TExchangeContext &context) {
@@ -187,32 +190,41 @@ std::string NotSent(const TExchangeContext &context, const std::string &path) {
 const char *VerdictWords(TVerdictKind kind) {
     switch (kind) {
     case TVerdictKind::Accepted:
-        return "taken";
+        return QT_TRANSLATE_NOOP("Failure", "taken");
     case TVerdictKind::LineGone:
-        return "the port closed, or its device went away";
+        return QT_TRANSLATE_NOOP("Failure", "the port closed, or its device went away");
     case TVerdictKind::NoAnswer:
-        return "nothing came back";
+        return QT_TRANSLATE_NOOP("Failure", "nothing came back");
     case TVerdictKind::WrongLength:
-        return "an answer cut short or running on";
+        return QT_TRANSLATE_NOOP("Failure", "an answer cut short or running on");
     case TVerdictKind::Late:
-        return "a slow answer, still coming in when the time-out ran out";
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "a slow answer, still coming in when the time-out ran out");
     case TVerdictKind::WrongEcho:
-        return "bytes other than the request came back where its echo belongs";
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "bytes other than the request came back where its echo belongs");
     case TVerdictKind::NoEcho:
-        return "nothing came back, not even the echo: check the wiring and the port";
+        return QT_TRANSLATE_NOOP(
+            "Failure", "nothing came back, not even the echo: check the wiring and the port");
     case TVerdictKind::EchoOnly:
-        return "only the echo came back: check the servo's power supply and connector";
+        return QT_TRANSLATE_NOOP(
+            "Failure", "only the echo came back: check the servo's power supply and connector");
     case TVerdictKind::BadChecksum:
-        return "a wrong checksum: noise on the line, or a second device on it";
+        return QT_TRANSLATE_NOOP("Failure",
+                                 "a wrong checksum: noise on the line, or a second device on it");
     case TVerdictKind::OutOfRange:
-        return "a value out of its range";
+        return QT_TRANSLATE_NOOP("Failure", "a value out of its range");
     case TVerdictKind::Refused:
-        return "the device refused it";
+        return QT_TRANSLATE_NOOP("Failure", "the device refused it");
     case TVerdictKind::NotSent:
-        return "the line was lost before the answer was sent";
+        return QT_TRANSLATE_NOOP("Failure", "the line was lost before the answer was sent");
     default:
-        return "an unexpected answer";
+        return QT_TRANSLATE_NOOP("Failure", "an unexpected answer");
     }
+}
+
+std::string ShownVerdictWords(TVerdictKind kind) {
+    return Tr("Failure", VerdictWords(kind));
 }
 
 std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &given) {
@@ -271,31 +283,45 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
     return {};
 }
 
-std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs) {
+std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs, TWordsFor reader) {
+    // The record keeps the words as written; a person's line has them in the user's language.
+    const auto shown = [reader](const char *context, const char *text) {
+        return reader == TWordsFor::Person ? Tr(context, text) : std::string(text);
+    };
+    const auto words = [&shown](const char *text) { return shown("Failure", text); };
+    // Asked for only by the verdicts that have a status text.
+    const auto status = [&] { return shown("Status", result.Verdict.StatusText); };
     switch (result.Verdict.Kind) {
     case TVerdictKind::Accepted:
         return {};
     case TVerdictKind::LineGone:
-        return std::string("the port closed or its device went away") +
-               (result.FrameSent ? " after the program frame had gone out: the servo's setting is "
-                                   "unknown until it is read"
+        return words(QT_TRANSLATE_NOOP("Failure", "the port closed or its device went away")) +
+               (result.FrameSent ? words(QT_TRANSLATE_NOOP(
+                                       "Failure", " after the program frame had gone out: the "
+                                                  "servo's setting is unknown until it is read"))
                                  : "");
     case TVerdictKind::NotSent:
-        return VerdictWords(result.Verdict.Kind);
+        return words(VerdictWords(result.Verdict.Kind));
     case TVerdictKind::NoEcho:
     case TVerdictKind::EchoOnly:
     case TVerdictKind::NoAnswer:
-        return "no answer within " + std::to_string(timeOutMs) + " ms: " +
+        return words(QT_TRANSLATE_NOOP("Failure", "no answer within ")) +
+               std::to_string(timeOutMs) + words(QT_TRANSLATE_NOOP("Failure", " ms: ")) +
                (result.Verdict.Kind == TVerdictKind::NoAnswer
-                    ? std::string(result.Verdict.StatusText)
-                    : VerdictWords(result.Verdict.Kind));
+                    ? status()
+                    : words(VerdictWords(result.Verdict.Kind)));
     case TVerdictKind::Late:
-        return "a slow answer: " + std::to_string(result.Count) + " bytes by the time-out of " +
+        return words(QT_TRANSLATE_NOOP("Failure", "a slow answer: ")) +
+               std::to_string(result.Count) +
+               words(QT_TRANSLATE_NOOP("Failure", " bytes by the time-out of ")) +
                std::to_string(timeOutMs) +
-               " ms, and more still coming in (the device answers slowly: check its power "
-               "supply; a longer --timeout waits for it)";
+               words(QT_TRANSLATE_NOOP("Failure",
+                                       " ms, and more still coming in (the device answers "
+                                       "slowly: check its power supply; a longer --timeout "
+                                       "waits for it)"));
     default:
-        return std::string("the device answered wrongly: ") + VerdictWords(result.Verdict.Kind) +
-               " (" + result.Verdict.StatusText + ", " + std::to_string(result.Count) + " bytes)";
+        return words(QT_TRANSLATE_NOOP("Failure", "the device answered wrongly: ")) +
+               words(VerdictWords(result.Verdict.Kind)) + " (" + status() + ", " +
+               std::to_string(result.Count) + words(QT_TRANSLATE_NOOP("Failure", " bytes)"));
     }
 }

@@ -21,8 +21,15 @@ struct TExchangeContext {
     TFailureReader Reader = TFailureReader::Window;
 };
 
-// An outcome in a few words: "a wrong checksum: noise on the line, or a second device on it".
+// Who reads a text: a script reads the words as written whatever the language (a record, JSON,
+// a trace); a person reads them in the user's language.
+enum class TWordsFor { Script, Person };
+
+// An outcome in a few words: "a wrong checksum: noise on the line, or a second device on it";
+// as written, for what a script reads.
 const char *VerdictWords(TVerdictKind kind);
+// The same words in the user's language.
+std::string ShownVerdictWords(TVerdictKind kind);
 
 // What happened in this attempt, and below it what to try: lines for a person at the bench. The
 // first line names the port and the device its path leads to (shown escaped, as a path the user
@@ -32,4 +39,6 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
 
 // The same outcome on one line without the port, for a record row that names the port in its
 // own fields: "no answer within 3000 ms: nothing came back, not even the echo: ...".
-std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs);
+// A person's line (TWordsFor::Person) has it in the user's language.
+std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs,
+                                TWordsFor reader = TWordsFor::Script);

@@ -66,19 +66,16 @@ std::vector<TPortFacts> SurveyPorts(std::stop_token stop) {
     return AllPortFacts(TPortHolders(TPortHolders::TLocks::Read, stop));
 }
 
-namespace {
-// The state in the user's language: its word looked up, a busy port's holders as they are.
-std::string StateWords(const std::string &state) {
+std::string ShownPortState(const std::string &state) {
     const std::size_t holders = state.find(": ");
     return Tr("Ports", state.substr(0, holders).c_str()) +
            (holders == std::string::npos ? std::string() : state.substr(holders));
 }
-} // namespace
 
 std::string PortTip(const TPortFacts &facts, bool openHere) {
     std::string tip = facts.Name + ": ";
     if (!facts.Product.empty())
         tip += facts.Product + ", ";
     return tip + facts.Device + ", " +
-           (openHere ? Tr("Ports", "open here") : StateWords(facts.State));
+           (openHere ? Tr("Ports", "open here") : ShownPortState(facts.State));
 }

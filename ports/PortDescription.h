@@ -27,6 +27,9 @@ std::vector<TPortFacts> AllPortFacts(const TPortHolders &holders);
 // "free", "missing", "busy: minicom (PID 12)": a diagnosis's word and, for a busy port, its
 // holders escaped.
 std::string PortStateText(const TPortDiagnosis &diagnosis);
+// A state (a word, or PortStateText's) in the user's language: the word looked up, a busy
+// port's holders as they are.
+std::string ShownPortState(const std::string &state);
 
 // The facts of a device path alone (for the devices present): no name, no assignment.
 TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders);

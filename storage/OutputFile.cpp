@@ -33,14 +33,26 @@ std::string Quoted(const std::string &path) {
     return quoted += '"';
 }
 
+// What was refused: each its own words, as a translation may need to order them otherwise.
+enum class TRefusedAct { Write, Make, Read };
+
+std::string CannotWords(TRefusedAct act) {
+    switch (act) {
+    case TRefusedAct::Write:
+        return Tr("Files", "cannot write ");
+    case TRefusedAct::Make:
+        return Tr("Files", "cannot make ");
+    default:
+        return Tr("Files", "cannot read ");
+    }
+}
+
 // A refusal for what the system said to the last call: "cannot <verb> "path": <cause>."
-bool RefuseWithErrno(LineFileError *error, const char *verb, const std::string &path,
+bool RefuseWithErrno(LineFileError *error, TRefusedAct act, const std::string &path,
                      TFailureKind kind = TFailureKind::Open) {
     const int err = errno;
     return Refuse(error, err, path,
-                  std::string(Tr("Files", "cannot ")) + verb + " " + Quoted(path) + ": " +
-                      std::strerror(err) + ".",
-                  kind);
+                  CannotWords(act) + Quoted(path) + ": " + std::strerror(err) + ".", kind);
 }
 
 // The file of `taken` that is the file `device`/`inode` (with `newName` empty), or the new file
@@ -127,17 +139,17 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
         if (!CheckExisting(path, st, taken, error))
             return false;
         if (::access(target.c_str(), W_OK) != 0)
-            return RefuseWithErrno(error, "write", path);
+            return RefuseWithErrno(error, TRefusedAct::Write, path);
         return true;
     }
     if (errno != ENOENT)
-        return RefuseWithErrno(error, "write", path);
+        return RefuseWithErrno(error, TRefusedAct::Write, path);
     const std::string folder = FolderOf(target);
     // Only a folder that is missing "does not exist": one that may not be looked into
     // (EACCES) or a file where it should be (ENOTDIR) is told as what it is.
     if (::stat(folder.c_str(), &st) != 0) {
         if (errno != ENOENT)
-            return RefuseWithErrno(error, "write", path);
+            return RefuseWithErrno(error, TRefusedAct::Write, path);
         return Refuse(error, ENOENT, path,
                       Tr("Files", "cannot write ") + Quoted(path) + Tr("Files", ": the folder ") +
                           Quoted(folder) + Tr("Files", " does not exist."));
@@ -147,7 +159,7 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
                       Tr("Files", "cannot write ") + Quoted(path) + ": " + Quoted(folder) +
                           Tr("Files", " is not a folder; give a file in a folder."));
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return RefuseWithErrno(error, "make", path);
+        return RefuseWithErrno(error, TRefusedAct::Make, path);
     if (const TFileIdentity *file =
             TakenAs(taken, st.st_dev, st.st_ino, target.substr(target.rfind('/') + 1)))
         return RefuseTaken(error, path, *file);
@@ -219,24 +231,24 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
     const int fd = ::open(FollowLinks(path).c_str(),
                           access | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        RefuseWithErrno(error, "write", path);
+        RefuseWithErrno(error, TRefusedAct::Write, path);
         return nullptr;
     }
     std::unique_ptr<TOutputFile> file(new TOutputFile(fd, true, path, ShownText(path)));
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        RefuseWithErrno(error, "write", path);
+        RefuseWithErrno(error, TRefusedAct::Write, path);
         return nullptr;
     }
     if (!CheckExisting(path, st, taken, error))
         return nullptr;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        RefuseWithErrno(error, "write", path);
+        RefuseWithErrno(error, TRefusedAct::Write, path);
         return nullptr;
     }
     if (mode == TMode::Truncate && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
-        RefuseWithErrno(error, "write", path);
+        RefuseWithErrno(error, TRefusedAct::Write, path);
         return nullptr;
     }
     if (mode == TMode::Append) {
@@ -244,14 +256,14 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
         char head[4096];
         const ssize_t n = ::pread(fd, head, sizeof head, 0);
         if (n < 0) {
-            RefuseWithErrno(error, "read", path, TFailureKind::Read);
+            RefuseWithErrno(error, TRefusedAct::Read, path, TFailureKind::Read);
             return nullptr;
         }
         const std::string_view text(head, static_cast<std::size_t>(n));
         file->FFirstLine = std::string(text.substr(0, text.find('\n')));
         char last = '\n';
         if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) < 0) {
-            RefuseWithErrno(error, "read", path, TFailureKind::Read);
+            RefuseWithErrno(error, TRefusedAct::Read, path, TFailureKind::Read);
             return nullptr;
         }
         file->FEndsInPartLine = last != '\n';

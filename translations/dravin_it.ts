@@ -630,6 +630,26 @@ Dispositivi seriali presenti:
         <source>probing the ports</source>
         <translation>il sondaggio delle porte</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -963,6 +983,90 @@ Si tratta di disturbi, di una velocità di linea errata o di un secondo disposit
         <source> with a wrong checksum</source>
         <translation> con un checksum errato</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1056,7 +1160,7 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     </message>
     <message>
         <source>cannot </source>
-        <translation>errore in </translation>
+        <translation type="vanished">errore in </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
@@ -1097,6 +1201,18 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     <message>
         <source> is not a folder; give a file in a folder.</source>
         <translation> non è una cartella; indicare un file in una cartella.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1978,22 @@ essere aperta, 5 per una che non è stato possibile scrivere.
 </source>
         <translation>dravin: demo: un servo simulato su COM1 (%s)
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -628,6 +628,26 @@ Serial devices present:
         <source>probing the ports</source>
         <translation>正在探測連接埠</translation>
     </message>
+    <message>
+        <source>the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no UART behind this built-in port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a servo answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the universal controller answered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -961,6 +981,90 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
         <source> with a wrong checksum</source>
         <translation> 上傳回了完整的回應，但檢查碼錯誤</translation>
     </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed, or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an answer cut short or running on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer, still coming in when the time-out ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes other than the request came back where its echo belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing came back, not even the echo: check the wiring and the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the echo came back: check the servo&apos;s power supply and connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong checksum: noise on the line, or a second device on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line was lost before the answer was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a slow answer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes by the time-out of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device answered wrongly: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1054,7 +1158,7 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source>cannot </source>
-        <translation>無法執行：</translation>
+        <translation type="vanished">無法執行：</translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
@@ -1095,6 +1199,18 @@ Nothing was loaded: the setting stays as it was.</source>
     <message>
         <source> is not a folder; give a file in a folder.</source>
         <translation> 不是資料夾；請給出資料夾中的檔案。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1975,22 @@ FILE（一般檔案或新檔案；- 表示標準錯誤）：自啟動以來的�
 </source>
         <translation>dravin: 示範：COM1 上的模擬伺服機（%s）
 </translation>
+    </message>
+    <message>
+        <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder for the demo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave no line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -23,18 +23,6 @@ QByteArray BeforeValues(const QByteArray &row) {
     return row.split(',').mid(15, 9).join(',');
 }
 
-// The standard output of `cli` once it holds `awaited`, or what came within `ms`.
-QByteArray OutputUntil(QProcess &cli, const QByteArray &awaited, int ms) {
-    QByteArray out;
-    QElapsedTimer waited;
-    waited.start();
-    while (!out.contains(awaited) && waited.elapsed() < ms) {
-        cli.waitForReadyRead(20);
-        out += cli.readAllStandardOutput();
-    }
-    return out;
-}
-
 // Runs `cli` until it ends or `ms` have passed (then it is killed), calling `step` with the
 // standard output so far whenever more came.
 QByteArray Drive(QProcess &cli, int ms, const std::function<void(const QByteArray &)> &step) {

@@ -120,6 +120,18 @@ protected:
     QString port;
 };
 
+// The standard output of `cli` once it holds `awaited`, or what came within `ms`.
+inline QByteArray OutputUntil(QProcess &cli, const QByteArray &awaited, int ms) {
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains(awaited) && waited.elapsed() < ms) {
+        cli.waitForReadyRead(20);
+        out += cli.readAllStandardOutput();
+    }
+    return out;
+}
+
 // Whether the process catches SIGINT yet (its SigCgt mask in /proc).
 inline bool CatchesInterrupt(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));

@@ -18,8 +18,8 @@ struct TCommandRow {
 
 class CliLanguage : public Cli {
 protected:
-    // Run under LANG=C.UTF-8 with LANGUAGE set to `language` (the C texts when empty).
-    TRun RunIn(const QString &language, QStringList args) {
+    // Started under LANG=C.UTF-8 with LANGUAGE set to `language` (the C texts when empty).
+    void StartIn(QProcess &cli, const QString &language, QStringList args) {
         const QString out = language.isEmpty() ? QStringLiteral("C") : language;
         for (QString &a : args)
             a.replace("PORT", port).replace("DIR", folder.path()).replace("OUT", out);
@@ -30,11 +30,15 @@ protected:
         environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
         if (!language.isEmpty())
             environment.insert("LANGUAGE", language);
-        QProcess cli;
         cli.setProcessEnvironment(environment);
-        cli.start(DRAVIN_CLI, args);
+        cli.start(program, args);
         EXPECT_TRUE(cli.waitForStarted());
         cli.closeWriteChannel();
+    }
+
+    TRun RunIn(const QString &language, const QStringList &args) {
+        QProcess cli;
+        StartIn(cli, language, args);
         return Finish(cli);
     }
 
@@ -66,44 +70,20 @@ protected:
     static QRegularExpression Names() {
         return QRegularExpression(
             QStringLiteral("(?<![\\p{L}-])(--?[a-z][a-z-]*|read|program|erase|verify|batch|scan|"
-                           "ports|help|setting|"
+                           "ports|help|setting|output|trace|log|"
                            "servo|controller|P|T|N|MS|TEXT|PATH|FILE(\\.csv)?|COMn)(?![\\p{L}])|"
                            "Unknown option '[^']*'\\."));
     }
 
+    QString program = DRAVIN_CLI;
+
     std::string Untranslated(const QByteArray &shown) const {
         return UntranslatedPart(QString::fromUtf8(shown), Values(), Names());
     }
-};
 
-const TCommandRow Commands[] = {
-    {"read to a file", {"read", "-p", "PORT", "-o", "DIR/OUT.txt"}, {"OUT.txt"}},
-    {"read as JSON", {"read", "-p", "PORT", "--json"}, {}},
-    {"read traced",
-     {"read", "-p", "PORT", "--trace", "DIR/OUT.trace", "-o", "DIR/OUT.set"},
-     {"OUT.trace", "OUT.set"}},
-    {"program and verify", {"program", "-p", "PORT", "DIR/setting.txt"}, {}},
-    {"verify", {"verify", "-p", "PORT", "DIR/setting.txt"}, {}},
-    {"a batch with its record",
-     {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/OUT.csv"},
-     {"OUT.csv"},
-     true}, // the servos' outcomes and the tally, for the person at the station
-    {"scan as JSON", {"scan", "-p", "PORT", "--json"}, {}},
-    {"ports as JSON", {"ports", "--json"}, {}},
-    {"a port beyond COM8", {"read", "-p", "COM9"}, {}},
-    {"no port given", {"read"}, {}},
-    {"a device that is not there", {"read", "-p", "DIR/gone"}, {}},
-    {"a set-up file that is not there", {"program", "-p", "PORT", "DIR/none.txt"}, {}},
-    {"an unknown option", {"read", "--colour"}, {}},
-    {"the help", {"--help"}, {}, true},
-    {"a command's help", {"help", "batch"}, {}, true},
-};
-
-// The pseudo-language (xx) puts every translated text in brackets: the runs' messages must be
-// bracketed, what scripts read byte for byte the same as in the C locale.
-TEST_F(CliLanguage, MessagesTranslatedAndWhatScriptsReadUnchanged) {
-    StartSim();
-    for (const TCommandRow &row : Commands) {
+    // The command run in C and in the pseudo-language: its messages bracketed, what scripts read
+    // byte for byte the same.
+    void ExpectTranslatedAndScriptsUnchanged(const TCommandRow &row) {
         SCOPED_TRACE(row.what);
         const TRun c = RunIn({}, row.args);
         const TRun xx = RunIn("xx", row.args);
@@ -125,6 +105,87 @@ TEST_F(CliLanguage, MessagesTranslatedAndWhatScriptsReadUnchanged) {
             EXPECT_NE(xx.err, c.err);
         }
     }
+};
+
+const TCommandRow Commands[] = {
+    {"read to a file", {"read", "-p", "PORT", "-o", "DIR/OUT.txt"}, {"OUT.txt"}},
+    {"read as JSON", {"read", "-p", "PORT", "--json"}, {}},
+    {"read traced",
+     {"read", "-p", "PORT", "--trace", "DIR/OUT.trace", "-o", "DIR/OUT.set"},
+     {"OUT.trace", "OUT.set"}},
+    {"program and verify", {"program", "-p", "PORT", "DIR/setting.txt"}, {}},
+    {"verify", {"verify", "-p", "PORT", "DIR/setting.txt"}, {}},
+    {"a batch with its record",
+     {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/OUT.csv"},
+     {"OUT.csv"},
+     true}, // the servos' outcomes and the tally, for the person at the station
+    {"scan as JSON", {"scan", "-p", "PORT", "--json"}, {}},
+    {"ports as JSON", {"ports", "--json"}, {}},
+    {"a port beyond COM8", {"read", "-p", "COM9"}, {}},
+    {"no port given", {"read"}, {}},
+    {"a device that is not there", {"read", "-p", "DIR/gone"}, {}},
+    {"a set-up file that is not there", {"program", "-p", "PORT", "DIR/none.txt"}, {}},
+    {"a set-up file with a line missing", {"program", "-p", "PORT", "DIR/short.txt"}, {}},
+    {"an output under a file", {"read", "-p", "PORT", "-o", "DIR/setting.txt/OUT.txt"}, {}},
+    {"the trace over the output",
+     {"read", "-p", "PORT", "-o", "DIR/OUT.same", "--trace", "DIR/OUT.same"},
+     {}},
+    {"the trace over the log",
+     {"batch", "-p", "PORT", "DIR/setting.txt", "--log", "DIR/OUT.same", "--trace", "DIR/OUT.same"},
+     {}},
+    {"scan", {"scan", "-p", "PORT", "-p", "DIR/setting.txt"}, {}, true},
+    {"an unknown option", {"read", "--colour"}, {}},
+    {"the help", {"--help"}, {}, true},
+    {"a command's help", {"help", "batch"}, {}, true},
+};
+
+// The pseudo-language (xx) puts every translated text in brackets: the runs' messages must be
+// bracketed, what scripts read byte for byte the same as in the C locale.
+TEST_F(CliLanguage, MessagesTranslatedAndWhatScriptsReadUnchanged) {
+    StartSim();
+    Write("short.txt", "3\r\n");
+    for (const TCommandRow &row : Commands)
+        ExpectTranslatedAndScriptsUnchanged(row);
+}
+
+// A servo that answers wrongly: scan tells the person in the language asked for, and its JSON
+// keeps the words as written.
+TEST_F(CliLanguage, WrongAnswersToldTranslatedAndRecordedAsWritten) {
+    const struct {
+        Fault fault;
+        TCommandRow row;
+    } rows[] = {
+        {Fault::WrongChecksum, {"scan's list", {"scan", "-p", "PORT"}, {}, true}},
+        {Fault::WrongChecksum, {"scan as JSON", {"scan", "-p", "PORT", "--json"}, {}}},
+    };
+    for (const auto &r : rows) {
+        StartSim();
+        sim->SetFault(r.fault, -1);
+        ExpectTranslatedAndScriptsUnchanged(r.row);
+    }
+}
+
+// A port bound to a device: its state in the language asked for. The link goes beside a copy
+// of the program in the test's folder, not beside the one that is built; its catalogs with it.
+TEST_F(CliLanguage, PortBoundToADeviceToldTranslated) {
+    MakeProgramFolder(program);
+    ASSERT_TRUE(QFile::link(DRAVIN_CATALOG_DIR, folder.filePath("prog/translations")));
+    ExpectTranslatedAndScriptsUnchanged(
+        {"a port bound to a file", {"ports", "--bind", "COM5", "DIR/setting.txt"}, {}, true});
+}
+
+// The batch's word while a servo's answers keep coming back broken, with their reason.
+TEST_F(CliLanguage, BrokenAnswersWhileWaitingToldTranslated) {
+    StartSim();
+    sim->SetFault(Fault::WrongChecksum, -1);
+    QProcess cli;
+    StartIn(cli, "xx", {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1"});
+    const QByteArray told = OutputUntil(cli, "\n", 20000);
+    ::kill(static_cast<pid_t>(cli.processId()), SIGTERM);
+    Finish(cli);
+    ASSERT_TRUE(told.endsWith('\n')) << told.toStdString();
+    EXPECT_EQ(Untranslated(told), "") << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("ŵŕöñĝ çĥéçķšûɱ").toUtf8())) << told.toStdString();
 }
 
 // A port that is not there is explained in the language asked for, with the same status.

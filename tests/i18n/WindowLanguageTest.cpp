@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 
 namespace {
 class WindowLanguage : public FormTest {
@@ -91,12 +92,16 @@ TEST_F(WindowLanguage, EveryBoxOfTheWindow) {
     form->TargetButton1->setChecked(true);
     answer = [](const QString &) { return mrAbort; };
     form->ReadButtonClick(form->ReadButton); // the port is gone: "Communication failed"
+    // Set-up files that cannot be loaded: a line missing; end points that are no Limit step's.
     WriteFile("bad.txt", "1\r\n");
-    SetFileDialogResponder(
-        [this](TFileDialogKind, const TOpenDialog &) { return std::optional(Path("bad.txt")); });
-    form->ColorBtn11Click(form->ColorBtn11); // a set-up file that cannot be loaded
+    WriteFile("ends.txt", "3\r\n1\r\n8\r\n5\r\n1\r\n2\r\n1850\r\n1140\r\n");
+    for (const char *file : {"bad.txt", "ends.txt"}) {
+        SetFileDialogResponder(
+            [&](TFileDialogKind, const TOpenDialog &) { return std::optional(Path(file)); });
+        form->ColorBtn11Click(form->ColorBtn11);
+    }
     SetFileDialogResponder({});
-    ASSERT_GE(boxes.size(), 5U);
+    ASSERT_GE(boxes.size(), 6U);
     for (const ShownBox &box : boxes)
         ExpectTranslated(QStringLiteral("box"), box.text);
     ExpectTranslated(QStringLiteral("the outcome"), form->StaticText1->text());
@@ -124,5 +129,28 @@ TEST_F(WindowLanguage, EveryFailureOfAnExchange) {
                 ExpectTranslated(QStringLiteral("failure of kind %1").arg(int(kind)),
                                  QString::fromStdString(ExchangeFailureText(result, context)));
             }
+}
+
+// `dravin --demo` run from a folder without the simulated servo beside it: why it cannot start.
+TEST_F(WindowLanguage, DemoThatCannotStart) {
+    const QString program = Path("dravin");
+    ASSERT_TRUE(QFile::copy(DRAVIN_APP, program));
+    ASSERT_TRUE(QFile::link(DRAVIN_CATALOG_DIR, Path("translations")));
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", "C.UTF-8");
+    environment.insert("LANGUAGE", "xx");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", Path("config"));
+    environment.insert("XDG_RUNTIME_DIR", folder.path()); // else Qt says in English it is unset
+    app.setProcessEnvironment(environment);
+    app.start(program, {"--demo"});
+    ASSERT_TRUE(app.waitForFinished(20000));
+    const QString told = QString::fromUtf8(app.readAllStandardError());
+    EXPECT_NE(app.exitCode(), 0);
+    EXPECT_TRUE(told.contains(QString::fromUtf8("[ţĥé šîɱûļåţéð šéŕvö"))) << told.toStdString();
+    ExpectTranslated(QStringLiteral("the demo's failure"), told);
 }
 } // namespace

@@ -209,7 +209,8 @@ int RunBatch(const TCliOptions &options) {
         log = OpenLog(options, inputs, exit);
         if (!log.File)
             return exit;
-        if (const auto id = OutputIdentityOf(options.Log, "the log"); id && options.Log != "-")
+        if (const auto id = OutputIdentityOf(options.Log, Tr("Cli", "the log"));
+            id && options.Log != "-")
             inputs.push_back(*id); // the trace must not overwrite the log
     }
     const std::unique_ptr<TSession> session = TSession::Open(options, inputs, exit);
@@ -237,7 +238,8 @@ int RunBatch(const TCliOptions &options) {
                             "connector and power supply, or take it off; still waiting for a "
                             "whole answer\n")
                              .c_str(),
-                         servo.c_str(), ExchangeFailureLine(probe, PollMs(*session)).c_str());
+                         servo.c_str(),
+                         ExchangeFailureLine(probe, PollMs(*session), TWordsFor::Person).c_str());
             std::fflush(say);
             progress.Show(waiting);
         };

@@ -94,7 +94,7 @@ int RunRead(const TCliOptions &options) {
         return exit;
     std::vector<TFileIdentity> outputs; // the trace must not write where the setting goes
     if (!options.Output.empty() && options.Output != "-")
-        if (const auto output = OutputIdentityOf(options.Output, "the output"))
+        if (const auto output = OutputIdentityOf(options.Output, Tr("Cli", "the output")))
             outputs.push_back(*output);
     const std::unique_ptr<TSession> session = TSession::Open(options, outputs, exit);
     if (!session)

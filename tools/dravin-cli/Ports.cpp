@@ -158,7 +158,7 @@ int Bind(const TCliOptions &options) {
     }
     const TPortDiagnosis state = DiagnosePort(target);
     std::printf(Tr("Cli", "COM%d -> %s (%s; the link is %s)\n").c_str(), n,
-                ShownText(target).c_str(), state.Word.c_str(), qPrintable(link));
+                ShownText(target).c_str(), ShownPortState(state.Word).c_str(), qPrintable(link));
     if (state.State != TPortState::Ok && !options.Quiet)
         std::fprintf(stderr, "%s\n", state.Detail.c_str()); // shown text already
     return ExitDone;

@@ -15,6 +15,7 @@
 #include "Session.h"
 #include "SettingLines.h"
 #include "ShownText.h"
+#include "Translatable.h"
 #include "UsbAdapters.h"
 
 #include <QJsonDocument>
@@ -143,16 +144,27 @@ const char *StateId(const TScanPort &port) {
     }
 }
 
-// The state for a person: the verdict's words where the port was probed, else the words the
-// port list gives it (a busy port's holders with them).
-std::string StateWords(const TScanPort &port, TTarget target) {
-    if (!port.Probed)
-        return port.Diagnosis.State == TPortState::NoUart
-                   ? port.Diagnosis.Word + " (no UART behind this built-in port)"
-                   : PortStateText(port.Diagnosis);
+// The state in words: the verdict's where the port was probed, else the words the port list
+// gives it (a busy port's holders with them); as written for JSON, in the user's language for
+// a person.
+std::string StateWords(const TScanPort &port, TTarget target, TWordsFor reader) {
+    const bool person = reader == TWordsFor::Person;
+    const auto words = [person](const char *text) {
+        return person ? Tr("Cli", text) : std::string(text);
+    };
+    if (!port.Probed) {
+        if (port.Diagnosis.State != TPortState::NoUart)
+            return person ? ShownPortState(PortStateText(port.Diagnosis))
+                          : PortStateText(port.Diagnosis);
+        return (person ? ShownPortState(port.Diagnosis.Word) : port.Diagnosis.Word) +
+               words(QT_TRANSLATE_NOOP("Cli", " (no UART behind this built-in port)"));
+    }
     if (port.Result.Verdict.Accepted())
-        return target == TTarget::Servo ? "a servo answered" : "the universal controller answered";
-    return VerdictWords(port.Result.Verdict.Kind);
+        return words(target == TTarget::Servo
+                         ? QT_TRANSLATE_NOOP("Cli", "a servo answered")
+                         : QT_TRANSLATE_NOOP("Cli", "the universal controller answered"));
+    return person ? ShownVerdictWords(port.Result.Verdict.Kind)
+                  : VerdictWords(port.Result.Verdict.Kind);
 }
 
 // "COM2  /home/ana/.config/dravin/COM2 -> /dev/ttyUSB0": what a line starts with, its port and
@@ -198,20 +210,21 @@ std::string Padded(const std::string &text, std::size_t width) {
 
 void PrintPort(const TScanPort &port, const TCliOptions &options, const TColumnWidths &widths) {
     const std::string path = Escaped(port.Path), device = Escaped(port.Device);
-    const std::string words = StateWords(port, options.Target);
     const TDravin set = Answered(port) ? SettingOf(port.Result.Block) : TDravin{};
     if (!options.Json) {
+        const std::string words = StateWords(port, options.Target, TWordsFor::Person);
         const TPortColumns columns = ColumnsOf(port);
         std::printf("%s  %s  %s%s\n", Padded(columns.Name, widths.Name).c_str(),
                     Padded(columns.Where, widths.Where).c_str(), words.c_str(),
                     Answered(port) ? (": " + Joined(SettingLines(set), " ")).c_str() : "");
         return;
     }
-    QJsonObject object{{"port", QString::fromStdString(ShownText(port.Name))},
-                       {"path", QString::fromStdString(path)},
-                       {"device", QString::fromStdString(device)},
-                       {"state", StateId(port)},
-                       {"words", QString::fromStdString(words)}};
+    QJsonObject object{
+        {"port", QString::fromStdString(ShownText(port.Name))},
+        {"path", QString::fromStdString(path)},
+        {"device", QString::fromStdString(device)},
+        {"state", StateId(port)},
+        {"words", QString::fromStdString(StateWords(port, options.Target, TWordsFor::Script))}};
     if (!port.Probed && port.Diagnosis.State == TPortState::Busy)
         object.insert("holder", QString::fromStdString(port.Diagnosis.Holders)); // escaped
     if (Answered(port))

@@ -5,6 +5,7 @@
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "ShownText.h"
+#include "Translatable.h"
 #include "WriteAll.h"
 
 #include <QCryptographicHash>
@@ -220,9 +221,11 @@ std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &er
     }
     if (!in) {
         if (error.empty())
-            error = shownName +
-                    (!json && fault.Line >= 0 ? ", line " + std::to_string(fault.Line + 1) : "") +
-                    ": " + DescribeSettingFault(fault);
+            error =
+                shownName +
+                (!json && fault.Line >= 0 ? Tr("Files", ", line ") + std::to_string(fault.Line + 1)
+                                          : "") +
+                ": " + DescribeSettingFault(fault);
         return std::nullopt;
     }
     TSettingModel model;
