@@ -632,23 +632,23 @@ Vorhandene serielle Geräte:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>das Protokoll</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kein UART hinter diesem eingebauten Port)</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Servo antwortete</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>das Universal-Steuergerät antwortete</translation>
     </message>
 </context>
 <context>
@@ -985,87 +985,87 @@ Das ist Rauschen, eine falsche Baudrate oder ein zweites Gerät an der Leitung: 
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>angenommen</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port wurde geschlossen, oder sein Gerät ist verschwunden</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts kam zurück</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>eine zu kurze oder zu lange Antwort</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>eine langsame Antwort, die beim Ablauf des Zeitlimits noch eintraf</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>andere Bytes als die Anfrage kamen an der Stelle ihres Echos zurück</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts kam zurück, nicht einmal das Echo: prüfen Sie die Verdrahtung und den Port</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>nur das Echo kam zurück: prüfen Sie Stromversorgung und Stecker des Servos</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>eine falsche Prüfsumme: Störungen auf der Leitung oder ein zweites Gerät daran</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert außerhalb seines Bereichs</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät lehnte die Anfrage ab</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>die Leitung ging verloren, bevor die Antwort gesendet war</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>eine unerwartete Antwort</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port wurde geschlossen oder sein Gerät ist verschwunden</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation>, nachdem der Programmierrahmen gesendet war: die Einstellung des Servos ist unbekannt, bis sie gelesen wird</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort innerhalb von </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms: </translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>eine langsame Antwort: </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> Bytes bei Ablauf des Zeitlimits von </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms, und es kommen noch weitere an (das Gerät antwortet langsam: prüfen Sie seine Stromversorgung; ein längeres --timeout wartet darauf)</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät antwortete falsch: </translation>
     </message>
 </context>
 <context>
@@ -1159,10 +1159,6 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
         <translation> KiB, während eine Einstellung ein paar Dutzend Bytes belegt; wählen Sie eine Datei, die dieses Programm gespeichert hat.</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">Fehler bei </translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> ist auch eine Eingabe dieses Befehls; geben Sie einen anderen Dateinamen an.</translation>
     </message>
@@ -1204,15 +1200,15 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen von </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen von </translation>
     </message>
 </context>
 <context>
@@ -1981,19 +1977,19 @@ Geräts. dravin-cli tut dasselbe auf der Kommandozeile. Exit-Status 1 für ein n
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>das simulierte Servo (dravin-servo-sim) ist nicht neben dem Programm installiert</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner für die Demo: %1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht gestartet: %2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lieferte keine Zeile</translation>
     </message>
 </context>
 </TS>

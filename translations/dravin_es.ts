@@ -632,23 +632,23 @@ Dispositivos serie presentes:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ningún UART detrás de este puerto integrado)</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>respondió un servo</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>respondió el controlador universal</translation>
     </message>
 </context>
 <context>
@@ -985,87 +985,87 @@ Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la l�
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>aceptado</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto se cerró, o su dispositivo desapareció</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>no volvió nada</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta cortada o demasiado larga</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta lenta, que aún llegaba al agotarse el tiempo de espera</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>volvieron bytes distintos de la petición donde debía estar su eco</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>no volvió nada, ni siquiera el eco: compruebe el cableado y el puerto</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>solo volvió el eco: compruebe la alimentación y el conector del servo</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>una suma de comprobación errónea: ruido en la línea, o un segundo dispositivo en ella</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor fuera de su rango</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo rechazó la petición</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea se perdió antes de enviar la respuesta</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta inesperada</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto se cerró o su dispositivo desapareció</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation> después de enviarse la trama de programación: el ajuste del servo es desconocido hasta que se lea</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna respuesta dentro de </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms: </translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta lenta: </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> bytes al agotarse el tiempo de espera de </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms, y aún llegan más (el dispositivo responde lentamente: compruebe su alimentación; un --timeout más largo lo esperará)</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo respondió mal: </translation>
     </message>
 </context>
 <context>
@@ -1159,10 +1159,6 @@ No se cargó nada: el ajuste queda como estaba.</translation>
         <translation> KiB, cuando un ajuste ocupa unas pocas decenas de bytes; elija un archivo guardado por este programa.</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">fallo de </translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> es también una entrada de este comando; indique otro nombre de archivo.</translation>
     </message>
@@ -1204,15 +1200,15 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer </translation>
     </message>
 </context>
 <context>
@@ -1981,19 +1977,19 @@ no se puede abrir, 5 si no se pudo escribir.
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>el servo simulado (dravin-servo-sim) no está instalado junto al programa</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay carpeta para la demo: %1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no arrancó: %2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no dio ninguna línea</translation>
     </message>
 </context>
 </TS>

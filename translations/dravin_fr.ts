@@ -632,23 +632,23 @@ Périphériques série présents :
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation> (aucun UART derrière ce port intégré)</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>un servo a répondu</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>le contrôleur universel a répondu</translation>
     </message>
 </context>
 <context>
@@ -985,87 +985,87 @@ C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la 
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>accepté</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>le port a été fermé, ou son appareil a disparu</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est revenu</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse tronquée ou trop longue</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse lente, encore en cours de réception à l&apos;expiration du délai</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>des octets autres que la requête sont revenus à la place de son écho</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est revenu, pas même l&apos;écho : vérifiez le câblage et le port</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>seul l&apos;écho est revenu : vérifiez l&apos;alimentation et le connecteur du servo</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>une somme de contrôle erronée : du bruit sur la ligne, ou un second appareil sur celle-ci</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur hors de sa plage</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a refusé la requête</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a été perdue avant l&apos;envoi de la réponse</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse inattendue</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>le port a été fermé ou son appareil a disparu</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation> après l&apos;envoi de la trame de programmation : le réglage du servo est inconnu tant qu&apos;il n&apos;a pas été lu</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse dans les </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms : </translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse lente : </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> octets à l&apos;expiration du délai de </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms, et d&apos;autres arrivent encore (l&apos;appareil répond lentement : vérifiez son alimentation ; un --timeout plus long l&apos;attendra)</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil a mal répondu : </translation>
     </message>
 </context>
 <context>
@@ -1159,10 +1159,6 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
         <translation> KiB, alors qu&apos;un réglage occupe quelques dizaines d&apos;octets ; choisissez un fichier enregistré par ce programme.</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">échec de </translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> est aussi une entrée de cette commande ; donnez un autre nom de fichier.</translation>
     </message>
@@ -1204,15 +1200,15 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire </translation>
     </message>
 </context>
 <context>
@@ -1981,19 +1977,19 @@ qui ne peut pas être ouverte, 5 pour une trace qui n&apos;a pas pu être écrit
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>le servo simulé (dravin-servo-sim) n&apos;est pas installé à côté du programme</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier pour la démo : %1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas démarré : %2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a fourni aucune ligne</translation>
     </message>
 </context>
 </TS>

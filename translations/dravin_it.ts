@@ -632,23 +632,23 @@ Dispositivi seriali presenti:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>il registro</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;output</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nessuna UART dietro questa porta integrata)</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>ha risposto un servo</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>ha risposto il controller universale</translation>
     </message>
 </context>
 <context>
@@ -985,87 +985,87 @@ Si tratta di disturbi, di una velocità di linea errata o di un secondo disposit
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>accettato</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>la porta è stata chiusa, o il suo dispositivo è scomparso</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>non è tornato nulla</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>una risposta troncata o troppo lunga</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>una risposta lenta, ancora in arrivo allo scadere del timeout</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>byte diversi dalla richiesta sono tornati al posto della sua eco</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>non è tornato nulla, nemmeno l&apos;eco: controllare il cablaggio e la porta</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>è tornata solo l&apos;eco: controllare l&apos;alimentazione e il connettore del servo</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>un checksum errato: disturbi sulla linea, o un secondo dispositivo collegato</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>un valore fuori dal suo intervallo</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>il dispositivo ha rifiutato la richiesta</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>la linea si è persa prima dell&apos;invio della risposta</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>una risposta inattesa</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>la porta è stata chiusa o il suo dispositivo è scomparso</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation> dopo l&apos;invio del frame di programmazione: l&apos;impostazione del servo è sconosciuta finché non viene letta</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta entro </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms: </translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>una risposta lenta: </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> byte allo scadere del timeout di </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms, e ne arrivano ancora (il dispositivo risponde lentamente: controllarne l&apos;alimentazione; un --timeout più lungo lo attende)</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>il dispositivo ha risposto in modo errato: </translation>
     </message>
 </context>
 <context>
@@ -1159,10 +1159,6 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
         <translation> KiB, mentre un&apos;impostazione occupa poche decine di byte; scegliere un file salvato da questo programma.</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">errore in </translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> è anche un input di questo comando; indicare un altro nome di file.</translation>
     </message>
@@ -1204,15 +1200,15 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere </translation>
     </message>
 </context>
 <context>
@@ -1981,19 +1977,19 @@ essere aperta, 5 per una che non è stato possibile scrivere.
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>il servo simulato (dravin-servo-sim) non è installato accanto al programma</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella per la demo: %1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non si è avviato: %2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha fornito alcuna riga</translation>
     </message>
 </context>
 </TS>
