@@ -631,23 +631,23 @@ Serial devices present:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation> (この内蔵ポートの先に UART がありません)</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>サーボが応答しました</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>汎用コントローラが応答しました</translation>
     </message>
 </context>
 <context>
@@ -984,87 +984,87 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>受理</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートが閉じたか、デバイスが取り外されました</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>何も返ってきませんでした</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>途中で切れたか、長すぎる応答</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>遅い応答: タイムアウト時点でまだ受信中</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>エコーの位置に要求以外のバイトが返ってきました</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>何も返ってきませんでした (エコーすらありません): 配線とポートを確認してください</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>エコーだけが返ってきました: サーボの電源とコネクターを確認してください</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックサムの誤り: 回線上のノイズか、回線上の 2 台目のデバイスです</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲外の値</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが拒否しました</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>応答を送る前に回線が失われました</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない応答</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートが閉じたか、デバイスが取り外されました</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation>。書き込みフレームは送信済みでした: サーボの設定は読み出すまで不明です</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>時間内に応答がありません (</translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms): </translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>遅い応答: </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> バイトの時点でタイムアウト </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms に達し、さらに受信中でした (デバイスの応答が遅いです: 電源を確認してください。--timeout を長くすると待機します)</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの応答が不正です: </translation>
     </message>
 </context>
 <context>
@@ -1158,10 +1158,6 @@ Nothing was loaded: the setting stays as it was.</source>
         <translation> KiB を超えています (設定は数十バイトです)。このプログラムで保存したファイルを選んでください。</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">実行できません: </translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> はこのコマンドの入力でもあります。別のファイル名を指定してください。</translation>
     </message>
@@ -1203,15 +1199,15 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> と </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>作成できません: </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません: </translation>
     </message>
 </context>
 <context>
@@ -1980,19 +1976,19 @@ trace that cannot be opened, 5 for one that could not be written.
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬サーボ (dravin-servo-sim) がプログラムと同じ場所にインストールされていません</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デモ用のフォルダーがありません: %1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を起動できませんでした: %2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から 1 行も出力がありませんでした</translation>
     </message>
 </context>
 </TS>

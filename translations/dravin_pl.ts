@@ -632,23 +632,23 @@ Obecne urządzenia szeregowe:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>rejestr</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>wyjście</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation> (za tym wbudowanym portem nie ma układu UART)</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedział serwomechanizm</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedział sterownik uniwersalny</translation>
     </message>
 </context>
 <context>
@@ -985,87 +985,87 @@ To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawd
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>przyjęto</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>port został zamknięty albo jego urządzenie zniknęło</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie wróciło</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź ucięta lub za długa</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>powolna odpowiedź, wciąż napływająca, gdy upłynął limit czasu</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>w miejscu echa żądania wróciły inne bajty</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie wróciło, nawet echo: sprawdź podłączenie i port</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>wróciło tylko echo: sprawdź zasilanie i złącze serwomechanizmu</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>błędna suma kontrolna: zakłócenia na linii albo drugie urządzenie na niej</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>wartość spoza zakresu</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie odrzuciło żądanie</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>linia została utracona przed wysłaniem odpowiedzi</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwana odpowiedź</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>port został zamknięty albo jego urządzenie zniknęło</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation> po wysłaniu ramki programowania: nastawy serwomechanizmu są nieznane, dopóki nie zostaną odczytane</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi w ciągu </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms: </translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>powolna odpowiedź: </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> bajtów do upływu limitu czasu </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms, a kolejne wciąż napływają (urządzenie odpowiada powoli: sprawdź jego zasilanie; dłuższy --timeout na nie poczeka)</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie odpowiedziało błędnie: </translation>
     </message>
 </context>
 <context>
@@ -1159,10 +1159,6 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
         <translation> KiB, a nastawy zajmują kilkadziesiąt bajtów; wybierz plik zapisany przez ten program.</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">błąd operacji </translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> jest też plikiem wejściowym tego polecenia; podaj inną nazwę pliku.</translation>
     </message>
@@ -1204,15 +1200,15 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać </translation>
     </message>
 </context>
 <context>
@@ -1981,19 +1977,19 @@ nie można otworzyć zapisu przebiegu, 5, gdy nie udało się go zapisać.
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>symulowany serwomechanizm (dravin-servo-sim) nie jest zainstalowany obok programu</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak folderu na demonstrację: %1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie uruchomił się: %2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie wypisał żadnego wiersza</translation>
     </message>
 </context>
 </TS>

@@ -632,23 +632,23 @@ Serial devices present:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>журнал</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>вывод</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation> (за этим встроенным портом нет UART)</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>ответил сервопривод</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>ответил универсальный контроллер</translation>
     </message>
 </context>
 <context>
@@ -985,87 +985,87 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>принято</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>порт закрылся, или его устройство отключилось</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>ничего не пришло</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ оборван или слишком длинный</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>медленный ответ, ещё поступавший, когда истёк тайм-аут</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>вместо эха запроса пришли другие байты</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>ничего не пришло, даже эха: проверьте подключение и порт</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>пришло только эхо: проверьте питание и разъём сервопривода</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>неверная контрольная сумма: помехи на линии или второе устройство на ней</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>значение вне допустимого диапазона</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>устройство отклонило запрос</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>линия потеряна до отправки ответа</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный ответ</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>порт закрылся или его устройство отключилось</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation> после отправки кадра записи: настройка сервопривода неизвестна, пока её не прочитают</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа за </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms: </translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>медленный ответ: </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> байт к истечению тайм-аута </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms, и данные ещё поступают (устройство отвечает медленно: проверьте его питание; более длинный --timeout его дождётся)</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>устройство ответило неверно: </translation>
     </message>
 </context>
 <context>
@@ -1159,10 +1159,6 @@ Nothing was loaded: the setting stays as it was.</source>
         <translation> KiB, тогда как настройка занимает несколько десятков байт; выберите файл, сохранённый этой программой.</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">ошибка операции </translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> также является входным файлом этой команды; укажите другое имя файла.</translation>
     </message>
@@ -1204,15 +1200,15 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно создать </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно прочитать </translation>
     </message>
 </context>
 <context>
@@ -1981,19 +1977,19 @@ trace that cannot be opened, 5 for one that could not be written.
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>имитация сервопривода (dravin-servo-sim) не установлена рядом с программой</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>нет папки для демонстрации: %1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не запустился: %2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не вывел ни одной строки</translation>
     </message>
 </context>
 </TS>

@@ -630,23 +630,23 @@ Serial devices present:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation>（此内置端口后没有 UART）</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>舵机已应答</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>通用控制器已应答</translation>
     </message>
 </context>
 <context>
@@ -983,87 +983,87 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>已接受</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>端口已关闭，或其设备已移除</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>没有任何返回</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>应答被截断或过长</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>应答缓慢，超时结束时仍在接收</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>回波的位置返回了请求以外的字节</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>没有任何返回，连回波都没有：请检查接线和端口</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>只返回了回波：请检查舵机的电源和连接器</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>校验和错误：线路上有噪声，或线路上有第二个设备</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>超出范围的值</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>设备拒绝了该请求</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>应答发出之前线路已断开</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的应答</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>端口已关闭或其设备已移除</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation>，此时写入帧已经发出：在读取之前，舵机的设置未知</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>在 </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms 内没有应答：</translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>应答缓慢：收到 </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> 字节时已到 </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms 超时，且仍有数据在传入（设备应答缓慢：请检查其电源；更长的 --timeout 可以等到它）</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>设备应答错误：</translation>
     </message>
 </context>
 <context>
@@ -1157,10 +1157,6 @@ Nothing was loaded: the setting stays as it was.</source>
         <translation> KiB，而一个设置只占几十个字节；请选择由本程序保存的文件。</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">无法执行：</translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> 也是此命令的输入；请给出另一个文件名。</translation>
     </message>
@@ -1202,15 +1198,15 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> 和 </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 </translation>
     </message>
 </context>
 <context>
@@ -1978,19 +1974,19 @@ FILE（普通文件或新文件；- 表示标准错误）：自启动以来的�
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟舵机（dravin-servo-sim）未与程序安装在同一位置</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有用于演示的文件夹：%1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未能启动：%2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有输出任何行</translation>
     </message>
 </context>
 </TS>

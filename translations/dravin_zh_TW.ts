@@ -630,23 +630,23 @@ Serial devices present:
     </message>
     <message>
         <source>the log</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄檔</translation>
     </message>
     <message>
         <source>the output</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source> (no UART behind this built-in port)</source>
-        <translation type="unfinished"></translation>
+        <translation>（此內建連接埠後沒有 UART）</translation>
     </message>
     <message>
         <source>a servo answered</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服機已回應</translation>
     </message>
     <message>
         <source>the universal controller answered</source>
-        <translation type="unfinished"></translation>
+        <translation>通用控制器已回應</translation>
     </message>
 </context>
 <context>
@@ -983,87 +983,87 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>已接受</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠已關閉，或其裝置已移除</translation>
     </message>
     <message>
         <source>nothing came back</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有任何傳回</translation>
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation type="unfinished"></translation>
+        <translation>回應被截斷或過長</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>回應緩慢，逾時結束時仍在接收</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>回波的位置傳回了請求以外的位元組</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有任何傳回，連回波都沒有：請檢查接線和連接埠</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation type="unfinished"></translation>
+        <translation>只傳回了回波：請檢查伺服機的電源和接頭</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查碼錯誤：線路上有雜訊，或線路上有第二個裝置</translation>
     </message>
     <message>
         <source>a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation>超出範圍的值</translation>
     </message>
     <message>
         <source>the device refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置拒絕了該請求</translation>
     </message>
     <message>
         <source>the line was lost before the answer was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>回應發出之前線路已斷開</translation>
     </message>
     <message>
         <source>an unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的回應</translation>
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠已關閉或其裝置已移除</translation>
     </message>
     <message>
         <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation type="unfinished"></translation>
+        <translation>，此時寫入訊框已經發出：在讀取之前，伺服機的設定未知</translation>
     </message>
     <message>
         <source>no answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>在 </translation>
     </message>
     <message>
         <source> ms: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms 內沒有回應：</translation>
     </message>
     <message>
         <source>a slow answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>回應緩慢：收到 </translation>
     </message>
     <message>
         <source> bytes by the time-out of </source>
-        <translation type="unfinished"></translation>
+        <translation> 位元組時已到 </translation>
     </message>
     <message>
         <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation type="unfinished"></translation>
+        <translation> ms 逾時，且仍有資料在傳入（裝置回應緩慢：請檢查其電源；更長的 --timeout 可以等到它）</translation>
     </message>
     <message>
         <source>the device answered wrongly: </source>
-        <translation type="unfinished"></translation>
+        <translation>裝置回應錯誤：</translation>
     </message>
 </context>
 <context>
@@ -1157,10 +1157,6 @@ Nothing was loaded: the setting stays as it was.</source>
         <translation> KiB，而一個設定只佔幾十個位元組；請選擇由本程式儲存的檔案。</translation>
     </message>
     <message>
-        <source>cannot </source>
-        <translation type="vanished">無法執行：</translation>
-    </message>
-    <message>
         <source> is also an input of this command; give another file name.</source>
         <translation> 也是此命令的輸入；請給出另一個檔案名稱。</translation>
     </message>
@@ -1202,15 +1198,15 @@ Nothing was loaded: the setting stays as it was.</source>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> 和 </translation>
     </message>
     <message>
         <source>cannot make </source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 </translation>
     </message>
     <message>
         <source>cannot read </source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 </translation>
     </message>
 </context>
 <context>
@@ -1978,19 +1974,19 @@ FILE（一般檔案或新檔案；- 表示標準錯誤）：自啟動以來的�
     </message>
     <message>
         <source>the simulated servo (dravin-servo-sim) is not installed beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬伺服機（dravin-servo-sim）未與程式安裝在同一位置</translation>
     </message>
     <message>
         <source>no folder for the demo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有用於示範的資料夾：%1</translation>
     </message>
     <message>
         <source>%1 did not start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未能啟動：%2</translation>
     </message>
     <message>
         <source>%1 gave no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 沒有輸出任何行</translation>
     </message>
 </context>
 </TS>
