@@ -5,19 +5,19 @@
     <name>Boxes</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -25,132 +25,138 @@
     <message>
         <source>dravin-cli: batch: the log &quot;%s&quot; could not be written (%s); stopped before the next servo. The last servo&apos;s row is not in it: record it by hand, or run verify on it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: 无法写入日志“%s”（%s）；已在下一个舵机之前停止。最后一个舵机的行不在日志中：请手工记录，或对其运行 verify
+</translation>
     </message>
     <message>
         <source>dravin-cli: batch: the port closed or its device went away
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: 端口已关闭或其设备已移除
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: “%s”的列与 dravin-cli 的批量记录不同；文件保持不变。请给出新文件的名称，或本版本写入的记录的名称
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: “%s”是另一版本 dravin-cli 的记录，列不同（%s）；文件保持不变，以免一个文件混用两种格式。请用新名称开始新记录，例如 --log %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: cannot write &quot;%s&quot;: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: 无法写入“%s”：%s
+</translation>
     </message>
     <message>
         <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>端口：窗口中所称的 COM1 至 COM8、设备路径（如 /dev/serial/by-id/usb-...），或另一台机器上的端口 rfc2217://HOST:PORT 或 socket://HOST:PORT（默认：$DRAVIN_PORT）</translation>
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>servo（默认），或 controller 以经由通用控制器</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>将设置写入 FILE，整个替换（默认：标准输出）</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
-        <translation type="unfinished"></translation>
+        <translation>以一个 JSON 对象代替八行输出设置（scan：每个端口一个对象，各占一行）</translation>
     </message>
     <message>
         <source>do not read the setting back after writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>写入后不回读设置</translation>
     </message>
     <message>
         <source>stop after N servos (default: until Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>处理 N 个舵机后停止（默认：直到 Ctrl-C）</translation>
     </message>
     <message>
         <source>append a row per servo to this CSV production record (-: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>每个舵机向此 CSV 生产记录追加一行（-：标准输出）</translation>
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>线路需保持静默多久才视为舵机已取下（默认 1000）</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>在日志每行中记录工位名称</translation>
     </message>
     <message>
         <source>name the operator in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>在日志每行中记录操作员名称</translation>
     </message>
     <message>
         <source>name the lot in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>在日志每行中记录批次名称</translation>
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation type="unfinished"></translation>
+        <translation>使 COMn 代表其后的设备 PATH（或远程端口的地址）</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>取消 COMn 的链接</translation>
     </message>
     <message>
         <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>将线路上的每个数据块连同时间写入 FILE，区分回波与应答（-：标准错误）</translation>
     </message>
     <message>
         <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>最多等待 MS 毫秒的应答（默认 3000,scan 为 237;read、verify 和 scan 至少 142,program、erase 和 batch 至少 150）</translation>
     </message>
     <message>
         <source>say nothing on success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功时不输出任何内容</translation>
     </message>
     <message>
         <source>this text</source>
-        <translation type="unfinished"></translation>
+        <translation>本说明</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
-        <translation type="unfinished"></translation>
+        <translation>列出 COM1 至 COM8 及现有的串口设备；链接或取消链接端口</translation>
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation type="unfinished"></translation>
+        <translation>查找舵机所在端口：同时探测所有端口，报告返回内容</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设置并写为配置文件（或 JSON）</translation>
     </message>
     <message>
         <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 FILE 中的设置（配置文件或 JSON，- 表示标准输入），并回读</translation>
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>将舵机擦除为出厂设置，并回读</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>将舵机的设置与 FILE 比较</translation>
     </message>
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>生产循环：等待每个舵机，写入、校验、记录，等待其取下</translation>
     </message>
     <message>
         <source>
@@ -169,727 +175,791 @@ Exit status: 0 done; 1 the device answered wrongly, or a verify found a differen
 (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
 be probed (each is busy, missing, refused or no serial line); 4 none answered.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+P 为 COM1 至 COM8（窗口中的端口名称）、设备路径，或另一台机器上的串口：
+rfc2217://HOST:PORT（由本程序设置线路）或 socket://HOST:PORT（线路按其服务器的设置
+运行）；HOST 为主机名、IPv4 地址或方括号内的 IPv6 地址。FILE 为窗口的“保存”所写的
+配置文件（也接受设置文件；其第九行被忽略）或 read 所写的 JSON 格式（--json）；- 表示
+标准输入或输出。输出、日志或跟踪文件必须是普通文件或现有文件夹中的新文件，不能是命令的
+任何输入，且各自为独立文件；链接会被跟随。
+
+退出状态：0 完成；1 设备应答错误，或 verify 发现差异；
+2 用法错误或文件错误；3 无法打开端口；4 未及时应答；
+5 无法写入日志、跟踪或输出；128+N 被信号 N 停止
+（130 Ctrl-C，143 SIGTERM）。scan：0 某个端口上有设备应答；3 没有可探测的端口
+（均忙、缺失、被拒绝或不是串行线路）；4 均无应答。
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：dravin-cli COMMAND [OPTIONS]
+
+命令：
+</translation>
     </message>
     <message>
         <source>help COMMAND: that command&apos;s usage</source>
-        <translation type="unfinished"></translation>
+        <translation>help COMMAND：该命令的用法</translation>
     </message>
     <message>
         <source>help setting: the values of a setting, their ranges and file lines</source>
-        <translation type="unfinished"></translation>
+        <translation>help setting：设置的各个值、其范围及文件中的行</translation>
     </message>
     <message>
         <source>
 Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+所有命令通用的选项：
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli %1
 %2.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：dravin-cli %1
+%2。
+
+</translation>
     </message>
     <message>
         <source>Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>选项：
+</translation>
     </message>
     <message>
         <source>Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>所有命令通用的选项：
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 Try &apos;dravin-cli --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+请尝试 &apos;dravin-cli --help&apos;。
+</translation>
     </message>
     <message>
         <source>unknown command &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知命令 &apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>未给出命令</translation>
     </message>
     <message>
         <source> is not an option of </source>
-        <translation type="unfinished"></translation>
+        <translation> 不是以下命令的选项：</translation>
     </message>
     <message>
         <source> is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> 被给出了两次</translation>
     </message>
     <message>
         <source> needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation> 需要一个非空的值</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind 和 --unbind 每次只能用一个</translation>
     </message>
     <message>
         <source>too many arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>参数过多：</translation>
     </message>
     <message>
         <source>--bind needs the device path after COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind 需要在 COMn 之后给出设备路径</translation>
     </message>
     <message>
         <source> needs a set-up file (or - for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> 需要一个配置文件（或 - 表示标准输入）</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>--port 需要一个非空的值</translation>
     </message>
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
-        <translation type="unfinished"></translation>
+        <translation>scan 不写跟踪：请用 read --trace 跟踪它找到的端口</translation>
     </message>
     <message>
         <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation type="unfinished"></translation>
+        <translation> 需要 --port（COM1 至 COM8、设备路径、rfc2217://HOST:PORT 或 socket://HOST:PORT）或 DRAVIN_PORT</translation>
     </message>
     <message>
         <source>--target is servo or controller, not &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target 只能是 servo 或 controller，而不是 &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
-        <translation type="unfinished"></translation>
+        <translation>--count 是舵机数量，范围 1 至 1000000</translation>
     </message>
     <message>
         <source>--settle is a number of milliseconds from 100 to 600000</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle 是毫秒数，范围 100 至 600000</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: the log keeps each servo on one line of UTF-8 text: give it without line breaks, tabs or other control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;：日志将每个舵机记录在一行 UTF-8 文本中：请不要包含换行、制表符或其他控制字符</translation>
     </message>
     <message>
         <source>--station, --operator and --lot are written into the log: give --log</source>
-        <translation type="unfinished"></translation>
+        <translation>--station、--operator 和 --lot 会写入日志：请给出 --log</translation>
     </message>
     <message>
         <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout 是毫秒数，范围 %1 至 600000（%2 的应答在线路上需 %3 ms，舵机应答还需要稍多一点时间）</translation>
     </message>
     <message>
         <source>dravin-cli: %s: %s%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %s%s
+</translation>
     </message>
     <message>
         <source>reading the setting back: it was written, but it is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>正在回读设置：已写入，但未校验</translation>
     </message>
     <message>
         <source>written, but reading it back failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>已写入，但回读失败：</translation>
     </message>
     <message>
         <source>dravin-cli: %s: %zu of %ld values differ after %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: 有 %zu 个值（共 %ld 个）在%s后不同
+</translation>
     </message>
     <message>
         <source>: done and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>：完成并已校验</translation>
     </message>
     <message>
         <source>erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除</translation>
     </message>
     <message>
         <source>programming</source>
-        <translation type="unfinished"></translation>
+        <translation>写入</translation>
     </message>
     <message>
         <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation>（舵机）：其设置未知；使用前请先用 verify 校验</translation>
     </message>
     <message>
         <source>: acknowledged by the servo (not verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>：舵机已确认（未校验）</translation>
     </message>
     <message>
         <source>reading the setting; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取设置；未写入任何内容</translation>
     </message>
     <message>
         <source>dravin-cli: read: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: read: %s
+</translation>
     </message>
     <message>
         <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待通用控制器；未向其传送任何内容</translation>
     </message>
     <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>program：已传送给通用控制器；它无法回读，因此设置未校验</translation>
     </message>
     <message>
         <source>reading the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取设置</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
-        <translation type="unfinished"></translation>
+        <translation>verify：舵机中的设置与文件一致</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: the ports are COM1 to COM8
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s：端口为 COM1 至 COM8
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: no folder for the port links: the program&apos;s folder is not this user&apos;s to write in, and neither XDG_CONFIG_HOME nor HOME is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: 没有存放端口链接的文件夹：此用户无权写入程序所在文件夹，且 XDG_CONFIG_HOME 和 HOME 均未设置
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: COM%d stays %s: that link comes before %s, and its folder cannot be changed by this user; remove it there as its owner
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: COM%d 仍为 %s：该链接优先于 %s，且此用户无法更改其文件夹；请以其所有者身份在那里删除
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s is not a link; it is left alone
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s 不是链接；保持不变
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot remove %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: 无法删除 %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot make the link %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: 无法创建链接 %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: the ports are COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s：端口为 COM1 至 COM8、设备路径、rfc2217://HOST:PORT 或 socket://HOST:PORT
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --trace: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --trace: %s
+</translation>
     </message>
     <message>
         <source>opening the port; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开端口；未发送任何内容</translation>
     </message>
     <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: 无法打开 %s（%s）
+%s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s: stopped by SIG%s while %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s：在以下过程中被 SIG%s 停止：%s
+</translation>
     </message>
     <message>
         <source>dravin-cli: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: 无法写入跟踪文件 %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --%s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --%s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: cannot write to standard output: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: 无法写入标准输出：%s
+</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>合格</translation>
     </message>
     <message>
         <source>pass (</source>
-        <translation type="unfinished"></translation>
+        <translation>合格(</translation>
     </message>
     <message>
         <source>FAIL: </source>
-        <translation type="unfinished"></translation>
+        <translation>不合格：</translation>
     </message>
     <message>
         <source>interrupted: </source>
-        <translation type="unfinished"></translation>
+        <translation>中断：</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> / </translation>
     </message>
     <message>
         <source>servo </source>
-        <translation type="unfinished"></translation>
+        <translation>舵机 </translation>
     </message>
     <message>
         <source>waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>等待 </translation>
     </message>
     <message>
         <source> (Ctrl-C ends)</source>
-        <translation type="unfinished"></translation>
+        <translation>（按 Ctrl-C 结束）</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s：其应答一直损坏（%s）：请检查舵机的连接器和电源，或将其取下；仍在等待完整的应答
+</translation>
     </message>
     <message>
         <source>programming </source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入 </translation>
     </message>
     <message>
         <source>take </source>
-        <translation type="unfinished"></translation>
+        <translation>请将 </translation>
     </message>
     <message>
         <source> off the line</source>
-        <translation type="unfinished"></translation>
+        <translation> 从线路上取下</translation>
     </message>
     <message>
         <source>stopped after %d%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>已在 %d%s 个后停止
+</translation>
     </message>
     <message>
         <source>%d passed, %d failed%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%d 个合格，%d 个不合格%s
+</translation>
     </message>
     <message>
         <source> interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation> 个中断</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d：%s；现在为 %s
+</translation>
     </message>
     <message>
         <source>the link is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>链接已删除</translation>
     </message>
     <message>
         <source>had no link</source>
-        <translation type="unfinished"></translation>
+        <translation>原本没有链接</translation>
     </message>
     <message>
         <source>COM%d -&gt; %s (%s; the link is %s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d -&gt; %s（%s；链接为 %s）
+</translation>
     </message>
     <message>
         <source> (assigned automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation>（自动分配）</translation>
     </message>
     <message>
         <source>
 Serial devices present:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+现有的串口设备：
+</translation>
     </message>
     <message>
         <source>none (no USB serial adapter is plugged in)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>无（未插入 USB 串口适配器）
+</translation>
     </message>
     <message>
         <source> at once</source>
-        <translation type="unfinished"></translation>
+        <translation>（同时）</translation>
     </message>
     <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可探测的端口：均忙、缺失、被拒绝或不是串行线路。</translation>
     </message>
     <message>
         <source>Probing </source>
-        <translation type="unfinished"></translation>
+        <translation>正在探测 </translation>
     </message>
     <message>
         <source>: a Read request each, </source>
-        <translation type="unfinished"></translation>
+        <translation>：各发送一个读取请求，等待应答 </translation>
     </message>
     <message>
         <source> ms for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms。</translation>
     </message>
     <message>
         <source>Listening on </source>
-        <translation type="unfinished"></translation>
+        <translation>正在监听 </translation>
     </message>
     <message>
         <source> for the universal controller&apos;s frame, </source>
-        <translation type="unfinished"></translation>
+        <translation> 上通用控制器的帧，等待 </translation>
     </message>
     <message>
         <source>probing the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>正在探测端口</translation>
     </message>
 </context>
 <context>
     <name>Comm</name>
     <message>
         <source>ポートは、すでにオープンされています</source>
-        <translation type="unfinished"></translation>
+        <translation>端口已经打开</translation>
     </message>
     <message>
         <source>ポートをオープンできませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开端口</translation>
     </message>
     <message>
         <source>送信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建发送线程</translation>
     </message>
     <message>
         <source>受信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建接收线程</translation>
     </message>
     <message>
         <source>通信速度の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置通信速率时出错</translation>
     </message>
     <message>
         <source>通信ビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置数据位数时出错</translation>
     </message>
     <message>
         <source>通信パリティチェックの設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置奇偶校验时出错</translation>
     </message>
     <message>
         <source>通信ストップビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置停止位数时出错</translation>
     </message>
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置流控制失败</translation>
     </message>
     <message>
         <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置通信超时时间失败</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 Xon 字符时出错</translation>
     </message>
     <message>
         <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 Xoff 字符时出错</translation>
     </message>
     <message>
         <source>通信用ポートのバッファを準備できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备通信端口的缓冲区</translation>
     </message>
 </context>
 <context>
     <name>Desktop</name>
     <message>
         <source>Dravin servo setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravin 舵机设置</translation>
     </message>
     <message>
         <source>Servo setting tool</source>
-        <translation type="unfinished"></translation>
+        <translation>舵机设置工具</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo over a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>通过串行线路读取、编辑、写入和擦除可编程舵机的设置</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo</source>
-        <translation type="unfinished"></translation>
+        <translation>读取、编辑、写入和擦除可编程舵机的设置</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>the servo</source>
-        <translation type="unfinished"></translation>
+        <translation>舵机</translation>
     </message>
     <message>
         <source>the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>通用控制器</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>读取</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>写入</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除</translation>
     </message>
     <message>
         <source>press Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>请按“重试”</translation>
     </message>
     <message>
         <source>run the command again</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新运行命令</translation>
     </message>
     <message>
         <source> did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation> 在 </translation>
     </message>
     <message>
         <source> ms on </source>
-        <translation type="unfinished"></translation>
+        <translation> ms 内没有应答（端口 </translation>
     </message>
     <message>
         <source>.
 Check the cable, </source>
-        <translation type="unfinished"></translation>
+        <translation>）。
+请检查电缆、</translation>
     </message>
     <message>
         <source>&apos;s power supply, and that </source>
-        <translation type="unfinished"></translation>
+        <translation> 的电源，以及 </translation>
     </message>
     <message>
         <source> is the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation> 是否确为其所在的端口。</translation>
     </message>
     <message>
         <source>Nothing came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>端口 </translation>
     </message>
     <message>
         <source> within </source>
-        <translation type="unfinished"></translation>
+        <translation> 在 </translation>
     </message>
     <message>
         <source> ms, not even the echo of the request.
 The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation type="unfinished"></translation>
+        <translation> ms 内没有任何返回，连请求的回波都没有。
+可能是适配器的 TX 和 RX 没有在舵机的信号线上相连，</translation>
     </message>
     <message>
         <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation type="unfinished"></translation>
+        <translation> 不是适配器的端口，或者适配器不工作：请参阅接线页面（</translation>
     </message>
     <message>
         <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>）；dravin-cli scan 可找出舵机所在的端口。</translation>
     </message>
     <message>
         <source>Only the echo of the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>端口 </translation>
     </message>
     <message>
         <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation> 上只返回了请求的回波：适配器和线路正常，但舵机在 </translation>
     </message>
     <message>
         <source> ms.
 Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms 内没有应答。
+请检查舵机的电源及其连接器是否插牢；dravin-cli scan 可找出舵机应答的端口。</translation>
     </message>
     <message>
         <source>, and nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>，此外没有任何内容</translation>
     </message>
     <message>
         <source> bytes, no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation> 字节，无应答)</translation>
     </message>
     <message>
         <source>.
 That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>。
+这是线路上的噪声或线路上有第二个设备：请检查电缆，并确认没有其他设备连接到 </translation>
     </message>
     <message>
         <source>The answer on </source>
-        <translation type="unfinished"></translation>
+        <translation>端口 </translation>
     </message>
     <message>
         <source> holds a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation> 上的应答中有超出范围的值</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> 为 </translation>
     </message>
     <message>
         <source>, but must be </source>
-        <translation type="unfinished"></translation>
+        <translation>，但必须为 </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> 至 </translation>
     </message>
     <message>
         <source>.
 The setting in </source>
-        <translation type="unfinished"></translation>
+        <translation>。
+因此 </translation>
     </message>
     <message>
         <source> may be damaged: Program a setting of yours into it.</source>
-        <translation type="unfinished"></translation>
+        <translation> 中的设置可能已损坏：请将您自己的设置写入其中。</translation>
     </message>
     <message>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation>（端口 </translation>
     </message>
     <message>
         <source> sent an erase frame, not a setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>）发送的是擦除帧，而不是设置。</translation>
     </message>
     <message>
         <source> asked for something other than the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>）请求的不是设置。</translation>
     </message>
     <message>
         <source>
 Check what the universal controller is set to do, then </source>
-        <translation type="unfinished"></translation>
+        <translation>
+请检查通用控制器被设定执行的操作，然后</translation>
     </message>
     <message>
         <source> did not acknowledge the </source>
-        <translation type="unfinished"></translation>
+        <translation>）未确认 </translation>
     </message>
     <message>
         <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>；如果再次被拒绝，请检查舵机的电源。</translation>
     </message>
     <message>
         <source>&apos;s answer on </source>
-        <translation type="unfinished"></translation>
+        <translation> 在端口 </translation>
     </message>
     <message>
         <source> was still coming in when the </source>
-        <translation type="unfinished"></translation>
+        <translation> 上的应答在 </translation>
     </message>
     <message>
         <source> ms time-out ran out (</source>
-        <translation type="unfinished"></translation>
+        <translation> ms 超时结束时仍在接收（此时已收到 </translation>
     </message>
     <message>
         <source> bytes by then): it answers slowly.
 Check its power supply</source>
-        <translation type="unfinished"></translation>
+        <translation> 字节）：它应答缓慢。
+请检查其电源</translation>
     </message>
     <message>
         <source>, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>，然后按“重试”。</translation>
     </message>
     <message>
         <source>; a longer --timeout waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>；更长的 --timeout 可以等待它。</translation>
     </message>
     <message>
         <source>
 The </source>
-        <translation type="unfinished"></translation>
+        <translation>
+注：</translation>
     </message>
     <message>
         <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> 帧已经发出：在读取之前，舵机的设置未知。</translation>
     </message>
     <message>
         <source>
 Once the device is back, </source>
-        <translation type="unfinished"></translation>
+        <translation>
+设备恢复后，</translation>
     </message>
     <message>
         <source>Retry opens the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“重试”会重新打开端口。</translation>
     </message>
     <message>
         <source>run the command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新运行命令。</translation>
     </message>
     <message>
         <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation type="unfinished"></translation>
+        <translation>：应答发出之前线路已断开；通用控制器没有收到</translation>
     </message>
     <message>
         <source>the acknowledge of its setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>其设置的确认。</translation>
     </message>
     <message>
         <source>the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置。</translation>
     </message>
     <message>
         <source> closed, or its device went away.</source>
-        <translation type="unfinished"></translation>
+        <translation> 已关闭，或其设备已移除。</translation>
     </message>
     <message>
         <source> was cut short or ran on (</source>
-        <translation type="unfinished"></translation>
+        <translation> 上的应答被截断或过长（</translation>
     </message>
     <message>
         <source> bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation> 字节）</translation>
     </message>
     <message>
         <source>Bytes other than the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>端口 </translation>
     </message>
     <message>
         <source> where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation> 上回波的位置返回了请求以外的字节</translation>
     </message>
     <message>
         <source>.
 That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>。
+这是噪声、线路速率错误，或线路上有第二个设备：请检查地线，并确认没有其他设备连接到 </translation>
     </message>
     <message>
         <source>A whole answer came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>端口 </translation>
     </message>
     <message>
         <source>, but it does not start with the echo of the request</source>
-        <translation type="unfinished"></translation>
+        <translation> 上返回了完整的应答，但它不是以请求的回波开头</translation>
     </message>
     <message>
         <source> with a wrong checksum</source>
-        <translation type="unfinished"></translation>
+        <translation> 上返回了完整的应答，但校验和错误</translation>
     </message>
 </context>
 <context>
@@ -897,24 +967,26 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
     <message>
         <source>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：XDG_CONFIG_HOME 和 HOME 均未指定存放它们的文件夹。</translation>
     </message>
     <message>
         <source>, line </source>
-        <translation type="unfinished"></translation>
+        <translation>，行 </translation>
     </message>
     <message>
         <source>&quot;%1&quot;%2: %3.
 Nothing was loaded: the setting stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”%2：%3。
+未加载任何内容：设置保持不变。</translation>
     </message>
     <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件|*.txt|显示所有文件|*.*</translation>
     </message>
     <message>
         <source>the end points </source>
@@ -1029,564 +1101,589 @@ Nothing was loaded: the setting stays as it was.</source>
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲展宽</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>设置特性的保持</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 3(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  1（低）至 3（高）</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Setup a Operation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置动作速度</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>冲力</translation>
     </message>
     <message>
         <source>Setup a Initial reaction of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>设置舵机的初始反应</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 10(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  1（低）至 10（高）</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>死区宽度</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>设置中立位置的死区</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 5(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  1（最小）至 5（最大）</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>阻尼</translation>
     </message>
     <message>
         <source>Set up brakes characteristic of a stop</source>
-        <translation type="unfinished"></translation>
+        <translation>设置停止时的制动特性</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>保护定时器</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
  operation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置开始失效保护动作<byte value="xd"/>
+ 之前的时间</translation>
     </message>
     <message>
         <source>    1(Min) to 10(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>    1（最小）至 10（最大）</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>限位</translation>
     </message>
     <message>
         <source>Set up the limit of an angle to work</source>
-        <translation type="unfinished"></translation>
+        <translation>设置工作角度的限位</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  1（最小）至 50（最大）</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
  Read Data from Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【读取】<byte value="xd"/>
+ 从目标读取数据</translation>
     </message>
     <message>
         <source>【Program】<byte value="xd"/>
  Save Data to target</source>
-        <translation type="unfinished"></translation>
+        <translation>【写入】<byte value="xd"/>
+ 将数据写入目标</translation>
     </message>
     <message>
         <source>【Erase】<byte value="xd"/>
  Reset to factory seting</source>
-        <translation type="unfinished"></translation>
+        <translation>【擦除】<byte value="xd"/>
+ 恢复出厂设置</translation>
     </message>
     <message>
         <source>【Load】<byte value="xd"/>
  Load Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【打开】<byte value="xd"/>
+ 加载配置</translation>
     </message>
     <message>
         <source>【Save】<byte value="xd"/>
  Save Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【保存】<byte value="xd"/>
+ 保存配置</translation>
     </message>
     <message>
         <source>【Exit】<byte value="xd"/>
  Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>【退出】<byte value="xd"/>
+ 退出程序</translation>
     </message>
     <message>
         <source>【CommPort】<byte value="xd"/>
  Set Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>【通信端口】<byte value="xd"/>
+ 设置端口号</translation>
     </message>
     <message>
         <source>【Target】<byte value="xd"/>
  Set Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【目标】<byte value="xd"/>
+ 设置目标</translation>
     </message>
 </context>
 <context>
     <name>Ports</name>
     <message>
         <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation> 已找到，但程序无法为其启动线程：%1。请关闭其他程序并重新选择端口。</translation>
     </message>
     <message>
         <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> 已找到，但其驱动程序拒绝了线路设置（1200 bit/s，8 个数据位，无校验，1 个停止位）：%1。</translation>
     </message>
     <message>
         <source>COM%1 Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 完成</translation>
     </message>
     <message>
         <source>COM%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 不存在</translation>
     </message>
     <message>
         <source>: checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>：正在检查…</translation>
     </message>
     <message>
         <source>A USB serial adapter (</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 串口适配器（</translation>
     </message>
     <message>
         <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
 If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation type="unfinished"></translation>
+        <translation>）已插入，但没有串口设备：很可能被盲文显示器驱动程序 brltty 占用了。
+如果您不使用盲文显示器，请将其卸载并重新插入适配器：sudo apt remove brltty</translation>
     </message>
     <message>
         <source> does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在</translation>
     </message>
     <message>
         <source> (it is a link to </source>
-        <translation type="unfinished"></translation>
+        <translation>（它是指向 </translation>
     </message>
     <message>
         <source>, which is not there)</source>
-        <translation type="unfinished"></translation>
+        <translation> 的链接，而目标不存在）</translation>
     </message>
     <message>
         <source>.
 Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation type="unfinished"></translation>
+        <translation>。
+适配器是否已插入？已插入的适配器会获得自己的 COM 号：请打开端口列表，选择提示中给出该适配器名称的号码（`dravin-cli ports` 也会列出它们）。</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺失</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
     <message>
         <source>You may not use </source>
-        <translation type="unfinished"></translation>
+        <translation>您无权使用 </translation>
     </message>
     <message>
         <source> (it belongs to the group </source>
-        <translation type="unfinished"></translation>
+        <translation>（它属于组 </translation>
     </message>
     <message>
         <source>).
 Join that group: sudo usermod -aG </source>
-        <translation type="unfinished"></translation>
+        <translation>）。
+请加入该组：sudo usermod -aG </translation>
     </message>
     <message>
         <source> $USER, then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation> $USER，然后注销并重新登录。</translation>
     </message>
     <message>
         <source>: no group you could join may use it (group </source>
-        <translation type="unfinished"></translation>
+        <translation>：您可以加入的组都无权使用它（组 </translation>
     </message>
     <message>
         <source>, mode </source>
-        <translation type="unfinished"></translation>
+        <translation>，模式 </translation>
     </message>
     <message>
         <source>).
 Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>）。
+请通过 udev 规则将其分配给 dialout 组，例如在 /etc/udev/rules.d/50-serial.rules 中写入 KERNEL==&quot;</translation>
     </message>
     <message>
         <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;，然后加入该组：sudo usermod -aG dialout $USER，并注销后重新登录。</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>忙</translation>
     </message>
     <message>
         <source> is in use by </source>
-        <translation type="unfinished"></translation>
+        <translation> 正被以下程序使用：</translation>
     </message>
     <message>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序</translation>
     </message>
     <message>
         <source>.
 End that program, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>。
+请结束该程序，或选择其他端口。</translation>
     </message>
     <message>
         <source> names the built-in serial port </source>
-        <translation type="unfinished"></translation>
+        <translation> 指向内置串口 </translation>
     </message>
     <message>
         <source>, but no such port is fitted (the kernel found no UART behind it).
 Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>，但并未安装此端口（内核在其后未找到 UART）。
+请改为选择 USB 适配器的端口：`dravin-cli ports` 会列出现有的串口设备。</translation>
     </message>
     <message>
         <source>not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>不是串口设备</translation>
     </message>
     <message>
         <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation type="unfinished"></translation>
+        <translation> 不是串口设备。请选择适配器的设备，例如 /dev/serial/by-id/ 下的路径。</translation>
     </message>
     <message>
         <source> cannot be opened: </source>
-        <translation type="unfinished"></translation>
+        <translation> 无法打开：</translation>
     </message>
     <message>
         <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation type="unfinished"></translation>
+        <translation>。驱动程序可能拒绝了线路设置（1200 bit/s,8N1）。</translation>
     </message>
     <message>
         <source>bad address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址错误</translation>
     </message>
     <message>
         <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>。远程端口的格式为 rfc2217://HOST:PORT 或 socket://HOST:PORT。</translation>
     </message>
     <message>
         <source> port </source>
-        <translation type="unfinished"></translation>
+        <translation> 端口 </translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到主机</translation>
     </message>
     <message>
         <source>No name server knows </source>
-        <translation type="unfinished"></translation>
+        <translation>没有域名服务器知道 </translation>
     </message>
     <message>
         <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>。请检查名称，或给出该机器的 IP 地址。</translation>
     </message>
     <message>
         <source>name server silent</source>
-        <translation type="unfinished"></translation>
+        <translation>域名服务器无响应</translation>
     </message>
     <message>
         <source>The name server did not answer the look-up of </source>
-        <translation type="unfinished"></translation>
+        <translation>域名服务器未响应对以下名称的查询：</translation>
     </message>
     <message>
         <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>。请检查网络连接和域名服务器，或给出该机器的 IP 地址。</translation>
     </message>
     <message>
         <source>name server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>域名服务器出错</translation>
     </message>
     <message>
         <source>The name server failed to look up </source>
-        <translation type="unfinished"></translation>
+        <translation>域名服务器查询以下名称失败：</translation>
     </message>
     <message>
         <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>。请检查域名服务器，或给出该机器的 IP 地址。</translation>
     </message>
     <message>
         <source>no such interface</source>
-        <translation type="unfinished"></translation>
+        <translation>无此接口</translation>
     </message>
     <message>
         <source>This machine has no network interface </source>
-        <translation type="unfinished"></translation>
+        <translation>本机没有网络接口 </translation>
     </message>
     <message>
         <source> for </source>
-        <translation type="unfinished"></translation>
+        <translation>（用于 </translation>
     </message>
     <message>
         <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>）。`ip -6 address` 会列出各接口及其链路本地地址。</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>连接被拒绝</translation>
     </message>
     <message>
         <source> refused the connection on port </source>
-        <translation type="unfinished"></translation>
+        <translation> 拒绝了端口 </translation>
     </message>
     <message>
         <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation type="unfinished"></translation>
+        <translation> 上的连接：那里没有端口服务器在监听。请检查 ser2net 是否在 </translation>
     </message>
     <message>
         <source> and that its configuration has this port.</source>
-        <translation type="unfinished"></translation>
+        <translation> 上运行，以及其配置中是否有此端口。</translation>
     </message>
     <message>
         <source>no route</source>
-        <translation type="unfinished"></translation>
+        <translation>无路由</translation>
     </message>
     <message>
         <source>The network has no way to </source>
-        <translation type="unfinished"></translation>
+        <translation>网络无法到达 </translation>
     </message>
     <message>
         <source>. Check that the machine is on and connected, and its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>。请检查该机器是否已开机并已联网，以及其地址。</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>无应答</translation>
     </message>
     <message>
         <source> did not answer the connection to port </source>
-        <translation type="unfinished"></translation>
+        <translation> 没有应答到端口 </translation>
     </message>
     <message>
         <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation> 的连接。该机器已关机，或防火墙丢弃了连接。</translation>
     </message>
     <message>
         <source>silent server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器无响应</translation>
     </message>
     <message>
         <source>The server on </source>
-        <translation type="unfinished"></translation>
+        <translation>服务器 </translation>
     </message>
     <message>
         <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation type="unfinished"></translation>
+        <translation> 接受了连接但没有发送任何内容。请检查它是否为端口服务器（ser2net），以及是否没有其他客户端占用该端口。</translation>
     </message>
     <message>
         <source>not telnet</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 telnet</translation>
     </message>
     <message>
         <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation type="unfinished"></translation>
+        <translation> 发送的是原始字节，而不是 telnet：这是一个 raw 端口。请使用 </translation>
     </message>
     <message>
         <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>，或在 ser2net 的配置中为该端口设置 telnet（rfc2217）。</translation>
     </message>
     <message>
         <source>no RFC 2217</source>
-        <translation type="unfinished"></translation>
+        <translation>无 RFC 2217</translation>
     </message>
     <message>
         <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation> 使用 telnet，但不允许本程序设置线路（COM-PORT-OPTION）。请在 ser2net 的配置中为该端口设置 telnet（rfc2217）。</translation>
     </message>
     <message>
         <source>connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>连接已关闭</translation>
     </message>
     <message>
         <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation> 立即关闭了连接（它一次只服务一个客户端，或仍在释放设备）：请稍后重试。</translation>
     </message>
     <message>
         <source>flooding server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器泛洪</translation>
     </message>
     <message>
         <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation type="unfinished"></translation>
+        <translation> 不停地发送 telnet 命令且不读取应答：它不是本程序可用的端口服务器。请检查在那里监听的是什么。</translation>
     </message>
     <message>
         <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation> 关闭了连接。可能有另一个客户端占用该端口：ser2net 一次只服务一个客户端。</translation>
     </message>
     <message>
         <source>line settings refused</source>
-        <translation type="unfinished"></translation>
+        <translation>线路设置被拒绝</translation>
     </message>
     <message>
         <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation type="unfinished"></translation>
+        <translation>。请检查端口服务器的设备能否以 1200 bit/s、8N1 运行。</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲</translation>
     </message>
     <message>
         <source>open here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此打开</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Read Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>读取完成</translation>
     </message>
     <message>
         <source>completion</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Communication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>通信失败</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查电缆连接或舵机的电源</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查电缆连接或通用控制器的电源</translation>
     </message>
 </context>
 <context>
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲展宽</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>冲力</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>死区宽度</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>阻尼</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>保护定时器</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>限位</translation>
     </message>
     <message>
         <source>UpperEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>上端点</translation>
     </message>
     <message>
         <source>LowerEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>下端点</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>the X display </source>
-        <translation type="unfinished"></translation>
+        <translation>X 显示 </translation>
     </message>
     <message>
         <source>the Wayland display </source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland 显示 </translation>
     </message>
     <message>
         <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation type="unfinished"></translation>
+        <translation>(WAYLAND_DISPLAY，套接字 </translation>
     </message>
     <message>
         <source>the platform </source>
-        <translation type="unfinished"></translation>
+        <translation>平台 </translation>
     </message>
     <message>
         <source>no display</source>
-        <translation type="unfinished"></translation>
+        <translation>无显示</translation>
     </message>
     <message>
         <source>%s: cannot reach %s.
 Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s：无法连接到%s。
+请在桌面会话中启动它，将 DISPLAY 指向正在运行的 X 服务器或将 WAYLAND_DISPLAY 指向正在运行的 Wayland 合成器，或在虚拟 X 服务器上运行：xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>, one step down</source>
-        <translation type="unfinished"></translation>
+        <translation>，减小一级</translation>
     </message>
     <message>
         <source>, one step up</source>
-        <translation type="unfinished"></translation>
+        <translation>，增大一级</translation>
     </message>
     <message>
         <source> diagram</source>
-        <translation type="unfinished"></translation>
+        <translation> 示意图</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>示意图</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Please prepare a<byte value="xd"/>
 UniversalCountroler</source>
-        <translation type="unfinished"></translation>
+        <translation>请准备好<byte value="xd"/>
+通用控制器</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>通信</translation>
     </message>
     <message>
         <source>Communication failed
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>通信失败
+
+</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>通用控制器<byte value="xd"/>
+无法执行擦除</translation>
     </message>
     <message>
         <source>Read takes the setting from the servo (or the universal controller chosen under Target), Program writes the window&apos;s setting into it, Erase puts the servo back to its factory setting.
@@ -1597,63 +1694,70 @@ Keys: Tab moves between the controls, Space presses a button, Ctrl+O loads a set
 How a servo is wired to a USB serial adapter, and what a silent line tells: %2. Which port the servo is on: dravin-cli scan probes them all at once.
 
 The setting and the chosen port are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>“读取”从舵机（或在“目标”下选择的通用控制器）获取设置，“写入”将窗口中的设置写入其中，“擦除”将舵机恢复为出厂设置。
+“端口号”用于选择端口；各项的提示给出其后的设备。
+
+按键：Tab 在控件间移动，空格键按下按钮，Ctrl+O 加载配置文件，Ctrl+S 保存配置文件，F1 显示此框。
+
+舵机如何连接到 USB 串口适配器，以及线路静默说明什么：%2。舵机在哪个端口上：dravin-cli scan 会同时探测所有端口。
+
+设置和所选端口保存在 %1 中。</translation>
     </message>
     <message>
         <source>no file (neither XDG_CONFIG_HOME nor HOME is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>无文件（XDG_CONFIG_HOME 和 HOME 均未设置）</translation>
     </message>
     <message>
         <source>Servo Setting V3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>舵机设置 V3.0</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>CommPort</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>写入</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>读取</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>舵机</translation>
     </message>
     <message>
         <source>Plexa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plexa</translation>
     </message>
     <message>
         <source>Usage: dravin [--trace FILE] [--demo]
@@ -1667,42 +1771,58 @@ trace that cannot be opened, 5 for one that could not be written.
   --help, -h      this text
   --version, -v   the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：dravin [--trace FILE] [--demo]
+舵机设置工具的窗口。使用 --trace FILE 时，每次通信都会将串行线路上传输的内容写入
+FILE（普通文件或新文件；- 表示标准错误）：自启动以来的毫秒数、方向、十六进制字节，
+并区分回波与设备的应答。dravin-cli 在命令行上做同样的事。退出状态：无法连接显示时为 1，
+无法打开跟踪文件时为 2，无法写入跟踪文件时为 5。
+  --demo          对 COM1 上的模拟舵机运行，仅限本次运行，使用其自己的设置
+                  （用户的设置和端口链接保持不变）
+  --help, -h      本说明
+  --version, -v   版本
+</translation>
     </message>
     <message>
         <source>dravin: unknown option %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: 未知选项 %s
+%s</translation>
     </message>
     <message>
         <source>dravin: --trace needs a file name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace 需要一个文件名
+</translation>
     </message>
     <message>
         <source>dravin: --trace is given twice
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace 被给出了两次
+</translation>
     </message>
     <message>
         <source>dravin: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: 无法写入跟踪文件 %s: %s
+</translation>
     </message>
     <message>
         <source>dravin: no display found (DISPLAY is not set); run it under xvfb-run, e.g.: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: 未找到显示（未设置 DISPLAY）；请在 xvfb-run 下运行它，例如：xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>dravin: --demo: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --demo: %s
+</translation>
     </message>
     <message>
         <source>dravin: demo: a simulated servo on COM1 (%s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: 演示：COM1 上的模拟舵机（%s）
+</translation>
     </message>
 </context>
 </TS>
