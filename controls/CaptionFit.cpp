@@ -88,6 +88,19 @@ int LabelOverrun(const QLabel *label, const QWidget *&next) {
     return next && placed.right() >= next->x() ? placed.right() + 1 + LabelGap - next->x() : 0;
 }
 
+// `row` and the rows of the same place and width beside it: their columns move together, so that
+// they stay in line.
+QList<QWidget *> AlikeRows(QWidget *row) {
+    QList<QWidget *> rows{row};
+    if (row->isWindow())
+        return rows;
+    for (QWidget *sibling : ChildControls(row->parentWidget()))
+        if (sibling != row && sibling->x() == row->x() && sibling->width() == row->width() &&
+            sibling->metaObject() == row->metaObject())
+            rows << sibling;
+    return rows;
+}
+
 // One control's lack of room made up; false when it had room.
 bool MakeRoom(QWidget *control) {
     int lack = 0;
@@ -101,9 +114,11 @@ bool MakeRoom(QWidget *control) {
     } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
         const QWidget *next = nullptr;
         lack = LabelOverrun(label, next);
-        if (lack > 0)
-            ShiftAcross(control->parentWidget(), nullptr, next->x(), lack);
-        else if (control->geometry().right() >= control->parentWidget()->width())
+        if (lack > 0) {
+            const int at = next->x(); // before the first row's shift moves it
+            for (QWidget *row : AlikeRows(control->parentWidget()))
+                ShiftAcross(row, nullptr, at, lack);
+        } else if (control->geometry().right() >= control->parentWidget()->width())
             GrowToHoldChildren(control->parentWidget());
     }
     return lack > 0;
