@@ -5,19 +5,19 @@
     <name>Boxes</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
@@ -25,132 +25,138 @@
     <message>
         <source>dravin-cli: batch: the log &quot;%s&quot; could not be written (%s); stopped before the next servo. The last servo&apos;s row is not in it: record it by hand, or run verify on it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: no se pudo escribir el registro &quot;%s&quot; (%s); detenido antes del siguiente servo. La fila del último servo no está en él: anótela a mano, o ejecute verify sobre ese servo
+</translation>
     </message>
     <message>
         <source>dravin-cli: batch: the port closed or its device went away
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: el puerto se cerró o su dispositivo desapareció
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: &quot;%s&quot; tiene otras columnas que un registro de producción de dravin-cli; se deja como está. Indique el nombre de un archivo nuevo, o de un registro escrito por esta versión
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: &quot;%s&quot; es un registro de otra versión de dravin-cli, con otras columnas (%s); se deja como está, para que ningún archivo mezcle dos formatos. Empiece un registro nuevo con otro nombre, p. ej. --log %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: cannot write &quot;%s&quot;: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: no se puede escribir &quot;%s&quot;: %s
+</translation>
     </message>
     <message>
         <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto: COM1 a COM8 como los nombra la ventana, una ruta de dispositivo como /dev/serial/by-id/usb-..., o un puerto en otra máquina, rfc2217://HOST:PORT o socket://HOST:PORT (por defecto: $DRAVIN_PORT)</translation>
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>servo (por defecto), o controller para pasar por el controlador universal</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir el ajuste en FILE, sustituido por completo (por defecto: salida estándar)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
-        <translation type="unfinished"></translation>
+        <translation>el ajuste como un único objeto JSON en lugar de las ocho líneas (scan: un objeto por puerto, una línea cada uno)</translation>
     </message>
     <message>
         <source>do not read the setting back after writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>no releer el ajuste después de escribirlo</translation>
     </message>
     <message>
         <source>stop after N servos (default: until Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>detenerse tras N servos (por defecto: hasta Ctrl-C)</translation>
     </message>
     <message>
         <source>append a row per servo to this CSV production record (-: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir una fila por servo a este registro de producción CSV (-: salida estándar)</translation>
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>cuánto tiempo debe estar la línea en silencio para que un servo cuente como retirado (por defecto 1000)</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nombrar el puesto en cada fila del registro</translation>
     </message>
     <message>
         <source>name the operator in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nombrar al operario en cada fila del registro</translation>
     </message>
     <message>
         <source>name the lot in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nombrar el lote en cada fila del registro</translation>
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation type="unfinished"></translation>
+        <translation>hacer que COMn represente la ruta de dispositivo PATH (o la dirección del puerto remoto) que sigue</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>olvidar el enlace de COMn</translation>
     </message>
     <message>
         <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir cada fragmento de la línea en FILE con su hora, distinguiendo eco y respuesta (-: salida de error estándar)</translation>
     </message>
     <message>
         <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>esperar como máximo MS una respuesta (por defecto 3000, scan 237; al menos 142 para read, verify y scan, 150 para program, erase y batch)</translation>
     </message>
     <message>
         <source>say nothing on success</source>
-        <translation type="unfinished"></translation>
+        <translation>no decir nada si todo va bien</translation>
     </message>
     <message>
         <source>this text</source>
-        <translation type="unfinished"></translation>
+        <translation>este texto</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>la versión</translation>
     </message>
     <message>
         <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
-        <translation type="unfinished"></translation>
+        <translation>listar COM1 a COM8 y los dispositivos serie presentes; enlazar o desenlazar un puerto</translation>
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation type="unfinished"></translation>
+        <translation>encontrar el puerto de un servo: sondear todos los puertos a la vez, indicar lo que volvió</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>leer el ajuste y escribirlo como archivo de ajuste (o JSON)</translation>
     </message>
     <message>
         <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>programar el ajuste de FILE (archivo de ajuste o JSON, - para la entrada estándar), releerlo</translation>
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar el servo al ajuste de fábrica, releerlo</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>comparar el ajuste del servo con FILE</translation>
     </message>
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>bucle de producción: esperar cada servo, programar, verificar, registrar, esperar a que se retire</translation>
     </message>
     <message>
         <source>
@@ -169,727 +175,793 @@ Exit status: 0 done; 1 the device answered wrongly, or a verify found a differen
 (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
 be probed (each is busy, missing, refused or no serial line); 4 none answered.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+P es COM1 a COM8 (como la ventana nombra sus puertos), una ruta de dispositivo, o un puerto serie en
+otra máquina: rfc2217://HOST:PORT (este programa configura la línea) o socket://HOST:PORT
+(la línea funciona como la configuró su servidor); HOST es un nombre, una dirección IPv4 o una dirección
+IPv6 entre corchetes. FILE es un archivo de ajuste tal como lo escribe Guardar en la ventana (también se
+acepta un archivo de configuración; su novena línea se ignora) o la forma JSON que escribe read (--json);
+- es la entrada o salida estándar. Una salida, registro o traza debe ser un archivo normal o un archivo nuevo
+en una carpeta existente, ninguna de las entradas del comando y cada uno un archivo propio; los enlaces
+se siguen.
+
+Estado de salida: 0 hecho; 1 el dispositivo respondió mal, o verify encontró una diferencia;
+2 error de uso o archivo incorrecto; 3 el puerto no se puede abrir; 4 sin respuesta a tiempo;
+5 no se pudo escribir un registro, traza o salida; 128+N detenido por la señal N
+(130 Ctrl-C, 143 SIGTERM). scan: 0 un dispositivo respondió en algún puerto; 3 no se pudo sondear
+ningún puerto (cada uno está ocupado, ausente, rechazado o no es una línea serie); 4 ninguno respondió.
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: dravin-cli COMANDO [OPCIONES]
+
+Comandos:
+</translation>
     </message>
     <message>
         <source>help COMMAND: that command&apos;s usage</source>
-        <translation type="unfinished"></translation>
+        <translation>help COMANDO: el uso de ese comando</translation>
     </message>
     <message>
         <source>help setting: the values of a setting, their ranges and file lines</source>
-        <translation type="unfinished"></translation>
+        <translation>help setting: los valores de un ajuste, sus rangos y líneas de archivo</translation>
     </message>
     <message>
         <source>
 Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opciones de todos los comandos:
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli %1
 %2.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: dravin-cli %1
+%2.
+
+</translation>
     </message>
     <message>
         <source>Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:
+</translation>
     </message>
     <message>
         <source>Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de todos los comandos:
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 Try &apos;dravin-cli --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+Pruebe &apos;dravin-cli --help&apos;.
+</translation>
     </message>
     <message>
         <source>unknown command &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando</translation>
     </message>
     <message>
         <source> is not an option of </source>
-        <translation type="unfinished"></translation>
+        <translation> no es una opción de </translation>
     </message>
     <message>
         <source> is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> se indica dos veces</translation>
     </message>
     <message>
         <source> needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation> necesita un valor, no uno vacío</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind y --unbind van de uno en uno</translation>
     </message>
     <message>
         <source>too many arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados argumentos para </translation>
     </message>
     <message>
         <source>--bind needs the device path after COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind necesita la ruta del dispositivo después de COMn</translation>
     </message>
     <message>
         <source> needs a set-up file (or - for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> necesita un archivo de ajuste (o - para la entrada estándar)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>--port necesita un valor, no uno vacío</translation>
     </message>
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
-        <translation type="unfinished"></translation>
+        <translation>scan no escribe traza: trace el puerto que encontró con read --trace</translation>
     </message>
     <message>
         <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation type="unfinished"></translation>
+        <translation> necesita --port (COM1 a COM8, una ruta de dispositivo, rfc2217://HOST:PORT o socket://HOST:PORT) o DRAVIN_PORT</translation>
     </message>
     <message>
         <source>--target is servo or controller, not &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target es servo o controller, no &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
-        <translation type="unfinished"></translation>
+        <translation>--count es un número de servos de 1 a 1000000</translation>
     </message>
     <message>
         <source>--settle is a number of milliseconds from 100 to 600000</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle es un número de milisegundos de 100 a 600000</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: the log keeps each servo on one line of UTF-8 text: give it without line breaks, tabs or other control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;: el registro guarda cada servo en una línea de texto UTF-8: indíquelo sin saltos de línea, tabuladores ni otros caracteres de control</translation>
     </message>
     <message>
         <source>--station, --operator and --lot are written into the log: give --log</source>
-        <translation type="unfinished"></translation>
+        <translation>--station, --operator y --lot se escriben en el registro: indique --log</translation>
     </message>
     <message>
         <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout es un número de milisegundos de %1 a 600000 (la respuesta de %2 ocupa %3 ms en la línea, y el servo necesita un poco más para responder)</translation>
     </message>
     <message>
         <source>dravin-cli: %s: %s%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %s%s
+</translation>
     </message>
     <message>
         <source>reading the setting back: it was written, but it is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>la relectura del ajuste: se escribió, pero no está verificado</translation>
     </message>
     <message>
         <source>written, but reading it back failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, pero la relectura falló: </translation>
     </message>
     <message>
         <source>dravin-cli: %s: %zu of %ld values differ after %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %zu de %ld valores difieren tras %s
+</translation>
     </message>
     <message>
         <source>: done and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>: hecho y verificado</translation>
     </message>
     <message>
         <source>erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>el borrado</translation>
     </message>
     <message>
         <source>programming</source>
-        <translation type="unfinished"></translation>
+        <translation>la programación</translation>
     </message>
     <message>
         <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation> del servo: su ajuste es desconocido; verifíquelo antes de usarlo</translation>
     </message>
     <message>
         <source>: acknowledged by the servo (not verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>: confirmado por el servo (sin verificar)</translation>
     </message>
     <message>
         <source>reading the setting; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura del ajuste; no se escribió nada</translation>
     </message>
     <message>
         <source>dravin-cli: read: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: read: %s
+</translation>
     </message>
     <message>
         <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation type="unfinished"></translation>
+        <translation>la espera del controlador universal; no se le entregó nada</translation>
     </message>
     <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>program: entregado al controlador universal; no se puede releer, así que el ajuste no está verificado</translation>
     </message>
     <message>
         <source>reading the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura del ajuste</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: el servo contiene el ajuste del archivo</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: the ports are COM1 to COM8
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s: los puertos son COM1 a COM8
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: no folder for the port links: the program&apos;s folder is not this user&apos;s to write in, and neither XDG_CONFIG_HOME nor HOME is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: no hay carpeta para los enlaces de puertos: este usuario no puede escribir en la carpeta del programa, y no están definidos ni XDG_CONFIG_HOME ni HOME
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: COM%d stays %s: that link comes before %s, and its folder cannot be changed by this user; remove it there as its owner
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: COM%d sigue siendo %s: ese enlace va antes que %s, y este usuario no puede modificar su carpeta; elimínelo allí como su propietario
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s is not a link; it is left alone
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s no es un enlace; se deja como está
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot remove %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: no se puede eliminar %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot make the link %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: no se puede crear el enlace %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: the ports are COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s: los puertos son COM1 a COM8, una ruta de dispositivo, rfc2217://HOST:PORT o socket://HOST:PORT
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --trace: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --trace: %s
+</translation>
     </message>
     <message>
         <source>opening the port; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>la apertura del puerto; no se envió nada</translation>
     </message>
     <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s no se puede abrir (%s)
+%s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s: stopped by SIG%s while %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: detenido por SIG%s durante %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: no se pudo escribir la traza %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --%s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --%s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: cannot write to standard output: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: no se puede escribir en la salida estándar: %s
+</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>pass (</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto (</translation>
     </message>
     <message>
         <source>FAIL: </source>
-        <translation type="unfinished"></translation>
+        <translation>FALLO: </translation>
     </message>
     <message>
         <source>interrupted: </source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido: </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> de </translation>
     </message>
     <message>
         <source>servo </source>
-        <translation type="unfinished"></translation>
+        <translation>servo </translation>
     </message>
     <message>
         <source>waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>esperando al </translation>
     </message>
     <message>
         <source> (Ctrl-C ends)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl-C termina)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s: sus respuestas siguen llegando dañadas (%s): compruebe el conector y la alimentación del servo, o retírelo; se sigue esperando una respuesta completa
+</translation>
     </message>
     <message>
         <source>programming </source>
-        <translation type="unfinished"></translation>
+        <translation>programando el </translation>
     </message>
     <message>
         <source>take </source>
-        <translation type="unfinished"></translation>
+        <translation>retire el </translation>
     </message>
     <message>
         <source> off the line</source>
-        <translation type="unfinished"></translation>
+        <translation> de la línea</translation>
     </message>
     <message>
         <source>stopped after %d%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>detenido tras %d%s
+</translation>
     </message>
     <message>
         <source>%d passed, %d failed%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%d correctos, %d fallidos%s
+</translation>
     </message>
     <message>
         <source> interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation> interrumpidos</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d: %s; ahora es %s
+</translation>
     </message>
     <message>
         <source>the link is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace se eliminó</translation>
     </message>
     <message>
         <source>had no link</source>
-        <translation type="unfinished"></translation>
+        <translation>no tenía enlace</translation>
     </message>
     <message>
         <source>COM%d -&gt; %s (%s; the link is %s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d -&gt; %s (%s; el enlace es %s)
+</translation>
     </message>
     <message>
         <source> (assigned automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation> (asignado automáticamente)</translation>
     </message>
     <message>
         <source>
 Serial devices present:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dispositivos serie presentes:
+</translation>
     </message>
     <message>
         <source>none (no USB serial adapter is plugged in)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno (no hay ningún adaptador serie USB conectado)
+</translation>
     </message>
     <message>
         <source> at once</source>
-        <translation type="unfinished"></translation>
+        <translation> a la vez</translation>
     </message>
     <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún puerto que sondear: cada uno está ocupado, ausente, rechazado o no es una línea serie.</translation>
     </message>
     <message>
         <source>Probing </source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeando </translation>
     </message>
     <message>
         <source>: a Read request each, </source>
-        <translation type="unfinished"></translation>
+        <translation>: una petición de lectura cada uno, </translation>
     </message>
     <message>
         <source> ms for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms para la respuesta.</translation>
     </message>
     <message>
         <source>Listening on </source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando en </translation>
     </message>
     <message>
         <source> for the universal controller&apos;s frame, </source>
-        <translation type="unfinished"></translation>
+        <translation> a la espera de la trama del controlador universal, </translation>
     </message>
     <message>
         <source>probing the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>el sondeo de los puertos</translation>
     </message>
 </context>
 <context>
     <name>Comm</name>
     <message>
         <source>ポートは、すでにオープンされています</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto ya está abierto</translation>
     </message>
     <message>
         <source>ポートをオープンできませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el puerto</translation>
     </message>
     <message>
         <source>送信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el hilo de envío</translation>
     </message>
     <message>
         <source>受信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el hilo de recepción</translation>
     </message>
     <message>
         <source>通信速度の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al configurar la velocidad de transmisión</translation>
     </message>
     <message>
         <source>通信ビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al configurar el número de bits de datos</translation>
     </message>
     <message>
         <source>通信パリティチェックの設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al configurar la paridad</translation>
     </message>
     <message>
         <source>通信ストップビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al configurar el número de bits de parada</translation>
     </message>
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la configuración del control de flujo</translation>
     </message>
     <message>
         <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la configuración del tiempo de espera</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al configurar el carácter XON</translation>
     </message>
     <message>
         <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al configurar el carácter XOFF</translation>
     </message>
     <message>
         <source>通信用ポートのバッファを準備できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el búfer del puerto</translation>
     </message>
 </context>
 <context>
     <name>Desktop</name>
     <message>
         <source>Dravin servo setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravin ajuste de servos</translation>
     </message>
     <message>
         <source>Servo setting tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de ajuste de servos</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo over a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer, editar, programar y borrar el ajuste de un servo programable por una línea serie</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer, editar, programar y borrar el ajuste de un servo programable</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>the servo</source>
-        <translation type="unfinished"></translation>
+        <translation>el servo</translation>
     </message>
     <message>
         <source>the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>el controlador universal</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>press Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse Reintentar</translation>
     </message>
     <message>
         <source>run the command again</source>
-        <translation type="unfinished"></translation>
+        <translation>ejecute el comando de nuevo</translation>
     </message>
     <message>
         <source> did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation> no respondió dentro de </translation>
     </message>
     <message>
         <source> ms on </source>
-        <translation type="unfinished"></translation>
+        <translation> ms en </translation>
     </message>
     <message>
         <source>.
 Check the cable, </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Compruebe el cable, la alimentación para </translation>
     </message>
     <message>
         <source>&apos;s power supply, and that </source>
-        <translation type="unfinished"></translation>
+        <translation>, y que </translation>
     </message>
     <message>
         <source> is the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation> es el puerto al que está conectado.</translation>
     </message>
     <message>
         <source>Nothing came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>No volvió nada por </translation>
     </message>
     <message>
         <source> within </source>
-        <translation type="unfinished"></translation>
+        <translation> dentro de </translation>
     </message>
     <message>
         <source> ms, not even the echo of the request.
 The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation type="unfinished"></translation>
+        <translation> ms, ni siquiera el eco de la petición.
+TX y RX del adaptador no se unen en la línea de señal del servo, </translation>
     </message>
     <message>
         <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation type="unfinished"></translation>
+        <translation> no es el puerto del adaptador, o el adaptador no funciona: vea la página de cableado (</translation>
     </message>
     <message>
         <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>); dravin-cli scan encuentra el puerto en el que está el servo.</translation>
     </message>
     <message>
         <source>Only the echo of the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Solo volvió el eco de la petición por </translation>
     </message>
     <message>
         <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>: el adaptador y la línea funcionan, pero el servo no respondió dentro de </translation>
     </message>
     <message>
         <source> ms.
 Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms.
+Compruebe la alimentación del servo y que su conector esté bien encajado; dravin-cli scan encuentra el puerto en el que responde un servo.</translation>
     </message>
     <message>
         <source>, and nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>, y nada más</translation>
     </message>
     <message>
         <source> bytes, no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation> bytes, sin respuesta)</translation>
     </message>
     <message>
         <source>.
 That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Eso es ruido en la línea o un segundo dispositivo en ella: compruebe el cable, y que no haya nada más conectado a </translation>
     </message>
     <message>
         <source>The answer on </source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta por </translation>
     </message>
     <message>
         <source> holds a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation> contiene un valor fuera de su rango</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> es </translation>
     </message>
     <message>
         <source>, but must be </source>
-        <translation type="unfinished"></translation>
+        <translation>, pero debe estar entre </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>.
 The setting in </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+El ajuste que guarda </translation>
     </message>
     <message>
         <source> may be damaged: Program a setting of yours into it.</source>
-        <translation type="unfinished"></translation>
+        <translation> puede estar dañado: programe en él un ajuste suyo.</translation>
     </message>
     <message>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <source> sent an erase frame, not a setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> envió una trama de borrado, no un ajuste.</translation>
     </message>
     <message>
         <source> asked for something other than the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> pidió algo distinto del ajuste.</translation>
     </message>
     <message>
         <source>
 Check what the universal controller is set to do, then </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Compruebe para qué está configurado el controlador universal y luego </translation>
     </message>
     <message>
         <source> did not acknowledge the </source>
-        <translation type="unfinished"></translation>
+        <translation> no confirmó la orden </translation>
     </message>
     <message>
         <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>; si vuelve a negarse, compruebe la alimentación del servo.</translation>
     </message>
     <message>
         <source>&apos;s answer on </source>
-        <translation type="unfinished"></translation>
+        <translation> seguía respondiendo por </translation>
     </message>
     <message>
         <source> was still coming in when the </source>
-        <translation type="unfinished"></translation>
+        <translation> cuando expiró el tiempo de espera de </translation>
     </message>
     <message>
         <source> ms time-out ran out (</source>
-        <translation type="unfinished"></translation>
+        <translation> ms (</translation>
     </message>
     <message>
         <source> bytes by then): it answers slowly.
 Check its power supply</source>
-        <translation type="unfinished"></translation>
+        <translation> bytes hasta entonces): responde lentamente.
+Compruebe su alimentación</translation>
     </message>
     <message>
         <source>, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>, y luego pulse Reintentar.</translation>
     </message>
     <message>
         <source>; a longer --timeout waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>; un --timeout más largo lo esperará.</translation>
     </message>
     <message>
         <source>
 The </source>
-        <translation type="unfinished"></translation>
+        <translation>
+La trama de la orden </translation>
     </message>
     <message>
         <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> ya había salido: el ajuste del servo es desconocido hasta que se lea.</translation>
     </message>
     <message>
         <source>
 Once the device is back, </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Cuando el dispositivo vuelva, </translation>
     </message>
     <message>
         <source>Retry opens the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar abre el puerto de nuevo.</translation>
     </message>
     <message>
         <source>run the command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ejecute el comando de nuevo.</translation>
     </message>
     <message>
         <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation type="unfinished"></translation>
+        <translation>: la línea se perdió antes de enviar la respuesta; el controlador universal no recibió </translation>
     </message>
     <message>
         <source>the acknowledge of its setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>la confirmación de su ajuste.</translation>
     </message>
     <message>
         <source>the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>el ajuste.</translation>
     </message>
     <message>
         <source> closed, or its device went away.</source>
-        <translation type="unfinished"></translation>
+        <translation> se cerró, o su dispositivo desapareció.</translation>
     </message>
     <message>
         <source> was cut short or ran on (</source>
-        <translation type="unfinished"></translation>
+        <translation> llegó cortada o demasiado larga (</translation>
     </message>
     <message>
         <source> bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation> bytes)</translation>
     </message>
     <message>
         <source>Bytes other than the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Volvieron bytes distintos de la petición por </translation>
     </message>
     <message>
         <source> where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation> donde debía estar su eco</translation>
     </message>
     <message>
         <source>.
 That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la línea: compruebe el cable de masa, y que no haya nada más conectado a </translation>
     </message>
     <message>
         <source>A whole answer came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Volvió una respuesta completa por </translation>
     </message>
     <message>
         <source>, but it does not start with the echo of the request</source>
-        <translation type="unfinished"></translation>
+        <translation>, pero no empieza con el eco de la petición</translation>
     </message>
     <message>
         <source> with a wrong checksum</source>
-        <translation type="unfinished"></translation>
+        <translation> con una suma de comprobación errónea</translation>
     </message>
 </context>
 <context>
@@ -897,696 +969,723 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se puede guardar: ni XDG_CONFIG_HOME ni HOME indican una carpeta para ella.</translation>
     </message>
     <message>
         <source>, line </source>
-        <translation type="unfinished"></translation>
+        <translation>, línea </translation>
     </message>
     <message>
         <source>&quot;%1&quot;%2: %3.
 Nothing was loaded: the setting stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;%2: %3.
+No se cargó nada: el ajuste queda como estaba.</translation>
     </message>
     <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto|*.txt|Todos los archivos|*.*</translation>
     </message>
     <message>
         <source>the end points </source>
-        <translation type="unfinished"></translation>
+        <translation>los extremos </translation>
     </message>
     <message>
         <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation type="unfinished"></translation>
+        <translation> no son los de un paso de Límite (1700 + 10 x paso y 1300 - 10 x paso)</translation>
     </message>
     <message>
         <source> is missing</source>
-        <translation type="unfinished"></translation>
+        <translation> falta</translation>
     </message>
     <message>
         <source> is not a number: &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> no es un número: &quot;</translation>
     </message>
     <message>
         <source> is outside </source>
-        <translation type="unfinished"></translation>
+        <translation> está fuera del rango de </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> a </translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal (una carpeta, un dispositivo o una tubería no pueden contener un ajuste); </translation>
     </message>
     <message>
         <source>save under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>guarde con otro nombre.</translation>
     </message>
     <message>
         <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>; ahora puede contener partes del ajuste antiguo y del nuevo.</translation>
     </message>
     <message>
         <source>choose a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>elija un archivo de texto.</translation>
     </message>
     <message>
         <source>It is too large to hold settings: larger than </source>
-        <translation type="unfinished"></translation>
+        <translation>Es demasiado grande para contener un ajuste: más de </translation>
     </message>
     <message>
         <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiB, cuando un ajuste ocupa unas pocas decenas de bytes; elija un archivo guardado por este programa.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation type="unfinished"></translation>
+        <translation>fallo de </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> es también una entrada de este comando; indique otro nombre de archivo.</translation>
     </message>
     <message>
         <source> is also </source>
-        <translation type="unfinished"></translation>
+        <translation> es también </translation>
     </message>
     <message>
         <source> of this command; give each output a file of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation> de este comando; dé a cada salida un archivo propio.</translation>
     </message>
     <message>
         <source> is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> es una carpeta; indique un nombre de archivo.</translation>
     </message>
     <message>
         <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> es un dispositivo, una tubería o un socket, no un archivo; indique un nombre de archivo.</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de archivo vacío; indique un nombre de archivo.</translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir </translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: la carpeta </translation>
     </message>
     <message>
         <source> does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> no existe.</translation>
     </message>
     <message>
         <source> is not a folder; give a file in a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> no es una carpeta; indique un archivo dentro de una carpeta.</translation>
     </message>
 </context>
 <context>
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation type="unfinished"></translation>
+        <translation>Estiram. pulso</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el mantenimiento de una característica</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 3(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Bajo) a 3(Alto)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Setup a Operation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la velocidad de funcionamiento</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Reacción inicial</translation>
     </message>
     <message>
         <source>Setup a Initial reaction of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la reacción inicial del servo</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 10(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Bajo) a 10(Alto)</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda muerta</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la banda neutra</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 5(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Mín) a 5(Máx)</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortiguación</translation>
     </message>
     <message>
         <source>Set up brakes characteristic of a stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el frenado al detenerse</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
  operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el tiempo hasta que empieza el modo<byte value="xd"/>
+ a prueba de fallos (fail-safe)</translation>
     </message>
     <message>
         <source>    1(Min) to 10(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>    de 1(Mín) a 10(Máx)</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Set up the limit of an angle to work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el límite del ángulo de trabajo</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Mín) a 50(Máx)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
  Read Data from Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Leer】<byte value="xd"/>
+ Leer los datos del destino</translation>
     </message>
     <message>
         <source>【Program】<byte value="xd"/>
  Save Data to target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Programar】<byte value="xd"/>
+ Escribir los datos en el destino</translation>
     </message>
     <message>
         <source>【Erase】<byte value="xd"/>
  Reset to factory seting</source>
-        <translation type="unfinished"></translation>
+        <translation>【Borrar】<byte value="xd"/>
+ Volver al ajuste de fábrica</translation>
     </message>
     <message>
         <source>【Load】<byte value="xd"/>
  Load Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Cargar】<byte value="xd"/>
+ Cargar un archivo de ajuste</translation>
     </message>
     <message>
         <source>【Save】<byte value="xd"/>
  Save Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Guardar】<byte value="xd"/>
+ Guardar un archivo de ajuste</translation>
     </message>
     <message>
         <source>【Exit】<byte value="xd"/>
  Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>【Salir】<byte value="xd"/>
+ Salir del programa</translation>
     </message>
     <message>
         <source>【CommPort】<byte value="xd"/>
  Set Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>【Puerto】<byte value="xd"/>
+ Elegir el número de puerto</translation>
     </message>
     <message>
         <source>【Target】<byte value="xd"/>
  Set Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Destino】<byte value="xd"/>
+ Elegir el destino</translation>
     </message>
 </context>
 <context>
     <name>Ports</name>
     <message>
         <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation> se encontró, pero el programa no pudo iniciar un hilo para él: %1. Cierre otros programas y elija el puerto de nuevo.</translation>
     </message>
     <message>
         <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> se encontró, pero su controlador rechazó un ajuste de línea (1200 bit/s, 8 bits de datos, sin paridad, un bit de parada): %1.</translation>
     </message>
     <message>
         <source>COM%1 Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 listo</translation>
     </message>
     <message>
         <source>COM%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 no existe</translation>
     </message>
     <message>
         <source>: checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>: comprobando…</translation>
     </message>
     <message>
         <source>A USB serial adapter (</source>
-        <translation type="unfinished"></translation>
+        <translation>Un adaptador serie USB (</translation>
     </message>
     <message>
         <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
 If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation type="unfinished"></translation>
+        <translation>) está conectado pero no tiene dispositivo serie: probablemente lo ha tomado brltty, un controlador de líneas braille.
+Si no usa ninguna línea braille, desinstálelo y vuelva a conectar el adaptador: sudo apt remove brltty</translation>
     </message>
     <message>
         <source> does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation> no existe</translation>
     </message>
     <message>
         <source> (it is a link to </source>
-        <translation type="unfinished"></translation>
+        <translation> (es un enlace a </translation>
     </message>
     <message>
         <source>, which is not there)</source>
-        <translation type="unfinished"></translation>
+        <translation>, que no está)</translation>
     </message>
     <message>
         <source>.
 Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+¿Está conectado el adaptador? Un adaptador conectado recibe un número COM propio: abra la lista de puertos y elija el número cuya información lo nombra (`dravin-cli ports` también los lista).</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ausente</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation type="unfinished"></translation>
+        <translation>sin permiso</translation>
     </message>
     <message>
         <source>You may not use </source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar </translation>
     </message>
     <message>
         <source> (it belongs to the group </source>
-        <translation type="unfinished"></translation>
+        <translation> (pertenece al grupo </translation>
     </message>
     <message>
         <source>).
 Join that group: sudo usermod -aG </source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Únase a ese grupo: sudo usermod -aG </translation>
     </message>
     <message>
         <source> $USER, then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation> $USER, y luego cierre la sesión y vuelva a entrar.</translation>
     </message>
     <message>
         <source>: no group you could join may use it (group </source>
-        <translation type="unfinished"></translation>
+        <translation>: ningún grupo al que pueda unirse puede usarlo (grupo </translation>
     </message>
     <message>
         <source>, mode </source>
-        <translation type="unfinished"></translation>
+        <translation>, modo </translation>
     </message>
     <message>
         <source>).
 Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Haga que una regla udev lo asigne al grupo dialout, p. ej. KERNEL==&quot;</translation>
     </message>
     <message>
         <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; en /etc/udev/rules.d/50-serial.rules, y luego únase a ese grupo: sudo usermod -aG dialout $USER, y cierre la sesión y vuelva a entrar.</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupado</translation>
     </message>
     <message>
         <source> is in use by </source>
-        <translation type="unfinished"></translation>
+        <translation> está en uso por </translation>
     </message>
     <message>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa</translation>
     </message>
     <message>
         <source>.
 End that program, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Cierre ese programa, o elija otro puerto.</translation>
     </message>
     <message>
         <source> names the built-in serial port </source>
-        <translation type="unfinished"></translation>
+        <translation> designa el puerto serie integrado </translation>
     </message>
     <message>
         <source>, but no such port is fitted (the kernel found no UART behind it).
 Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>, pero no hay ningún puerto así instalado (el núcleo no encontró ningún UART detrás).
+Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los dispositivos serie presentes.</translation>
     </message>
     <message>
         <source>not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un dispositivo serie</translation>
     </message>
     <message>
         <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation type="unfinished"></translation>
+        <translation> no es un dispositivo serie. Elija el dispositivo del adaptador, por ejemplo una ruta /dev/serial/by-id/.</translation>
     </message>
     <message>
         <source> cannot be opened: </source>
-        <translation type="unfinished"></translation>
+        <translation> no se puede abrir: </translation>
     </message>
     <message>
         <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation type="unfinished"></translation>
+        <translation>. Puede que el controlador haya rechazado los ajustes de línea (1200 bit/s, 8N1).</translation>
     </message>
     <message>
         <source>bad address</source>
-        <translation type="unfinished"></translation>
+        <translation>dirección errónea</translation>
     </message>
     <message>
         <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Un puerto remoto es rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
     </message>
     <message>
         <source> port </source>
-        <translation type="unfinished"></translation>
+        <translation> puerto </translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>host no encontrado</translation>
     </message>
     <message>
         <source>No name server knows </source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún servidor de nombres conoce </translation>
     </message>
     <message>
         <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Compruebe el nombre, o indique la dirección IP de la máquina.</translation>
     </message>
     <message>
         <source>name server silent</source>
-        <translation type="unfinished"></translation>
+        <translation>servidor de nombres mudo</translation>
     </message>
     <message>
         <source>The name server did not answer the look-up of </source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de nombres no respondió a la consulta de </translation>
     </message>
     <message>
         <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Compruebe la conexión de red y el servidor de nombres, o indique la dirección IP de la máquina.</translation>
     </message>
     <message>
         <source>name server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallo del servidor de nombres</translation>
     </message>
     <message>
         <source>The name server failed to look up </source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de nombres no pudo resolver </translation>
     </message>
     <message>
         <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Compruebe el servidor de nombres, o indique la dirección IP de la máquina.</translation>
     </message>
     <message>
         <source>no such interface</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la interfaz</translation>
     </message>
     <message>
         <source>This machine has no network interface </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta máquina no tiene la interfaz de red </translation>
     </message>
     <message>
         <source> for </source>
-        <translation type="unfinished"></translation>
+        <translation> para </translation>
     </message>
     <message>
         <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>. `ip -6 address` lista las interfaces y sus direcciones de enlace local.</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión rechazada</translation>
     </message>
     <message>
         <source> refused the connection on port </source>
-        <translation type="unfinished"></translation>
+        <translation> rechazó la conexión en el puerto </translation>
     </message>
     <message>
         <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation type="unfinished"></translation>
+        <translation>: ningún servidor de puertos escucha ahí. Compruebe que ser2net se ejecuta en </translation>
     </message>
     <message>
         <source> and that its configuration has this port.</source>
-        <translation type="unfinished"></translation>
+        <translation> y que su configuración incluye este puerto.</translation>
     </message>
     <message>
         <source>no route</source>
-        <translation type="unfinished"></translation>
+        <translation>sin ruta</translation>
     </message>
     <message>
         <source>The network has no way to </source>
-        <translation type="unfinished"></translation>
+        <translation>La red no tiene ruta hacia </translation>
     </message>
     <message>
         <source>. Check that the machine is on and connected, and its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Compruebe que la máquina está encendida y conectada, y su dirección.</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <source> did not answer the connection to port </source>
-        <translation type="unfinished"></translation>
+        <translation> no respondió a la conexión al puerto </translation>
     </message>
     <message>
         <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>. La máquina está apagada, o un cortafuegos descarta la conexión.</translation>
     </message>
     <message>
         <source>silent server</source>
-        <translation type="unfinished"></translation>
+        <translation>servidor mudo</translation>
     </message>
     <message>
         <source>The server on </source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor en </translation>
     </message>
     <message>
         <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation type="unfinished"></translation>
+        <translation> aceptó la conexión y no dijo nada. Compruebe que es un servidor de puertos (ser2net) y que ningún otro cliente ocupa el puerto.</translation>
     </message>
     <message>
         <source>not telnet</source>
-        <translation type="unfinished"></translation>
+        <translation>no es telnet</translation>
     </message>
     <message>
         <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation type="unfinished"></translation>
+        <translation> envía bytes sin más, no telnet: es un puerto raw. Use </translation>
     </message>
     <message>
         <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>, o dé al puerto telnet(rfc2217) en la configuración de ser2net.</translation>
     </message>
     <message>
         <source>no RFC 2217</source>
-        <translation type="unfinished"></translation>
+        <translation>sin RFC 2217</translation>
     </message>
     <message>
         <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation> habla telnet pero no deja que este programa configure la línea (COM-PORT-OPTION). Dé al puerto telnet(rfc2217) en la configuración de ser2net.</translation>
     </message>
     <message>
         <source>connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión cerrada</translation>
     </message>
     <message>
         <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation> cerró la conexión al instante (atiende a un cliente a la vez, o aún está liberando el dispositivo): inténtelo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>flooding server</source>
-        <translation type="unfinished"></translation>
+        <translation>servidor desbordante</translation>
     </message>
     <message>
         <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation type="unfinished"></translation>
+        <translation> envía órdenes telnet sin fin y no lee las respuestas: no es un servidor de puertos que este programa pueda usar. Compruebe qué escucha ahí.</translation>
     </message>
     <message>
         <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation> cerró la conexión. Puede que otro cliente ocupe el puerto: ser2net atiende a uno a la vez.</translation>
     </message>
     <message>
         <source>line settings refused</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes de línea rechazados</translation>
     </message>
     <message>
         <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Compruebe que el dispositivo del servidor de puertos puede funcionar a 1200 bit/s, 8N1.</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallido</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>open here</source>
-        <translation type="unfinished"></translation>
+        <translation>abierto aquí</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Read Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura completada</translation>
     </message>
     <message>
         <source>completion</source>
-        <translation type="unfinished"></translation>
+        <translation>completado</translation>
     </message>
     <message>
         <source>Communication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de comunicación</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión del cable o la alimentación del servo</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión del cable o la alimentación del controlador universal</translation>
     </message>
 </context>
 <context>
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Estiram. pulso</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Reacción inicial</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda muerta</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortiguación</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>UpperEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo superior</translation>
     </message>
     <message>
         <source>LowerEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo inferior</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>the X display </source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla X </translation>
     </message>
     <message>
         <source>the Wayland display </source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla Wayland </translation>
     </message>
     <message>
         <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation type="unfinished"></translation>
+        <translation> (WAYLAND_DISPLAY, el socket </translation>
     </message>
     <message>
         <source>the platform </source>
-        <translation type="unfinished"></translation>
+        <translation>la plataforma </translation>
     </message>
     <message>
         <source>no display</source>
-        <translation type="unfinished"></translation>
+        <translation>sin pantalla</translation>
     </message>
     <message>
         <source>%s: cannot reach %s.
 Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s: no se puede alcanzar %s.
+Inícielo en una sesión de escritorio, haga que DISPLAY apunte a un servidor X en marcha o WAYLAND_DISPLAY a un compositor Wayland en marcha, o ejecútelo en un servidor X virtual: xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>, one step down</source>
-        <translation type="unfinished"></translation>
+        <translation>, un paso abajo</translation>
     </message>
     <message>
         <source>, one step up</source>
-        <translation type="unfinished"></translation>
+        <translation>, un paso arriba</translation>
     </message>
     <message>
         <source> diagram</source>
-        <translation type="unfinished"></translation>
+        <translation> (diagrama)</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Please prepare a<byte value="xd"/>
 UniversalCountroler</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare un<byte value="xd"/>
+controlador universal</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicación</translation>
     </message>
     <message>
         <source>Communication failed
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo de comunicación
+
+</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador universal<byte value="xd"/>
+no puede borrar</translation>
     </message>
     <message>
         <source>Read takes the setting from the servo (or the universal controller chosen under Target), Program writes the window&apos;s setting into it, Erase puts the servo back to its factory setting.
@@ -1597,63 +1696,70 @@ Keys: Tab moves between the controls, Space presses a button, Ctrl+O loads a set
 How a servo is wired to a USB serial adapter, and what a silent line tells: %2. Which port the servo is on: dravin-cli scan probes them all at once.
 
 The setting and the chosen port are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer toma el ajuste del servo (o del controlador universal elegido en Destino), Programar escribe en él el ajuste de la ventana, Borrar devuelve el servo a su ajuste de fábrica.
+N.º puerto elige el puerto; la información de cada elemento nombra el dispositivo que hay detrás.
+
+Teclas: Tab pasa de un control a otro, Espacio pulsa un botón, Ctrl+O carga un archivo de ajuste, Ctrl+S guarda uno, F1 muestra este cuadro.
+
+Cómo se cablea un servo a un adaptador serie USB, y qué indica una línea muda: %2. En qué puerto está el servo: dravin-cli scan los sondea todos a la vez.
+
+El ajuste y el puerto elegido se guardan en %1.</translation>
     </message>
     <message>
         <source>no file (neither XDG_CONFIG_HOME nor HOME is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún archivo (no están definidos ni XDG_CONFIG_HOME ni HOME)</translation>
     </message>
     <message>
         <source>Servo Setting V3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de servo V3.0</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <source>CommPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º puerto</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Servo</translation>
     </message>
     <message>
         <source>Plexa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plexa</translation>
     </message>
     <message>
         <source>Usage: dravin [--trace FILE] [--demo]
@@ -1667,42 +1773,59 @@ trace that cannot be opened, 5 for one that could not be written.
   --help, -h      this text
   --version, -v   the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: dravin [--trace FILE] [--demo]
+La ventana de la herramienta de ajuste de servos. Con --trace FILE, cada intercambio escribe lo que pasa por
+la línea serie en FILE (un archivo normal o uno nuevo; - para la salida de error estándar): milisegundos desde
+el inicio, dirección, los bytes en hexadecimal, el eco separado de la respuesta del dispositivo. dravin-cli
+hace lo mismo en la línea de comandos. Estado de salida 1 si no se puede alcanzar la pantalla, 2 si la traza
+no se puede abrir, 5 si no se pudo escribir.
+  --demo          funcionar con un servo simulado en COM1, solo en esta ejecución, con una configuración
+                  propia (la configuración y los enlaces de puertos del usuario quedan como están)
+  --help, -h      este texto
+  --version, -v   la versión
+</translation>
     </message>
     <message>
         <source>dravin: unknown option %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: opción desconocida %s
+%s</translation>
     </message>
     <message>
         <source>dravin: --trace needs a file name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace necesita un nombre de archivo
+</translation>
     </message>
     <message>
         <source>dravin: --trace is given twice
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace se indica dos veces
+</translation>
     </message>
     <message>
         <source>dravin: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: no se pudo escribir la traza %s: %s
+</translation>
     </message>
     <message>
         <source>dravin: no display found (DISPLAY is not set); run it under xvfb-run, e.g.: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: no se encontró pantalla (DISPLAY no está definido); ejecútelo con xvfb-run, p. ej.: xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>dravin: --demo: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --demo: %s
+</translation>
     </message>
     <message>
         <source>dravin: demo: a simulated servo on COM1 (%s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: demo: un servo simulado en COM1 (%s)
+</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>Boxes</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
@@ -25,132 +25,138 @@
     <message>
         <source>dravin-cli: batch: the log &quot;%s&quot; could not be written (%s); stopped before the next servo. The last servo&apos;s row is not in it: record it by hand, or run verify on it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: le journal &quot;%s&quot; n&apos;a pas pu être écrit (%s) ; arrêt avant le servo suivant. La ligne du dernier servo n&apos;y figure pas : notez-la à la main, ou lancez verify sur ce servo
+</translation>
     </message>
     <message>
         <source>dravin-cli: batch: the port closed or its device went away
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: le port a été fermé ou son périphérique a disparu
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: &quot;%s&quot; a d&apos;autres colonnes qu&apos;un journal de production de dravin-cli ; il est laissé tel quel. Donnez le nom d&apos;un nouveau fichier, ou d&apos;un journal écrit par cette version
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: &quot;%s&quot; est un journal d&apos;une autre version de dravin-cli, avec d&apos;autres colonnes (%s) ; il est laissé tel quel, pour qu&apos;aucun fichier ne mélange deux formats. Commencez un nouveau journal sous un nouveau nom, p. ex. --log %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: cannot write &quot;%s&quot;: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: impossible d&apos;écrire &quot;%s&quot; : %s
+</translation>
     </message>
     <message>
         <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>le port : COM1 à COM8 comme la fenêtre les nomme, un chemin de périphérique tel que /dev/serial/by-id/usb-..., ou un port sur une autre machine, rfc2217://HOST:PORT ou socket://HOST:PORT (par défaut : $DRAVIN_PORT)</translation>
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>servo (par défaut), ou controller pour passer par le contrôleur universel</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire le réglage dans FILE, remplacé en entier (par défaut : sortie standard)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
-        <translation type="unfinished"></translation>
+        <translation>le réglage en un seul objet JSON au lieu des huit lignes (scan : un objet par port, une ligne chacun)</translation>
     </message>
     <message>
         <source>do not read the setting back after writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>ne pas relire le réglage après l&apos;avoir écrit</translation>
     </message>
     <message>
         <source>stop after N servos (default: until Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>s&apos;arrêter après N servos (par défaut : jusqu&apos;à Ctrl-C)</translation>
     </message>
     <message>
         <source>append a row per servo to this CSV production record (-: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter une ligne par servo à ce journal de production CSV (- : sortie standard)</translation>
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>durée de silence de la ligne avant qu&apos;un servo compte comme retiré (par défaut 1000)</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nommer le poste dans chaque ligne du journal</translation>
     </message>
     <message>
         <source>name the operator in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nommer l&apos;opérateur dans chaque ligne du journal</translation>
     </message>
     <message>
         <source>name the lot in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nommer le lot dans chaque ligne du journal</translation>
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation type="unfinished"></translation>
+        <translation>faire désigner par COMn le chemin de périphérique PATH (ou l&apos;adresse du port distant) qui suit</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>oublier le lien de COMn</translation>
     </message>
     <message>
         <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire chaque fragment passant sur la ligne dans FILE avec son heure, en distinguant écho et réponse (- : sortie d&apos;erreur)</translation>
     </message>
     <message>
         <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>attendre une réponse au plus MS (par défaut 3000, scan 237 ; au moins 142 pour read, verify et scan, 150 pour program, erase et batch)</translation>
     </message>
     <message>
         <source>say nothing on success</source>
-        <translation type="unfinished"></translation>
+        <translation>ne rien afficher en cas de succès</translation>
     </message>
     <message>
         <source>this text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce texte</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>la version</translation>
     </message>
     <message>
         <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
-        <translation type="unfinished"></translation>
+        <translation>lister COM1 à COM8 et les périphériques série présents ; lier ou délier un port</translation>
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation type="unfinished"></translation>
+        <translation>trouver le port d&apos;un servo : sonder tous les ports à la fois, dire ce qui est revenu</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>lire le réglage et l&apos;écrire comme fichier de réglage (ou JSON)</translation>
     </message>
     <message>
         <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>programmer le réglage de FILE (fichier de réglage ou JSON, - pour l&apos;entrée standard), le relire</translation>
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>effacer le servo vers le réglage d&apos;usine, le relire</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>comparer le réglage du servo avec FILE</translation>
     </message>
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>boucle de production : attendre chaque servo, programmer, vérifier, journaliser, attendre son retrait</translation>
     </message>
     <message>
         <source>
@@ -169,727 +175,793 @@ Exit status: 0 done; 1 the device answered wrongly, or a verify found a differen
 (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
 be probed (each is busy, missing, refused or no serial line); 4 none answered.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+P est COM1 à COM8 (comme la fenêtre nomme ses ports), un chemin de périphérique, ou un port série sur
+une autre machine : rfc2217://HOST:PORT (ce programme règle la ligne) ou socket://HOST:PORT
+(la ligne fonctionne comme son serveur l&apos;a réglée) ; HOST est un nom, une adresse IPv4 ou une adresse IPv6
+entre crochets. FILE est un fichier de réglage tel que l&apos;écrit Enregistrer dans la fenêtre (un fichier de
+paramètres est aussi accepté ; sa neuvième ligne est ignorée) ou la forme JSON qu&apos;écrit read (--json) ; - est
+l&apos;entrée ou la sortie standard. Une sortie, un journal ou une trace doit être un fichier ordinaire ou un nouveau
+fichier dans un dossier existant, aucune des entrées de la commande, et chacun un fichier distinct ; un lien
+est suivi.
+
+Code de sortie : 0 terminé ; 1 le périphérique a mal répondu, ou verify a trouvé une différence ;
+2 erreur d&apos;utilisation ou fichier incorrect ; 3 le port ne peut pas être ouvert ; 4 pas de réponse à temps ;
+5 un journal, une trace ou une sortie n&apos;a pas pu être écrit ; 128+N arrêté par le signal N
+(130 Ctrl-C, 143 SIGTERM). scan : 0 un périphérique a répondu sur un port ; 3 aucun port n&apos;a pu être
+sondé (chacun est occupé, absent, refusé ou n&apos;est pas une ligne série) ; 4 aucun n&apos;a répondu.
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : dravin-cli COMMANDE [OPTIONS]
+
+Commandes :
+</translation>
     </message>
     <message>
         <source>help COMMAND: that command&apos;s usage</source>
-        <translation type="unfinished"></translation>
+        <translation>help COMMANDE : l&apos;utilisation de cette commande</translation>
     </message>
     <message>
         <source>help setting: the values of a setting, their ranges and file lines</source>
-        <translation type="unfinished"></translation>
+        <translation>help setting : les valeurs d&apos;un réglage, leurs plages et leurs lignes de fichier</translation>
     </message>
     <message>
         <source>
 Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Options de toutes les commandes :
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli %1
 %2.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : dravin-cli %1
+%2.
+
+</translation>
     </message>
     <message>
         <source>Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Options :
+</translation>
     </message>
     <message>
         <source>Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Options de toutes les commandes :
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 Try &apos;dravin-cli --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+Essayez &apos;dravin-cli --help&apos;.
+</translation>
     </message>
     <message>
         <source>unknown command &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande donnée</translation>
     </message>
     <message>
         <source> is not an option of </source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas une option de </translation>
     </message>
     <message>
         <source> is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> est donnée deux fois</translation>
     </message>
     <message>
         <source> needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation> demande une valeur non vide</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind et --unbind s&apos;emploient un à la fois</translation>
     </message>
     <message>
         <source>too many arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>trop d&apos;arguments pour </translation>
     </message>
     <message>
         <source>--bind needs the device path after COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind demande le chemin du périphérique après COMn</translation>
     </message>
     <message>
         <source> needs a set-up file (or - for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> demande un fichier de réglage (ou - pour l&apos;entrée standard)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>--port demande une valeur non vide</translation>
     </message>
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
-        <translation type="unfinished"></translation>
+        <translation>scan n&apos;écrit pas de trace : tracez le port trouvé avec read --trace</translation>
     </message>
     <message>
         <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation type="unfinished"></translation>
+        <translation> demande --port (COM1 à COM8, un chemin de périphérique, rfc2217://HOST:PORT ou socket://HOST:PORT) ou DRAVIN_PORT</translation>
     </message>
     <message>
         <source>--target is servo or controller, not &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target vaut servo ou controller, pas &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
-        <translation type="unfinished"></translation>
+        <translation>--count est un nombre de servos de 1 à 1000000</translation>
     </message>
     <message>
         <source>--settle is a number of milliseconds from 100 to 600000</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle est un nombre de millisecondes de 100 à 600000</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: the log keeps each servo on one line of UTF-8 text: give it without line breaks, tabs or other control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; : le journal tient chaque servo sur une ligne de texte UTF-8 : donnez la valeur sans sauts de ligne, tabulations ni autres caractères de contrôle</translation>
     </message>
     <message>
         <source>--station, --operator and --lot are written into the log: give --log</source>
-        <translation type="unfinished"></translation>
+        <translation>--station, --operator et --lot sont écrits dans le journal : donnez --log</translation>
     </message>
     <message>
         <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout est un nombre de millisecondes de %1 à 600000 (la réponse de %2 prend %3 ms sur la ligne, et le servo a besoin d&apos;un peu plus pour répondre)</translation>
     </message>
     <message>
         <source>dravin-cli: %s: %s%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %s%s
+</translation>
     </message>
     <message>
         <source>reading the setting back: it was written, but it is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>la relecture du réglage : il a été écrit, mais il n&apos;est pas vérifié</translation>
     </message>
     <message>
         <source>written, but reading it back failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>écrit, mais la relecture a échoué : </translation>
     </message>
     <message>
         <source>dravin-cli: %s: %zu of %ld values differ after %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %zu valeurs sur %ld diffèrent après %s
+</translation>
     </message>
     <message>
         <source>: done and verified</source>
-        <translation type="unfinished"></translation>
+        <translation> : terminé et vérifié</translation>
     </message>
     <message>
         <source>erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;effacement</translation>
     </message>
     <message>
         <source>programming</source>
-        <translation type="unfinished"></translation>
+        <translation>la programmation</translation>
     </message>
     <message>
         <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation> du servo : son réglage est inconnu ; vérifiez-le avant de l&apos;utiliser</translation>
     </message>
     <message>
         <source>: acknowledged by the servo (not verified)</source>
-        <translation type="unfinished"></translation>
+        <translation> : acquitté par le servo (non vérifié)</translation>
     </message>
     <message>
         <source>reading the setting; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture du réglage ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>dravin-cli: read: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: read: %s
+</translation>
     </message>
     <message>
         <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attente du contrôleur universel ; rien ne lui a été transmis</translation>
     </message>
     <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>program : transmis au contrôleur universel ; il ne peut pas être relu, le réglage n&apos;est donc pas vérifié</translation>
     </message>
     <message>
         <source>reading the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture du réglage</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
-        <translation type="unfinished"></translation>
+        <translation>verify : le servo contient le réglage du fichier</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: the ports are COM1 to COM8
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s : les ports sont COM1 à COM8
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: no folder for the port links: the program&apos;s folder is not this user&apos;s to write in, and neither XDG_CONFIG_HOME nor HOME is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: aucun dossier pour les liens de ports : cet utilisateur ne peut pas écrire dans le dossier du programme, et ni XDG_CONFIG_HOME ni HOME n&apos;est défini
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: COM%d stays %s: that link comes before %s, and its folder cannot be changed by this user; remove it there as its owner
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: COM%d reste %s : ce lien passe avant %s, et son dossier ne peut pas être modifié par cet utilisateur ; supprimez-le là-bas en tant que propriétaire
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s is not a link; it is left alone
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s n&apos;est pas un lien ; il est laissé tel quel
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot remove %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: impossible de supprimer %s : %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s : %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot make the link %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: impossible de créer le lien %s : %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: the ports are COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s : les ports sont COM1 à COM8, un chemin de périphérique, rfc2217://HOST:PORT ou socket://HOST:PORT
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s : %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --trace: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --trace: %s
+</translation>
     </message>
     <message>
         <source>opening the port; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ouverture du port ; rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s ne peut pas être ouvert (%s)
+%s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s: stopped by SIG%s while %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s : arrêté par SIG%s pendant %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: la trace %s n&apos;a pas pu être écrite : %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --%s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --%s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: cannot write to standard output: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: impossible d&apos;écrire sur la sortie standard : %s
+</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>réussi</translation>
     </message>
     <message>
         <source>pass (</source>
-        <translation type="unfinished"></translation>
+        <translation>réussi (</translation>
     </message>
     <message>
         <source>FAIL: </source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC : </translation>
     </message>
     <message>
         <source>interrupted: </source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu : </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> sur </translation>
     </message>
     <message>
         <source>servo </source>
-        <translation type="unfinished"></translation>
+        <translation>servo </translation>
     </message>
     <message>
         <source>waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>attente du </translation>
     </message>
     <message>
         <source> (Ctrl-C ends)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl-C pour finir)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s : ses réponses reviennent sans cesse altérées (%s) : vérifiez le connecteur et l&apos;alimentation du servo, ou retirez-le ; toujours en attente d&apos;une réponse complète
+</translation>
     </message>
     <message>
         <source>programming </source>
-        <translation type="unfinished"></translation>
+        <translation>programmation du </translation>
     </message>
     <message>
         <source>take </source>
-        <translation type="unfinished"></translation>
+        <translation>retirez le </translation>
     </message>
     <message>
         <source> off the line</source>
-        <translation type="unfinished"></translation>
+        <translation> de la ligne</translation>
     </message>
     <message>
         <source>stopped after %d%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté après %d%s
+</translation>
     </message>
     <message>
         <source>%d passed, %d failed%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%d réussis, %d en échec%s
+</translation>
     </message>
     <message>
         <source> interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation> interrompus</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d : %s ; il est maintenant %s
+</translation>
     </message>
     <message>
         <source>the link is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien est supprimé</translation>
     </message>
     <message>
         <source>had no link</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;avait pas de lien</translation>
     </message>
     <message>
         <source>COM%d -&gt; %s (%s; the link is %s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d -&gt; %s (%s ; le lien est %s)
+</translation>
     </message>
     <message>
         <source> (assigned automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation> (attribué automatiquement)</translation>
     </message>
     <message>
         <source>
 Serial devices present:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Périphériques série présents :
+</translation>
     </message>
     <message>
         <source>none (no USB serial adapter is plugged in)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>aucun (aucun adaptateur série USB n&apos;est branché)
+</translation>
     </message>
     <message>
         <source> at once</source>
-        <translation type="unfinished"></translation>
+        <translation> simultanément</translation>
     </message>
     <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port à sonder : chacun est occupé, absent, refusé ou n&apos;est pas une ligne série.</translation>
     </message>
     <message>
         <source>Probing </source>
-        <translation type="unfinished"></translation>
+        <translation>Sondage de </translation>
     </message>
     <message>
         <source>: a Read request each, </source>
-        <translation type="unfinished"></translation>
+        <translation> : une requête de lecture chacun, </translation>
     </message>
     <message>
         <source> ms for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms pour la réponse.</translation>
     </message>
     <message>
         <source>Listening on </source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute sur </translation>
     </message>
     <message>
         <source> for the universal controller&apos;s frame, </source>
-        <translation type="unfinished"></translation>
+        <translation> en attente de la trame du contrôleur universel, </translation>
     </message>
     <message>
         <source>probing the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>le sondage des ports</translation>
     </message>
 </context>
 <context>
     <name>Comm</name>
     <message>
         <source>ポートは、すでにオープンされています</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port est déjà ouvert</translation>
     </message>
     <message>
         <source>ポートをオープンできませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port</translation>
     </message>
     <message>
         <source>送信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le thread d&apos;émission</translation>
     </message>
     <message>
         <source>受信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le thread de réception</translation>
     </message>
     <message>
         <source>通信速度の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage de la vitesse de transmission</translation>
     </message>
     <message>
         <source>通信ビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage du nombre de bits de données</translation>
     </message>
     <message>
         <source>通信パリティチェックの設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage de la parité</translation>
     </message>
     <message>
         <source>通信ストップビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage du nombre de bits d&apos;arrêt</translation>
     </message>
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage du contrôle de flux</translation>
     </message>
     <message>
         <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage du délai d&apos;attente</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage du caractère XON</translation>
     </message>
     <message>
         <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du réglage du caractère XOFF</translation>
     </message>
     <message>
         <source>通信用ポートのバッファを準備できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer le tampon du port</translation>
     </message>
 </context>
 <context>
     <name>Desktop</name>
     <message>
         <source>Dravin servo setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravin réglage de servo</translation>
     </message>
     <message>
         <source>Servo setting tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de réglage de servo</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo over a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire, modifier, programmer et effacer le réglage d&apos;un servo programmable par une ligne série</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire, modifier, programmer et effacer le réglage d&apos;un servo programmable</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>the servo</source>
-        <translation type="unfinished"></translation>
+        <translation>le servo</translation>
     </message>
     <message>
         <source>the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>le contrôleur universel</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>press Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur Réessayer</translation>
     </message>
     <message>
         <source>run the command again</source>
-        <translation type="unfinished"></translation>
+        <translation>relancez la commande</translation>
     </message>
     <message>
         <source> did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;a pas répondu dans les </translation>
     </message>
     <message>
         <source> ms on </source>
-        <translation type="unfinished"></translation>
+        <translation> ms sur </translation>
     </message>
     <message>
         <source>.
 Check the cable, </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Vérifiez le câble, puis l&apos;alimentation pour </translation>
     </message>
     <message>
         <source>&apos;s power supply, and that </source>
-        <translation type="unfinished"></translation>
+        <translation>, et que </translation>
     </message>
     <message>
         <source> is the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation> est bien le port où il est branché.</translation>
     </message>
     <message>
         <source>Nothing came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est revenu sur </translation>
     </message>
     <message>
         <source> within </source>
-        <translation type="unfinished"></translation>
+        <translation> dans les </translation>
     </message>
     <message>
         <source> ms, not even the echo of the request.
 The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation type="unfinished"></translation>
+        <translation> ms, pas même l&apos;écho de la requête.
+Les lignes TX et RX de l&apos;adaptateur ne se rejoignent pas sur la ligne de signal du servo, </translation>
     </message>
     <message>
         <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas le port de l&apos;adaptateur, ou l&apos;adaptateur ne fonctionne pas : voir la page de câblage (</translation>
     </message>
     <message>
         <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>) ; dravin-cli scan trouve le port sur lequel se trouve le servo.</translation>
     </message>
     <message>
         <source>Only the echo of the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Seul l&apos;écho de la requête est revenu sur </translation>
     </message>
     <message>
         <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation> : l&apos;adaptateur et la ligne fonctionnent, mais le servo n&apos;a pas répondu dans les </translation>
     </message>
     <message>
         <source> ms.
 Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms.
+Vérifiez l&apos;alimentation du servo et que son connecteur est bien enfiché ; dravin-cli scan trouve le port sur lequel un servo répond.</translation>
     </message>
     <message>
         <source>, and nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>, et rien de plus</translation>
     </message>
     <message>
         <source> bytes, no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation> octets, pas de réponse)</translation>
     </message>
     <message>
         <source>.
 That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+C&apos;est du bruit sur la ligne ou un second appareil branché dessus : vérifiez le câble, et que rien d&apos;autre n&apos;est connecté à </translation>
     </message>
     <message>
         <source>The answer on </source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse sur </translation>
     </message>
     <message>
         <source> holds a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation> contient une valeur hors de sa plage</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> vaut </translation>
     </message>
     <message>
         <source>, but must be </source>
-        <translation type="unfinished"></translation>
+        <translation>, mais doit être de </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> à </translation>
     </message>
     <message>
         <source>.
 The setting in </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Le réglage que contient </translation>
     </message>
     <message>
         <source> may be damaged: Program a setting of yours into it.</source>
-        <translation type="unfinished"></translation>
+        <translation> est peut-être endommagé : programmez-y un réglage à vous.</translation>
     </message>
     <message>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> sur </translation>
     </message>
     <message>
         <source> sent an erase frame, not a setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> a envoyé une trame d&apos;effacement, pas un réglage.</translation>
     </message>
     <message>
         <source> asked for something other than the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> a demandé autre chose que le réglage.</translation>
     </message>
     <message>
         <source>
 Check what the universal controller is set to do, then </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vérifiez ce que le contrôleur universel est réglé pour faire, puis </translation>
     </message>
     <message>
         <source> did not acknowledge the </source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;a pas acquitté la commande </translation>
     </message>
     <message>
         <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation> ; s&apos;il refuse encore, vérifiez l&apos;alimentation du servo.</translation>
     </message>
     <message>
         <source>&apos;s answer on </source>
-        <translation type="unfinished"></translation>
+        <translation> répondait encore sur </translation>
     </message>
     <message>
         <source> was still coming in when the </source>
-        <translation type="unfinished"></translation>
+        <translation> quand le délai de </translation>
     </message>
     <message>
         <source> ms time-out ran out (</source>
-        <translation type="unfinished"></translation>
+        <translation> ms a expiré (</translation>
     </message>
     <message>
         <source> bytes by then): it answers slowly.
 Check its power supply</source>
-        <translation type="unfinished"></translation>
+        <translation> octets reçus jusque-là) : il répond lentement.
+Vérifiez son alimentation</translation>
     </message>
     <message>
         <source>, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>, puis appuyez sur Réessayer.</translation>
     </message>
     <message>
         <source>; a longer --timeout waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ; un --timeout plus long l&apos;attendra.</translation>
     </message>
     <message>
         <source>
 The </source>
-        <translation type="unfinished"></translation>
+        <translation>
+La trame de la commande </translation>
     </message>
     <message>
         <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> était déjà partie : le réglage du servo reste inconnu jusqu&apos;à sa lecture.</translation>
     </message>
     <message>
         <source>
 Once the device is back, </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Une fois l&apos;appareil revenu, </translation>
     </message>
     <message>
         <source>Retry opens the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer rouvre le port.</translation>
     </message>
     <message>
         <source>run the command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>relancez la commande.</translation>
     </message>
     <message>
         <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation type="unfinished"></translation>
+        <translation> : la ligne a été perdue avant l&apos;envoi de la réponse ; le contrôleur universel n&apos;a pas reçu </translation>
     </message>
     <message>
         <source>the acknowledge of its setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;acquittement de son réglage.</translation>
     </message>
     <message>
         <source>the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>le réglage.</translation>
     </message>
     <message>
         <source> closed, or its device went away.</source>
-        <translation type="unfinished"></translation>
+        <translation> a été fermé, ou son appareil a disparu.</translation>
     </message>
     <message>
         <source> was cut short or ran on (</source>
-        <translation type="unfinished"></translation>
+        <translation> a été tronquée ou trop longue (</translation>
     </message>
     <message>
         <source> bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation> octets)</translation>
     </message>
     <message>
         <source>Bytes other than the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Des octets autres que la requête sont revenus sur </translation>
     </message>
     <message>
         <source> where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation> à la place de son écho</translation>
     </message>
     <message>
         <source>.
 That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la ligne : vérifiez le fil de masse, et que rien d&apos;autre n&apos;est connecté à </translation>
     </message>
     <message>
         <source>A whole answer came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Une réponse complète est revenue sur </translation>
     </message>
     <message>
         <source>, but it does not start with the echo of the request</source>
-        <translation type="unfinished"></translation>
+        <translation>, mais elle ne commence pas par l&apos;écho de la requête</translation>
     </message>
     <message>
         <source> with a wrong checksum</source>
-        <translation type="unfinished"></translation>
+        <translation> avec une somme de contrôle erronée</translation>
     </message>
 </context>
 <context>
@@ -897,696 +969,723 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ne peuvent pas être enregistrés : ni XDG_CONFIG_HOME ni HOME ne désigne un dossier pour eux.</translation>
     </message>
     <message>
         <source>, line </source>
-        <translation type="unfinished"></translation>
+        <translation>, ligne </translation>
     </message>
     <message>
         <source>&quot;%1&quot;%2: %3.
 Nothing was loaded: the setting stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;%2 : %3.
+Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte|*.txt|Tous les fichiers|*.*</translation>
     </message>
     <message>
         <source>the end points </source>
-        <translation type="unfinished"></translation>
+        <translation>les butées </translation>
     </message>
     <message>
         <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation type="unfinished"></translation>
+        <translation> ne sont pas celles d&apos;un pas de Limite (1700 + 10 x pas et 1300 - 10 x pas)</translation>
     </message>
     <message>
         <source> is missing</source>
-        <translation type="unfinished"></translation>
+        <translation> manque</translation>
     </message>
     <message>
         <source> is not a number: &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas un nombre : &quot;</translation>
     </message>
     <message>
         <source> is outside </source>
-        <translation type="unfinished"></translation>
+        <translation> est hors de la plage </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> à </translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou un tube ne peut pas contenir de réglage) ; </translation>
     </message>
     <message>
         <source>save under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrez sous un autre nom.</translation>
     </message>
     <message>
         <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> ; il peut maintenant contenir des parties de l&apos;ancien et du nouveau réglage.</translation>
     </message>
     <message>
         <source>choose a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>choisissez un fichier texte.</translation>
     </message>
     <message>
         <source>It is too large to hold settings: larger than </source>
-        <translation type="unfinished"></translation>
+        <translation>Il est trop grand pour contenir un réglage : plus de </translation>
     </message>
     <message>
         <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiB, alors qu&apos;un réglage occupe quelques dizaines d&apos;octets ; choisissez un fichier enregistré par ce programme.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation type="unfinished"></translation>
+        <translation>échec de </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> est aussi une entrée de cette commande ; donnez un autre nom de fichier.</translation>
     </message>
     <message>
         <source> is also </source>
-        <translation type="unfinished"></translation>
+        <translation> est aussi </translation>
     </message>
     <message>
         <source> of this command; give each output a file of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation> de cette commande ; donnez à chaque sortie son propre fichier.</translation>
     </message>
     <message>
         <source> is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> est un dossier ; donnez un nom de fichier.</translation>
     </message>
     <message>
         <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> est un périphérique, un tube ou un socket, pas un fichier ; donnez un nom de fichier.</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de fichier vide ; donnez un nom de fichier.</translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire </translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation> : le dossier </translation>
     </message>
     <message>
         <source> does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;existe pas.</translation>
     </message>
     <message>
         <source> is not a folder; give a file in a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas un dossier ; donnez un fichier dans un dossier.</translation>
     </message>
 </context>
 <context>
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation type="unfinished"></translation>
+        <translation>Étir. impulsion</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle le maintien d&apos;une caractéristique</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 3(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Faible) à 3(Élevé)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Setup a Operation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la vitesse de déplacement</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Réaction initiale</translation>
     </message>
     <message>
         <source>Setup a Initial reaction of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la réaction initiale du servo</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 10(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Faible) à 10(Élevé)</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande morte</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la bande neutre</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 5(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Min) à 5(Max)</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortissement</translation>
     </message>
     <message>
         <source>Set up brakes characteristic of a stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle le freinage à l&apos;arrêt</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai fail-safe</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
  operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle le délai avant le passage en mode<byte value="xd"/>
+ sécurité (fail-safe)</translation>
     </message>
     <message>
         <source>    1(Min) to 10(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>    de 1(Min) à 10(Max)</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Set up the limit of an angle to work</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la limite de l&apos;angle de travail</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  de 1(Min) à 50(Max)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
  Read Data from Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Lire】<byte value="xd"/>
+ Lire les données de la cible</translation>
     </message>
     <message>
         <source>【Program】<byte value="xd"/>
  Save Data to target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Programmer】<byte value="xd"/>
+ Écrire les données dans la cible</translation>
     </message>
     <message>
         <source>【Erase】<byte value="xd"/>
  Reset to factory seting</source>
-        <translation type="unfinished"></translation>
+        <translation>【Effacer】<byte value="xd"/>
+ Revenir au réglage d&apos;usine</translation>
     </message>
     <message>
         <source>【Load】<byte value="xd"/>
  Load Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Charger】<byte value="xd"/>
+ Charger un fichier de réglage</translation>
     </message>
     <message>
         <source>【Save】<byte value="xd"/>
  Save Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Enregistrer】<byte value="xd"/>
+ Enregistrer un fichier de réglage</translation>
     </message>
     <message>
         <source>【Exit】<byte value="xd"/>
  Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>【Quitter】<byte value="xd"/>
+ Quitter le programme</translation>
     </message>
     <message>
         <source>【CommPort】<byte value="xd"/>
  Set Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>【Port série】<byte value="xd"/>
+ Choisir le numéro de port</translation>
     </message>
     <message>
         <source>【Target】<byte value="xd"/>
  Set Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Cible】<byte value="xd"/>
+ Choisir la cible</translation>
     </message>
 </context>
 <context>
     <name>Ports</name>
     <message>
         <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation> a été trouvé, mais le programme n&apos;a pas pu démarrer de thread pour lui : %1. Fermez d&apos;autres programmes et choisissez à nouveau le port.</translation>
     </message>
     <message>
         <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> a été trouvé, mais son pilote a refusé un réglage de ligne (1200 bit/s, 8 bits de données, sans parité, un bit d&apos;arrêt) : %1.</translation>
     </message>
     <message>
         <source>COM%1 Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 terminé</translation>
     </message>
     <message>
         <source>COM%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>: checking…</source>
-        <translation type="unfinished"></translation>
+        <translation> : vérification…</translation>
     </message>
     <message>
         <source>A USB serial adapter (</source>
-        <translation type="unfinished"></translation>
+        <translation>Un adaptateur série USB (</translation>
     </message>
     <message>
         <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
 If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation type="unfinished"></translation>
+        <translation>) est branché mais n&apos;a pas de périphérique série : brltty, un pilote d&apos;afficheur braille, l&apos;a probablement pris.
+Si vous n&apos;utilisez pas d&apos;afficheur braille, supprimez-le et rebranchez l&apos;adaptateur : sudo apt remove brltty</translation>
     </message>
     <message>
         <source> does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;existe pas</translation>
     </message>
     <message>
         <source> (it is a link to </source>
-        <translation type="unfinished"></translation>
+        <translation> (c&apos;est un lien vers </translation>
     </message>
     <message>
         <source>, which is not there)</source>
-        <translation type="unfinished"></translation>
+        <translation>, qui n&apos;existe pas)</translation>
     </message>
     <message>
         <source>.
 Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+L&apos;adaptateur est-il branché ? Un adaptateur branché reçoit son propre numéro COM : ouvrez la liste des ports et choisissez le numéro dont l&apos;info-bulle le nomme (`dravin-cli ports` les liste aussi).</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>absent</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation type="unfinished"></translation>
+        <translation>permission</translation>
     </message>
     <message>
         <source>You may not use </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;utiliser </translation>
     </message>
     <message>
         <source> (it belongs to the group </source>
-        <translation type="unfinished"></translation>
+        <translation> (il appartient au groupe </translation>
     </message>
     <message>
         <source>).
 Join that group: sudo usermod -aG </source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Rejoignez ce groupe : sudo usermod -aG </translation>
     </message>
     <message>
         <source> $USER, then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation> $USER, puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>: no group you could join may use it (group </source>
-        <translation type="unfinished"></translation>
+        <translation> : aucun groupe que vous pourriez rejoindre n&apos;a le droit de l&apos;utiliser (groupe </translation>
     </message>
     <message>
         <source>, mode </source>
-        <translation type="unfinished"></translation>
+        <translation>, mode </translation>
     </message>
     <message>
         <source>).
 Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Faites-le attribuer au groupe dialout par une règle udev, p. ex. KERNEL==&quot;</translation>
     </message>
     <message>
         <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; dans /etc/udev/rules.d/50-serial.rules, puis rejoignez ce groupe : sudo usermod -aG dialout $USER, et déconnectez-vous puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>occupé</translation>
     </message>
     <message>
         <source> is in use by </source>
-        <translation type="unfinished"></translation>
+        <translation> est utilisé par </translation>
     </message>
     <message>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme</translation>
     </message>
     <message>
         <source>.
 End that program, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Quittez ce programme, ou choisissez un autre port.</translation>
     </message>
     <message>
         <source> names the built-in serial port </source>
-        <translation type="unfinished"></translation>
+        <translation> désigne le port série intégré </translation>
     </message>
     <message>
         <source>, but no such port is fitted (the kernel found no UART behind it).
 Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>, mais aucun port de ce type n&apos;est installé (le noyau n&apos;a trouvé aucun UART derrière).
+Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste les périphériques série présents.</translation>
     </message>
     <message>
         <source>not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un périphérique série</translation>
     </message>
     <message>
         <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas un périphérique série. Choisissez le périphérique de l&apos;adaptateur, par exemple un chemin /dev/serial/by-id/.</translation>
     </message>
     <message>
         <source> cannot be opened: </source>
-        <translation type="unfinished"></translation>
+        <translation> ne peut pas être ouvert : </translation>
     </message>
     <message>
         <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation type="unfinished"></translation>
+        <translation>. Le pilote a peut-être refusé les réglages de ligne (1200 bit/s, 8N1).</translation>
     </message>
     <message>
         <source>bad address</source>
-        <translation type="unfinished"></translation>
+        <translation>adresse incorrecte</translation>
     </message>
     <message>
         <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Un port distant s&apos;écrit rfc2217://HOST:PORT ou socket://HOST:PORT.</translation>
     </message>
     <message>
         <source> port </source>
-        <translation type="unfinished"></translation>
+        <translation> port </translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>hôte introuvable</translation>
     </message>
     <message>
         <source>No name server knows </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de noms ne connaît </translation>
     </message>
     <message>
         <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Vérifiez le nom, ou donnez l&apos;adresse IP de la machine.</translation>
     </message>
     <message>
         <source>name server silent</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur de noms muet</translation>
     </message>
     <message>
         <source>The name server did not answer the look-up of </source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de noms n&apos;a pas répondu à la résolution de </translation>
     </message>
     <message>
         <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Vérifiez la connexion réseau et le serveur de noms, ou donnez l&apos;adresse IP de la machine.</translation>
     </message>
     <message>
         <source>name server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec du serveur de noms</translation>
     </message>
     <message>
         <source>The name server failed to look up </source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de noms n&apos;a pas pu résoudre </translation>
     </message>
     <message>
         <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Vérifiez le serveur de noms, ou donnez l&apos;adresse IP de la machine.</translation>
     </message>
     <message>
         <source>no such interface</source>
-        <translation type="unfinished"></translation>
+        <translation>interface inexistante</translation>
     </message>
     <message>
         <source>This machine has no network interface </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette machine n&apos;a pas d&apos;interface réseau </translation>
     </message>
     <message>
         <source> for </source>
-        <translation type="unfinished"></translation>
+        <translation> pour </translation>
     </message>
     <message>
         <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>. `ip -6 address` liste les interfaces et leurs adresses lien-local.</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion refusée</translation>
     </message>
     <message>
         <source> refused the connection on port </source>
-        <translation type="unfinished"></translation>
+        <translation> a refusé la connexion sur le port </translation>
     </message>
     <message>
         <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation type="unfinished"></translation>
+        <translation> : aucun serveur de ports n&apos;y écoute. Vérifiez que ser2net tourne sur </translation>
     </message>
     <message>
         <source> and that its configuration has this port.</source>
-        <translation type="unfinished"></translation>
+        <translation> et que sa configuration contient ce port.</translation>
     </message>
     <message>
         <source>no route</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de route</translation>
     </message>
     <message>
         <source>The network has no way to </source>
-        <translation type="unfinished"></translation>
+        <translation>Le réseau n&apos;a aucune route vers </translation>
     </message>
     <message>
         <source>. Check that the machine is on and connected, and its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Vérifiez que la machine est allumée et connectée, et son adresse.</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <source> did not answer the connection to port </source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;a pas répondu à la connexion sur le port </translation>
     </message>
     <message>
         <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>. La machine est éteinte, ou un pare-feu rejette la connexion.</translation>
     </message>
     <message>
         <source>silent server</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur muet</translation>
     </message>
     <message>
         <source>The server on </source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur sur </translation>
     </message>
     <message>
         <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation type="unfinished"></translation>
+        <translation> a accepté la connexion sans rien dire. Vérifiez que c&apos;est un serveur de ports (ser2net) et qu&apos;aucun autre client n&apos;occupe le port.</translation>
     </message>
     <message>
         <source>not telnet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas telnet</translation>
     </message>
     <message>
         <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation type="unfinished"></translation>
+        <translation> envoie des octets bruts, pas du telnet : c&apos;est un port brut. Utilisez </translation>
     </message>
     <message>
         <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>, ou donnez au port telnet(rfc2217) dans la configuration de ser2net.</translation>
     </message>
     <message>
         <source>no RFC 2217</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de RFC 2217</translation>
     </message>
     <message>
         <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation> parle telnet mais ne laisse pas ce programme régler la ligne (COM-PORT-OPTION). Donnez au port telnet(rfc2217) dans la configuration de ser2net.</translation>
     </message>
     <message>
         <source>connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion fermée</translation>
     </message>
     <message>
         <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation> a fermé la connexion aussitôt (il sert un client à la fois, ou libère encore le périphérique) : réessayez dans un instant.</translation>
     </message>
     <message>
         <source>flooding server</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur inondant</translation>
     </message>
     <message>
         <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation type="unfinished"></translation>
+        <translation> envoie des commandes telnet sans fin et ne lit pas les réponses : ce n&apos;est pas un serveur de ports utilisable par ce programme. Vérifiez ce qui écoute là.</translation>
     </message>
     <message>
         <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation> a fermé la connexion. Un autre client occupe peut-être le port : ser2net en sert un à la fois.</translation>
     </message>
     <message>
         <source>line settings refused</source>
-        <translation type="unfinished"></translation>
+        <translation>réglages de ligne refusés</translation>
     </message>
     <message>
         <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Vérifiez que le périphérique du serveur de ports peut fonctionner à 1200 bit/s, 8N1.</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>open here</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvert ici</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Read Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture terminée</translation>
     </message>
     <message>
         <source>completion</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé</translation>
     </message>
     <message>
         <source>Communication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la communication</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le branchement du câble ou l&apos;alimentation du servo</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le branchement du câble ou l&apos;alimentation du contrôleur universel</translation>
     </message>
 </context>
 <context>
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Étir. impulsion</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Réaction initiale</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande morte</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortissement</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai fail-safe</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>UpperEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée haute</translation>
     </message>
     <message>
         <source>LowerEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée basse</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>the X display </source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;affichage X </translation>
     </message>
     <message>
         <source>the Wayland display </source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;affichage Wayland </translation>
     </message>
     <message>
         <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation type="unfinished"></translation>
+        <translation> (WAYLAND_DISPLAY, le socket </translation>
     </message>
     <message>
         <source>the platform </source>
-        <translation type="unfinished"></translation>
+        <translation>la plateforme </translation>
     </message>
     <message>
         <source>no display</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage</translation>
     </message>
     <message>
         <source>%s: cannot reach %s.
 Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s : impossible d&apos;atteindre %s.
+Lancez-le dans une session de bureau, faites pointer DISPLAY vers un serveur X actif ou WAYLAND_DISPLAY vers un compositeur Wayland actif, ou lancez-le sur un serveur X virtuel : xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>, one step down</source>
-        <translation type="unfinished"></translation>
+        <translation>, un cran en dessous</translation>
     </message>
     <message>
         <source>, one step up</source>
-        <translation type="unfinished"></translation>
+        <translation>, un cran au-dessus</translation>
     </message>
     <message>
         <source> diagram</source>
-        <translation type="unfinished"></translation>
+        <translation> (diagramme)</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Please prepare a<byte value="xd"/>
 UniversalCountroler</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez préparer un<byte value="xd"/>
+contrôleur universel</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <source>Communication failed
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la communication
+
+</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôleur universel<byte value="xd"/>
+ne peut pas effacer</translation>
     </message>
     <message>
         <source>Read takes the setting from the servo (or the universal controller chosen under Target), Program writes the window&apos;s setting into it, Erase puts the servo back to its factory setting.
@@ -1597,63 +1696,70 @@ Keys: Tab moves between the controls, Space presses a button, Ctrl+O loads a set
 How a servo is wired to a USB serial adapter, and what a silent line tells: %2. Which port the servo is on: dravin-cli scan probes them all at once.
 
 The setting and the chosen port are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire prend le réglage dans le servo (ou dans le contrôleur universel choisi sous Cible), Programmer y écrit le réglage de la fenêtre, Effacer remet le servo à son réglage d&apos;usine.
+N° de port choisit le port ; l&apos;info-bulle de chaque entrée nomme le périphérique correspondant.
+
+Touches : Tab passe d&apos;une commande à l&apos;autre, Espace appuie sur un bouton, Ctrl+O charge un fichier de réglage, Ctrl+S en enregistre un, F1 affiche cette fenêtre.
+
+Comment câbler un servo à un adaptateur série USB, et ce que révèle une ligne muette : %2. Sur quel port se trouve le servo : dravin-cli scan les sonde tous à la fois.
+
+Le réglage et le port choisi sont conservés dans %1.</translation>
     </message>
     <message>
         <source>no file (neither XDG_CONFIG_HOME nor HOME is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier (ni XDG_CONFIG_HOME ni HOME n&apos;est défini)</translation>
     </message>
     <message>
         <source>Servo Setting V3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de servo V3.0</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>CommPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Port série</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de port</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Servo</translation>
     </message>
     <message>
         <source>Plexa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plexa</translation>
     </message>
     <message>
         <source>Usage: dravin [--trace FILE] [--demo]
@@ -1667,42 +1773,59 @@ trace that cannot be opened, 5 for one that could not be written.
   --help, -h      this text
   --version, -v   the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : dravin [--trace FILE] [--demo]
+La fenêtre de l&apos;outil de réglage de servo. Avec --trace FILE, chaque échange écrit ce qui passe sur la
+ligne série dans FILE (un fichier ordinaire ou nouveau ; - pour la sortie d&apos;erreur) : millisecondes depuis
+le démarrage, sens, octets en hexadécimal, l&apos;écho distingué de la réponse du périphérique. dravin-cli
+fait de même en ligne de commande. Code de sortie 1 pour un affichage inaccessible, 2 pour une trace
+qui ne peut pas être ouverte, 5 pour une trace qui n&apos;a pas pu être écrite.
+  --demo          fonctionner avec un servo simulé sur COM1, pour cette exécution seulement, avec ses
+                  propres paramètres (ceux de l&apos;utilisateur et ses liens de ports restent inchangés)
+  --help, -h      ce texte
+  --version, -v   la version
+</translation>
     </message>
     <message>
         <source>dravin: unknown option %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: option inconnue %s
+%s</translation>
     </message>
     <message>
         <source>dravin: --trace needs a file name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace demande un nom de fichier
+</translation>
     </message>
     <message>
         <source>dravin: --trace is given twice
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace est donnée deux fois
+</translation>
     </message>
     <message>
         <source>dravin: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: la trace %s n&apos;a pas pu être écrite : %s
+</translation>
     </message>
     <message>
         <source>dravin: no display found (DISPLAY is not set); run it under xvfb-run, e.g.: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: aucun affichage trouvé (DISPLAY n&apos;est pas défini) ; lancez-le sous xvfb-run, p. ex. : xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>dravin: --demo: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --demo: %s
+</translation>
     </message>
     <message>
         <source>dravin: demo: a simulated servo on COM1 (%s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: démo : un servo simulé sur COM1 (%s)
+</translation>
     </message>
 </context>
 </TS>
