@@ -5,19 +5,19 @@
     <name>Boxes</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
 </context>
 <context>
@@ -25,132 +25,138 @@
     <message>
         <source>dravin-cli: batch: the log &quot;%s&quot; could not be written (%s); stopped before the next servo. The last servo&apos;s row is not in it: record it by hand, or run verify on it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: nie udało się zapisać rejestru &quot;%s&quot; (%s); zatrzymano przed następnym serwomechanizmem. Nie ma w nim wiersza ostatniego serwomechanizmu: zapisz go ręcznie albo wykonaj dla niego verify
+</translation>
     </message>
     <message>
         <source>dravin-cli: batch: the port closed or its device went away
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: port został zamknięty albo jego urządzenie zniknęło
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: &quot;%s&quot; ma inne kolumny niż rejestr partii dravin-cli; pozostawiono go bez zmian. Podaj nazwę nowego pliku albo rejestru zapisanego przez tę wersję
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: &quot;%s&quot; jest rejestrem innej wersji dravin-cli, z innymi kolumnami (%s); pozostawiono go bez zmian, aby żaden plik nie łączył dwóch układów. Rozpocznij nowy rejestr pod nową nazwą, np. --log %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: cannot write &quot;%s&quot;: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: nie można zapisać &quot;%s&quot;: %s
+</translation>
     </message>
     <message>
         <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>port: COM1–COM8 tak, jak nazywa je okno, ścieżka urządzenia, np. /dev/serial/by-id/usb-..., albo port na innej maszynie, rfc2217://HOST:PORT lub socket://HOST:PORT (domyślnie: $DRAVIN_PORT)</translation>
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>servo (domyślnie) albo controller, aby pracować przez sterownik uniwersalny</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisz nastawy do FILE, zastępując go w całości (domyślnie: standardowe wyjście)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
-        <translation type="unfinished"></translation>
+        <translation>nastawy jako jeden obiekt JSON zamiast ośmiu wierszy (scan: jeden obiekt na port, każdy w osobnym wierszu)</translation>
     </message>
     <message>
         <source>do not read the setting back after writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odczytuj nastaw z powrotem po ich zapisaniu</translation>
     </message>
     <message>
         <source>stop after N servos (default: until Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymaj po N serwomechanizmach (domyślnie: do Ctrl-C)</translation>
     </message>
     <message>
         <source>append a row per servo to this CSV production record (-: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>dopisuj wiersz na każdy serwomechanizm do tego rejestru produkcyjnego CSV (-: standardowe wyjście)</translation>
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>jak długo linia musi milczeć, aby serwomechanizm uznać za zdjęty (domyślnie 1000)</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa stanowiska w każdym wierszu rejestru</translation>
     </message>
     <message>
         <source>name the operator in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa operatora w każdym wierszu rejestru</translation>
     </message>
     <message>
         <source>name the lot in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>numer partii w każdym wierszu rejestru</translation>
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation type="unfinished"></translation>
+        <translation>przypisz COMn do następującej po nim ścieżki urządzenia PATH (lub adresu zdalnego portu)</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>usuń przypisanie COMn</translation>
     </message>
     <message>
         <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisuj do FILE każdy fragment na linii z jego czasem, oddzielając echo od odpowiedzi (-: standardowe wyjście błędów)</translation>
     </message>
     <message>
         <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>czekaj na odpowiedź najwyżej MS (domyślnie 3000, scan 237; co najmniej 142 dla read, verify i scan, 150 dla program, erase i batch)</translation>
     </message>
     <message>
         <source>say nothing on success</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie wypisuj przy powodzeniu</translation>
     </message>
     <message>
         <source>this text</source>
-        <translation type="unfinished"></translation>
+        <translation>ten tekst</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>wersja programu</translation>
     </message>
     <message>
         <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
-        <translation type="unfinished"></translation>
+        <translation>wypisz COM1–COM8 i obecne urządzenia szeregowe; przypisz port lub usuń przypisanie</translation>
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation type="unfinished"></translation>
+        <translation>znajdź port, do którego podłączony jest serwomechanizm: odpytaj wszystkie porty naraz i pokaż, co wróciło</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytaj nastawy i zapisz je jako plik nastaw (lub JSON)</translation>
     </message>
     <message>
         <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>zaprogramuj nastawy z FILE (plik nastaw lub JSON, - dla standardowego wejścia) i odczytaj je z powrotem</translation>
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>przywróć serwomechanizmowi nastawy fabryczne i odczytaj je z powrotem</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>porównaj nastawy serwomechanizmu z FILE</translation>
     </message>
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>pętla produkcyjna: czekaj na każdy serwomechanizm, zaprogramuj, sprawdź, zapisz w rejestrze, czekaj na zdjęcie</translation>
     </message>
     <message>
         <source>
@@ -169,727 +175,793 @@ Exit status: 0 done; 1 the device answered wrongly, or a verify found a differen
 (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
 be probed (each is busy, missing, refused or no serial line); 4 none answered.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+P to COM1–COM8 (tak, jak okno nazywa swoje porty), ścieżka urządzenia albo port szeregowy na
+innej maszynie: rfc2217://HOST:PORT (linię ustawia ten program) lub socket://HOST:PORT
+(linia pracuje tak, jak ustawił ją serwer); HOST to nazwa, adres IPv4 albo adres IPv6
+w nawiasach kwadratowych. FILE to plik nastaw w postaci, w jakiej zapisuje go przycisk „Zapisz”
+(przyjmowany jest też plik ustawień programu; jego dziewiąty wiersz jest pomijany) albo postać JSON,
+którą zapisuje read (--json); - oznacza standardowe wejście lub wyjście. Wyjście, rejestr i zapis
+przebiegu muszą być zwykłym plikiem albo nowym plikiem w istniejącym folderze, żadnym z plików
+wejściowych polecenia i każdy osobnym plikiem; dowiązanie jest rozwijane.
+
+Kod wyjścia: 0 wykonano; 1 urządzenie odpowiedziało błędnie albo verify znalazło różnicę;
+2 błąd wywołania lub błędny plik; 3 nie można otworzyć portu; 4 brak odpowiedzi na czas;
+5 nie udało się zapisać rejestru, przebiegu lub wyjścia; 128+N przerwano sygnałem N
+(130 Ctrl-C, 143 SIGTERM). scan: 0 na którymś porcie odpowiedziało urządzenie; 3 nie dało się
+odpytać żadnego portu (każdy jest zajęty, nieobecny, niedostępny albo nie jest linią szeregową); 4 nikt nie odpowiedział.
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: dravin-cli POLECENIE [OPCJE]
+
+Polecenia:
+</translation>
     </message>
     <message>
         <source>help COMMAND: that command&apos;s usage</source>
-        <translation type="unfinished"></translation>
+        <translation>help COMMAND: sposób użycia tego polecenia</translation>
     </message>
     <message>
         <source>help setting: the values of a setting, their ranges and file lines</source>
-        <translation type="unfinished"></translation>
+        <translation>help setting: wartości nastaw, ich zakresy i wiersze pliku</translation>
     </message>
     <message>
         <source>
 Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opcje wszystkich poleceń:
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli %1
 %2.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: dravin-cli %1
+%2.
+
+</translation>
     </message>
     <message>
         <source>Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:
+</translation>
     </message>
     <message>
         <source>Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje wszystkich poleceń:
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 Try &apos;dravin-cli --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+Spróbuj &apos;dravin-cli --help&apos;.
+</translation>
     </message>
     <message>
         <source>unknown command &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie &apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia</translation>
     </message>
     <message>
         <source> is not an option of </source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest opcją polecenia </translation>
     </message>
     <message>
         <source> is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> podano dwukrotnie</translation>
     </message>
     <message>
         <source> needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation> wymaga niepustej wartości</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind i --unbind podaje się pojedynczo</translation>
     </message>
     <message>
         <source>too many arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>za dużo argumentów dla polecenia </translation>
     </message>
     <message>
         <source>--bind needs the device path after COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind wymaga ścieżki urządzenia po COMn</translation>
     </message>
     <message>
         <source> needs a set-up file (or - for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> — potrzebny plik nastaw (lub - dla standardowego wejścia)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>--port wymaga niepustej wartości</translation>
     </message>
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
-        <translation type="unfinished"></translation>
+        <translation>scan nie zapisuje przebiegu: zapisz przebieg na znalezionym porcie poleceniem read --trace</translation>
     </message>
     <message>
         <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation type="unfinished"></translation>
+        <translation> — potrzebny --port (COM1–COM8, ścieżka urządzenia, rfc2217://HOST:PORT lub socket://HOST:PORT) albo DRAVIN_PORT</translation>
     </message>
     <message>
         <source>--target is servo or controller, not &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target to servo albo controller, a nie &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
-        <translation type="unfinished"></translation>
+        <translation>--count to liczba serwomechanizmów od 1 do 1000000</translation>
     </message>
     <message>
         <source>--settle is a number of milliseconds from 100 to 600000</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle to liczba milisekund od 100 do 600000</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: the log keeps each servo on one line of UTF-8 text: give it without line breaks, tabs or other control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;: rejestr przechowuje każdy serwomechanizm w jednym wierszu tekstu UTF-8: podaj wartość bez podziałów wiersza, tabulatorów i innych znaków sterujących</translation>
     </message>
     <message>
         <source>--station, --operator and --lot are written into the log: give --log</source>
-        <translation type="unfinished"></translation>
+        <translation>--station, --operator i --lot są zapisywane w rejestrze: podaj --log</translation>
     </message>
     <message>
         <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout to liczba milisekund od %1 do 600000 (odpowiedź na %2 zajmuje na linii %3 ms, a serwomechanizm potrzebuje nieco więcej czasu, by odpowiedzieć)</translation>
     </message>
     <message>
         <source>dravin-cli: %s: %s%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %s%s
+</translation>
     </message>
     <message>
         <source>reading the setting back: it was written, but it is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt nastaw z powrotem: zostały zapisane, ale nie są sprawdzone</translation>
     </message>
     <message>
         <source>written, but reading it back failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano, ale odczyt z powrotem się nie powiódł: </translation>
     </message>
     <message>
         <source>dravin-cli: %s: %zu of %ld values differ after %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %zu z %ld wartości różni się po operacji „%s”
+</translation>
     </message>
     <message>
         <source>: done and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>: wykonano i sprawdzono</translation>
     </message>
     <message>
         <source>erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>kasowanie</translation>
     </message>
     <message>
         <source>programming</source>
-        <translation type="unfinished"></translation>
+        <translation>programowanie</translation>
     </message>
     <message>
         <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation> serwomechanizmu: jego nastawy są nieznane; sprawdź je (verify) przed użyciem</translation>
     </message>
     <message>
         <source>: acknowledged by the servo (not verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>: potwierdzone przez serwomechanizm (nie sprawdzono)</translation>
     </message>
     <message>
         <source>reading the setting; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt nastaw; nic nie zapisano</translation>
     </message>
     <message>
         <source>dravin-cli: read: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: read: %s
+</translation>
     </message>
     <message>
         <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwanie na sterownik uniwersalny; nic mu nie przekazano</translation>
     </message>
     <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>program: przekazano do sterownika uniwersalnego; nie da się z niego odczytać nastaw z powrotem, więc nie są sprawdzone</translation>
     </message>
     <message>
         <source>reading the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt nastaw</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: serwomechanizm ma nastawy z pliku</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: the ports are COM1 to COM8
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s: porty to COM1–COM8
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: no folder for the port links: the program&apos;s folder is not this user&apos;s to write in, and neither XDG_CONFIG_HOME nor HOME is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: brak folderu na przypisania portów: ten użytkownik nie może zapisywać w folderze programu, a nie ustawiono ani XDG_CONFIG_HOME, ani HOME
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: COM%d stays %s: that link comes before %s, and its folder cannot be changed by this user; remove it there as its owner
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: COM%d pozostaje %s: to przypisanie ma pierwszeństwo przed %s, a jego folderu ten użytkownik nie może zmienić; usuń je tam jako jego właściciel
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s is not a link; it is left alone
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s nie jest dowiązaniem; pozostawiono bez zmian
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot remove %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: nie można usunąć %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot make the link %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: nie można utworzyć dowiązania %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: the ports are COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s: porty to COM1–COM8, ścieżka urządzenia, rfc2217://HOST:PORT lub socket://HOST:PORT
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --trace: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --trace: %s
+</translation>
     </message>
     <message>
         <source>opening the port; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>otwieranie portu; nic nie wysłano</translation>
     </message>
     <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: nie można otworzyć %s (%s)
+%s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s: stopped by SIG%s while %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: przerwano sygnałem SIG%s w trakcie operacji: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: nie udało się zapisać przebiegu %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --%s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --%s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: cannot write to standard output: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: nie można pisać na standardowe wyjście: %s
+</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>zgodny</translation>
     </message>
     <message>
         <source>pass (</source>
-        <translation type="unfinished"></translation>
+        <translation>zgodny (</translation>
     </message>
     <message>
         <source>FAIL: </source>
-        <translation type="unfinished"></translation>
+        <translation>NIEZGODNY: </translation>
     </message>
     <message>
         <source>interrupted: </source>
-        <translation type="unfinished"></translation>
+        <translation>przerwano: </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> z </translation>
     </message>
     <message>
         <source>servo </source>
-        <translation type="unfinished"></translation>
+        <translation>serwomechanizm </translation>
     </message>
     <message>
         <source>waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwanie: </translation>
     </message>
     <message>
         <source> (Ctrl-C ends)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl-C kończy)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s: jego odpowiedzi wciąż przychodzą uszkodzone (%s): sprawdź złącze i zasilanie serwomechanizmu albo go zdejmij; nadal czekam na pełną odpowiedź
+</translation>
     </message>
     <message>
         <source>programming </source>
-        <translation type="unfinished"></translation>
+        <translation>programowanie: </translation>
     </message>
     <message>
         <source>take </source>
-        <translation type="unfinished"></translation>
+        <translation>zdejmij </translation>
     </message>
     <message>
         <source> off the line</source>
-        <translation type="unfinished"></translation>
+        <translation> z linii</translation>
     </message>
     <message>
         <source>stopped after %d%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano po %d%s
+</translation>
     </message>
     <message>
         <source>%d passed, %d failed%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zgodne: %d, niezgodne: %d%s
+</translation>
     </message>
     <message>
         <source> interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation> przerwano</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d: %s; teraz to %s
+</translation>
     </message>
     <message>
         <source>the link is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>przypisanie usunięte</translation>
     </message>
     <message>
         <source>had no link</source>
-        <translation type="unfinished"></translation>
+        <translation>nie było przypisania</translation>
     </message>
     <message>
         <source>COM%d -&gt; %s (%s; the link is %s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d -&gt; %s (%s; dowiązanie: %s)
+</translation>
     </message>
     <message>
         <source> (assigned automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation> (przypisany automatycznie)</translation>
     </message>
     <message>
         <source>
 Serial devices present:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Obecne urządzenia szeregowe:
+</translation>
     </message>
     <message>
         <source>none (no USB serial adapter is plugged in)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>brak (nie podłączono żadnego adaptera USB-szeregowego)
+</translation>
     </message>
     <message>
         <source> at once</source>
-        <translation type="unfinished"></translation>
+        <translation> naraz</translation>
     </message>
     <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak portu do odpytania: każdy jest zajęty, nieobecny, niedostępny albo nie jest linią szeregową.</translation>
     </message>
     <message>
         <source>Probing </source>
-        <translation type="unfinished"></translation>
+        <translation>Odpytywanie </translation>
     </message>
     <message>
         <source>: a Read request each, </source>
-        <translation type="unfinished"></translation>
+        <translation>: po jednym żądaniu odczytu na każdy, </translation>
     </message>
     <message>
         <source> ms for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms na odpowiedź.</translation>
     </message>
     <message>
         <source>Listening on </source>
-        <translation type="unfinished"></translation>
+        <translation>Nasłuch na </translation>
     </message>
     <message>
         <source> for the universal controller&apos;s frame, </source>
-        <translation type="unfinished"></translation>
+        <translation> w oczekiwaniu na ramkę sterownika uniwersalnego, </translation>
     </message>
     <message>
         <source>probing the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>odpytywanie portów</translation>
     </message>
 </context>
 <context>
     <name>Comm</name>
     <message>
         <source>ポートは、すでにオープンされています</source>
-        <translation type="unfinished"></translation>
+        <translation>Port jest już otwarty</translation>
     </message>
     <message>
         <source>ポートをオープンできませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć portu</translation>
     </message>
     <message>
         <source>送信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć wątku nadawczego</translation>
     </message>
     <message>
         <source>受信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć wątku odbiorczego</translation>
     </message>
     <message>
         <source>通信速度の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przy ustawianiu prędkości transmisji</translation>
     </message>
     <message>
         <source>通信ビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przy ustawianiu liczby bitów danych</translation>
     </message>
     <message>
         <source>通信パリティチェックの設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przy ustawianiu kontroli parzystości</translation>
     </message>
     <message>
         <source>通信ストップビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przy ustawianiu liczby bitów stopu</translation>
     </message>
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ustawić sterowania przepływem</translation>
     </message>
     <message>
         <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ustawić limitu czasu transmisji</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przy ustawianiu znaku XON</translation>
     </message>
     <message>
         <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przy ustawianiu znaku XOFF</translation>
     </message>
     <message>
         <source>通信用ポートのバッファを準備できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować buforów portu</translation>
     </message>
 </context>
 <context>
     <name>Desktop</name>
     <message>
         <source>Dravin servo setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravin — nastawy serwomechanizmów</translation>
     </message>
     <message>
         <source>Servo setting tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Program do nastaw serwomechanizmów</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo over a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt, edycja, programowanie i kasowanie nastaw programowalnego serwomechanizmu przez łącze szeregowe</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt, edycja, programowanie i kasowanie nastaw programowalnego serwomechanizmu</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>the servo</source>
-        <translation type="unfinished"></translation>
+        <translation>serwomechanizm</translation>
     </message>
     <message>
         <source>the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>sterownik uniwersalny</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytu</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>programowania</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>kasowania</translation>
     </message>
     <message>
         <source>press Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>naciśnij „Ponów”</translation>
     </message>
     <message>
         <source>run the command again</source>
-        <translation type="unfinished"></translation>
+        <translation>uruchom polecenie ponownie</translation>
     </message>
     <message>
         <source> did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation> nie odpowiedział w ciągu </translation>
     </message>
     <message>
         <source> ms on </source>
-        <translation type="unfinished"></translation>
+        <translation> ms na porcie </translation>
     </message>
     <message>
         <source>.
 Check the cable, </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Sprawdź kabel i zasilanie (urządzenie: </translation>
     </message>
     <message>
         <source>&apos;s power supply, and that </source>
-        <translation type="unfinished"></translation>
+        <translation>), a także to, czy </translation>
     </message>
     <message>
         <source> is the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation> jest portem, do którego jest podłączony.</translation>
     </message>
     <message>
         <source>Nothing came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie </translation>
     </message>
     <message>
         <source> within </source>
-        <translation type="unfinished"></translation>
+        <translation> w ciągu </translation>
     </message>
     <message>
         <source> ms, not even the echo of the request.
 The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation type="unfinished"></translation>
+        <translation> ms nic nie wróciło, nawet echo żądania.
+TX i RX adaptera nie łączą się na linii sygnałowej serwomechanizmu, </translation>
     </message>
     <message>
         <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest portem adaptera albo adapter nie działa: zobacz stronę o podłączeniu (</translation>
     </message>
     <message>
         <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>); dravin-cli scan znajduje port, do którego podłączony jest serwomechanizm.</translation>
     </message>
     <message>
         <source>Only the echo of the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko echo żądania wróciło na porcie </translation>
     </message>
     <message>
         <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>: adapter i linia działają, ale serwomechanizm nie odpowiedział w ciągu </translation>
     </message>
     <message>
         <source> ms.
 Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms.
+Sprawdź zasilanie serwomechanizmu i czy jego złącze jest dobrze osadzone; dravin-cli scan znajduje port, na którym odpowiada serwomechanizm.</translation>
     </message>
     <message>
         <source>, and nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>, i nic więcej</translation>
     </message>
     <message>
         <source> bytes, no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation> bajtów, brak odpowiedzi)</translation>
     </message>
     <message>
         <source>.
 That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+To zakłócenia na linii albo drugie urządzenie na niej: sprawdź kabel i upewnij się, że nic innego nie jest podłączone do </translation>
     </message>
     <message>
         <source>The answer on </source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź na porcie </translation>
     </message>
     <message>
         <source> holds a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation> zawiera wartość spoza zakresu</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> = </translation>
     </message>
     <message>
         <source>, but must be </source>
-        <translation type="unfinished"></translation>
+        <translation>, a musi wynosić od </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> do </translation>
     </message>
     <message>
         <source>.
 The setting in </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Nastawy mogą być uszkodzone. Urządzenie: </translation>
     </message>
     <message>
         <source> may be damaged: Program a setting of yours into it.</source>
-        <translation type="unfinished"></translation>
+        <translation> — zaprogramuj w nim własne nastawy.</translation>
     </message>
     <message>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> na porcie </translation>
     </message>
     <message>
         <source> sent an erase frame, not a setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> wysłał ramkę kasowania, a nie nastawy.</translation>
     </message>
     <message>
         <source> asked for something other than the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> zażądał czegoś innego niż nastawy.</translation>
     </message>
     <message>
         <source>
 Check what the universal controller is set to do, then </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sprawdź, co ma robić sterownik uniwersalny, a następnie </translation>
     </message>
     <message>
         <source> did not acknowledge the </source>
-        <translation type="unfinished"></translation>
+        <translation> nie potwierdził polecenia </translation>
     </message>
     <message>
         <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>; jeśli znów odmówi, sprawdź zasilanie serwomechanizmu.</translation>
     </message>
     <message>
         <source>&apos;s answer on </source>
-        <translation type="unfinished"></translation>
+        <translation>: odpowiedź na porcie </translation>
     </message>
     <message>
         <source> was still coming in when the </source>
-        <translation type="unfinished"></translation>
+        <translation> wciąż napływała, gdy upłynął limit czasu </translation>
     </message>
     <message>
         <source> ms time-out ran out (</source>
-        <translation type="unfinished"></translation>
+        <translation> ms (</translation>
     </message>
     <message>
         <source> bytes by then): it answers slowly.
 Check its power supply</source>
-        <translation type="unfinished"></translation>
+        <translation> bajtów do tej chwili): urządzenie odpowiada powoli.
+Sprawdź jego zasilanie</translation>
     </message>
     <message>
         <source>, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>, a następnie naciśnij „Ponów”.</translation>
     </message>
     <message>
         <source>; a longer --timeout waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>; dłuższy --timeout pozwoli na nią poczekać.</translation>
     </message>
     <message>
         <source>
 The </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ramka </translation>
     </message>
     <message>
         <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> została już wysłana: nastawy serwomechanizmu są nieznane, dopóki nie zostaną odczytane.</translation>
     </message>
     <message>
         <source>
 Once the device is back, </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gdy urządzenie wróci, </translation>
     </message>
     <message>
         <source>Retry opens the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>przycisk „Ponów” ponownie otworzy port.</translation>
     </message>
     <message>
         <source>run the command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>uruchom polecenie ponownie.</translation>
     </message>
     <message>
         <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation type="unfinished"></translation>
+        <translation>: linia została utracona przed wysłaniem odpowiedzi; sterownik uniwersalny nie otrzymał </translation>
     </message>
     <message>
         <source>the acknowledge of its setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>potwierdzenia swoich nastaw.</translation>
     </message>
     <message>
         <source>the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>nastaw.</translation>
     </message>
     <message>
         <source> closed, or its device went away.</source>
-        <translation type="unfinished"></translation>
+        <translation> został zamknięty albo jego urządzenie zniknęło.</translation>
     </message>
     <message>
         <source> was cut short or ran on (</source>
-        <translation type="unfinished"></translation>
+        <translation> została ucięta lub jest za długa (</translation>
     </message>
     <message>
         <source> bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation> bajtów)</translation>
     </message>
     <message>
         <source>Bytes other than the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie </translation>
     </message>
     <message>
         <source> where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation> w miejscu echa żądania wróciły inne bajty</translation>
     </message>
     <message>
         <source>.
 That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawdź przewód masy i upewnij się, że nic innego nie jest podłączone do </translation>
     </message>
     <message>
         <source>A whole answer came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna odpowiedź wróciła na porcie </translation>
     </message>
     <message>
         <source>, but it does not start with the echo of the request</source>
-        <translation type="unfinished"></translation>
+        <translation>, ale nie zaczyna się od echa żądania</translation>
     </message>
     <message>
         <source> with a wrong checksum</source>
-        <translation type="unfinished"></translation>
+        <translation> z błędną sumą kontrolną</translation>
     </message>
 </context>
 <context>
@@ -897,696 +969,723 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień programu: ani XDG_CONFIG_HOME, ani HOME nie wskazuje dla nich folderu.</translation>
     </message>
     <message>
         <source>, line </source>
-        <translation type="unfinished"></translation>
+        <translation>, wiersz </translation>
     </message>
     <message>
         <source>&quot;%1&quot;%2: %3.
 Nothing was loaded: the setting stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;%2: %3.
+Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe|*.txt|Wszystkie pliki|*.*</translation>
     </message>
     <message>
         <source>the end points </source>
-        <translation type="unfinished"></translation>
+        <translation>punkty końcowe </translation>
     </message>
     <message>
         <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation type="unfinished"></translation>
+        <translation> nie odpowiadają żadnemu krokowi ograniczenia (1700 + 10 x krok i 1300 - 10 x krok)</translation>
     </message>
     <message>
         <source> is missing</source>
-        <translation type="unfinished"></translation>
+        <translation> — brak wartości</translation>
     </message>
     <message>
         <source> is not a number: &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest liczbą: &quot;</translation>
     </message>
     <message>
         <source> is outside </source>
-        <translation type="unfinished"></translation>
+        <translation> poza zakresem od </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> do </translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik (folder, urządzenie ani potok nie mogą przechowywać nastaw); </translation>
     </message>
     <message>
         <source>save under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisz pod inną nazwą.</translation>
     </message>
     <message>
         <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>; może teraz zawierać części zarówno starych, jak i nowych nastaw.</translation>
     </message>
     <message>
         <source>choose a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>wybierz plik tekstowy.</translation>
     </message>
     <message>
         <source>It is too large to hold settings: larger than </source>
-        <translation type="unfinished"></translation>
+        <translation>Jest za duży, by zawierać nastawy: większy niż </translation>
     </message>
     <message>
         <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiB, a nastawy zajmują kilkadziesiąt bajtów; wybierz plik zapisany przez ten program.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation type="unfinished"></translation>
+        <translation>błąd operacji </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> jest też plikiem wejściowym tego polecenia; podaj inną nazwę pliku.</translation>
     </message>
     <message>
         <source> is also </source>
-        <translation type="unfinished"></translation>
+        <translation> służy też jako </translation>
     </message>
     <message>
         <source> of this command; give each output a file of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation> tego polecenia; każde wyjście musi mieć własny plik.</translation>
     </message>
     <message>
         <source> is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> to folder; podaj nazwę pliku.</translation>
     </message>
     <message>
         <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> to urządzenie, potok lub gniazdo, a nie plik; podaj nazwę pliku.</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>pusta nazwa pliku; podaj nazwę pliku.</translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać </translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: folder </translation>
     </message>
     <message>
         <source> does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> nie istnieje.</translation>
     </message>
     <message>
         <source> is not a folder; give a file in a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest folderem; podaj plik w folderze.</translation>
     </message>
 </context>
 <context>
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciągnięcie impulsu</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia podtrzymanie charakterystyki</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 3(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  od 1 (nisko) do 3 (wysoko)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Setup a Operation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia prędkość ruchu</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła początkowa</translation>
     </message>
     <message>
         <source>Setup a Initial reaction of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia początkową reakcję serwomechanizmu</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 10(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  od 1 (nisko) do 10 (wysoko)</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa martwa</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia szerokość strefy neutralnej</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 5(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  od 1 (min.) do 5 (maks.)</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie</translation>
     </message>
     <message>
         <source>Set up brakes characteristic of a stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia charakterystykę hamowania przy zatrzymaniu</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas ochrony</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
  operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia czas do przejścia w tryb<byte value="xd"/>
+ awaryjny</translation>
     </message>
     <message>
         <source>    1(Min) to 10(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>    od 1 (min.) do 10 (maks.)</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie</translation>
     </message>
     <message>
         <source>Set up the limit of an angle to work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia ograniczenie kąta pracy</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  od 1 (min.) do 50 (maks.)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
  Read Data from Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Odczytaj】<byte value="xd"/>
+ Odczyt danych z urządzenia</translation>
     </message>
     <message>
         <source>【Program】<byte value="xd"/>
  Save Data to target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Zaprogramuj】<byte value="xd"/>
+ Zapis danych do urządzenia</translation>
     </message>
     <message>
         <source>【Erase】<byte value="xd"/>
  Reset to factory seting</source>
-        <translation type="unfinished"></translation>
+        <translation>【Skasuj】<byte value="xd"/>
+ Przywrócenie nastaw fabrycznych</translation>
     </message>
     <message>
         <source>【Load】<byte value="xd"/>
  Load Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Wczytaj】<byte value="xd"/>
+ Wczytanie pliku nastaw</translation>
     </message>
     <message>
         <source>【Save】<byte value="xd"/>
  Save Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Zapisz】<byte value="xd"/>
+ Zapis pliku nastaw</translation>
     </message>
     <message>
         <source>【Exit】<byte value="xd"/>
  Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>【Zakończ】<byte value="xd"/>
+ Zakończenie programu</translation>
     </message>
     <message>
         <source>【CommPort】<byte value="xd"/>
  Set Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>【Port】<byte value="xd"/>
+ Wybór numeru portu</translation>
     </message>
     <message>
         <source>【Target】<byte value="xd"/>
  Set Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Urządzenie】<byte value="xd"/>
+ Wybór urządzenia</translation>
     </message>
 </context>
 <context>
     <name>Ports</name>
     <message>
         <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation> został znaleziony, ale program nie mógł uruchomić dla niego wątku: %1. Zamknij inne programy i wybierz port ponownie.</translation>
     </message>
     <message>
         <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> został znaleziony, ale jego sterownik odrzucił ustawienie linii (1200 bit/s, 8 bitów danych, bez parzystości, jeden bit stopu): %1.</translation>
     </message>
     <message>
         <source>COM%1 Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1: port otwarty</translation>
     </message>
     <message>
         <source>COM%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 nie istnieje</translation>
     </message>
     <message>
         <source>: checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>: sprawdzanie…</translation>
     </message>
     <message>
         <source>A USB serial adapter (</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter USB-szeregowy (</translation>
     </message>
     <message>
         <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
 If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation type="unfinished"></translation>
+        <translation>) jest podłączony, ale nie ma urządzenia szeregowego: prawdopodobnie przejął go brltty, sterownik monitora brajlowskiego.
+Jeśli nie używasz monitora brajlowskiego, usuń brltty i podłącz adapter ponownie: sudo apt remove brltty</translation>
     </message>
     <message>
         <source> does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation> nie istnieje</translation>
     </message>
     <message>
         <source> (it is a link to </source>
-        <translation type="unfinished"></translation>
+        <translation> (to dowiązanie do </translation>
     </message>
     <message>
         <source>, which is not there)</source>
-        <translation type="unfinished"></translation>
+        <translation>, a tego nie ma)</translation>
     </message>
     <message>
         <source>.
 Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Czy adapter jest podłączony? Podłączony adapter dostaje własny numer COM: otwórz listę portów i wybierz numer, którego podpowiedź go wymienia (`dravin-cli ports` też je wypisuje).</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation type="unfinished"></translation>
+        <translation>brak uprawnień</translation>
     </message>
     <message>
         <source>You may not use </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz uprawnień do </translation>
     </message>
     <message>
         <source> (it belongs to the group </source>
-        <translation type="unfinished"></translation>
+        <translation> (należy do grupy </translation>
     </message>
     <message>
         <source>).
 Join that group: sudo usermod -aG </source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Dołącz do tej grupy: sudo usermod -aG </translation>
     </message>
     <message>
         <source> $USER, then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation> $USER, a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <source>: no group you could join may use it (group </source>
-        <translation type="unfinished"></translation>
+        <translation>: żadna grupa, do której możesz dołączyć, nie ma do niego dostępu (grupa </translation>
     </message>
     <message>
         <source>, mode </source>
-        <translation type="unfinished"></translation>
+        <translation>, tryb </translation>
     </message>
     <message>
         <source>).
 Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Przekaż go grupie dialout regułą udev, np. KERNEL==&quot;</translation>
     </message>
     <message>
         <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; w /etc/udev/rules.d/50-serial.rules, a następnie dołącz do tej grupy: sudo usermod -aG dialout $USER, wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>zajęty</translation>
     </message>
     <message>
         <source> is in use by </source>
-        <translation type="unfinished"></translation>
+        <translation> jest używany przez </translation>
     </message>
     <message>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program</translation>
     </message>
     <message>
         <source>.
 End that program, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Zakończ ten program albo wybierz inny port.</translation>
     </message>
     <message>
         <source> names the built-in serial port </source>
-        <translation type="unfinished"></translation>
+        <translation> wskazuje wbudowany port szeregowy </translation>
     </message>
     <message>
         <source>, but no such port is fitted (the kernel found no UART behind it).
 Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>, ale takiego portu nie ma (jądro nie znalazło za nim układu UART).
+Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urządzenia szeregowe.</translation>
     </message>
     <message>
         <source>not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie urządzenie szeregowe</translation>
     </message>
     <message>
         <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest urządzeniem szeregowym. Wybierz urządzenie adaptera, na przykład ścieżkę /dev/serial/by-id/.</translation>
     </message>
     <message>
         <source> cannot be opened: </source>
-        <translation type="unfinished"></translation>
+        <translation> — nie można otworzyć: </translation>
     </message>
     <message>
         <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation type="unfinished"></translation>
+        <translation>. Sterownik mógł odrzucić ustawienia linii (1200 bit/s, 8N1).</translation>
     </message>
     <message>
         <source>bad address</source>
-        <translation type="unfinished"></translation>
+        <translation>błędny adres</translation>
     </message>
     <message>
         <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Zdalny port to rfc2217://HOST:PORT lub socket://HOST:PORT.</translation>
     </message>
     <message>
         <source> port </source>
-        <translation type="unfinished"></translation>
+        <translation> na porcie </translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono hosta</translation>
     </message>
     <message>
         <source>No name server knows </source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden serwer nazw nie zna </translation>
     </message>
     <message>
         <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Sprawdź nazwę albo podaj adres IP maszyny.</translation>
     </message>
     <message>
         <source>name server silent</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer nazw milczy</translation>
     </message>
     <message>
         <source>The name server did not answer the look-up of </source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nazw nie odpowiedział na zapytanie o </translation>
     </message>
     <message>
         <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Sprawdź połączenie sieciowe i serwer nazw albo podaj adres IP maszyny.</translation>
     </message>
     <message>
         <source>name server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd serwera nazw</translation>
     </message>
     <message>
         <source>The name server failed to look up </source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nazw nie zdołał odnaleźć </translation>
     </message>
     <message>
         <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Sprawdź serwer nazw albo podaj adres IP maszyny.</translation>
     </message>
     <message>
         <source>no such interface</source>
-        <translation type="unfinished"></translation>
+        <translation>brak takiego interfejsu</translation>
     </message>
     <message>
         <source>This machine has no network interface </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta maszyna nie ma interfejsu sieciowego </translation>
     </message>
     <message>
         <source> for </source>
-        <translation type="unfinished"></translation>
+        <translation> dla </translation>
     </message>
     <message>
         <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>. `ip -6 address` wypisuje interfejsy i ich adresy łącza lokalnego (link-local).</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>połączenie odrzucone</translation>
     </message>
     <message>
         <source> refused the connection on port </source>
-        <translation type="unfinished"></translation>
+        <translation> odrzucił połączenie na porcie </translation>
     </message>
     <message>
         <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation type="unfinished"></translation>
+        <translation>: nie nasłuchuje tam żaden serwer portów. Sprawdź, czy ser2net działa na </translation>
     </message>
     <message>
         <source> and that its configuration has this port.</source>
-        <translation type="unfinished"></translation>
+        <translation> i czy jego konfiguracja zawiera ten port.</translation>
     </message>
     <message>
         <source>no route</source>
-        <translation type="unfinished"></translation>
+        <translation>brak trasy</translation>
     </message>
     <message>
         <source>The network has no way to </source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć nie ma drogi do </translation>
     </message>
     <message>
         <source>. Check that the machine is on and connected, and its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Sprawdź, czy maszyna jest włączona i podłączona, oraz jej adres.</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi</translation>
     </message>
     <message>
         <source> did not answer the connection to port </source>
-        <translation type="unfinished"></translation>
+        <translation> nie odpowiedział na połączenie z portem </translation>
     </message>
     <message>
         <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Maszyna jest wyłączona albo zapora sieciowa odrzuca połączenie.</translation>
     </message>
     <message>
         <source>silent server</source>
-        <translation type="unfinished"></translation>
+        <translation>milczący serwer</translation>
     </message>
     <message>
         <source>The server on </source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer </translation>
     </message>
     <message>
         <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation type="unfinished"></translation>
+        <translation> przyjął połączenie i nic nie powiedział. Sprawdź, czy to serwer portów (ser2net) i czy żaden inny klient nie zajmuje portu.</translation>
     </message>
     <message>
         <source>not telnet</source>
-        <translation type="unfinished"></translation>
+        <translation>nie telnet</translation>
     </message>
     <message>
         <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation type="unfinished"></translation>
+        <translation> wysyła zwykłe bajty, nie telnet: to port surowy (raw). Użyj </translation>
     </message>
     <message>
         <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>, albo nadaj portowi telnet(rfc2217) w konfiguracji ser2net.</translation>
     </message>
     <message>
         <source>no RFC 2217</source>
-        <translation type="unfinished"></translation>
+        <translation>brak RFC 2217</translation>
     </message>
     <message>
         <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation> obsługuje telnet, ale nie pozwala temu programowi ustawić linii (COM-PORT-OPTION). Nadaj portowi telnet(rfc2217) w konfiguracji ser2net.</translation>
     </message>
     <message>
         <source>connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>połączenie zamknięte</translation>
     </message>
     <message>
         <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation> od razu zamknął połączenie (obsługuje jednego klienta naraz albo wciąż zwalnia urządzenie): spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>flooding server</source>
-        <translation type="unfinished"></translation>
+        <translation>zalew poleceń telnet</translation>
     </message>
     <message>
         <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation type="unfinished"></translation>
+        <translation> bez końca wysyła polecenia telnet i nie czyta odpowiedzi: to nie jest serwer portów, którego ten program może użyć. Sprawdź, co tam nasłuchuje.</translation>
     </message>
     <message>
         <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation> zamknął połączenie. Port może zajmować inny klient: ser2net obsługuje jednego naraz.</translation>
     </message>
     <message>
         <source>line settings refused</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia linii odrzucone</translation>
     </message>
     <message>
         <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Sprawdź, czy urządzenie serwera portów może pracować z 1200 bit/s, 8N1.</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>wolny</translation>
     </message>
     <message>
         <source>open here</source>
-        <translation type="unfinished"></translation>
+        <translation>otwarty tutaj</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Read Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zakończony</translation>
     </message>
     <message>
         <source>completion</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończono</translation>
     </message>
     <message>
         <source>Communication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź podłączenie kabla i zasilanie serwomechanizmu</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź podłączenie kabla i zasilanie sterownika uniwersalnego</translation>
     </message>
 </context>
 <context>
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąg. impulsu</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła początkowa</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa martwa</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas ochrony</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie</translation>
     </message>
     <message>
         <source>UpperEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna granica</translation>
     </message>
     <message>
         <source>LowerEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna granica</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>the X display </source>
-        <translation type="unfinished"></translation>
+        <translation>ekran X </translation>
     </message>
     <message>
         <source>the Wayland display </source>
-        <translation type="unfinished"></translation>
+        <translation>ekran Wayland </translation>
     </message>
     <message>
         <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation type="unfinished"></translation>
+        <translation> (WAYLAND_DISPLAY, gniazdo </translation>
     </message>
     <message>
         <source>the platform </source>
-        <translation type="unfinished"></translation>
+        <translation>platforma </translation>
     </message>
     <message>
         <source>no display</source>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu</translation>
     </message>
     <message>
         <source>%s: cannot reach %s.
 Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s: brak dostępu: %s.
+Uruchom program w sesji pulpitu, wskaż w DISPLAY działający serwer X albo w WAYLAND_DISPLAY działający kompozytor Wayland, albo uruchom go na wirtualnym serwerze X: xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>, one step down</source>
-        <translation type="unfinished"></translation>
+        <translation>, o krok w dół</translation>
     </message>
     <message>
         <source>, one step up</source>
-        <translation type="unfinished"></translation>
+        <translation>, o krok w górę</translation>
     </message>
     <message>
         <source> diagram</source>
-        <translation type="unfinished"></translation>
+        <translation> — diagram</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Please prepare a<byte value="xd"/>
 UniversalCountroler</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj<byte value="xd"/>
+sterownik uniwersalny</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikacja</translation>
     </message>
     <message>
         <source>Communication failed
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji
+
+</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik uniwersalny<byte value="xd"/>
+nie wykonuje kasowania</translation>
     </message>
     <message>
         <source>Read takes the setting from the servo (or the universal controller chosen under Target), Program writes the window&apos;s setting into it, Erase puts the servo back to its factory setting.
@@ -1597,63 +1696,70 @@ Keys: Tab moves between the controls, Space presses a button, Ctrl+O loads a set
 How a servo is wired to a USB serial adapter, and what a silent line tells: %2. Which port the servo is on: dravin-cli scan probes them all at once.
 
 The setting and the chosen port are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Odczytaj” pobiera nastawy z serwomechanizmu (lub ze sterownika uniwersalnego wybranego w grupie „Urządzenie”), „Zaprogramuj” zapisuje do niego nastawy z okna, „Skasuj” przywraca serwomechanizmowi nastawy fabryczne.
+„Nr portu” wybiera port; podpowiedź każdej pozycji wymienia urządzenie za nią.
+
+Klawisze: Tab przechodzi między elementami, Spacja naciska przycisk, Ctrl+O wczytuje plik nastaw, Ctrl+S go zapisuje, F1 pokazuje to okno.
+
+Jak podłączyć serwomechanizm do adaptera USB-szeregowego i co oznacza milcząca linia: %2. Na którym porcie jest serwomechanizm: dravin-cli scan odpytuje wszystkie porty naraz.
+
+Nastawy i wybrany port są przechowywane w %1.</translation>
     </message>
     <message>
         <source>no file (neither XDG_CONFIG_HOME nor HOME is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pliku (nie ustawiono ani XDG_CONFIG_HOME, ani HOME)</translation>
     </message>
     <message>
         <source>Servo Setting V3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastawy serwomechanizmu V3.0</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastawy</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr</translation>
     </message>
     <message>
         <source>CommPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr portu</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaprogramuj</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Skasuj</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwo</translation>
     </message>
     <message>
         <source>Plexa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plexa</translation>
     </message>
     <message>
         <source>Usage: dravin [--trace FILE] [--demo]
@@ -1667,42 +1773,59 @@ trace that cannot be opened, 5 for one that could not be written.
   --help, -h      this text
   --version, -v   the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: dravin [--trace FILE] [--demo]
+Okno programu do nastaw serwomechanizmów. Z --trace FILE każda wymiana zapisuje do FILE to, co
+przechodzi przez linię szeregową (zwykły plik albo nowy; - oznacza standardowe wyjście błędów):
+milisekundy od startu, kierunek, bajty szesnastkowo, echo oddzielone od odpowiedzi urządzenia.
+dravin-cli robi to samo w wierszu poleceń. Kod wyjścia 1, gdy ekran jest nieosiągalny, 2, gdy
+nie można otworzyć zapisu przebiegu, 5, gdy nie udało się go zapisać.
+  --demo          praca z symulowanym serwomechanizmem na COM1, tylko w tym uruchomieniu, z własnymi
+                  ustawieniami (ustawienia użytkownika i przypisania portów pozostają bez zmian)
+  --help, -h      ten tekst
+  --version, -v   wersja programu
+</translation>
     </message>
     <message>
         <source>dravin: unknown option %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: nieznana opcja %s
+%s</translation>
     </message>
     <message>
         <source>dravin: --trace needs a file name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace wymaga nazwy pliku
+</translation>
     </message>
     <message>
         <source>dravin: --trace is given twice
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace podano dwukrotnie
+</translation>
     </message>
     <message>
         <source>dravin: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: nie udało się zapisać przebiegu %s: %s
+</translation>
     </message>
     <message>
         <source>dravin: no display found (DISPLAY is not set); run it under xvfb-run, e.g.: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: nie znaleziono ekranu (zmienna DISPLAY nie jest ustawiona); uruchom program przez xvfb-run, np.: xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>dravin: --demo: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --demo: %s
+</translation>
     </message>
     <message>
         <source>dravin: demo: a simulated servo on COM1 (%s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: demo: symulowany serwomechanizm na COM1 (%s)
+</translation>
     </message>
 </context>
 </TS>

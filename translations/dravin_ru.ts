@@ -5,19 +5,19 @@
     <name>Boxes</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
 </context>
 <context>
@@ -25,132 +25,138 @@
     <message>
         <source>dravin-cli: batch: the log &quot;%s&quot; could not be written (%s); stopped before the next servo. The last servo&apos;s row is not in it: record it by hand, or run verify on it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: журнал &quot;%s&quot; не удалось записать (%s); работа остановлена перед следующим сервоприводом. Строки последнего сервопривода в нём нет: запишите её вручную или выполните для него verify
+</translation>
     </message>
     <message>
         <source>dravin-cli: batch: the port closed or its device went away
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: batch: порт закрылся или его устройство отключилось
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: в &quot;%s&quot; другие столбцы, чем в журнале партии dravin-cli; файл оставлен без изменений. Укажите имя нового файла или журнала, записанного этой версией
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: &quot;%s&quot; — журнал другой версии dravin-cli с другими столбцами (%s); файл оставлен без изменений, чтобы ни в одном файле не смешивались два формата. Начните новый журнал под новым именем, например --log %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --log: cannot write &quot;%s&quot;: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --log: невозможно записать &quot;%s&quot;: %s
+</translation>
     </message>
     <message>
         <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>порт: COM1–COM8, как их называет окно, путь к устройству, например /dev/serial/by-id/usb-..., или порт на другой машине, rfc2217://HOST:PORT или socket://HOST:PORT (по умолчанию: $DRAVIN_PORT)</translation>
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>servo (по умолчанию) или controller — работа через универсальный контроллер</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>записать настройку в FILE, файл заменяется целиком (по умолчанию: стандартный вывод)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
-        <translation type="unfinished"></translation>
+        <translation>настройка одним объектом JSON вместо восьми строк (scan: один объект на порт, по строке на каждый)</translation>
     </message>
     <message>
         <source>do not read the setting back after writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>не считывать настройку обратно после записи</translation>
     </message>
     <message>
         <source>stop after N servos (default: until Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>остановиться после N сервоприводов (по умолчанию: до Ctrl-C)</translation>
     </message>
     <message>
         <source>append a row per servo to this CSV production record (-: standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>добавлять по строке на сервопривод в этот производственный журнал CSV (-: стандартный вывод)</translation>
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>сколько линия должна молчать, чтобы сервопривод считался снятым (по умолчанию 1000)</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>имя рабочего места в каждой строке журнала</translation>
     </message>
     <message>
         <source>name the operator in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>имя оператора в каждой строке журнала</translation>
     </message>
     <message>
         <source>name the lot in each row of the log</source>
-        <translation type="unfinished"></translation>
+        <translation>номер партии в каждой строке журнала</translation>
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation type="unfinished"></translation>
+        <translation>связать COMn с путём к устройству PATH (или адресом удалённого порта), который следует за ним</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>удалить связь COMn</translation>
     </message>
     <message>
         <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>записывать каждый фрагмент на линии в FILE с отметкой времени, отделяя эхо от ответа (-: стандартный поток ошибок)</translation>
     </message>
     <message>
         <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>ждать ответа не более MS (по умолчанию 3000, для scan 237; не менее 142 для read, verify и scan, 150 для program, erase и batch)</translation>
     </message>
     <message>
         <source>say nothing on success</source>
-        <translation type="unfinished"></translation>
+        <translation>ничего не выводить при успехе</translation>
     </message>
     <message>
         <source>this text</source>
-        <translation type="unfinished"></translation>
+        <translation>эта справка</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation type="unfinished"></translation>
+        <translation>версия программы</translation>
     </message>
     <message>
         <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
-        <translation type="unfinished"></translation>
+        <translation>список COM1–COM8 и имеющихся последовательных устройств; связать порт или удалить связь</translation>
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation type="unfinished"></translation>
+        <translation>найти порт, к которому подключён сервопривод: опросить все порты одновременно и сообщить, что пришло в ответ</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитать настройку и записать её как файл настройки (или JSON)</translation>
     </message>
     <message>
         <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>записать настройку из FILE (файл настройки или JSON, - для стандартного ввода) и прочитать её обратно</translation>
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation type="unfinished"></translation>
+        <translation>вернуть сервопривод к заводской настройке и прочитать её обратно</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>сравнить настройку сервопривода с FILE</translation>
     </message>
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>производственный цикл: дождаться каждого сервопривода, записать, проверить, внести в журнал, дождаться снятия</translation>
     </message>
     <message>
         <source>
@@ -169,727 +175,793 @@ Exit status: 0 done; 1 the device answered wrongly, or a verify found a differen
 (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
 be probed (each is busy, missing, refused or no serial line); 4 none answered.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+P — это COM1–COM8 (как порты называет окно), путь к устройству или последовательный порт на
+другой машине: rfc2217://HOST:PORT (линию настраивает эта программа) или socket://HOST:PORT
+(линия работает так, как её настроил сервер); HOST — имя, адрес IPv4 или адрес IPv6
+в квадратных скобках. FILE — файл настройки в том виде, в каком его записывает кнопка «Сохранить»
+(принимается и файл параметров программы; его девятая строка игнорируется) или форма JSON, которую
+записывает read (--json); - означает стандартный ввод или вывод. Вывод, журнал и трассировка
+должны быть обычным файлом или новым файлом в существующей папке, не совпадать ни с одним из
+входных файлов команды и друг с другом; по символической ссылке выполняется переход.
+
+Код завершения: 0 выполнено; 1 устройство ответило неверно или verify обнаружила различие;
+2 ошибка вызова или неверный файл; 3 порт не открывается; 4 нет ответа вовремя;
+5 не удалось записать журнал, трассировку или вывод; 128+N остановлено сигналом N
+(130 Ctrl-C, 143 SIGTERM). scan: 0 на каком-либо порту ответило устройство; 3 ни один порт
+не удалось опросить (каждый занят, отсутствует, недоступен или не является последовательной линией); 4 никто не ответил.
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: dravin-cli КОМАНДА [ОПЦИИ]
+
+Команды:
+</translation>
     </message>
     <message>
         <source>help COMMAND: that command&apos;s usage</source>
-        <translation type="unfinished"></translation>
+        <translation>help COMMAND: справка по этой команде</translation>
     </message>
     <message>
         <source>help setting: the values of a setting, their ranges and file lines</source>
-        <translation type="unfinished"></translation>
+        <translation>help setting: значения настройки, их диапазоны и строки файла</translation>
     </message>
     <message>
         <source>
 Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Опции всех команд:
+</translation>
     </message>
     <message>
         <source>Usage: dravin-cli %1
 %2.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: dravin-cli %1
+%2.
+
+</translation>
     </message>
     <message>
         <source>Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Опции:
+</translation>
     </message>
     <message>
         <source>Options of every command:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Опции всех команд:
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 Try &apos;dravin-cli --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+См. &apos;dravin-cli --help&apos;.
+</translation>
     </message>
     <message>
         <source>unknown command &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная команда &apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>команда не указана</translation>
     </message>
     <message>
         <source> is not an option of </source>
-        <translation type="unfinished"></translation>
+        <translation> не является опцией команды </translation>
     </message>
     <message>
         <source> is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> указана дважды</translation>
     </message>
     <message>
         <source> needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation> требует непустого значения</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind и --unbind указываются по одной</translation>
     </message>
     <message>
         <source>too many arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>слишком много аргументов для команды </translation>
     </message>
     <message>
         <source>--bind needs the device path after COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>--bind требует путь к устройству после COMn</translation>
     </message>
     <message>
         <source> needs a set-up file (or - for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> — нужен файл настройки (или - для стандартного ввода)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>--port требует непустого значения</translation>
     </message>
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
-        <translation type="unfinished"></translation>
+        <translation>scan не пишет трассировку: трассируйте найденный порт командой read --trace</translation>
     </message>
     <message>
         <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation type="unfinished"></translation>
+        <translation> — нужен --port (COM1–COM8, путь к устройству, rfc2217://HOST:PORT или socket://HOST:PORT) или DRAVIN_PORT</translation>
     </message>
     <message>
         <source>--target is servo or controller, not &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target принимает servo или controller, а не &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
-        <translation type="unfinished"></translation>
+        <translation>--count — число сервоприводов от 1 до 1000000</translation>
     </message>
     <message>
         <source>--settle is a number of milliseconds from 100 to 600000</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle — число миллисекунд от 100 до 600000</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: the log keeps each servo on one line of UTF-8 text: give it without line breaks, tabs or other control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;: журнал хранит каждый сервопривод одной строкой текста UTF-8: укажите значение без переводов строк, табуляций и других управляющих символов</translation>
     </message>
     <message>
         <source>--station, --operator and --lot are written into the log: give --log</source>
-        <translation type="unfinished"></translation>
+        <translation>--station, --operator и --lot записываются в журнал: укажите --log</translation>
     </message>
     <message>
         <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout — число миллисекунд от %1 до 600000 (ответ на %2 занимает на линии %3 ms, и сервоприводу нужно ещё немного времени на ответ)</translation>
     </message>
     <message>
         <source>dravin-cli: %s: %s%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %s%s
+</translation>
     </message>
     <message>
         <source>reading the setting back: it was written, but it is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>чтение настройки обратно: она записана, но не проверена</translation>
     </message>
     <message>
         <source>written, but reading it back failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>записано, но прочитать обратно не удалось: </translation>
     </message>
     <message>
         <source>dravin-cli: %s: %zu of %ld values differ after %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: %zu из %ld значений отличаются после операции «%s»
+</translation>
     </message>
     <message>
         <source>: done and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>: выполнено и проверено</translation>
     </message>
     <message>
         <source>erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>стирание</translation>
     </message>
     <message>
         <source>programming</source>
-        <translation type="unfinished"></translation>
+        <translation>программирование</translation>
     </message>
     <message>
         <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation> сервопривода: его настройка неизвестна; проверьте её (verify) перед использованием</translation>
     </message>
     <message>
         <source>: acknowledged by the servo (not verified)</source>
-        <translation type="unfinished"></translation>
+        <translation>: подтверждено сервоприводом (не проверено)</translation>
     </message>
     <message>
         <source>reading the setting; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>чтение настройки; ничего не записано</translation>
     </message>
     <message>
         <source>dravin-cli: read: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: read: %s
+</translation>
     </message>
     <message>
         <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидание универсального контроллера; ему ничего не передано</translation>
     </message>
     <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>program: передано универсальному контроллеру; прочитать из него настройку обратно нельзя, поэтому она не проверена</translation>
     </message>
     <message>
         <source>reading the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>чтение настройки</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: в сервоприводе настройка из файла</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: the ports are COM1 to COM8
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s: порты — это COM1–COM8
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: no folder for the port links: the program&apos;s folder is not this user&apos;s to write in, and neither XDG_CONFIG_HOME nor HOME is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: нет папки для связей портов: папка программы недоступна этому пользователю для записи, а ни XDG_CONFIG_HOME, ни HOME не заданы
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: COM%d stays %s: that link comes before %s, and its folder cannot be changed by this user; remove it there as its owner
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: COM%d остаётся %s: эта связь имеет приоритет над %s, а её папку этот пользователь изменить не может; удалите её там от имени владельца
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s is not a link; it is left alone
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s не является ссылкой; оставлено без изменений
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot remove %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: невозможно удалить %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: cannot make the link %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: невозможно создать ссылку %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: ports: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: the ports are COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s: порты — это COM1–COM8, путь к устройству, rfc2217://HOST:PORT или socket://HOST:PORT
+</translation>
     </message>
     <message>
         <source>dravin-cli: --port %s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --port %s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --trace: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --trace: %s
+</translation>
     </message>
     <message>
         <source>opening the port; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>открытие порта; ничего не отправлено</translation>
     </message>
     <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s не открывается (%s)
+%s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s: stopped by SIG%s while %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s: прервано сигналом SIG%s во время операции: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: трассировку %s не удалось записать: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: --%s: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: --%s: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: %s
+</translation>
     </message>
     <message>
         <source>dravin-cli: cannot write to standard output: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin-cli: невозможно записать в стандартный вывод: %s
+</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>годен</translation>
     </message>
     <message>
         <source>pass (</source>
-        <translation type="unfinished"></translation>
+        <translation>годен (</translation>
     </message>
     <message>
         <source>FAIL: </source>
-        <translation type="unfinished"></translation>
+        <translation>БРАК: </translation>
     </message>
     <message>
         <source>interrupted: </source>
-        <translation type="unfinished"></translation>
+        <translation>прервано: </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> из </translation>
     </message>
     <message>
         <source>servo </source>
-        <translation type="unfinished"></translation>
+        <translation>сервопривод </translation>
     </message>
     <message>
         <source>waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>ожидание: </translation>
     </message>
     <message>
         <source> (Ctrl-C ends)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl-C — завершить)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s: его ответы продолжают приходить искажёнными (%s): проверьте разъём и питание сервопривода или снимите его; ожидание полного ответа продолжается
+</translation>
     </message>
     <message>
         <source>programming </source>
-        <translation type="unfinished"></translation>
+        <translation>программирование: </translation>
     </message>
     <message>
         <source>take </source>
-        <translation type="unfinished"></translation>
+        <translation>снимите </translation>
     </message>
     <message>
         <source> off the line</source>
-        <translation type="unfinished"></translation>
+        <translation> с линии</translation>
     </message>
     <message>
         <source>stopped after %d%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>остановлено после %d%s
+</translation>
     </message>
     <message>
         <source>%d passed, %d failed%s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>годных: %d, брак: %d%s
+</translation>
     </message>
     <message>
         <source> interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation> прервано</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d: %s; теперь это %s
+</translation>
     </message>
     <message>
         <source>the link is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>связь удалена</translation>
     </message>
     <message>
         <source>had no link</source>
-        <translation type="unfinished"></translation>
+        <translation>связи не было</translation>
     </message>
     <message>
         <source>COM%d -&gt; %s (%s; the link is %s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d -&gt; %s (%s; ссылка: %s)
+</translation>
     </message>
     <message>
         <source> (assigned automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation> (назначен автоматически)</translation>
     </message>
     <message>
         <source>
 Serial devices present:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Имеющиеся последовательные устройства:
+</translation>
     </message>
     <message>
         <source>none (no USB serial adapter is plugged in)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>нет (ни один USB-адаптер последовательного порта не подключён)
+</translation>
     </message>
     <message>
         <source> at once</source>
-        <translation type="unfinished"></translation>
+        <translation> одновременно</translation>
     </message>
     <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет порта для опроса: каждый занят, отсутствует, недоступен или не является последовательной линией.</translation>
     </message>
     <message>
         <source>Probing </source>
-        <translation type="unfinished"></translation>
+        <translation>Опрос </translation>
     </message>
     <message>
         <source>: a Read request each, </source>
-        <translation type="unfinished"></translation>
+        <translation>: по одному запросу чтения на каждый, </translation>
     </message>
     <message>
         <source> ms for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms на ответ.</translation>
     </message>
     <message>
         <source>Listening on </source>
-        <translation type="unfinished"></translation>
+        <translation>Прослушивание </translation>
     </message>
     <message>
         <source> for the universal controller&apos;s frame, </source>
-        <translation type="unfinished"></translation>
+        <translation> в ожидании кадра универсального контроллера, </translation>
     </message>
     <message>
         <source>probing the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>опрос портов</translation>
     </message>
 </context>
 <context>
     <name>Comm</name>
     <message>
         <source>ポートは、すでにオープンされています</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт уже открыт</translation>
     </message>
     <message>
         <source>ポートをオープンできませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть порт</translation>
     </message>
     <message>
         <source>送信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать поток передачи</translation>
     </message>
     <message>
         <source>受信用スレッドを生成できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать поток приёма</translation>
     </message>
     <message>
         <source>通信速度の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при установке скорости передачи</translation>
     </message>
     <message>
         <source>通信ビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при установке числа битов данных</translation>
     </message>
     <message>
         <source>通信パリティチェックの設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при установке контроля чётности</translation>
     </message>
     <message>
         <source>通信ストップビット数の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при установке числа стоповых битов</translation>
     </message>
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить управление потоком</translation>
     </message>
     <message>
         <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить тайм-аут связи</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при установке символа XON</translation>
     </message>
     <message>
         <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при установке символа XOFF</translation>
     </message>
     <message>
         <source>通信用ポートのバッファを準備できませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить буферы порта</translation>
     </message>
 </context>
 <context>
     <name>Desktop</name>
     <message>
         <source>Dravin servo setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravin — настройка сервоприводов</translation>
     </message>
     <message>
         <source>Servo setting tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа настройки сервоприводов</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo over a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение, изменение, запись и стирание настройки программируемого сервопривода по последовательной линии</translation>
     </message>
     <message>
         <source>Read, edit, program and erase the setting of a programmable servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение, изменение, запись и стирание настройки программируемого сервопривода</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>the servo</source>
-        <translation type="unfinished"></translation>
+        <translation>сервопривод</translation>
     </message>
     <message>
         <source>the universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>универсальный контроллер</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>чтения</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>записи</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>стирания</translation>
     </message>
     <message>
         <source>press Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>нажмите «Повторить»</translation>
     </message>
     <message>
         <source>run the command again</source>
-        <translation type="unfinished"></translation>
+        <translation>выполните команду снова</translation>
     </message>
     <message>
         <source> did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation> не ответил за </translation>
     </message>
     <message>
         <source> ms on </source>
-        <translation type="unfinished"></translation>
+        <translation> ms на </translation>
     </message>
     <message>
         <source>.
 Check the cable, </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Проверьте кабель и питание (устройство: </translation>
     </message>
     <message>
         <source>&apos;s power supply, and that </source>
-        <translation type="unfinished"></translation>
+        <translation>), а также то, что </translation>
     </message>
     <message>
         <source> is the port it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation> — именно тот порт, к которому он подключён.</translation>
     </message>
     <message>
         <source>Nothing came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>На </translation>
     </message>
     <message>
         <source> within </source>
-        <translation type="unfinished"></translation>
+        <translation> за </translation>
     </message>
     <message>
         <source> ms, not even the echo of the request.
 The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation type="unfinished"></translation>
+        <translation> ms ничего не пришло, даже эхо запроса.
+TX и RX адаптера не соединены на сигнальной линии сервопривода, </translation>
     </message>
     <message>
         <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation type="unfinished"></translation>
+        <translation> — не порт адаптера, или адаптер неисправен: см. страницу о подключении (</translation>
     </message>
     <message>
         <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>); dravin-cli scan находит порт, к которому подключён сервопривод.</translation>
     </message>
     <message>
         <source>Only the echo of the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Только эхо запроса пришло на </translation>
     </message>
     <message>
         <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation type="unfinished"></translation>
+        <translation>: адаптер и линия исправны, но сервопривод не ответил за </translation>
     </message>
     <message>
         <source> ms.
 Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation type="unfinished"></translation>
+        <translation> ms.
+Проверьте питание сервопривода и надёжность разъёма; dravin-cli scan находит порт, на котором отвечает сервопривод.</translation>
     </message>
     <message>
         <source>, and nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>, и больше ничего</translation>
     </message>
     <message>
         <source> bytes, no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation> байт, ответа нет)</translation>
     </message>
     <message>
         <source>.
 That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Это помехи на линии или второе устройство на ней: проверьте кабель и убедитесь, что больше ничего не подключено к </translation>
     </message>
     <message>
         <source>The answer on </source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ на порту </translation>
     </message>
     <message>
         <source> holds a value out of its range</source>
-        <translation type="unfinished"></translation>
+        <translation> содержит значение вне допустимого диапазона</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> = </translation>
     </message>
     <message>
         <source>, but must be </source>
-        <translation type="unfinished"></translation>
+        <translation>, а должно быть от </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> до </translation>
     </message>
     <message>
         <source>.
 The setting in </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Возможно, повреждена настройка. Устройство: </translation>
     </message>
     <message>
         <source> may be damaged: Program a setting of yours into it.</source>
-        <translation type="unfinished"></translation>
+        <translation> — запишите в него свою настройку.</translation>
     </message>
     <message>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> на </translation>
     </message>
     <message>
         <source> sent an erase frame, not a setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> прислал кадр стирания, а не настройку.</translation>
     </message>
     <message>
         <source> asked for something other than the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation> запросил не настройку, а что-то другое.</translation>
     </message>
     <message>
         <source>
 Check what the universal controller is set to do, then </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Проверьте, что должен делать универсальный контроллер, затем </translation>
     </message>
     <message>
         <source> did not acknowledge the </source>
-        <translation type="unfinished"></translation>
+        <translation> не подтвердил команду </translation>
     </message>
     <message>
         <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>; если отказ повторится, проверьте питание сервопривода.</translation>
     </message>
     <message>
         <source>&apos;s answer on </source>
-        <translation type="unfinished"></translation>
+        <translation>: ответ на </translation>
     </message>
     <message>
         <source> was still coming in when the </source>
-        <translation type="unfinished"></translation>
+        <translation> ещё поступал, когда истёк тайм-аут </translation>
     </message>
     <message>
         <source> ms time-out ran out (</source>
-        <translation type="unfinished"></translation>
+        <translation> ms (</translation>
     </message>
     <message>
         <source> bytes by then): it answers slowly.
 Check its power supply</source>
-        <translation type="unfinished"></translation>
+        <translation> байт к тому моменту): устройство отвечает медленно.
+Проверьте его питание</translation>
     </message>
     <message>
         <source>, then press Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>, затем нажмите «Повторить».</translation>
     </message>
     <message>
         <source>; a longer --timeout waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>; более длинный --timeout позволит его дождаться.</translation>
     </message>
     <message>
         <source>
 The </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Кадр </translation>
     </message>
     <message>
         <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> уже был отправлен: настройка сервопривода неизвестна, пока её не прочитают.</translation>
     </message>
     <message>
         <source>
 Once the device is back, </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Когда устройство вернётся, </translation>
     </message>
     <message>
         <source>Retry opens the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>кнопка «Повторить» снова откроет порт.</translation>
     </message>
     <message>
         <source>run the command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>выполните команду снова.</translation>
     </message>
     <message>
         <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation type="unfinished"></translation>
+        <translation>: линия потеряна до отправки ответа; универсальный контроллер не получил </translation>
     </message>
     <message>
         <source>the acknowledge of its setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>подтверждение своей настройки.</translation>
     </message>
     <message>
         <source>the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>настройку.</translation>
     </message>
     <message>
         <source> closed, or its device went away.</source>
-        <translation type="unfinished"></translation>
+        <translation> закрыт, или его устройство отключилось.</translation>
     </message>
     <message>
         <source> was cut short or ran on (</source>
-        <translation type="unfinished"></translation>
+        <translation> оборван или слишком длинный (</translation>
     </message>
     <message>
         <source> bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation> байт)</translation>
     </message>
     <message>
         <source>Bytes other than the request came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>На </translation>
     </message>
     <message>
         <source> where its echo belongs</source>
-        <translation type="unfinished"></translation>
+        <translation> вместо эха запроса пришли другие байты</translation>
     </message>
     <message>
         <source>.
 That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Это помехи, неверная скорость линии или второе устройство на ней: проверьте провод земли и убедитесь, что больше ничего не подключено к </translation>
     </message>
     <message>
         <source>A whole answer came back on </source>
-        <translation type="unfinished"></translation>
+        <translation>Полный ответ пришёл на </translation>
     </message>
     <message>
         <source>, but it does not start with the echo of the request</source>
-        <translation type="unfinished"></translation>
+        <translation>, но он не начинается с эха запроса</translation>
     </message>
     <message>
         <source> with a wrong checksum</source>
-        <translation type="unfinished"></translation>
+        <translation> с неверной контрольной суммой</translation>
     </message>
 </context>
 <context>
@@ -897,696 +969,723 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <source>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры программы невозможно сохранить: ни XDG_CONFIG_HOME, ни HOME не указывают для них папку.</translation>
     </message>
     <message>
         <source>, line </source>
-        <translation type="unfinished"></translation>
+        <translation>, строка </translation>
     </message>
     <message>
         <source>&quot;%1&quot;%2: %3.
 Nothing was loaded: the setting stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;%2: %3.
+Ничего не загружено: настройка осталась прежней.</translation>
     </message>
     <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые файлы|*.txt|Все файлы|*.*</translation>
     </message>
     <message>
         <source>the end points </source>
-        <translation type="unfinished"></translation>
+        <translation>конечные точки </translation>
     </message>
     <message>
         <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation type="unfinished"></translation>
+        <translation> не соответствуют ни одному шагу ограничения (1700 + 10 x шаг и 1300 - 10 x шаг)</translation>
     </message>
     <message>
         <source> is missing</source>
-        <translation type="unfinished"></translation>
+        <translation> отсутствует</translation>
     </message>
     <message>
         <source> is not a number: &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> не является числом: &quot;</translation>
     </message>
     <message>
         <source> is outside </source>
-        <translation type="unfinished"></translation>
+        <translation> вне диапазона от </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> до </translation>
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл</translation>
     </message>
     <message>
         <source>Cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл</translation>
     </message>
     <message>
         <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл (папка, устройство или канал не могут хранить настройку); </translation>
     </message>
     <message>
         <source>save under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>сохраните под другим именем.</translation>
     </message>
     <message>
         <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>; теперь в нём могут быть части как старой, так и новой настройки.</translation>
     </message>
     <message>
         <source>choose a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>выберите текстовый файл.</translation>
     </message>
     <message>
         <source>It is too large to hold settings: larger than </source>
-        <translation type="unfinished"></translation>
+        <translation>Он слишком велик для настройки: больше </translation>
     </message>
     <message>
         <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiB, тогда как настройка занимает несколько десятков байт; выберите файл, сохранённый этой программой.</translation>
     </message>
     <message>
         <source>cannot </source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка операции </translation>
     </message>
     <message>
         <source> is also an input of this command; give another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> также является входным файлом этой команды; укажите другое имя файла.</translation>
     </message>
     <message>
         <source> is also </source>
-        <translation type="unfinished"></translation>
+        <translation> также используется как </translation>
     </message>
     <message>
         <source> of this command; give each output a file of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation> этой команды; каждому выводу нужен свой файл.</translation>
     </message>
     <message>
         <source> is a folder; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> — это папка; укажите имя файла.</translation>
     </message>
     <message>
         <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation> — это устройство, канал или сокет, а не файл; укажите имя файла.</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>пустое имя файла; укажите имя файла.</translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно записать </translation>
     </message>
     <message>
         <source>: the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>: папка </translation>
     </message>
     <message>
         <source> does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> не существует.</translation>
     </message>
     <message>
         <source> is not a folder; give a file in a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> — не папка; укажите файл в папке.</translation>
     </message>
 </context>
 <context>
     <name>Guide</name>
     <message>
         <source>PulseStrerch</source>
-        <translation type="unfinished"></translation>
+        <translation>Растяжение импульса</translation>
     </message>
     <message>
         <source>Setup a Maintenance of a characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт удержание характеристики</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 3(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  от 1 (низк.) до 3 (выс.)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Setup a Operation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт скорость перемещения</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное усилие</translation>
     </message>
     <message>
         <source>Setup a Initial reaction of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт начальную реакцию сервопривода</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Low) to 10(High)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  от 1 (низк.) до 10 (выс.)</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Мёртвая зона</translation>
     </message>
     <message>
         <source>Set up a band of neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт ширину нейтральной зоны</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 5(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  от 1 (мин.) до 5 (макс.)</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Демпфирование</translation>
     </message>
     <message>
         <source>Set up brakes characteristic of a stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт характер торможения при остановке</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер защиты</translation>
     </message>
     <message>
         <source>Set up the Time until it starts fail-safe<byte value="xd"/>
  operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт время до перехода в аварийный<byte value="xd"/>
+ режим</translation>
     </message>
     <message>
         <source>    1(Min) to 10(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>    от 1 (мин.) до 10 (макс.)</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение</translation>
     </message>
     <message>
         <source>Set up the limit of an angle to work</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт ограничение рабочего угла</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  от 1 (мин.) до 50 (макс.)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
  Read Data from Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Чтение】<byte value="xd"/>
+ Чтение данных из устройства</translation>
     </message>
     <message>
         <source>【Program】<byte value="xd"/>
  Save Data to target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Запись】<byte value="xd"/>
+ Запись данных в устройство</translation>
     </message>
     <message>
         <source>【Erase】<byte value="xd"/>
  Reset to factory seting</source>
-        <translation type="unfinished"></translation>
+        <translation>【Стирание】<byte value="xd"/>
+ Сброс к заводской настройке</translation>
     </message>
     <message>
         <source>【Load】<byte value="xd"/>
  Load Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Загрузить】<byte value="xd"/>
+ Загрузка файла настройки</translation>
     </message>
     <message>
         <source>【Save】<byte value="xd"/>
  Save Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>【Сохранить】<byte value="xd"/>
+ Сохранение файла настройки</translation>
     </message>
     <message>
         <source>【Exit】<byte value="xd"/>
  Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>【Выход】<byte value="xd"/>
+ Выход из программы</translation>
     </message>
     <message>
         <source>【CommPort】<byte value="xd"/>
  Set Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>【Порт】<byte value="xd"/>
+ Выбор номера порта</translation>
     </message>
     <message>
         <source>【Target】<byte value="xd"/>
  Set Target</source>
-        <translation type="unfinished"></translation>
+        <translation>【Устройство】<byte value="xd"/>
+ Выбор устройства</translation>
     </message>
 </context>
 <context>
     <name>Ports</name>
     <message>
         <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation> найден, но программа не смогла создать для него поток: %1. Закройте другие программы и выберите порт снова.</translation>
     </message>
     <message>
         <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> найден, но его драйвер отверг параметр линии (1200 bit/s, 8 битов данных, без чётности, один стоповый бит): %1.</translation>
     </message>
     <message>
         <source>COM%1 Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1: порт открыт</translation>
     </message>
     <message>
         <source>COM%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 не существует</translation>
     </message>
     <message>
         <source>: checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>: проверка…</translation>
     </message>
     <message>
         <source>A USB serial adapter (</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-адаптер последовательного порта (</translation>
     </message>
     <message>
         <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
 If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation type="unfinished"></translation>
+        <translation>) подключён, но последовательного устройства у него нет: вероятно, его занял brltty, драйвер дисплея Брайля.
+Если дисплей Брайля не используется, удалите brltty и подключите адаптер заново: sudo apt remove brltty</translation>
     </message>
     <message>
         <source> does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation> не существует</translation>
     </message>
     <message>
         <source> (it is a link to </source>
-        <translation type="unfinished"></translation>
+        <translation> (это ссылка на </translation>
     </message>
     <message>
         <source>, which is not there)</source>
-        <translation type="unfinished"></translation>
+        <translation>, а его нет)</translation>
     </message>
     <message>
         <source>.
 Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Подключён ли адаптер? Подключённый адаптер получает собственный номер COM: откройте список портов и выберите номер, подсказка которого его называет (`dravin-cli ports` тоже их перечисляет).</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation type="unfinished"></translation>
+        <translation>нет доступа</translation>
     </message>
     <message>
         <source>You may not use </source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на использование </translation>
     </message>
     <message>
         <source> (it belongs to the group </source>
-        <translation type="unfinished"></translation>
+        <translation> (он принадлежит группе </translation>
     </message>
     <message>
         <source>).
 Join that group: sudo usermod -aG </source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Вступите в эту группу: sudo usermod -aG </translation>
     </message>
     <message>
         <source> $USER, then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation> $USER, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
         <source>: no group you could join may use it (group </source>
-        <translation type="unfinished"></translation>
+        <translation>: ни одна группа, в которую можно вступить, не имеет к нему доступа (группа </translation>
     </message>
     <message>
         <source>, mode </source>
-        <translation type="unfinished"></translation>
+        <translation>, режим </translation>
     </message>
     <message>
         <source>).
 Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>).
+Передайте его группе dialout правилом udev, например KERNEL==&quot;</translation>
     </message>
     <message>
         <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; в /etc/udev/rules.d/50-serial.rules, затем вступите в эту группу: sudo usermod -aG dialout $USER, выйдите из системы и войдите снова.</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>занят</translation>
     </message>
     <message>
         <source> is in use by </source>
-        <translation type="unfinished"></translation>
+        <translation> уже использует </translation>
     </message>
     <message>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>другая программа</translation>
     </message>
     <message>
         <source>.
 End that program, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Завершите эту программу или выберите другой порт.</translation>
     </message>
     <message>
         <source> names the built-in serial port </source>
-        <translation type="unfinished"></translation>
+        <translation> обозначает встроенный последовательный порт </translation>
     </message>
     <message>
         <source>, but no such port is fitted (the kernel found no UART behind it).
 Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>, но такого порта нет (ядро не нашло за ним UART).
+Выберите вместо него порт USB-адаптера: `dravin-cli ports` перечисляет имеющиеся последовательные устройства.</translation>
     </message>
     <message>
         <source>not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>не последовательное устройство</translation>
     </message>
     <message>
         <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation type="unfinished"></translation>
+        <translation> — не последовательное устройство. Выберите устройство адаптера, например путь в /dev/serial/by-id/.</translation>
     </message>
     <message>
         <source> cannot be opened: </source>
-        <translation type="unfinished"></translation>
+        <translation> не открывается: </translation>
     </message>
     <message>
         <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation type="unfinished"></translation>
+        <translation>. Возможно, драйвер отверг параметры линии (1200 bit/s, 8N1).</translation>
     </message>
     <message>
         <source>bad address</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный адрес</translation>
     </message>
     <message>
         <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Удалённый порт задаётся как rfc2217://HOST:PORT или socket://HOST:PORT.</translation>
     </message>
     <message>
         <source> port </source>
-        <translation type="unfinished"></translation>
+        <translation> по порту </translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>узел не найден</translation>
     </message>
     <message>
         <source>No name server knows </source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один сервер имён не знает </translation>
     </message>
     <message>
         <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Проверьте имя или укажите IP-адрес машины.</translation>
     </message>
     <message>
         <source>name server silent</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер имён молчит</translation>
     </message>
     <message>
         <source>The name server did not answer the look-up of </source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер имён не ответил на запрос </translation>
     </message>
     <message>
         <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Проверьте сетевое подключение и сервер имён или укажите IP-адрес машины.</translation>
     </message>
     <message>
         <source>name server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка сервера имён</translation>
     </message>
     <message>
         <source>The name server failed to look up </source>
-        <translation type="unfinished"></translation>
+        <translation>Серверу имён не удалось найти </translation>
     </message>
     <message>
         <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Проверьте сервер имён или укажите IP-адрес машины.</translation>
     </message>
     <message>
         <source>no such interface</source>
-        <translation type="unfinished"></translation>
+        <translation>нет такого интерфейса</translation>
     </message>
     <message>
         <source>This machine has no network interface </source>
-        <translation type="unfinished"></translation>
+        <translation>На этой машине нет сетевого интерфейса </translation>
     </message>
     <message>
         <source> for </source>
-        <translation type="unfinished"></translation>
+        <translation> для </translation>
     </message>
     <message>
         <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>. `ip -6 address` перечисляет интерфейсы и их локальные адреса канала (link-local).</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>соединение отклонено</translation>
     </message>
     <message>
         <source> refused the connection on port </source>
-        <translation type="unfinished"></translation>
+        <translation> отклонил соединение на порт </translation>
     </message>
     <message>
         <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation type="unfinished"></translation>
+        <translation>: там не слушает ни один сервер портов. Проверьте, что ser2net запущен на </translation>
     </message>
     <message>
         <source> and that its configuration has this port.</source>
-        <translation type="unfinished"></translation>
+        <translation> и что в его конфигурации есть этот порт.</translation>
     </message>
     <message>
         <source>no route</source>
-        <translation type="unfinished"></translation>
+        <translation>нет маршрута</translation>
     </message>
     <message>
         <source>The network has no way to </source>
-        <translation type="unfinished"></translation>
+        <translation>В сети нет пути к </translation>
     </message>
     <message>
         <source>. Check that the machine is on and connected, and its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Проверьте, что машина включена и подключена к сети, а также её адрес.</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа</translation>
     </message>
     <message>
         <source> did not answer the connection to port </source>
-        <translation type="unfinished"></translation>
+        <translation> не ответил на соединение с портом </translation>
     </message>
     <message>
         <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Машина выключена, или брандмауэр отбрасывает соединение.</translation>
     </message>
     <message>
         <source>silent server</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер молчит</translation>
     </message>
     <message>
         <source>The server on </source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер на </translation>
     </message>
     <message>
         <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation type="unfinished"></translation>
+        <translation> принял соединение и ничего не сказал. Проверьте, что это сервер портов (ser2net) и что порт не занят другим клиентом.</translation>
     </message>
     <message>
         <source>not telnet</source>
-        <translation type="unfinished"></translation>
+        <translation>не telnet</translation>
     </message>
     <message>
         <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation type="unfinished"></translation>
+        <translation> передаёт простые байты, а не telnet: это raw-порт. Используйте </translation>
     </message>
     <message>
         <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>, или задайте порту telnet(rfc2217) в конфигурации ser2net.</translation>
     </message>
     <message>
         <source>no RFC 2217</source>
-        <translation type="unfinished"></translation>
+        <translation>нет RFC 2217</translation>
     </message>
     <message>
         <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation> говорит по telnet, но не даёт этой программе настроить линию (COM-PORT-OPTION). Задайте порту telnet(rfc2217) в конфигурации ser2net.</translation>
     </message>
     <message>
         <source>connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>соединение закрыто</translation>
     </message>
     <message>
         <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation> сразу закрыл соединение (он обслуживает одного клиента за раз или ещё освобождает устройство): повторите попытку через мгновение.</translation>
     </message>
     <message>
         <source>flooding server</source>
-        <translation type="unfinished"></translation>
+        <translation>поток команд telnet</translation>
     </message>
     <message>
         <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation type="unfinished"></translation>
+        <translation> непрерывно шлёт команды telnet и не читает ответы: этот сервер портов программа использовать не может. Проверьте, что там слушает.</translation>
     </message>
     <message>
         <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation> закрыл соединение. Порт может быть занят другим клиентом: ser2net обслуживает одного за раз.</translation>
     </message>
     <message>
         <source>line settings refused</source>
-        <translation type="unfinished"></translation>
+        <translation>параметры линии отклонены</translation>
     </message>
     <message>
         <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Проверьте, что устройство сервера портов поддерживает 1200 bit/s, 8N1.</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>свободен</translation>
     </message>
     <message>
         <source>open here</source>
-        <translation type="unfinished"></translation>
+        <translation>открыт здесь</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Read Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение завершено</translation>
     </message>
     <message>
         <source>completion</source>
-        <translation type="unfinished"></translation>
+        <translation>выполнено</translation>
     </message>
     <message>
         <source>Communication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой связи</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение кабеля и питание сервопривода</translation>
     </message>
     <message>
         <source>Please check connection of a cable or a power supply of universal controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение кабеля и питание универсального контроллера</translation>
     </message>
 </context>
 <context>
     <name>Values</name>
     <message>
         <source>PulseStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Растяж. импульса</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное усилие</translation>
     </message>
     <message>
         <source>DeadBandWidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Мёртвая зона</translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Демпфирование</translation>
     </message>
     <message>
         <source>ProtectionTimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер защиты</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение</translation>
     </message>
     <message>
         <source>UpperEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя граница</translation>
     </message>
     <message>
         <source>LowerEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя граница</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>the X display </source>
-        <translation type="unfinished"></translation>
+        <translation>X-дисплей </translation>
     </message>
     <message>
         <source>the Wayland display </source>
-        <translation type="unfinished"></translation>
+        <translation>дисплей Wayland </translation>
     </message>
     <message>
         <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation type="unfinished"></translation>
+        <translation> (WAYLAND_DISPLAY, сокет </translation>
     </message>
     <message>
         <source>the platform </source>
-        <translation type="unfinished"></translation>
+        <translation>платформа </translation>
     </message>
     <message>
         <source>no display</source>
-        <translation type="unfinished"></translation>
+        <translation>дисплей не задан</translation>
     </message>
     <message>
         <source>%s: cannot reach %s.
 Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s: не удаётся подключиться: %s.
+Запустите программу в сеансе рабочего стола, укажите в DISPLAY работающий X-сервер или в WAYLAND_DISPLAY работающий композитор Wayland либо запустите её на виртуальном X-сервере: xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>, one step down</source>
-        <translation type="unfinished"></translation>
+        <translation>, на шаг меньше</translation>
     </message>
     <message>
         <source>, one step up</source>
-        <translation type="unfinished"></translation>
+        <translation>, на шаг больше</translation>
     </message>
     <message>
         <source> diagram</source>
-        <translation type="unfinished"></translation>
+        <translation> — диаграмма</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Please prepare a<byte value="xd"/>
 UniversalCountroler</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовьте<byte value="xd"/>
+универсальный контроллер</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмен данными</translation>
     </message>
     <message>
         <source>Communication failed
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой связи
+
+</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Универсальный контроллер<byte value="xd"/>
+не выполняет стирание</translation>
     </message>
     <message>
         <source>Read takes the setting from the servo (or the universal controller chosen under Target), Program writes the window&apos;s setting into it, Erase puts the servo back to its factory setting.
@@ -1597,63 +1696,70 @@ Keys: Tab moves between the controls, Space presses a button, Ctrl+O loads a set
 How a servo is wired to a USB serial adapter, and what a silent line tells: %2. Which port the servo is on: dravin-cli scan probes them all at once.
 
 The setting and the chosen port are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Чтение» берёт настройку из сервопривода (или из универсального контроллера, выбранного в группе «Устройство»), «Запись» записывает в него настройку из окна, «Стирание» возвращает сервопривод к заводской настройке.
+«№ порта» выбирает порт; подсказка каждого пункта называет устройство за ним.
+
+Клавиши: Tab — переход между элементами, Space — нажатие кнопки, Ctrl+O — загрузка файла настройки, Ctrl+S — его сохранение, F1 — это окно.
+
+Как подключить сервопривод к USB-адаптеру последовательного порта и о чём говорит молчащая линия: %2. На каком порту сервопривод: dravin-cli scan опрашивает все порты одновременно.
+
+Настройка и выбранный порт хранятся в %1.</translation>
     </message>
     <message>
         <source>no file (neither XDG_CONFIG_HOME nor HOME is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет файла (не задано ни XDG_CONFIG_HOME, ни HOME)</translation>
     </message>
     <message>
         <source>Servo Setting V3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сервопривода V3.0</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>CommPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>PortNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порта</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирание</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Servo</source>
-        <translation type="unfinished"></translation>
+        <translation>Серво</translation>
     </message>
     <message>
         <source>Plexa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plexa</translation>
     </message>
     <message>
         <source>Usage: dravin [--trace FILE] [--demo]
@@ -1667,42 +1773,59 @@ trace that cannot be opened, 5 for one that could not be written.
   --help, -h      this text
   --version, -v   the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: dravin [--trace FILE] [--demo]
+Окно программы настройки сервоприводов. С --trace FILE при каждом обмене всё, что проходит по
+последовательной линии, записывается в FILE (обычный или новый файл; - — стандартный поток ошибок):
+миллисекунды от запуска, направление, байты в шестнадцатеричном виде, эхо отдельно от ответа
+устройства. dravin-cli делает то же в командной строке. Код завершения 1 — дисплей недоступен,
+2 — трассировку невозможно открыть, 5 — её не удалось записать.
+  --demo          работа с имитацией сервопривода на COM1 только в этом запуске, с собственными
+                  параметрами (параметры пользователя и связи портов не затрагиваются)
+  --help, -h      эта справка
+  --version, -v   версия программы
+</translation>
     </message>
     <message>
         <source>dravin: unknown option %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: неизвестная опция %s
+%s</translation>
     </message>
     <message>
         <source>dravin: --trace needs a file name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace требует имя файла
+</translation>
     </message>
     <message>
         <source>dravin: --trace is given twice
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --trace указана дважды
+</translation>
     </message>
     <message>
         <source>dravin: the trace %s could not be written: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: трассировку %s не удалось записать: %s
+</translation>
     </message>
     <message>
         <source>dravin: no display found (DISPLAY is not set); run it under xvfb-run, e.g.: xvfb-run -a %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: дисплей не найден (DISPLAY не задан); запустите программу через xvfb-run, например: xvfb-run -a %s
+</translation>
     </message>
     <message>
         <source>dravin: --demo: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: --demo: %s
+</translation>
     </message>
     <message>
         <source>dravin: demo: a simulated servo on COM1 (%s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dravin: demo: имитация сервопривода на COM1 (%s)
+</translation>
     </message>
 </context>
 </TS>
