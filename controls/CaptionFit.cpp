@@ -10,8 +10,10 @@
 #include <QWidget>
 
 namespace {
-// The free space a label that ran into the control to its right is given from it.
+// The free space a caption keeps from the control to its right.
 constexpr int LabelGap = 4;
+// The raised edges a colour button draws over the outer pixels of its caption, on each side.
+constexpr int ButtonEdges = 2;
 
 QList<QWidget *> ChildControls(QWidget *parent) {
     return parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -23,7 +25,7 @@ int ButtonShortfall(const QAbstractButton *button) {
         return 0;
     const int textWidth =
         button->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, button->text()).width();
-    int room = button->width();
+    int room = button->width() - 2 * ButtonEdges;
     if (auto *radio = qobject_cast<const QRadioButton *>(button)) {
         QStyleOptionButton option;
         option.initFrom(radio);
@@ -71,7 +73,7 @@ void GrowToHoldChildren(QWidget *parent) {
 }
 
 // The nearest control right of a label on its line, and how far it must move for the label to
-// keep a gap from it; 0 when the label does not reach it.
+// keep a gap from it; 0 when the gap is there.
 int LabelOverrun(const QLabel *label, const QWidget *&next) {
     next = nullptr;
     const QRect placed = label->geometry();
@@ -85,7 +87,7 @@ int LabelOverrun(const QLabel *label, const QWidget *&next) {
         if (!next || other.x() < next->x())
             next = sibling;
     }
-    return next && placed.right() >= next->x() ? placed.right() + 1 + LabelGap - next->x() : 0;
+    return next ? std::max(0, placed.right() + 1 + LabelGap - next->x()) : 0;
 }
 
 // `row` and the rows of the same place and width beside it: their columns move together, so that

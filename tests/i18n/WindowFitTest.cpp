@@ -74,8 +74,8 @@ QRect CaptionRoom(const QWidget *control) {
     if (auto *label = qobject_cast<const QLabel *>(control))
         return label->contentsRect().marginsRemoved(
             QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-    // The window's own buttons draw their caption across the whole face.
-    return control->rect();
+    // The window's own buttons draw their raised edges, two pixels wide, over the caption.
+    return control->rect().marginsRemoved(QMargins(2, 0, 2, 0));
 }
 
 int Flags(const QWidget *control) {
