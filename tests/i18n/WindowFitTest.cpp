@@ -196,6 +196,20 @@ TEST_P(WindowFit, NoControlOverlapsAnotherOrLeavesTheWindow) {
     }
 }
 
+// A longer name in one row moves the controls of every row, so that they still stand in a column.
+TEST_P(WindowFit, TheRowsStayInLine) {
+    const std::pair<QWidget *, QWidget *> rows[] = {
+        {form->SpeedPanel, form->SpeedButton1},     {form->StretchPanel, form->StretchButton1},
+        {form->DunpingPanel, form->DunpingButton1}, {form->DeadBandPanel, form->DeadBandButton1},
+        {form->PunchPanel, form->PunchDec},         {form->FailSafePanel, form->FailSafeDec},
+        {form->LimitPanel, form->LimitDec},
+    };
+    for (const auto &[row, first] : rows) {
+        EXPECT_EQ(row->width(), form->SpeedPanel->width()) << row->objectName().toStdString();
+        EXPECT_EQ(first->x(), form->SpeedButton1->x()) << first->objectName().toStdString();
+    }
+}
+
 std::string Name(const ::testing::TestParamInfo<std::string> &info) {
     return info.param;
 }
