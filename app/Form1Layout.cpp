@@ -1,11 +1,13 @@
 // The window's controls: positions, sizes, captions, initial states and the keyboard focus order.
 #include "Dravin_u.h"
 
+#include "CatalogLanguage.h"
 #include "ClassicPalette.h"
 #include "ComPorts.h"
 #include "Translate.h"
 
 #include <QFont>
+#include <QLocale>
 
 namespace {
 // A row's caption: the value's name as the setting table spells it.
@@ -94,8 +96,13 @@ void TForm1::BuildControls() {
     setWindowTitle(QTr("Window", "Servo Setting V3.0"));
     QFont font;
     // IPAPGothic has the character widths of the form's font, so captions fit their fixed sizes.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    QStringList families{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                         QStringLiteral("Noto Sans CJK JP")};
+    // Its Cyrillic letters are full width, spaced out like Japanese: Russian reads better in a
+    // sans serif made for it.
+    if (QLocale(CatalogLanguage()).script() == QLocale::CyrillicScript)
+        families.prepend(QStringLiteral("DejaVu Sans"));
+    font.setFamilies(families);
     font.setPixelSize(12);
     setFont(font);
     setPalette(ClassicPalette());

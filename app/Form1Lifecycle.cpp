@@ -1,6 +1,8 @@
 // Start-up and shut-down of the main window.
 #include "Dravin_u.h"
 
+#include "CaptionFit.h"
+#include "CatalogLanguage.h"
 #include "PortController.h"
 #include "ProgramFolder.h"
 #include "Translate.h"
@@ -38,6 +40,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     });
 
     BuildControls();
+    // Captions in the user's language may be longer than the places made for them. English keeps
+    // the window exactly as it always was.
+    if (!ShownInEnglish())
+        FitCaptions(this);
     DescribeControls();
     WireHandlers();
     WireKeys();

@@ -1,0 +1,11 @@
+// Which of the programs' catalogs the texts are shown from.
+#pragma once
+
+#include <QString>
+
+// The language of the program's catalog asked first ("ja", "zh_TW"), as its file names it;
+// empty when none is installed and the texts show as written.
+QString CatalogLanguage();
+
+// True where the texts show in English: as written, or from the English catalog.
+bool ShownInEnglish();
