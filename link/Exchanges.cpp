@@ -119,8 +119,8 @@ int ReceiveOnceBegun(TByteLink &Link, std::uint8_t *buffer, int size, int beginM
 // read request goes out at once, without three character times of quiet first, and its echo is
 // judged strictly: the first byte back must be the request itself. After anything else (noise,
 // the tail of an answer from before the open) the caller asks again on a quiet line; a read
-// changes nothing in the servo, so asking twice is harmless. The echo and the answer's first byte
-// must come within `BeginMs` of the request. The count received, -1 for a line gone, or AskAgain.
+// changes nothing in the servo, so asking twice is harmless. The answer's first byte must come
+// within `BeginMs` of the echo. The count received, -1 for a line gone, or AskAgain.
 int ReadAtOnce(TByteLink &Link, std::uint8_t *answer, int size, int TimeOutMs, int BeginMs,
                Clock::time_point deadline) {
     Link.Send(ReadRequest());
@@ -159,8 +159,8 @@ TExchangeResult Taken(TVerdict verdict, int n, const std::uint8_t *frame) {
     return result;
 }
 
-// A read whose answer must have begun `BeginMs` after the request; at the time-out or beyond, a
-// read that waits its whole time-out for the answer.
+// A read whose answer must have begun `BeginMs` after the request's echo; at the time-out or
+// beyond, a read that waits its whole time-out for the answer.
 TExchangeResult ReadServo(TByteLink &Link, int TimeOutMs, int BeginMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(TimeOutMs);
     std::array<std::uint8_t, ServoReadAnswerSize> answer{};
