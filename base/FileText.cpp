@@ -1,13 +1,16 @@
 #include "FileText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string FirstLineOf(const std::string &path) {
-    // Kernel attributes are regular files that fit in a page. A device is never opened (an open
-    // switches a serial line's control lines), nor a pipe waited on.
+namespace {
+// The start of the regular file at `path`: at most `limit` bytes, or up to its first line end
+// when `oneLine`. A device is never opened (an open switches a serial line's control lines), nor
+// a pipe waited on.
+std::string ReadRegular(const std::string &path, std::size_t limit, bool oneLine) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
@@ -16,18 +19,29 @@ std::string FirstLineOf(const std::string &path) {
         return {};
     char buffer[4096];
     std::string text;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer - text.size());
+    while (text.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         text.append(buffer, static_cast<std::size_t>(n));
-        if (text.find('\n') != std::string::npos || text.size() >= sizeof buffer)
+        if (oneLine && text.find('\n') != std::string::npos)
             break;
     }
     ::close(fd);
+    return text;
+}
+} // namespace
+
+std::string FirstLineOf(const std::string &path) {
+    // Kernel attributes are regular files that fit in a page.
+    const std::string text = ReadRegular(path, 4096, true);
     return text.substr(0, text.find('\n'));
+}
+
+std::string TextOf(const std::string &path, std::size_t limit) {
+    return ReadRegular(path, limit, false);
 }
 
 std::string LinkTargetOf(const std::string &path) {

@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 QString FirstSet(std::initializer_list<const char *> names) {
@@ -20,8 +21,9 @@ QString FirstSet(std::initializer_list<const char *> names) {
 
 // "de_DE.UTF-8@euro" is "de_DE".
 QString WithoutEncoding(QString language) {
-    const qsizetype cut = language.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    return cut < 0 ? language : language.left(cut);
+    const auto cut = std::find_if(language.cbegin(), language.cend(),
+                                  [](QChar c) { return c == u'.' || c == u'@'; });
+    return language.left(cut - language.cbegin());
 }
 
 // A locale of no language: "C.UTF-8" too, though only "C" and "POSIX" themselves make the

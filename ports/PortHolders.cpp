@@ -4,6 +4,7 @@
 #include "ShownText.h"
 #include "TtyFacts.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -26,34 +27,66 @@ int PidOf(const char *name) {
     return pid;
 }
 
+// Whether following a link of a process is refused: it is another user's, or one that may not be
+// looked into (it cannot be dumped, or it holds more privilege than this one, as root in a
+// container meets it). Its /proc folders may still open.
+bool Refused(ssize_t linkRead) {
+    return linkRead < 0 && (errno == EACCES || errno == EPERM);
+}
+
+// Calls `each` with the name of every entry of the open folder `dirFd` but "." and "..", read
+// straight from the kernel: no stream of the C library, whose set-up costs more than a short
+// /proc folder.
+template <typename TEach> void ForEachEntry(int dirFd, TEach each) {
+    alignas(dirent64) char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::getdents64(dirFd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return;
+        for (ssize_t at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+            at += entry->d_reclen;
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
+                !each(entry->d_name))
+                return;
+        }
+    }
+}
+
 // Adds each character device under /dev that process `pid` has open to `openers`, except
 // through descriptor `skipped`; false when its open files cannot be read (another user's
-// process, or one that has gone).
-bool ReadOpenDevices(int pid, int skipped, std::map<dev_t, std::set<int>> &openers) {
-    char fdDir[32];
-    std::snprintf(fdDir, sizeof fdDir, "/proc/%d/fd", pid);
-    const int dirFd = ::open(fdDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// process, one that may not be looked into, or one that has gone). `proc` is /proc, open.
+bool ReadOpenDevices(int proc, int pid, int skipped, std::map<dev_t, std::set<int>> &openers) {
+    char path[32];
+    // Its program first, one look that settles most processes and spares listing a folder
+    // that holds nothing or only refusals: the link is refused exactly when its descriptors'
+    // are, and only a kernel thread or a process that has ended has none, and no open file.
+    char target[8];
+    std::snprintf(path, sizeof path, "%d/exe", pid);
+    if (::readlinkat(proc, path, target, sizeof target) < 0)
+        return errno == ENOENT;
+    std::snprintf(path, sizeof path, "%d/fd", pid);
+    const int dirFd = ::openat(proc, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return false;
-    DIR *fds = ::fdopendir(dirFd);
-    if (!fds) {
-        ::close(dirFd);
-        return false;
-    }
-    while (const dirent *fd = ::readdir(fds)) {
-        if (fd->d_name[0] == '.' || (skipped >= 0 && PidOf(fd->d_name) == skipped))
-            continue;
+    bool seen = true;
+    ForEachEntry(dirFd, [&](const char *name) {
+        if (skipped >= 0 && PidOf(name) == skipped)
+            return true;
         // Only what lies under /dev is looked at: a stat on a file of a hung network mount
         // would hang. The start of the target is all that is needed.
-        char target[8];
-        const ssize_t n = ::readlinkat(dirFd, fd->d_name, target, sizeof target);
+        const ssize_t n = ::readlinkat(dirFd, name, target, sizeof target);
+        seen = !Refused(n);
         struct stat st {};
         if (n >= 5 && std::memcmp(target, "/dev/", 5) == 0 &&
-            ::fstatat(dirFd, fd->d_name, &st, 0) == 0 && S_ISCHR(st.st_mode))
+            ::fstatat(dirFd, name, &st, 0) == 0 && S_ISCHR(st.st_mode))
             openers[st.st_rdev].insert(pid);
-    }
-    ::closedir(fds);
-    return true;
+        return seen;
+    });
+    ::close(dirFd);
+    return seen;
 }
 
 // Whether process `pid` holds the master side of pseudo-terminal number `index`.
@@ -62,13 +95,12 @@ bool HoldsMasterOf(int pid, const std::string &index) {
     DIR *fds = ::opendir(fdDir.c_str());
     if (!fds)
         return false;
+    // A master's table ends in its number: "tty-index:\t3\n" (read whole: no stream per file).
+    const std::string said = "\ntty-index:\t" + index + "\n";
     bool holds = false;
-    while (const dirent *fd = holds ? nullptr : ::readdir(fds)) {
-        std::ifstream info(fdDir + "/" + fd->d_name);
-        std::string line;
-        while (std::getline(info, line))
-            holds = holds || line == "tty-index:\t" + index;
-    }
+    while (const dirent *fd = holds ? nullptr : ::readdir(fds))
+        holds = fd->d_name[0] != '.' &&
+                ("\n" + TextOf(fdDir + "/" + fd->d_name, 4096)).find(said) != std::string::npos;
     ::closedir(fds);
     return holds;
 }
@@ -141,16 +173,17 @@ std::map<std::string, std::vector<int>> ReadLocks() {
 TPortHolders::TPortHolders(TLocks locks, std::stop_token stop, int opening) {
     if (locks == TLocks::Read)
         FLockers = ReadLocks();
-    DIR *proc = ::opendir("/proc");
-    if (!proc)
+    const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (proc < 0)
         return;
     const int self = ::getpid();
-    while (const dirent *entry = stop.stop_requested() ? nullptr : ::readdir(proc)) {
-        const int pid = PidOf(entry->d_name);
-        if (pid > 0 && ReadOpenDevices(pid, pid == self ? opening : -1, FOpeners))
+    ForEachEntry(proc, [&](const char *name) {
+        const int pid = PidOf(name);
+        if (pid > 0 && ReadOpenDevices(proc, pid, pid == self ? opening : -1, FOpeners))
             FSeen.insert(pid);
-    }
-    ::closedir(proc);
+        return !stop.stop_requested();
+    });
+    ::close(proc);
 }
 
 THolders TPortHolders::Of(const std::string &path, const struct stat &node) const {

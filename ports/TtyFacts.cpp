@@ -2,11 +2,12 @@
 
 #include "FileText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <sys/sysmacros.h>
+#include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,6 +24,17 @@ bool MinorsHold(const std::string &range, unsigned minor) {
     return minor >= first && minor <= last;
 }
 
+// The words of `line`, split at spaces and tabs.
+std::vector<std::string_view> WordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = line.find_first_not_of(" \t", end);
+    }
+    return words;
+}
+
 TTtyKind KindOfType(const std::string &type) {
     if (type == "serial")
         return TTtyKind::Serial;
@@ -37,26 +49,24 @@ constexpr unsigned long LowLatencyFlag = 1ul << 13;
 } // namespace
 
 TTtyKind TtyKindOf(dev_t device, const std::string &root) {
-    std::ifstream drivers(root + "/proc/tty/drivers");
-    if (!drivers)
+    const std::string path = root + "/proc/tty/drivers";
+    if (::access(path.c_str(), R_OK) != 0)
         return TTtyKind::Unknown;
-    std::string line;
-    while (std::getline(drivers, line)) {
+    // Read in one go: a port's open asks this, and a stream per line cost it a fifth of a
+    // millisecond.
+    const std::string table = TextOf(path);
+    for (std::string_view rest = table; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::vector<std::string_view> words = WordsOf(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         // name, default node, major, minors, type: the name may be several words long, the
         // last three fields never are.
-        std::istringstream fields(line);
-        std::string word;
-        std::vector<std::string> words;
-        while (fields >> word)
-            words.push_back(word);
         if (words.size() < 5)
             continue;
-        const std::string &type = words[words.size() - 1];
-        const std::string &minors = words[words.size() - 2];
-        const std::string &majorField = words[words.size() - 3];
+        const std::string majorField(words[words.size() - 3]);
         if (std::strtoul(majorField.c_str(), nullptr, 10) == major(device) &&
-            MinorsHold(minors, minor(device)))
-            return KindOfType(type);
+            MinorsHold(std::string(words[words.size() - 2]), minor(device)))
+            return KindOfType(std::string(words.back()));
     }
     return TTtyKind::NotTty;
 }

@@ -16,11 +16,14 @@
 #include <fstream>
 #include <functional>
 #include <grp.h>
+#include <linux/capability.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,6 +123,25 @@ int AsNobody(const std::function<bool()> &look) {
     const pid_t pid = ::fork();
     if (pid == 0)
         _exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? (look() ? 0 : 1) : 3);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs `look` in a child as root without the right to look into other processes
+// (CAP_SYS_PTRACE), as root in a container usually is, and returns its exit status.
+int WithoutPtraceRight(const std::function<bool()> &look) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            _exit(3);
+        const unsigned bit = 1u << (CAP_SYS_PTRACE % 32);
+        data[CAP_SYS_PTRACE / 32].effective &= ~bit;
+        data[CAP_SYS_PTRACE / 32].permitted &= ~bit;
+        _exit(::syscall(SYS_capset, &header, data) == 0 ? (look() ? 0 : 1) : 3);
+    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -313,6 +335,30 @@ TEST(PortDiagnosis, LookingAtAPortNeverOpensIt) {
               0);
     holder.kill();
     holder.waitForFinished();
+}
+
+TEST(PortDiagnosis, AHolderThatMayNotBeLookedIntoIsNamedByItsLock) {
+    // Root without the right to look into processes (in a container, say) may list a process's
+    // open files but not follow them. Such a holder is no holder seen to hold nothing: its lock
+    // names it.
+    if (getuid() != 0)
+        GTEST_SKIP() << "listing another process's files without following them needs root";
+    TPty line;
+    TOtherProcess holder([&] {
+        ::prctl(PR_SET_DUMPABLE, 0); // only a right to look into processes follows its files
+        const int fd = ::open(line.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? "locked" : "no lock";
+    });
+    ASSERT_TRUE(holder.Ready());
+    ASSERT_EQ(holder.Said(), "locked");
+    const std::string named = "(PID " + std::to_string(holder.Pid()) + ")";
+    EXPECT_EQ(WithoutPtraceRight([&] {
+                  const TPortDiagnosis d = DiagnosePort(line.SlavePath());
+                  if (d.State != TPortState::Busy || !Has(d.Detail, named))
+                      std::fprintf(stderr, "%s\n", d.Detail.c_str());
+                  return d.State == TPortState::Busy && Has(d.Detail, named);
+              }),
+              0);
 }
 
 TEST(PortDiagnosis, ASerialDriversNodeIsToldWithoutOpeningIt) {
