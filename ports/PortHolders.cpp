@@ -27,13 +27,6 @@ int PidOf(const char *name) {
     return pid;
 }
 
-// Whether following a link of a process is refused: it is another user's, or one that may not be
-// looked into (it cannot be dumped, or it holds more privilege than this one, as root in a
-// container meets it). Its /proc folders may still open.
-bool Refused(ssize_t linkRead) {
-    return linkRead < 0 && (errno == EACCES || errno == EPERM);
-}
-
 // Calls `each` with the name of every entry of the open folder `dirFd` but "." and "..", read
 // straight from the kernel: no stream of the C library, whose set-up costs more than a short
 // /proc folder.
@@ -61,8 +54,11 @@ template <typename TEach> void ForEachEntry(int dirFd, TEach each) {
 bool ReadOpenDevices(int proc, int pid, int skipped, std::map<dev_t, std::set<int>> &openers) {
     char path[32];
     // Its program first, one look that settles most processes and spares listing a folder
-    // that holds nothing or only refusals: the link is refused exactly when its descriptors'
-    // are, and only a kernel thread or a process that has ended has none, and no open file.
+    // that holds nothing or only refusals. Its link is refused exactly when its descriptors'
+    // are: the process is another user's, or one that may not be looked into (it cannot be
+    // dumped, or it holds more privilege than this one, as root in a container meets it), even
+    // where its folders open. Only a kernel thread or a process that has ended has no program,
+    // and no open file either.
     char target[8];
     std::snprintf(path, sizeof path, "%d/exe", pid);
     if (::readlinkat(proc, path, target, sizeof target) < 0)
@@ -71,22 +67,20 @@ bool ReadOpenDevices(int proc, int pid, int skipped, std::map<dev_t, std::set<in
     const int dirFd = ::openat(proc, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return false;
-    bool seen = true;
     ForEachEntry(dirFd, [&](const char *name) {
         if (skipped >= 0 && PidOf(name) == skipped)
             return true;
         // Only what lies under /dev is looked at: a stat on a file of a hung network mount
         // would hang. The start of the target is all that is needed.
         const ssize_t n = ::readlinkat(dirFd, name, target, sizeof target);
-        seen = !Refused(n);
         struct stat st {};
         if (n >= 5 && std::memcmp(target, "/dev/", 5) == 0 &&
             ::fstatat(dirFd, name, &st, 0) == 0 && S_ISCHR(st.st_mode))
             openers[st.st_rdev].insert(pid);
-        return seen;
+        return true;
     });
     ::close(dirFd);
-    return seen;
+    return true;
 }
 
 // Whether process `pid` holds the master side of pseudo-terminal number `index`.
@@ -95,7 +89,7 @@ bool HoldsMasterOf(int pid, const std::string &index) {
     DIR *fds = ::opendir(fdDir.c_str());
     if (!fds)
         return false;
-    // A master's table ends in its number: "tty-index:\t3\n" (read whole: no stream per file).
+    // A master's table has a line of its number, "tty-index:\t3" (each read whole: no stream).
     const std::string said = "\ntty-index:\t" + index + "\n";
     bool holds = false;
     while (const dirent *fd = holds ? nullptr : ::readdir(fds))
