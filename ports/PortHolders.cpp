@@ -74,13 +74,21 @@ bool ReadOpenDevices(int proc, int pid, int skipped, std::map<dev_t, std::set<in
         // would hang. The start of the target is all that is needed.
         const ssize_t n = ::readlinkat(dirFd, name, target, sizeof target);
         struct stat st {};
-        if (n >= 5 && std::memcmp(target, "/dev/", 5) == 0 &&
-            ::fstatat(dirFd, name, &st, 0) == 0 && S_ISCHR(st.st_mode))
+        if (n >= 5 && std::memcmp(target, "/dev/", 5) == 0 && ::fstatat(dirFd, name, &st, 0) == 0 &&
+            S_ISCHR(st.st_mode))
             openers[st.st_rdev].insert(pid);
         return true;
     });
     ::close(dirFd);
     return true;
+}
+
+// Whether `text` has `line` (its line end included) as one of its lines.
+bool HasLine(const std::string &text, const std::string &line) {
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        if (at == 0 || text[at - 1] == '\n')
+            return true;
+    return false;
 }
 
 // Whether process `pid` holds the master side of pseudo-terminal number `index`.
@@ -90,11 +98,10 @@ bool HoldsMasterOf(int pid, const std::string &index) {
     if (!fds)
         return false;
     // A master's table has a line of its number, "tty-index:\t3" (each read whole: no stream).
-    const std::string said = "\ntty-index:\t" + index + "\n";
+    const std::string said = "tty-index:\t" + index + "\n";
     bool holds = false;
     while (const dirent *fd = holds ? nullptr : ::readdir(fds))
-        holds = fd->d_name[0] != '.' &&
-                ("\n" + TextOf(fdDir + "/" + fd->d_name, 4096)).find(said) != std::string::npos;
+        holds = fd->d_name[0] != '.' && HasLine(TextOf(fdDir + "/" + fd->d_name, 4096), said);
     ::closedir(fds);
     return holds;
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <sys/sysmacros.h>
 #include <string_view>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 

@@ -16,8 +16,8 @@
 #include <fstream>
 #include <functional>
 #include <grp.h>
-#include <linux/capability.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <memory>
 #include <signal.h>
 #include <sys/file.h>
