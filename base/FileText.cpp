@@ -8,15 +8,15 @@
 
 namespace {
 // The start of the regular file at `path`: at most `limit` bytes, or up to its first line end
-// when `oneLine`. A device is never opened (an open switches a serial line's control lines), nor
-// a pipe waited on.
-std::string ReadRegular(const std::string &path, std::size_t limit, bool oneLine) {
+// when `oneLine`; none when it cannot be read. A device is never opened (an open switches a
+// serial line's control lines), nor a pipe waited on.
+std::optional<std::string> ReadRegular(const std::string &path, std::size_t limit, bool oneLine) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return {};
+        return std::nullopt;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return {};
+        return std::nullopt;
     char buffer[4096];
     std::string text;
     while (text.size() < limit) {
@@ -36,11 +36,11 @@ std::string ReadRegular(const std::string &path, std::size_t limit, bool oneLine
 
 std::string FirstLineOf(const std::string &path) {
     // Kernel attributes are regular files that fit in a page.
-    const std::string text = ReadRegular(path, 4096, true);
+    const std::string text = ReadRegular(path, 4096, true).value_or(std::string());
     return text.substr(0, text.find('\n'));
 }
 
-std::string TextOf(const std::string &path, std::size_t limit) {
+std::optional<std::string> TextOf(const std::string &path, std::size_t limit) {
     return ReadRegular(path, limit, false);
 }
 

@@ -94,15 +94,17 @@ bool HasLine(const std::string &text, const std::string &line) {
 // Whether process `pid` holds the master side of pseudo-terminal number `index`.
 bool HoldsMasterOf(int pid, const std::string &index) {
     const std::string fdDir = "/proc/" + std::to_string(pid) + "/fdinfo";
-    DIR *fds = ::opendir(fdDir.c_str());
-    if (!fds)
+    const int dirFd = ::open(fdDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
         return false;
     // A master's table has a line of its number, "tty-index:\t3" (each read whole: no stream).
     const std::string said = "tty-index:\t" + index + "\n";
     bool holds = false;
-    while (const dirent *fd = holds ? nullptr : ::readdir(fds))
-        holds = fd->d_name[0] != '.' && HasLine(TextOf(fdDir + "/" + fd->d_name, 4096), said);
-    ::closedir(fds);
+    ForEachEntry(dirFd, [&](const char *name) {
+        holds = HasLine(TextOf(fdDir + "/" + name, 4096).value_or(std::string()), said);
+        return !holds;
+    });
+    ::close(dirFd);
     return holds;
 }
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string_view>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,13 +48,12 @@ constexpr unsigned long LowLatencyFlag = 1ul << 13;
 } // namespace
 
 TTtyKind TtyKindOf(dev_t device, const std::string &root) {
-    const std::string path = root + "/proc/tty/drivers";
-    if (::access(path.c_str(), R_OK) != 0)
-        return TTtyKind::Unknown;
     // Read in one go: a port's open asks this, and a stream per line cost it a fifth of a
     // millisecond.
-    const std::string table = TextOf(path);
-    for (std::string_view rest = table; !rest.empty();) {
+    const std::optional<std::string> table = TextOf(root + "/proc/tty/drivers");
+    if (!table)
+        return TTtyKind::Unknown;
+    for (std::string_view rest = *table; !rest.empty();) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         const std::vector<std::string_view> words = WordsOf(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
