@@ -16,6 +16,7 @@ enum class TFailureKind {
     Sync,    // what was written could not be put on the disk
     Close,   // the close failed: what was written may not all be there
     Replace, // the new file could not take the old one's place
+    Lock,    // another writer kept the file locked past the wait
     // A port's:
     PortAlreadyOpen, // it is open, or being opened, already
     PortOpen,        // the device could not be opened, or its server reached

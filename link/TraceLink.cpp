@@ -1,5 +1,6 @@
 #include "TraceLink.h"
 
+#include "DecimalText.h"
 #include "FailureWords.h"
 
 #include <cstdio>
@@ -21,9 +22,7 @@ TTraceLink::TTraceLink(TByteLink &inner, std::ostream &out,
 void TTraceLink::Line(const std::string &what) {
     const std::chrono::duration<double, std::milli> since =
         std::chrono::steady_clock::now() - FStart;
-    char ms[32];
-    std::snprintf(ms, sizeof ms, "%.1f", since.count());
-    FOut << ms << ' ' << what << '\n';
+    FOut << OneDecimal(since.count()) << ' ' << what << '\n';
     FOut.flush(); // a trace must hold everything up to a crash or a kill
 }
 

@@ -251,23 +251,6 @@ std::unique_ptr<TOutputFile> TOutputFile::Open(const std::string &path, TMode mo
         RefuseWithErrno(error, TRefusedAct::Write, path);
         return nullptr;
     }
-    if (mode == TMode::Append) {
-        file->FSizeAtOpen = st.st_size;
-        char head[4096];
-        const ssize_t n = ::pread(fd, head, sizeof head, 0);
-        if (n < 0) {
-            RefuseWithErrno(error, TRefusedAct::Read, path, TFailureKind::Read);
-            return nullptr;
-        }
-        const std::string_view text(head, static_cast<std::size_t>(n));
-        file->FFirstLine = std::string(text.substr(0, text.find('\n')));
-        char last = '\n';
-        if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) < 0) {
-            RefuseWithErrno(error, TRefusedAct::Read, path, TFailureKind::Read);
-            return nullptr;
-        }
-        file->FEndsInPartLine = last != '\n';
-    }
     return file;
 }
 

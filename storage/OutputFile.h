@@ -79,14 +79,9 @@ public:
     int Errno() const { return FFailure.Errno; }
     // The path as ShownText shows it, or "standard output" / "standard error".
     const std::string &Name() const { return FName; }
-    // The file's bytes when it was opened (0 for a stream).
-    off_t SizeAtOpen() const { return FSizeAtOpen; }
-    // The first line of what the file held when it was opened (at most 4 KiB), for appending
-    // under the same header.
-    const std::string &FirstLine() const { return FFirstLine; }
-    // Whether what the file held when it was opened ends in the middle of a line (a hand edit
-    // that lost its last newline): what is appended would join that line.
-    bool EndsInPartLine() const { return FEndsInPartLine; }
+    // The descriptor, for what only its owner does to the file (a record's lock and cut-back);
+    // -1 once closed.
+    int Descriptor() const { return FFd; }
     // A stream onto the file: each flush writes what it holds, and a failure is kept as above.
     std::ostream &Stream();
     // The calls its writes and its close go through from now on; tests put in ones that fail.
@@ -105,9 +100,6 @@ private:
     std::string FPath;
     std::string FName;
     TFailure FFailure;
-    off_t FSizeAtOpen = 0;
-    std::string FFirstLine;
-    bool FEndsInPartLine = false;
     std::unique_ptr<TBuffer> FBuffer;
     std::unique_ptr<std::ostream> FStream;
 };

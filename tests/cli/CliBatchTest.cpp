@@ -624,7 +624,6 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
         int exit;
         const char *errHas;
         QByteArray rowEnd = "\n";
-        QByteArray ended = ""; // what ends a last line that lost its line end
     } rows[] = {
         {"a new log", {}, 0, ""},
         {"a log this version wrote", current, 0, ""},
@@ -632,9 +631,9 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
         {"with quoted names", quoted + "\n", 0, ""},
         {"with CR LF", LogHeader() + "\r\n", 0, "", "\r\n"},
         {"as a spreadsheet saves it", "\xEF\xBB\xBF" + quoted + "\r\n", 0, "", "\r\n"},
-        {"its last line cut short", current.chopped(1), 0, "", "\n", "\n"},
-        {"its last line cut short, in CR LF", LogHeader() + "\r\n2026-12-01T08:00:00.000+00:00", 0,
-         "", "\r\n", "\r\n"},
+        {"its last row cut short", current.chopped(1), 0, "its last 37 bytes were moved to"},
+        {"its last row cut short, in CR LF", LogHeader() + "\r\n2026-12-01T08:00:00.000+00:00", 0,
+         "its last 29 bytes were moved to", "\r\n"},
         {"a column added in a spreadsheet", quoted + ",\"Notes, QA\"\r\n", 2,
          "(it has Notes, QA, which this version does not write)"},
         {"a log of the earlier layout", earlier, 2,
@@ -648,6 +647,7 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
         StartSim();
         QFile::remove(folder.filePath("log.csv"));
         QFile::remove(folder.filePath("log-2.csv"));
+        QFile::remove(folder.filePath("log.csv.part"));
         if (!r.before.isNull())
             Write("log.csv", r.before);
         const TRun run = RunCli(
@@ -660,7 +660,10 @@ TEST_F(Cli, ALogOfAnotherLayoutIsLeftAsItIsAndTheNameGivenStartsANewOne) {
             EXPECT_TRUE(sim->Received().empty()) << "the port was used";
             continue;
         }
-        const QByteArray kept = r.before.isNull() ? LogHeader() + "\n" : r.before + r.ended;
+        // A row cut short is cut off, kept beside the record: no row runs into it.
+        const QByteArray kept =
+            r.before.isNull() ? LogHeader() + "\n" : r.before.left(r.before.lastIndexOf('\n') + 1);
+        EXPECT_EQ(Read("log.csv.part"), r.before.mid(kept.size()));
         EXPECT_TRUE(after.startsWith(kept)) << after.toStdString();
         EXPECT_EQ(after.mid(kept.size()).count('\n'), 1) << after.toStdString();
         EXPECT_TRUE(after.endsWith(",3,1,8,5,1,2,20,1900,1100" + r.rowEnd)) << after.toStdString();
@@ -879,5 +882,39 @@ TEST_F(Cli, TextCellsOpenAsTextInASpreadsheetAndReadBackExactly) {
         }
         EXPECT_EQ(TextOfCell(Column(log, "port").value(qsizetype(i))), "@SUM(1)");
         EXPECT_EQ(TextOfCell(Column(log, "setup_file").value(qsizetype(i))), "=1+1.txt");
+    }
+}
+
+// Stations started together on one new record: one header, and every row whole on a line of
+// its own, whichever writer comes first.
+TEST_F(Cli, BatchesStartedTogetherOnANewRecordWriteOneHeaderAndWholeRows) {
+    constexpr int Stations = 8;
+    std::vector<std::unique_ptr<ServoSim>> sims;
+    for (int i = 0; i < Stations; ++i) {
+        sims.push_back(std::make_unique<ServoSim>(servosim::Options{false, 1200, Role::Servo, 0}));
+        sims.back()->SetSetting(SimSetting);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const QString log = folder.filePath(QStringLiteral("log-%1.csv").arg(round));
+        std::vector<std::unique_ptr<QProcess>> batches;
+        for (const auto &line : sims) {
+            batches.push_back(std::make_unique<QProcess>());
+            batches.back()->start(DRAVIN_CLI,
+                                  {"batch", "-p", QString::fromStdString(line->SlavePath()),
+                                   folder.filePath("setting.txt"), "--count", "1", "--log", log});
+        }
+        for (const auto &batch : batches) {
+            const TRun run = Finish(*batch);
+            EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+        }
+        const QList<QByteArray> lines = Read(QFileInfo(log).fileName()).split('\n');
+        ASSERT_EQ(lines.size(), Stations + 2) << Read(QFileInfo(log).fileName()).toStdString();
+        EXPECT_EQ(lines.front(), LogHeader());
+        for (int i = 1; i <= Stations; ++i) {
+            EXPECT_TRUE(lines[i].endsWith(",3,1,8,5,1,2,20,1900,1100")) << lines[i].toStdString();
+            EXPECT_EQ(lines[i].count(','), LogHeader().count(',')) << lines[i].toStdString();
+        }
+        EXPECT_TRUE(lines.back().isEmpty());
     }
 }

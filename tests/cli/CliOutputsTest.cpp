@@ -266,14 +266,16 @@ TEST_F(Cli, AnOutputThatFailsWhileWrittenEndsTheCommandWithStatusFive) {
     }
 }
 
-TEST_F(Cli, ABatchWhoseLogFillsTheDiskStopsBeforeTheNextServo) {
+// The row that meets the full disk is not left in part: the next run, with room again, appends
+// its row after the last whole one.
+TEST_F(Cli, ABatchWhoseLogFillsTheDiskLeavesNoPartRowAndStopsBeforeTheNextServo) {
     TFullDisk disk(folder.filePath("full"));
     if (!disk.Mounted())
         GTEST_SKIP() << "a full file system needs root to mount a tmpfs";
     StartSim();
-    // A log whose header run ends exactly at a page: the next row needs a page the disk lacks.
+    // A log whose rows end 100 bytes before a page ends: the next row's first 100 bytes fit.
     QByteArray log = LogHeader() + "\n";
-    log += QByteArray(4095 - log.size(), '#') + "\n";
+    log += QByteArray(3995 - log.size(), '#') + "\n";
     Write("full/log.csv", log);
     disk.Fill();
 
@@ -287,23 +289,60 @@ TEST_F(Cli, ABatchWhoseLogFillsTheDiskStopsBeforeTheNextServo) {
     EXPECT_TRUE(run.err.contains("No space left on device")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("stopped before the next servo"));
     EXPECT_EQ(sim->Answered(), 3) << "one poll, one program, one read-back: no second servo";
+    EXPECT_EQ(Read("full/log.csv"), log);
+
+    ASSERT_TRUE(QFile::remove(folder.filePath("full/filler")));
+    const TRun next = RunCli(
+        {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/full/log.csv"});
+    EXPECT_EQ(next.exit, 0) << next.err.toStdString();
+    const QByteArray after = Read("full/log.csv");
+    ASSERT_TRUE(after.startsWith(log));
+    EXPECT_EQ(after.mid(log.size()).count('\n'), 1);
+    EXPECT_EQ(after.mid(log.size()).count(','), LogHeader().count(','));
 }
 
-TEST_F(Cli, ALogWhoseLastLineLostItsNewlineKeepsItAndTheNewRowStandsOnItsOwn) {
+// A record left ending in a part line (a kill, a crash, a disk that filled before this version)
+// is cut back to its last whole line before anything is appended; the bytes cut off are kept in
+// a new file beside it, and the operator is told where. A file that is no record is left alone.
+TEST_F(Cli, ARecordEndingInAPartRowIsCutBackAndTheCutBytesKeptBesideIt) {
     StartSim();
-    const QByteArray handEdit = "2026-01-01T08:00:00.000+00:00,1,\"COM1\",\"/dev/ttyUSB0\"";
-    Write("log.csv", LogHeader() + "\n" + handEdit);
-    const TRun run =
-        RunCli({"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
-    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
-    const QList<QByteArray> lines = Read("log.csv").split('\n');
-    ASSERT_EQ(lines.size(), 4) << Read("log.csv").toStdString(); // the last one empty
-    EXPECT_EQ(lines[0], LogHeader());
-    EXPECT_EQ(lines[1], handEdit);
-    EXPECT_EQ(lines[2].count(','), LogHeader().count(',')) << lines[2].toStdString();
-    EXPECT_TRUE(lines[2].contains(",1,\"\",\"\",\"\",\"" + port.toUtf8() + "\","))
-        << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].isEmpty());
+    const QByteArray header = LogHeader() + "\n";
+    const QByteArray row = "2026-01-01T08:00:00.000+00:00,1,\"COM1\",\"/dev/ttyUSB0\"\n";
+    const struct {
+        const char *name;
+        QByteArray before, kept;
+        int exit;
+        const char *keptIn; // the new file beside the record
+    } rows[] = {
+        {"a row cut short inside a quote", header + row + "2026-01-02T08:00:00.000+00:00,2,\"CO",
+         header + row, 0, "log.csv.part"},
+        {"another, with the first part file taken", header + "2026-01-01T08:00", header, 0,
+         "log.csv.part-2"},
+        {"its header cut short", LogHeader().left(20), "", 0, "log.csv.part-3"},
+        {"its header whole but not ended", LogHeader(), "", 0, "log.csv.part-4"},
+        {"another program's text without a line end", "hello", "hello", 2, nullptr},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        Write("log.csv", r.before);
+        const TRun run = RunCli(
+            {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        const QByteArray after = Read("log.csv");
+        if (!r.keptIn) {
+            EXPECT_EQ(after, r.before);
+            continue;
+        }
+        EXPECT_EQ(Read(r.keptIn), r.before.mid(r.kept.size()));
+        EXPECT_TRUE(run.err.contains(folder.filePath(r.keptIn).toUtf8())) << run.err.toStdString();
+        const QByteArray start = r.kept.isEmpty() ? header : r.kept;
+        ASSERT_TRUE(after.startsWith(start)) << after.toStdString();
+        const QList<QByteArray> added = after.mid(start.size()).split('\n');
+        ASSERT_EQ(added.size(), 2) << after.toStdString();
+        EXPECT_EQ(added[0].count(','), LogHeader().count(',')) << added[0].toStdString();
+        EXPECT_TRUE(added[1].isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("log.csv.part-5")));
 }
 
 TEST_F(Cli, TheLoggedChecksumIsOfTheWholeSetUpFileAndALargerOneIsRefused) {

@@ -258,7 +258,7 @@ int RunBatch(const TCliOptions &options) {
         (record.Result == TResult::Pass          ? passed
          : record.Result == TResult::Interrupted ? interrupted
                                                  : failed)++;
-        if (log.File && !(log.File->Write(LogRow(run, record, log.LineEnd)) && log.File->Sync()))
+        if (log.File && !AppendRow(log, LogRow(run, record, log.LineEnd)))
             logLost = true;
         progress.Clear();
         std::fprintf(say, "%s: %s\n", servo.c_str(), Outcome(record).c_str());
@@ -287,7 +287,7 @@ int RunBatch(const TCliOptions &options) {
                         "before the next servo. The last servo's row is not in it: record it by "
                         "hand, or run verify on it\n")
                          .c_str(),
-                     log.File->Name().c_str(), std::strerror(log.File->Errno()));
+                     log.File->Name().c_str(), LogFailureCause(*log.File).c_str());
     if (portGone)
         std::fprintf(
             stderr,

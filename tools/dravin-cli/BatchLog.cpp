@@ -1,6 +1,7 @@
 #include "BatchLog.h"
 
 #include "CsvText.h"
+#include "DecimalText.h"
 #include "Joined.h"
 #include "SettingModel.h"
 #include "ShownText.h"
@@ -83,7 +84,7 @@ std::string NewLogName(const std::string &path) {
 }
 
 // Says why a log that has another header is left as it is.
-void RefuseOtherColumns(const TOutputFile &log, const std::vector<std::string> &theirs,
+void RefuseOtherColumns(const TRecordFile &log, const std::vector<std::string> &theirs,
                         const std::string &path) {
     const std::vector<std::string> ours = Columns();
     if (!IsBatchRecord(theirs)) {
@@ -157,47 +158,93 @@ TRunFacts RunFactsOf(const TCliOptions &options, const TSetupFile &file,
             file.Sha256};
 }
 
-// An old log whose last line lost its newline (a hand edit) keeps that line: the rows start on
-// their own. A spreadsheet that saved the record may have put a byte order mark before the
-// header, quoted its names and ended its lines in CR LF: the names are what count, and the rows
-// take the header's line end.
+namespace {
+// The whole record is a part of the header: the first run on it was stopped while writing it.
+bool HeaderCutShort(const TRecordFile::TStart &start) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::string_view written = start.FirstLine;
+    if (written.starts_with(byteOrderMark))
+        written.remove_prefix(byteOrderMark.size());
+    return !start.FirstLineWhole && static_cast<off_t>(start.FirstLine.size()) == start.Size &&
+           Joined(Columns(), ",").starts_with(written);
+}
+
+void TellCut(const TRecordFile &log, const TRecordFile::TCut &cut) {
+    if (cut.Bytes == 0)
+        return;
+    std::fprintf(stderr,
+                 Tr("Cli", "dravin-cli: --log: \"%s\" ended in a row cut short (a run that was "
+                           "stopped, or a disk that filled); its last %lld bytes were moved to "
+                           "\"%s\", and the record goes on from its last whole row\n")
+                     .c_str(),
+                 log.Name().c_str(), static_cast<long long>(cut.Bytes), cut.KeptIn.c_str());
+}
+} // namespace
+
+std::string LogFailureCause(const TRecordFile &log) {
+    const TFailure &failure = log.Failure();
+    if (failure.Kind == TFailureKind::Lock)
+        return Tr("Cli", "another program has kept it locked for 10 s");
+    if (failure.Kind == TFailureKind::Create)
+        return Tr("Cli", "the row cut short at its end could not be kept beside it: ") +
+               std::strerror(failure.Errno);
+    return std::strerror(failure.Errno);
+}
+
+bool AppendRow(TBatchLog &log, const std::string &row) {
+    TRecordFile::TCut cut;
+    const bool appended = log.File->Append(row, cut);
+    TellCut(*log.File, cut);
+    return appended;
+}
+
+// A spreadsheet that saved the record may have put a byte order mark before the header, quoted
+// its names and ended its lines in CR LF: the names are what count, and the rows take the
+// header's line end.
 TBatchLog OpenLog(const TCliOptions &options, const std::vector<TFileIdentity> &inputs, int &exit) {
     LineFileError error;
     TBatchLog log;
-    log.File =
-        TOutputFile::Open(options.Log, TOutputFile::TMode::Append, STDOUT_FILENO, inputs, &error);
+    log.File = TRecordFile::Open(options.Log, inputs, &error);
     if (!log.File) {
         std::fprintf(stderr, Tr("Cli", "dravin-cli: --log: %s\n").c_str(), error.Message.c_str());
         exit = ExitUsage;
         return {};
     }
-    const std::string &first = log.File->FirstLine();
-    if (log.File->SizeAtOpen() > 0) {
-        if (const std::vector<std::string> names = CsvHeaderNames(first); names != Columns()) {
+    const auto cannotWrite = [&] {
+        std::fprintf(stderr, Tr("Cli", "dravin-cli: --log: cannot write \"%s\": %s\n").c_str(),
+                     log.File->Name().c_str(), LogFailureCause(*log.File).c_str());
+        exit = ExitOutput;
+        return TBatchLog{};
+    };
+    // Held until the header is checked or written: a second batch started at once on a new
+    // record finds the header there.
+    const TRecordFile::TLock lock(*log.File);
+    TRecordFile::TStart start;
+    if (!lock || !log.File->Start(lock, start))
+        return cannotWrite();
+    if (start.Size > 0 && !HeaderCutShort(start)) {
+        if (const std::vector<std::string> names = CsvHeaderNames(start.FirstLine);
+            names != Columns()) {
             RefuseOtherColumns(*log.File, names, options.Log);
             exit = ExitUsage;
             return {};
         }
-        if (first.ends_with('\r'))
+        if (start.FirstLine.ends_with('\r'))
             log.LineEnd = "\r\n";
     }
-    const std::string start = log.File->SizeAtOpen() == 0  ? Joined(Columns(), ",") + log.LineEnd
-                              : log.File->EndsInPartLine() ? log.LineEnd
-                                                           : "";
-    if (!start.empty() && !(log.File->Write(start) && log.File->Sync())) {
-        std::fprintf(stderr, Tr("Cli", "dravin-cli: --log: cannot write \"%s\": %s\n").c_str(),
-                     log.File->Name().c_str(), std::strerror(log.File->Errno()));
-        exit = ExitOutput;
-        return {};
-    }
+    TRecordFile::TCut cut;
+    if (!log.File->CutPartLine(lock, cut))
+        return cannotWrite();
+    TellCut(*log.File, cut);
+    if (start.Size == cut.Bytes &&
+        !log.File->AppendWhole(lock, Joined(Columns(), ",") + log.LineEnd))
+        return cannotWrite();
     return log;
 }
 
 std::string LogRow(const TRunFacts &run, const TServoRecord &r, const std::string &lineEnd) {
     const QDateTime now = QDateTime::currentDateTime();
     const char *const results[] = {"pass", "FAIL", "interrupted"};
-    char cycle[32];
-    std::snprintf(cycle, sizeof cycle, "%.1f", r.CycleMs);
     std::vector<std::string> fields = {
         now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString(),
         run.RunId,
@@ -213,7 +260,7 @@ std::string LogRow(const TRunFacts &run, const TServoRecord &r, const std::strin
         DRAVIN_VERSION,
         results[static_cast<int>(r.Result)],
         CsvTextField(r.Reason),
-        cycle};
+        OneDecimal(r.CycleMs)};
     for (int i = 0; i < SettingValueCount; ++i)
         fields.push_back(std::to_string(SettingValue(r.Before, i)));
     for (int i = 0; i < SettingValueCount; ++i)
