@@ -72,17 +72,34 @@ std::vector<QStringList> CsvRows(const QByteArray &csv) {
     return rows;
 }
 
-// A cell as a reader that follows dravin-cli(1) takes it back: a leading ' followed by one of
-// ' = + - @, a tab or a carriage return was put there by dravin-cli.
+// A cell as a reader that follows dravin-cli(1) takes it back: a ' at the start or after a ',' or
+// ';', followed by one of ' = + - @, a tab or a carriage return, was put there by dravin-cli.
 QString TextOfCell(const QString &cell) {
-    return cell.size() > 1 && cell[0] == '\'' && QStringLiteral("'=+-@\t\r").contains(cell[1])
-               ? cell.mid(1)
-               : cell;
+    QString text;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const bool cellStarts = i == 0 || cell[i - 1] == ',' || cell[i - 1] == ';';
+        if (!(cellStarts && cell[i] == '\'' && i + 1 < cell.size() &&
+              QStringLiteral("'=+-@\t\r").contains(cell[i + 1])))
+            text += cell[i];
+        else
+            text += cell[++i];
+    }
+    return text;
 }
 
 // Whether a spreadsheet that opens the CSV runs the cell as a formula.
 bool RunsAsFormula(const QString &cell) {
     return !cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell[0]);
+}
+
+// The cells a spreadsheet finds in a line when it splits it on `separator` without heeding the
+// quotes within a cell, each unquoted where it starts with one.
+QStringList CellsSplitOn(const QString &line, QChar separator) {
+    QStringList cells = line.split(separator);
+    for (QString &cell : cells)
+        if (cell.startsWith('"'))
+            cell.remove(0, 1);
+    return cells;
 }
 
 // The field of `column` in each row after the header.
@@ -847,7 +864,7 @@ TEST_F(Cli, ABatchFindsAServoThatBeginsItsAnswersLate) {
 TEST_F(Cli, TextCellsOpenAsTextInASpreadsheetAndReadBackExactly) {
     StartSim();
     ASSERT_TRUE(QFile::link(port, folder.filePath("@SUM(1)")));
-    ASSERT_TRUE(QFile::copy(folder.filePath("setting.txt"), folder.filePath("=1+1.txt")));
+    ASSERT_TRUE(QFile::copy(folder.filePath("setting.txt"), folder.filePath("tray;=1+1;.txt")));
     const struct {
         QString text;
         QString cell; // as a CSV reader reads it
@@ -860,28 +877,35 @@ TEST_F(Cli, TextCellsOpenAsTextInASpreadsheetAndReadBackExactly) {
         {"'=1+1", "''=1+1"},
         {"'quoted'", "''quoted'"},
         {"Bench 2 = east", "Bench 2 = east"},
+        {"A;=2+3;B", "A;'=2+3;B"},
+        {"x,-1,@y", "x,'-1,'@y"},
+        {"a;'b", "a;''b"},
     };
     for (const auto &r : rows) {
         QProcess cli;
         cli.setWorkingDirectory(folder.path());
-        Start(cli, {"batch", "-p", "@SUM(1)", "=1+1.txt", "--count", "1", "--log", "log.csv",
+        Start(cli, {"batch", "-p", "@SUM(1)", "tray;=1+1;.txt", "--count", "1", "--log", "log.csv",
                     "--station", r.text, "--operator", r.text, "--lot", r.text});
         const TRun run = Finish(cli);
         ASSERT_EQ(run.exit, 0) << run.err.toStdString();
     }
     const std::vector<QStringList> log = CsvRows(Read("log.csv"));
     ASSERT_EQ(log.size(), std::size(rows) + 1);
+    const QStringList lines = QString::fromUtf8(Read("log.csv")).split('\n');
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].text.toStdString());
         for (const QString &cell : log[i + 1])
             EXPECT_FALSE(RunsAsFormula(cell)) << cell.toStdString();
+        for (const QChar separator : {QChar(','), QChar(';')})
+            for (const QString &cell : CellsSplitOn(lines.value(qsizetype(i) + 1), separator))
+                EXPECT_FALSE(RunsAsFormula(cell)) << separator.toLatin1() << cell.toStdString();
         for (const char *column : {"station", "operator", "lot"}) {
             const QString cell = Column(log, column).value(qsizetype(i));
             EXPECT_EQ(cell, rows[i].cell) << column;
             EXPECT_EQ(TextOfCell(cell), rows[i].text) << column;
         }
         EXPECT_EQ(TextOfCell(Column(log, "port").value(qsizetype(i))), "@SUM(1)");
-        EXPECT_EQ(TextOfCell(Column(log, "setup_file").value(qsizetype(i))), "=1+1.txt");
+        EXPECT_EQ(TextOfCell(Column(log, "setup_file").value(qsizetype(i))), "tray;=1+1;.txt");
     }
 }
 
@@ -917,4 +941,39 @@ TEST_F(Cli, BatchesStartedTogetherOnANewRecordWriteOneHeaderAndWholeRows) {
         }
         EXPECT_TRUE(lines.back().isEmpty());
     }
+}
+
+// Another writer of the record that died in the middle of its row (killed, its machine off)
+// leaves a part row: the next row of a batch still running is not run into it.
+TEST_F(Cli, ARowAnotherWriterLeftInPartIsCutOffBeforeTheNextRow) {
+    StartSim();
+    QProcess cli;
+    Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "2", "--settle", "100",
+                "--log", "DIR/log.csv"});
+    ServoSim *const line = sim.get();
+    const QByteArray part = "2026-12-01T08:00:00.000+00:00,20261201T080000Z-00c0ffee,7,\"Be";
+    bool takenOff = false;
+    QByteArray written;
+    Drive(cli, 15000, [&](const QByteArray &out) {
+        if (takenOff || !out.contains("servo 1 of 2:"))
+            return;
+        takenOff = true;
+        written = Read("log.csv");
+        QFile log(folder.filePath("log.csv"));
+        ASSERT_TRUE(log.open(QIODevice::Append));
+        log.write(part);
+        log.close();
+        line->SetConnected(false);
+        line->After(std::chrono::milliseconds(500), [line] { line->SetConnected(true); });
+    });
+    const TRun run = Finish(cli);
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("its last 61 bytes were moved to")) << run.err.toStdString();
+    EXPECT_EQ(Read("log.csv.part"), part);
+    const QByteArray after = Read("log.csv");
+    ASSERT_TRUE(after.startsWith(written)) << after.toStdString();
+    const QList<QByteArray> added = after.mid(written.size()).split('\n');
+    ASSERT_EQ(added.size(), 2) << after.toStdString();
+    EXPECT_TRUE(added[0].contains(",2,\"\",\"\",\"\",")) << added[0].toStdString();
+    EXPECT_EQ(added[0].count(','), LogHeader().count(','));
 }

@@ -4,18 +4,24 @@
 
 namespace {
 // What a spreadsheet takes as the start of a formula, and the mark itself, so that a text of
-// its own that starts with it is told apart from one that got it.
-bool NeedsTextMark(const std::string &text) {
-    return !text.empty() && std::string_view("=+-@\t\r'").find(text.front()) != std::string::npos;
+// its own that has it there is told apart from one that got it.
+bool NeedsTextMark(char first) {
+    return std::string_view("=+-@\t\r'").find(first) != std::string_view::npos;
 }
 } // namespace
 
 std::string CsvTextField(const std::string &text) {
-    std::string field = NeedsTextMark(text) ? "\"'" : "\"";
+    std::string field = "\"";
+    // A cell starts at the text's start and, for a spreadsheet that splits the line on ';' (as
+    // German or French ones do) or on ',' without heeding quotes, after each of those.
+    bool cellStarts = true;
     for (const char c : text) {
+        if (cellStarts && NeedsTextMark(c))
+            field += '\'';
         field += c;
         if (c == '"')
             field += '"';
+        cellStarts = c == ',' || c == ';';
     }
     return field + '"';
 }
