@@ -5,6 +5,7 @@
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <locale.h>
 
 namespace {
 // What a run leaves for a script: its status, its standard output unless that is for a person,
@@ -18,15 +19,18 @@ struct TCommandRow {
 
 class CliLanguage : public Cli {
 protected:
-    // Started under LANG=C.UTF-8 with LANGUAGE set to `language` (the C texts when empty).
-    void StartIn(QProcess &cli, const QString &language, QStringList args) {
-        const QString out = language.isEmpty() ? QStringLiteral("C") : language;
+    // Started under LANG=`locale` with LANGUAGE set to `language` (the C texts when both are
+    // the default). OUT in the arguments stands for `out`, else the language, else "C".
+    void StartIn(QProcess &cli, const QString &language, QStringList args,
+                 const QString &locale = QStringLiteral("C.UTF-8"), QString out = {}) {
+        if (out.isEmpty())
+            out = language.isEmpty() ? QStringLiteral("C") : language;
         for (QString &a : args)
             a.replace("PORT", port).replace("DIR", folder.path()).replace("OUT", out);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "DRAVIN_PORT"})
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE", "DRAVIN_PORT"})
             environment.remove(name);
-        environment.insert("LANG", "C.UTF-8");
+        environment.insert("LANG", locale);
         environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
         if (!language.isEmpty())
             environment.insert("LANGUAGE", language);
@@ -39,6 +43,13 @@ protected:
     TRun RunIn(const QString &language, const QStringList &args) {
         QProcess cli;
         StartIn(cli, language, args);
+        return Finish(cli);
+    }
+
+    // Run under the locale `locale` alone (its language's catalog, if any, and its numbers).
+    TRun RunUnder(const QString &locale, const QStringList &args) {
+        QProcess cli;
+        StartIn(cli, {}, args, locale, QString(locale).remove('.'));
         return Finish(cli);
     }
 
@@ -146,6 +157,38 @@ TEST_F(CliLanguage, MessagesTranslatedAndWhatScriptsReadUnchanged) {
     Write("short.txt", "3\r\n");
     for (const TCommandRow &row : Commands)
         ExpectTranslatedAndScriptsUnchanged(row);
+}
+
+// Under a locale that writes a decimal comma (or a space between thousands), what scripts read
+// is byte for byte what the C locale gives: the record's columns where its header says, traces'
+// times with a point, JSON, set-up files saved and loaded, exit statuses.
+TEST_F(CliLanguage, WhatScriptsReadIsTheSameUnderEveryLocale) {
+    StartSim();
+    Write("short.txt", "3\r\n");
+    for (const char *locale :
+         {"de_DE.UTF-8", "fr_FR.UTF-8", "pt_BR.UTF-8", "ru_RU.UTF-8", "pl_PL.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const locale_t installed = ::newlocale(LC_ALL_MASK, locale, nullptr);
+        ASSERT_TRUE(installed) << "scripts/install-deps generates this locale";
+        ::freelocale(installed);
+        const QString out = QString(locale).remove('.');
+        for (const TCommandRow &row : Commands) {
+            SCOPED_TRACE(row.what);
+            for (const QString &file : row.files) // a record is appended to: each run its own
+                for (const QString &name : {QStringLiteral("C"), out})
+                    QFile::remove(folder.filePath(QString(file).replace("OUT", name)));
+            const TRun c = RunIn({}, row.args);
+            const TRun there = RunUnder(locale, row.args);
+            EXPECT_EQ(there.exit, c.exit);
+            if (!row.humanOutput) {
+                EXPECT_EQ(there.out, c.out);
+            }
+            for (const QString &file : row.files)
+                EXPECT_EQ(Steady(QString(file).replace("OUT", out)),
+                          Steady(QString(file).replace("OUT", "C")))
+                    << file.toStdString();
+        }
+    }
 }
 
 // A servo that answers wrongly: scan tells the person in the language asked for, and its JSON
