@@ -55,9 +55,29 @@ QString WhyNotOpened(const std::exception_ptr &failure) {
     }
 }
 
-// The window goes on while the port opens (a remote one takes seconds); the box follows.
-// Whatever went wrong, the first line says the port is not there; the cause and the fix follow
-// it. The port stays closed.
+// The first line of a failed open's box. A local port "does not exist" to the user, as the
+// window has always said; a remote port exists, and is headed by what happened on the way to its
+// server (its name server silent, the connection refused...).
+QString OpenFailureHeading(int n, const std::exception_ptr &failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ECommError &error) {
+        if (IsRemoteAddress(error.Path())) {
+            const TPortDiagnosis diagnosis =
+                DiagnoseRemote(error.Path(), error.Errno(), error.Failure().Detail);
+            //: %1 is the port's number; %2 what happened, e.g. "name server silent".
+            return QTr("Ports", "COM%1 could not be opened: %2")
+                .arg(n)
+                .arg(QTr("Ports", diagnosis.Word.c_str()));
+        }
+    } catch (...) {
+    }
+    return QTr("Ports", "COM%1 does not exist").arg(n);
+}
+
+// The window goes on while the port opens (a remote one takes seconds); the box follows: its
+// first line says what became of the port, the cause and the fix follow it. The port stays
+// closed.
 void TellPortOpened(int n, const std::exception_ptr &failure) {
     if (!failure) {
         MessageDlg(QTr("Ports", "COM%1 Completion").arg(n), TMsgDlgType::mtInformation,
@@ -65,7 +85,7 @@ void TellPortOpened(int n, const std::exception_ptr &failure) {
         return;
     }
     const QString why = WhyNotOpened(failure);
-    MessageDlg(QTr("Ports", "COM%1 does not exist").arg(n) +
+    MessageDlg(OpenFailureHeading(n, failure) +
                    (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
                TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }

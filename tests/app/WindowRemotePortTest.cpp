@@ -103,15 +103,17 @@ TEST_F(WindowRemotePort, TheWindowGoesOnWhileThePortConnectsAndTheFailureIsToldI
         const char *name;
         int port;
         int slowestMs; // how long the open takes at least, so the wait is a real one
-        const char *words;
+        const char *heading, *words;
     } rows[] = {
         {"a server that accepts and says nothing", silent.Port, 1500,
-         "took the connection and said nothing"},
-        {"a host that does not answer", dead.Port, 2500, "did not answer the connection to port"},
+         "COM2 could not be opened: silent server", "took the connection and said nothing"},
+        {"a host that does not answer", dead.Port, 2500, "COM2 could not be opened: no answer",
+         "did not answer the connection to port"},
         {"a server that closes the connection while it is offered telnet", hangup.Port, 0,
-         "closed the connection"},
+         "COM2 could not be opened: connection closed", "closed the connection"},
         // The server's own values, which only it could have named.
         {"a server that applies another bit rate", stubborn.Port, 0,
+         "COM2 could not be opened: line settings refused",
          "the server applied 9600 bit/s where 1200 bit/s was asked for the bit rate"},
     };
     for (const auto &r : rows) {
@@ -132,7 +134,7 @@ TEST_F(WindowRemotePort, TheWindowGoesOnWhileThePortConnectsAndTheFailureIsToldI
         EXPECT_LT(ticker.LongestGapMs(), 400) << "the event loop stood still";
         EXPECT_GE(ticker.Ticks, int(open.elapsed() / 100));
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].FixedText(), "COM2 does not exist");
+        EXPECT_EQ(boxes[0].FixedText(), r.heading);
         EXPECT_TRUE(boxes[0].text.contains(r.words)) << boxes[0].text.toStdString();
         EXPECT_EQ(boxes[0].type, TMsgDlgType::mtWarning);
         EXPECT_FALSE(form->CommX1->IsOpen());

@@ -977,3 +977,32 @@ TEST_F(Cli, ARowAnotherWriterLeftInPartIsCutOffBeforeTheNextRow) {
     EXPECT_TRUE(added[0].contains(",2,\"\",\"\",\"\",")) << added[0].toStdString();
     EXPECT_EQ(added[0].count(','), LogHeader().count(','));
 }
+
+// Quiet says nothing on success: a servo that passes goes into the record alone, while one that
+// fails is told with the tally, as the operator must act on it.
+TEST_F(Cli, AQuietBatchTellsOnlyWhatFailed) {
+    const struct {
+        const char *name;
+        Fault fault;
+        int exit;
+        const char *out; // a pattern
+    } rows[] = {
+        {"a pass", Fault::None, 0, "^$"},
+        {"a servo that keeps its setting", Fault::KeepsSetting, 1,
+         "^servo 1 of 1: FAIL: PulseStretch: wrote 3, servo holds [^\\n]*\\n0 passed, 1 "
+         "failed\\n$"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        sim->SetFault(r.fault);
+        QFile::remove(folder.filePath("log.csv"));
+        const TRun run = RunCli({"batch", "-q", "-p", "PORT", "DIR/setting.txt", "--count", "1",
+                                 "--log", "DIR/log.csv"});
+        EXPECT_EQ(run.exit, r.exit) << run.err.toStdString();
+        EXPECT_TRUE(QRegularExpression(r.out).match(QString::fromUtf8(run.out)).hasMatch())
+            << run.out.toStdString();
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(LogRows(Read("log.csv")).size(), 2);
+    }
+}

@@ -261,8 +261,11 @@ int RunBatch(const TCliOptions &options) {
         if (log.File && !AppendRow(log, LogRow(run, record, log.LineEnd)))
             logLost = true;
         progress.Clear();
-        std::fprintf(say, "%s: %s\n", servo.c_str(), Outcome(record).c_str());
-        std::fflush(say);
+        // Quiet says nothing of a servo that passed: only what needs the operator.
+        if (!options.Quiet || record.Result != TResult::Pass) {
+            std::fprintf(say, "%s: %s\n", servo.c_str(), Outcome(record).c_str());
+            std::fflush(say);
+        }
         if (logLost || record.Result == TResult::Interrupted)
             break;
         if (record.PortGone) {
@@ -295,10 +298,11 @@ int RunBatch(const TCliOptions &options) {
     const bool stopped = TSession::StopSignal() != 0;
     if (stopped)
         std::fprintf(say, Tr("Cli", "stopped after %d%s\n").c_str(), finished, of.c_str());
-    std::fprintf(say, Tr("Cli", "%d passed, %d failed%s\n").c_str(), passed, failed,
-                 interrupted
-                     ? (", " + std::to_string(interrupted) + Tr("Cli", " interrupted")).c_str()
-                     : "");
+    if (!options.Quiet || failed + interrupted > 0 || stopped || portGone || logLost)
+        std::fprintf(say, Tr("Cli", "%d passed, %d failed%s\n").c_str(), passed, failed,
+                     interrupted
+                         ? (", " + std::to_string(interrupted) + Tr("Cli", " interrupted")).c_str()
+                         : "");
     std::fflush(say);
     int status = failed + interrupted == 0 ? ExitDone : ExitWrongAnswer;
     if (portGone)
