@@ -840,23 +840,44 @@ TEST_F(Cli, ABatchStaysSilentThroughABounceAndProgramsAServoThatAnswersWholeAtLa
 }
 
 // A servo that begins its answers later than a poll waits for them is heard by a later poll,
-// which waits for its answer whole: it is programmed once and gets one row.
+// which waits for its answer whole, however late it begins within the time-out, as `read` does:
+// it is programmed once, gets one row, and is never told as broken.
 TEST_F(Cli, ABatchFindsAServoThatBeginsItsAnswersLate) {
-    StartSim();
-    sim->SetPaced(true);
-    sim->SetFault(Fault::Silence);
-    QProcess cli;
-    Start(cli, {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
-    ASSERT_TRUE(sim->WaitReceived(2, 10000)); // polling
-    // Its first answer byte 56 ms after the request, its last 165 ms after: within a poll's
-    // time-out, but past the wait for the answer to begin.
-    sim->SetFault(Fault::LateAnswer, 40);
-    const QByteArray out = Drive(cli, 15000, [](const QByteArray &) {});
-    const TRun run = Finish(cli);
-    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
-    EXPECT_EQ(out, "servo 1 of 1: pass\n1 passed, 0 failed\n");
-    EXPECT_EQ(ProgramFrames(sim->Received()), 1);
-    EXPECT_EQ(LogRows(Read("log.csv")).size(), 2);
+    // From the echo to the answer's first byte: past the wait for the answer to begin, then
+    // past the end of a poll's wait as well.
+    const QByteArray passed = "servo 1 of 1: pass\n1 passed, 0 failed\n";
+    const struct {
+        int lateMs;
+        QByteArray out;
+    } rows[] = {
+        {40, passed},
+        {100, passed},
+        {150, passed},
+        {200, passed},
+        // So slow that its answers run into the next requests for longer than the operator
+        // waits untold: told as slow, never as a bad connector.
+        {700, "servo 1 of 1: it answers slowly, so that its answers run into the next request; "
+              "waiting longer for each answer until one comes whole\n" +
+                  passed},
+    };
+    for (const auto &[lateMs, expected] : rows) {
+        SCOPED_TRACE(lateMs);
+        StartSim();
+        sim->SetPaced(true);
+        sim->SetFault(Fault::Silence);
+        QFile::remove(folder.filePath("log.csv"));
+        QProcess cli;
+        Start(cli,
+              {"batch", "-p", "PORT", "DIR/setting.txt", "--count", "1", "--log", "DIR/log.csv"});
+        ASSERT_TRUE(sim->WaitReceived(2, 10000)); // polling
+        sim->SetFault(Fault::LateAnswer, lateMs);
+        const QByteArray out = Drive(cli, 30000, [](const QByteArray &) {});
+        const TRun run = Finish(cli);
+        EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(ProgramFrames(sim->Received()), 1);
+        EXPECT_EQ(LogRows(Read("log.csv")).size(), 2);
+    }
 }
 
 // Text that a spreadsheet would run as a formula (CSV injection) is written so that it shows as
@@ -921,17 +942,22 @@ TEST_F(Cli, BatchesStartedTogetherOnANewRecordWriteOneHeaderAndWholeRows) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         const QString log = folder.filePath(QStringLiteral("log-%1.csv").arg(round));
-        std::vector<std::unique_ptr<QProcess>> batches;
-        for (const auto &line : sims) {
-            batches.push_back(std::make_unique<QProcess>());
-            batches.back()->start(DRAVIN_CLI,
-                                  {"batch", "-p", QString::fromStdString(line->SlavePath()),
-                                   folder.filePath("setting.txt"), "--count", "1", "--log", log});
-        }
-        for (const auto &batch : batches) {
-            const TRun run = Finish(*batch);
-            EXPECT_EQ(run.exit, 0) << run.err.toStdString();
-        }
+        // Started by one shell, as a line's script would: the test's own process, which holds
+        // the simulators' lines, forks none of them.
+        QStringList args = {
+            "-c",
+            "cli=$1 setup=$2 log=$3; shift 3; for port; do (\"$cli\" batch -p \"$port\" \"$setup\" "
+            "--count 1 --log \"$log\" >/dev/null; echo $?) & done; wait",
+            "sh",
+            DRAVIN_CLI,
+            folder.filePath("setting.txt"),
+            log};
+        for (const auto &line : sims)
+            args << QString::fromStdString(line->SlavePath());
+        QProcess batches;
+        batches.start("sh", args);
+        const TRun run = Finish(batches);
+        EXPECT_EQ(run.out, QByteArray("0\n").repeated(Stations)) << run.err.toStdString();
         const QList<QByteArray> lines = Read(QFileInfo(log).fileName()).split('\n');
         ASSERT_EQ(lines.size(), Stations + 2) << Read(QFileInfo(log).fileName()).toStdString();
         EXPECT_EQ(lines.front(), LogHeader());

@@ -109,7 +109,10 @@ constexpr int AnswerStartMs = 30;
 // (8 ms, 80 ms, then 13 characters: 197 ms). After a broken answer, which may be one such servo's
 // answer run into by the next poll's request, the line must stay quiet this long before a request
 // goes out, so that an answer still owed has begun and is dropped; a request sent sooner would
-// take it for its own, and every later one would stay out of step.
+// take it for its own, and every later one would stay out of step. A servo slower still (its
+// answer begins 100 ms or more after the echo, which `read` waits for) breaks the next answer
+// again: each broken answer in a row doubles the quiet asked for, up to the time-out, so that
+// any servo `read` can read is in step within a few polls.
 constexpr int SlowStartMs = 80;
 
 // What the servo on the line held when it was found.
@@ -124,6 +127,14 @@ constexpr auto BrokenAnswersToldAfter = std::chrono::milliseconds(2500);
 
 // Whether a probe brought something beyond the echo that is not a whole answer. Only the echo is
 // what an empty fixture gives, since the adapter echoes every request: that is no servo yet.
+// Whether a broken answer shows a servo that answers late rather than a bad contact: its answer
+// was still coming at the time-out, or a whole answer's length came where the echo belongs (the
+// answer to an earlier request, run into this one).
+bool LateAnswer(const TExchangeResult &probe) {
+    return probe.Verdict.Kind == TVerdictKind::Late ||
+           (probe.Verdict.Kind == TVerdictKind::WrongEcho && probe.Count >= ServoReadAnswerSize);
+}
+
 bool BrokenAnswer(const TExchangeResult &probe) {
     return probe.Count > 1 && !probe.Verdict.Accepted() &&
            probe.Verdict.Kind != TVerdictKind::OutOfRange;
@@ -135,20 +146,22 @@ bool BrokenAnswer(const TExchangeResult &probe) {
 // says what it held. Broken answers that go on are told through `tellBroken`, once; the wait
 // goes on, as the servo may yet be seated or mended.
 TWaitEnd WaitUntilPutOn(TSession &session, TFound &found,
-                        const std::function<void(const TExchangeResult &)> &tellBroken) {
+                        const std::function<void(const TExchangeResult &, bool late)> &tellBroken) {
     bool broken = false; // the last probe, and those since brokenSince, brought broken answers
     auto brokenSince = Clock::now();
     bool told = false;
+    int quietMs = SlowStartMs;
+    bool late = false; // some of the broken answers since brokenSince came late
     for (;;) {
-        // An answer owed begins within SlowStartMs and ends within a poll: the wait for quiet
+        // An answer owed begins within quietMs and ends within a poll: the wait for quiet
         // covers both.
-        if (broken &&
-            session.Link().DrainUntilQuiet(SlowStartMs, PollMs(session) + SlowStartMs) < 0)
+        if (broken && session.Link().DrainUntilQuiet(quietMs, PollMs(session) + quietMs) < 0)
             return TWaitEnd::PortGone;
-        // After a broken answer the servo on the line may be slow to begin: it has the poll's
-        // whole time-out.
+        // After a broken answer the servo on the line may be slow to begin, or slow to end: it
+        // has the whole time-out, as `read` gives it, so that every servo `read` can read is
+        // found.
         const TExchangeResult probe =
-            broken ? ReadServoSetting(session.Link(), PollMs(session))
+            broken ? ReadServoSetting(session.Link(), session.TimeOutMs())
                    : ReadServoSettingIfAnswering(session.Link(), AnswerStartMs, PollMs(session));
         if (TSession::StopSignal())
             return TWaitEnd::Stopped;
@@ -161,13 +174,19 @@ TWaitEnd WaitUntilPutOn(TSession &session, TFound &found,
         }
         if (!BrokenAnswer(probe)) {
             broken = false;
+            quietMs = SlowStartMs;
             continue;
         }
-        if (!broken)
+        if (!broken) {
             brokenSince = Clock::now();
+            late = false;
+        } else {
+            quietMs = std::min(2 * quietMs, session.TimeOutMs());
+        }
         broken = true;
+        late = late || LateAnswer(probe);
         if (!told && Clock::now() - brokenSince >= BrokenAnswersToldAfter) {
-            tellBroken(probe);
+            tellBroken(probe, late);
             told = true;
         }
     }
@@ -230,16 +249,24 @@ int RunBatch(const TCliOptions &options) {
         const std::string waiting = Tr("Cli", "waiting for ") + servo + Tr("Cli", " (Ctrl-C ends)");
         progress.Show(waiting);
         TFound found;
-        const auto tellBroken = [&](const TExchangeResult &probe) {
+        const auto tellBroken = [&](const TExchangeResult &probe, bool late) {
             progress.Clear();
-            std::fprintf(say,
-                         Tr("Cli",
-                            "%s: its answers keep coming back broken (%s): check the servo's "
-                            "connector and power supply, or take it off; still waiting for a "
-                            "whole answer\n")
-                             .c_str(),
-                         servo.c_str(),
-                         ExchangeFailureLine(probe, PollMs(*session), TWordsFor::Person).c_str());
+            if (late)
+                std::fprintf(say,
+                             Tr("Cli", "%s: it answers slowly, so that its answers run into the "
+                                       "next request; waiting longer for each answer until one "
+                                       "comes whole\n")
+                                 .c_str(),
+                             servo.c_str());
+            else
+                std::fprintf(
+                    say,
+                    Tr("Cli", "%s: its answers keep coming back broken (%s): check the servo's "
+                              "connector and power supply, or take it off; still waiting for a "
+                              "whole answer\n")
+                        .c_str(),
+                    servo.c_str(),
+                    ExchangeFailureLine(probe, PollMs(*session), TWordsFor::Person).c_str());
             std::fflush(say);
             progress.Show(waiting);
         };
