@@ -939,7 +939,7 @@ TEST_F(Cli, BatchesStartedTogetherOnANewRecordWriteOneHeaderAndWholeRows) {
         sims.push_back(std::make_unique<ServoSim>(servosim::Options{false, 1200, Role::Servo, 0}));
         sims.back()->SetSetting(SimSetting);
     }
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
         const QString log = folder.filePath(QStringLiteral("log-%1.csv").arg(round));
         // Started by one shell, as a line's script would: the test's own process, which holds
