@@ -91,6 +91,9 @@ public:
     // Once a read found the line gone: why, when the far end told more than a hang-up (a server
     // that closed the connection before a word: ECONNABORTED); 0 otherwise.
     virtual int LostErrno() const { return 0; }
+    // Once: what the port noticed of its far end that a trace should say (a port server that
+    // never acknowledged a purge), in words; empty when nothing.
+    virtual std::string TakeNote() { return {}; }
 };
 
 // The failure of a line setting that answered `err` (none for 0) on the port at `path`.

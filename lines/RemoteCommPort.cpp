@@ -159,6 +159,9 @@ bool TRemoteCommPort::pump() {
                 static_cast<long long>(PurgeAnswerLimit.count()));
         codec_.StopDropping();
         acksPurges_ = false;
+        note_ = "the port server did not acknowledge the purge within " +
+                std::to_string(PurgeAnswerLimit.count()) +
+                " ms: what it sends is no longer dropped after a purge";
     }
     std::uint8_t chunk[4096];
     std::size_t taken = 0;
@@ -431,7 +434,13 @@ int TRemoteCommPort::TakeLineErrors(std::uint32_t &errors, int &inQueue) {
 int TRemoteCommPort::StartWrite(TCommWriteOp &op) {
     op.Written = 0;
     op.Ticket = txAbort_.load();
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    // What comes back after this write went out is its answer, never the line's past: the write
+    // waits until the purge before it is acknowledged, or its window has passed (pump then
+    // stops the dropping). A server that acknowledges at once costs one round trip.
+    while (telnet() && codec_.Dropping() && pump() && codec_.Dropping())
+        if (awaitInput(lock, dropUntil_) == TAwait::Aborted)
+            break;
     const std::uint32_t limit =
         timeouts_.WriteTotalTimeoutConstant +
         timeouts_.WriteTotalTimeoutMultiplier * static_cast<std::uint32_t>(op.Size);
@@ -485,6 +494,11 @@ int TRemoteCommPort::FinishWrite(TCommWriteOp &op) {
 int TRemoteCommPort::LostErrno() const {
     std::lock_guard lock(mutex_);
     return gone_ ? goneError() : 0;
+}
+
+std::string TRemoteCommPort::TakeNote() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(note_, {});
 }
 
 TCommReadResult TRemoteCommPort::Read(void *buffer, std::size_t size) {

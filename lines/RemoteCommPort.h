@@ -58,6 +58,7 @@ public:
     TCommReadResult Read(void *buffer, std::size_t size) override;
     int WaitReadable(std::chrono::microseconds timeout, bool &readable, bool &gone) override;
     int WatchLine(std::unique_ptr<TCommLineWatch> &watch) override;
+    std::string TakeNote() override;
     int Close() override;
     int LostErrno() const override;
 
@@ -120,6 +121,7 @@ private:
     std::map<std::uint8_t, std::string> confirmed_; // per COM-PORT command, the server's value
     TModemLine dtr_, rts_;
     bool acksPurges_ = true; // until a purge went unacknowledged
+    std::string note_;       // for TakeNote
     std::chrono::steady_clock::time_point dropUntil_;
     std::size_t opRawSent_ = 0; // raw bytes of the write in progress already sent
     TCommDcb record_;

@@ -39,4 +39,6 @@ public:
     virtual TFailure LineLost() const { return {}; }
     // What the exchange made of what came back; a trace writes it down.
     virtual void Judged(TVerdictKind) {}
+    // Once: what the line's port noticed of its far end, for a trace; empty when nothing.
+    virtual std::string TakeNote() { return {}; }
 };

@@ -72,6 +72,10 @@ void TPortLink::PurgeTransmit() {
                 *FPort);
 }
 
+std::string TPortLink::TakeNote() {
+    return FPort->TakeNote();
+}
+
 bool TPortLink::Send(const std::string &bytes) {
     if (FGone || Stopping())
         return false;

@@ -37,6 +37,7 @@ public:
     std::chrono::steady_clock::time_point LastHeard() const override { return FLastInput; }
     bool SilentSinceOpen() const override { return !FHeard; }
     TFailure LineLost() const override;
+    std::string TakeNote() override;
 
     // Asked between the waits of Receive: once it says stop, Receive returns what it has within
     // StopLatencyMs whatever its time-out, and every later one at once.

@@ -42,6 +42,10 @@ bool TTraceLink::Send(const std::string &bytes) {
         Line("not sent: " + hex + " (the line is closed or gone)");
         return false;
     }
+    // A write waits for a remote port's purge to be acknowledged: whether it was, the port
+    // knows once the bytes are sent.
+    if (const std::string note = FInner.TakeNote(); !note.empty())
+        Line(note);
     FEchoDue += bytes;
     Line("sent: " + hex);
     return true;

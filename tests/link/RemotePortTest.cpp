@@ -8,6 +8,7 @@
 #include "RemoteCommPort.h"
 #include "RemoteServers.h"
 #include "ServoSim.h"
+#include "TraceLink.h"
 
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -179,15 +181,22 @@ TEST(RemotePort, APurgeDropsWhatWasOnItsWayUntilTheServerAcknowledgesIt) {
     EXPECT_EQ(link->Receive(got, 5, 300), 0);
 }
 
+// What comes after a request went out is never dropped as the line's past: the request is held
+// until the purge before it is acknowledged or its window has passed.
 TEST(RemotePort, AServerThatNeverAcknowledgesAPurgeIsNotWaitedForAgain) {
     TPortServer server; // its device echoes
     REQUIRE_SERVER(server, server.Helper({"deaf-to-purges"}));
     std::unique_ptr<TPortLink> link;
     ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link).Errno, 0); // it purges
-    QThread::msleep(TRemoteCommPort::PurgeAnswerLimit.count() + 100);
     std::uint8_t got[8] = {};
-    ASSERT_TRUE(link->Send("abc"));
-    EXPECT_EQ(link->Receive(got, 3, 2000), 3); // no longer dropped
+    std::ostringstream trace;
+    TTraceLink traced(*link, trace, std::chrono::steady_clock::now());
+    ASSERT_TRUE(traced.Send("abc")); // at once: the purge's acknowledgement is still awaited
+    EXPECT_EQ(link->Receive(got, 3, 2000), 3);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(got), 3), "abc");
+    EXPECT_NE(trace.str().find("the port server did not acknowledge the purge within 500 ms"),
+              std::string::npos)
+        << trace.str();
     link->PurgeReceive();
     ASSERT_TRUE(link->Send("xyz"));
     EXPECT_EQ(link->Receive(got, 3, 2000), 3); // this purge drops nothing
