@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 int ProgramFrames(const servosim::Bytes &received) {
@@ -367,9 +369,9 @@ TEST_F(Cli, ABouncingConnectorOrAConveyorGivesEachServoOneRow) {
     }
 }
 
-// Noise before a request is waited out, and a servo whose answers run on by 3 bytes is judged
-// alike by every command: the batch passes it with its setting read back, program and erase
-// verify it as verify does.
+// Noise before a request is waited out, and a servo whose answers run on by 3 bytes is read by
+// every command: program and erase verify it as verify does; the batch programs it, but its
+// row does not pass it, as its answers are not its own alone.
 TEST_F(Cli, NoiseAndAnswersThatRunOnAreWaitedOutByEveryCommand) {
     const servosim::Block factory = servosim::FactorySetting();
     const servosim::Block fromFile = {0x5A, 3, 1, 8, 5, 1, 2, 0, 0x07, 0x6C, 0x04, 0x4C};
@@ -419,11 +421,16 @@ TEST_F(Cli, NoiseAndAnswersThatRunOnAreWaitedOutByEveryCommand) {
         const QByteArray out = Drive(cli, 8000, [](const QByteArray &) {});
         const TRun run = Finish(cli);
         const bool verify = r.args[0] == "verify";
-        EXPECT_EQ(run.exit, verify ? 1 : 0) << run.err.toStdString();
+        EXPECT_EQ(run.exit, verify || (r.args[0] == "batch" && !r.burst) ? 1 : 0)
+            << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(r.errHas)) << run.err.toStdString();
         EXPECT_EQ(sim->Setting(), *r.after);
         if (r.args[0] == "batch") {
-            EXPECT_EQ(out, "servo 1 of 1: pass\n1 passed, 0 failed\n");
+            EXPECT_EQ(out, r.burst ? QByteArray("servo 1 of 1: pass\n1 passed, 0 failed\n")
+                                   : "servo 1 of 1: FAIL: read-back: the answer ran on by 3 "
+                                     "bytes, so the setting read back may not be this servo's "
+                                     "alone: look for noise or a second device on the line\n"
+                                     "0 passed, 1 failed\n");
             const QList<QByteArray> log = LogRows(Read("log.csv"));
             ASSERT_EQ(log.size(), 2);
             EXPECT_TRUE(log[1].endsWith(",2,3,7,4,2,9,15,1850,1150,3,1,8,5,1,2,20,1900,1100"))
@@ -595,7 +602,10 @@ TEST_F(Cli, RunsAppendedToOneLogAreToldApartByTheirIds) {
             return;
         takenOff = true;
         line->SetConnected(false);
-        line->After(std::chrono::milliseconds(500), [line] { line->SetConnected(true); });
+        line->After(std::chrono::milliseconds(500), [line] { // the next servo, as it came
+            line->SetSetting(SimSetting);
+            line->SetConnected(true);
+        });
     });
     ASSERT_EQ(Finish(first).exit, 0);
     const QDateTime secondStarts = QDateTime::currentDateTimeUtc();
@@ -980,7 +990,7 @@ TEST_F(Cli, ARowAnotherWriterLeftInPartIsCutOffBeforeTheNextRow) {
     const QByteArray part = "2026-12-01T08:00:00.000+00:00,20261201T080000Z-00c0ffee,7,\"Be";
     bool takenOff = false;
     QByteArray written;
-    Drive(cli, 15000, [&](const QByteArray &out) {
+    const QByteArray out = Drive(cli, 15000, [&](const QByteArray &out) {
         if (takenOff || !out.contains("servo 1 of 2:"))
             return;
         takenOff = true;
@@ -990,10 +1000,13 @@ TEST_F(Cli, ARowAnotherWriterLeftInPartIsCutOffBeforeTheNextRow) {
         log.write(part);
         log.close();
         line->SetConnected(false);
-        line->After(std::chrono::milliseconds(500), [line] { line->SetConnected(true); });
+        line->After(std::chrono::milliseconds(500), [line] { // the next servo, as it came
+            line->SetSetting(SimSetting);
+            line->SetConnected(true);
+        });
     });
     const TRun run = Finish(cli);
-    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString() << out.toStdString();
     EXPECT_TRUE(run.err.contains("its last 61 bytes were moved to")) << run.err.toStdString();
     EXPECT_EQ(Read("log.csv.part"), part);
     const QByteArray after = Read("log.csv");
@@ -1030,5 +1043,100 @@ TEST_F(Cli, AQuietBatchTellsOnlyWhatFailed) {
             << run.out.toStdString();
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(LogRows(Read("log.csv")).size(), 2);
+    }
+}
+
+// Every servo put on gets a row of its own, and no row speaks of two, however the servos come
+// and go: one put on while the last was being taken off, or while the last one's exchange was
+// still waited out, or in its place during its read-back; and a connector that parts for
+// longer than the settle time gives its servo no second frame.
+TEST_F(Cli, EveryServoPutOnGetsOneRowAndNoRowSpeaksOfTwo) {
+    using std::chrono::milliseconds;
+    const QByteArray before1 = ",2,3,7,4,2,9,15,1850,1150,", other = "1,2,5,3,1,4,30,2000,1000",
+                     written = "3,1,8,5,1,2,20,1900,1100";
+    const auto otherOn = [](ServoSim *line) {
+        line->SetSetting(OtherSetting);
+        line->SetConnected(true);
+    };
+    const struct {
+        const char *name;
+        QStringList options;
+        bool partOnFrame; // the connector parts as the program frame begins, else after a pass
+        std::function<void(ServoSim *)> then; // what the line does next
+        int frames;                           // program frames the line saw
+        std::vector<QByteArray> rowsHave;     // a text each row after the header holds
+        QByteArray outHas;
+    } rows[] = {
+        {"another servo put on inside the settle time",
+         {"--settle", "1000"},
+         false,
+         [&](ServoSim *line) { line->After(milliseconds(300), [=] { otherOn(line); }); },
+         2,
+         {before1 + written, "," + other + "," + written},
+         "servo 2 of 2: pass\n"},
+        {"another servo put on while the last one's read-back is waited out",
+         {"--timeout", "1000"},
+         true,
+         [&](ServoSim *line) { line->After(milliseconds(1500), [=] { otherOn(line); }); },
+         2,
+         {before1 + ",,,,,,,,", "," + other + "," + written},
+         "servo 2 of 2: pass\n"},
+        {"another servo answering the read-back in the place of the last",
+         {"--timeout", "1000"},
+         true,
+         [&](ServoSim *line) { line->After(milliseconds(300), [=] { otherOn(line); }); },
+         2,
+         {"another servo answered", "," + other + "," + written},
+         "servo 2 of 2: pass\n"},
+        {"a connector apart longer than the settle time, in contact for a moment",
+         {"--settle", "300"},
+         false,
+         [](ServoSim *line) {
+             line->After(milliseconds(200), [line] { line->SetConnected(true); });
+             line->After(milliseconds(220), [line] { line->SetConnected(false); });
+             line->After(milliseconds(420), [line] { line->SetConnected(true); });
+         },
+         1,
+         {before1 + written},
+         ""},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        StartSim();
+        sim->SetPaced(true);
+        QFile::remove(folder.filePath("log.csv"));
+        ServoSim *const line = sim.get();
+        // The observer is called with a copy of itself: what it has done is kept out here.
+        const auto frameSeen = std::make_shared<std::atomic<bool>>(false);
+        if (r.partOnFrame)
+            sim->SetReceiveObserver([line, &r, frameSeen](const servosim::Bytes &bytes) {
+                if (std::count(bytes.begin(), bytes.end(), 0xD5) > 0 &&
+                    !frameSeen->exchange(true)) {
+                    line->SetConnected(false);
+                    r.then(line);
+                }
+            });
+        QProcess cli;
+        Start(cli, QStringList{"batch", "-p", "PORT", "DIR/setting.txt", "--count", "2", "--log",
+                               "DIR/log.csv"} +
+                       r.options);
+        bool parted = r.partOnFrame;
+        // A servo that is the same one back leaves the batch waiting for the next: it is ended
+        // after a while.
+        const QByteArray out = Drive(cli, r.frames == 1 ? 5000 : 20000, [&](const QByteArray &so) {
+            if (!parted && so.contains("servo 1 of 2: pass")) {
+                parted = true;
+                line->SetConnected(false);
+                r.then(line);
+            }
+        });
+        const TRun run = Finish(cli);
+        EXPECT_TRUE((out + run.out).contains(r.outHas)) << (out + run.out).toStdString();
+        EXPECT_EQ(ProgramFrames(sim->Received()), r.frames);
+        const QList<QByteArray> log = LogRows(Read("log.csv"));
+        ASSERT_EQ(log.size(), qsizetype(r.rowsHave.size()) + 1) << Read("log.csv").toStdString();
+        for (std::size_t i = 0; i < r.rowsHave.size(); ++i)
+            EXPECT_TRUE(log[qsizetype(i) + 1].contains(r.rowsHave[i]))
+                << log[qsizetype(i) + 1].toStdString();
     }
 }

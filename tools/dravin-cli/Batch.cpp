@@ -4,16 +4,21 @@
 // written stops the batch.
 #include "Commands.h"
 
+#include "BatchCycle.h"
 #include "BatchLog.h"
 #include "Session.h"
 #include "SettingModel.h"
 #include "Translate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,47 +41,6 @@ private:
     bool FShown;
 };
 
-TServoRecord ProgramAndVerify(TSession &session, const TDravin &set) {
-    TServoRecord record;
-    const auto started = Clock::now();
-    const int timeOut = session.TimeOutMs();
-    const auto finish = [&] {
-        record.CycleMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-        return record;
-    };
-    const auto interrupted = [&](const char *underWay) {
-        record.Result = TResult::Interrupted;
-        record.Reason = std::string("stopped by a signal while ") + underWay +
-                        ": the servo's setting is unknown and must be verified";
-        return finish();
-    };
-    const auto failed = [&](const std::string &stage, const TExchangeResult &result) {
-        record.Reason = stage + ExchangeFailureLine(result, timeOut);
-        record.PortGone = result.Verdict.Kind == TVerdictKind::LineGone;
-        return finish();
-    };
-    const TExchangeResult programmed = ProgramServoSetting(session.Link(), set, timeOut);
-    if (TSession::StopSignal())
-        return interrupted("programming");
-    if (programmed.Verdict.Kind == TVerdictKind::LineGone)
-        return failed("program: ", programmed);
-    // An answer that went wrong (noise, a refusal, silence) leaves the servo's setting unknown:
-    // the read-back tells what it holds, and the row says both.
-    if (!programmed.Verdict.Accepted())
-        record.Reason = "program: " + ExchangeFailureLine(programmed, timeOut);
-    const TExchangeResult back = ReadServoSetting(session.Link(), timeOut);
-    if (TSession::StopSignal())
-        return interrupted("reading the setting back");
-    if (!back.Verdict.Accepted())
-        return failed((record.Reason.empty() ? "" : record.Reason + "; ") + "read-back: ", back);
-    record.After = SettingOf(back.Block);
-    const bool acknowledged = record.Reason.empty();
-    for (const TSettingDifference &d : SettingDifferences(set, *record.After))
-        record.Reason += (record.Reason.empty() ? "" : "; ") + DescribeDifference(d, "wrote");
-    record.Result = acknowledged && record.Reason.empty() ? TResult::Pass : TResult::Fail;
-    return finish();
-}
-
 // "pass", "pass (it held ...)", "FAIL: why" or "interrupted: why".
 std::string Outcome(const TServoRecord &record) {
     switch (record.Result) {
@@ -90,129 +54,22 @@ std::string Outcome(const TServoRecord &record) {
     }
 }
 
-enum class TWaitEnd { Done, Stopped, PortGone };
+// How soon after a servo was judged taken off the same setting coming back is taken for that
+// servo put back (a connector apart for longer than the settle time, then in contact again)
+// rather than a new servo that held the setting already: an operator's hands need longer to put
+// the next one on.
+constexpr auto PutBackWithin = std::chrono::seconds(2);
 
-// A read's answer takes 117 ms on the line: a poll that has heard the answer begin waits little
-// more for the rest.
-int PollMs(const TSession &session) {
-    return std::min(200, session.TimeOutMs());
-}
-
-// A poll gives up when the echo and the first byte of the answer (2 character times, 17 ms, on
-// the line) have not come within this, so that polls follow each other closely on an empty
-// fixture and a servo put on is heard soon. A servo slower to begin is heard by a later poll:
-// before its request (and that poll waits for its own answer whole) or in its answer's place
-// (a broken answer, see SlowStartMs).
-constexpr int AnswerStartMs = 30;
-
-// A servo may begin its answer this long after the echo and still have it whole within a poll
-// (8 ms, 80 ms, then 13 characters: 197 ms). After a broken answer, which may be one such servo's
-// answer run into by the next poll's request, the line must stay quiet this long before a request
-// goes out, so that an answer still owed has begun and is dropped; a request sent sooner would
-// take it for its own, and every later one would stay out of step. A servo slower still (its
-// answer begins 100 ms or more after the echo, which `read` waits for) breaks the next answer
-// again: each broken answer in a row doubles the quiet asked for, up to the time-out, so that
-// any servo `read` can read is in step within a few polls.
-constexpr int SlowStartMs = 80;
-
-// What the servo on the line held when it was found.
-struct TFound {
-    TDravin Before;
-    std::string OutOfRange; // its values out of their range, in words; empty when none was
-};
-
-// Answers that keep coming back broken for this long are no connector bouncing while it is
-// seated (that lasts a moment): the operator is told, once.
-constexpr auto BrokenAnswersToldAfter = std::chrono::milliseconds(2500);
-
-// Whether a probe brought something beyond the echo that is not a whole answer. Only the echo is
-// what an empty fixture gives, since the adapter echoes every request: that is no servo yet.
-// Whether a broken answer shows a servo that answers late rather than a bad contact: its answer
-// was still coming at the time-out, or a whole answer's length came where the echo belongs (the
-// answer to an earlier request, run into this one).
-bool LateAnswer(const TExchangeResult &probe) {
-    return probe.Verdict.Kind == TVerdictKind::Late ||
-           (probe.Verdict.Kind == TVerdictKind::WrongEcho && probe.Count >= ServoReadAnswerSize);
-}
-
-bool BrokenAnswer(const TExchangeResult &probe) {
-    return probe.Count > 1 && !probe.Verdict.Accepted() &&
-           probe.Verdict.Kind != TVerdictKind::OutOfRange;
-}
-
-// Polls until a servo answers one whole and well-formed read: a connector that bounces while it
-// is seated gives broken answers, which are not a servo yet. An answer whose values are out of
-// range is a servo whose setting may be damaged: it is programmed like any other, and its row
-// says what it held. Broken answers that go on are told through `tellBroken`, once; the wait
-// goes on, as the servo may yet be seated or mended.
-TWaitEnd WaitUntilPutOn(TSession &session, TFound &found,
-                        const std::function<void(const TExchangeResult &, bool late)> &tellBroken) {
-    bool broken = false; // the last probe, and those since brokenSince, brought broken answers
-    auto brokenSince = Clock::now();
-    bool told = false;
-    int quietMs = SlowStartMs;
-    bool late = false; // some of the broken answers since brokenSince came late
-    for (;;) {
-        // An answer owed begins within quietMs and ends within a poll: the wait for quiet
-        // covers both.
-        if (broken && session.Link().DrainUntilQuiet(quietMs, PollMs(session) + quietMs) < 0)
-            return TWaitEnd::PortGone;
-        // After a broken answer the servo on the line may be slow to begin, or slow to end: it
-        // has the whole time-out, as `read` gives it, so that every servo `read` can read is
-        // found.
-        const TExchangeResult probe =
-            broken ? ReadServoSetting(session.Link(), session.TimeOutMs())
-                   : ReadServoSettingIfAnswering(session.Link(), AnswerStartMs, PollMs(session));
+// Rests `ms` while nothing stops the batch: a servo found while the last was taken off is given
+// the settle time before it is programmed, as its connector may still be bouncing.
+bool Rest(int ms) {
+    const auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < until) {
         if (TSession::StopSignal())
-            return TWaitEnd::Stopped;
-        if (probe.Verdict.Kind == TVerdictKind::LineGone)
-            return TWaitEnd::PortGone;
-        if (probe.Verdict.Accepted() || probe.Verdict.Kind == TVerdictKind::OutOfRange) {
-            found.Before = HeldSetting(probe.Block);
-            found.OutOfRange = DescribeOutOfRange(probe.Block);
-            return TWaitEnd::Done;
-        }
-        if (!BrokenAnswer(probe)) {
-            broken = false;
-            quietMs = SlowStartMs;
-            continue;
-        }
-        if (!broken) {
-            brokenSince = Clock::now();
-            late = false;
-        } else {
-            quietMs = std::min(2 * quietMs, session.TimeOutMs());
-        }
-        broken = true;
-        late = late || LateAnswer(probe);
-        if (!told && Clock::now() - brokenSince >= BrokenAnswersToldAfter) {
-            tellBroken(probe, late);
-            told = true;
-        }
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-}
-
-// While a servo is taken off, each probe waits only for the echo and the first byte of the
-// answer (2 character times, 17 ms, on the line), so that probes follow each other closely and a
-// connector that makes contact for 100 ms between its gaps still answers one of them.
-constexpr int TakeOffProbeMs = 50;
-
-// Probes until nothing beyond the echo has come back for `settleMs`: a servo that misses a poll
-// or a connector that bounces is still on the line, and any part of an answer restarts the count.
-TWaitEnd WaitUntilTakenOff(TSession &session, int settleMs) {
-    auto lastHeard = Clock::now();
-    for (;;) {
-        const int heard = ProbeServo(session.Link(), std::min(TakeOffProbeMs, session.TimeOutMs()),
-                                     session.TimeOutMs());
-        if (TSession::StopSignal())
-            return TWaitEnd::Stopped;
-        if (heard < 0)
-            return TWaitEnd::PortGone;
-        if (heard > 0)
-            lastHeard = Clock::now();
-        else if (Clock::now() - lastHeard >= std::chrono::milliseconds(settleMs))
-            return TWaitEnd::Done;
-    }
+    return !TSession::StopSignal();
 }
 
 } // namespace
@@ -244,10 +101,44 @@ int RunBatch(const TCliOptions &options) {
         options.Count > 0 ? Tr("Cli", " of ") + std::to_string(options.Count) : "";
     int passed = 0, failed = 0, interrupted = 0;
     bool portGone = false, logLost = false;
+    std::optional<TFound> waiting; // a servo found on the line before its turn came
+    // Whether the last servo passed and was judged taken off, and when.
+    bool passedOff = false;
+    Clock::time_point passedOffAt;
+    // Waits until the servo of `record` is taken off; false when the batch ends there.
+    const auto takenOff = [&](const TServoRecord &record, const std::string &servo) {
+        TFound next;
+        // What it holds tells it from the next one: its read-back, else what it held before or
+        // what it was programmed to, which another servo may hold as well.
+        const std::vector<TDravin> its = record.After
+                                             ? std::vector<TDravin>{*record.After}
+                                             : std::vector<TDravin>{record.Before, file->Set};
+        bool told = false;
+        const auto tellUnsure = [&] {
+            if (std::exchange(told, true))
+                return;
+            progress.Clear();
+            std::fprintf(say,
+                         Tr("Cli", "%s: a servo answers that holds what this one held or was "
+                                   "programmed to; as this one's setting could not be read back, "
+                                   "it is taken for this one and not programmed. If it is "
+                                   "another servo, take it off and put it on again\n")
+                             .c_str(),
+                         servo.c_str());
+            std::fflush(say);
+        };
+        const TWaitEnd off = WaitUntilTakenOff(*session, options.SettleMs, its, next,
+                                               record.After ? std::function<void()>() : tellUnsure);
+        if (off == TWaitEnd::NewServo)
+            waiting = next;
+        portGone = off == TWaitEnd::PortGone;
+        return off == TWaitEnd::Done || off == TWaitEnd::NewServo;
+    };
     for (int n = 1; options.Count == 0 || n <= options.Count; ++n) {
         const std::string servo = Tr("Cli", "servo ") + std::to_string(n) + of;
-        const std::string waiting = Tr("Cli", "waiting for ") + servo + Tr("Cli", " (Ctrl-C ends)");
-        progress.Show(waiting);
+        const std::string waitingFor =
+            Tr("Cli", "waiting for ") + servo + Tr("Cli", " (Ctrl-C ends)");
+        progress.Show(waitingFor);
         TFound found;
         const auto tellBroken = [&](const TExchangeResult &probe, bool late) {
             progress.Clear();
@@ -266,17 +157,46 @@ int RunBatch(const TCliOptions &options) {
                               "whole answer\n")
                         .c_str(),
                     servo.c_str(),
-                    ExchangeFailureLine(probe, PollMs(*session), TWordsFor::Person).c_str());
+                    ExchangeFailureLine(probe, session->TimeOutMs(), TWordsFor::Person).c_str());
             std::fflush(say);
-            progress.Show(waiting);
+            progress.Show(waitingFor);
         };
-        const TWaitEnd on = WaitUntilPutOn(*session, found, tellBroken);
-        if (on != TWaitEnd::Done) {
-            portGone = on == TWaitEnd::PortGone;
-            break;
+        if (waiting) {
+            // Put on while the last one was taken off: its connector may still be settling.
+            found = *std::exchange(waiting, std::nullopt);
+            if (!Rest(options.SettleMs))
+                break;
+        } else {
+            const TWaitEnd on = WaitUntilPutOn(*session, found, tellBroken);
+            if (on != TWaitEnd::Done) {
+                portGone = on == TWaitEnd::PortGone;
+                break;
+            }
+            // The setting just programmed, back within moments: the last servo put back after
+            // a gap longer than the settle time. Not programmed twice, nor given a second row.
+            if (passedOff && Clock::now() - passedOffAt < PutBackWithin &&
+                SameSetting(found.Before, file->Set)) {
+                progress.Clear();
+                std::fprintf(say,
+                             Tr("Cli", "%s: the servo on the line holds the setting just "
+                                       "programmed and came back within 2 s: taken for the "
+                                       "last servo put back, so it is not programmed again; "
+                                       "take it off\n")
+                                 .c_str(),
+                             servo.c_str());
+                std::fflush(say);
+                TServoRecord back;
+                back.Before = back.After.emplace(found.Before);
+                if (!takenOff(back, servo))
+                    break;
+                passedOffAt = Clock::now();
+                --n;
+                continue;
+            }
         }
         progress.Show(Tr("Cli", "programming ") + servo);
-        TServoRecord record = ProgramAndVerify(*session, file->Set);
+        TCycle cycle = ProgramAndVerify(*session, file->Set, found.Before);
+        TServoRecord &record = cycle.Record;
         record.Sequence = n;
         record.Before = found.Before;
         if (!found.OutOfRange.empty())
@@ -301,12 +221,16 @@ int RunBatch(const TCliOptions &options) {
         }
         if (options.Count > 0 && n == options.Count)
             break;
-        progress.Show(Tr("Cli", "take ") + servo + Tr("Cli", " off the line"));
-        const TWaitEnd off = WaitUntilTakenOff(*session, options.SettleMs);
-        if (off != TWaitEnd::Done) {
-            portGone = off == TWaitEnd::PortGone;
-            break;
+        passedOff = false;
+        if (cycle.Other) { // the servo that answered the read-back in this one's place
+            waiting = cycle.Other;
+            continue;
         }
+        progress.Show(Tr("Cli", "take ") + servo + Tr("Cli", " off the line"));
+        if (!takenOff(record, servo))
+            break;
+        passedOff = !waiting && record.Result == TResult::Pass;
+        passedOffAt = Clock::now();
     }
     progress.Clear();
     const int finished = passed + failed + interrupted;

@@ -30,7 +30,7 @@ std::string Wrapped(std::string_view words, std::string_view indent, std::size_t
     return text.append(indent).append(line).append("\n");
 }
 
-std::string Padded(std::string text, std::size_t width) {
+std::string PaddedColumn(std::string text, std::size_t width) {
     text.resize(std::max(text.size(), width), ' ');
     return text;
 }
@@ -57,8 +57,8 @@ std::string SettingHelp() {
                        "\n\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TRow &row = rows[i];
-        text += Padded(row.Name, name) + Padded(row.Range, range) + Padded(row.Factory, factory) +
-                row.Line + "\n";
+        text += PaddedColumn(row.Name, name) + PaddedColumn(row.Range, range) +
+                PaddedColumn(row.Factory, factory) + row.Line + "\n";
         if (i > 0)
             text += Wrapped(SettingTable[i - 1].Plain, "    ", 66);
     }
