@@ -1094,11 +1094,13 @@ TEST_F(Cli, EveryServoPutOnGetsOneRowAndNoRowSpeaksOfTwo) {
          [](ServoSim *line) {
              line->After(milliseconds(200), [line] { line->SetConnected(true); });
              line->After(milliseconds(220), [line] { line->SetConnected(false); });
-             line->After(milliseconds(420), [line] { line->SetConnected(true); });
+             line->After(milliseconds(700), [line] { line->SetConnected(true); });
          },
          1,
          {before1 + written},
-         ""},
+         "servo 2 of 2: the servo on the line holds the setting just programmed and came back "
+         "within 2 s: taken for the last servo put back, so it is not programmed again; take it "
+         "off\n"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
