@@ -1088,12 +1088,21 @@ TEST_F(Cli, EveryServoPutOnGetsOneRowAndNoRowSpeaksOfTwo) {
          2,
          {"another servo answered", "," + other + "," + written},
          "servo 2 of 2: pass\n"},
-        {"a connector apart longer than the settle time, in contact for a moment",
+        {"a connector apart, in contact for a moment, apart again",
          {"--settle", "300"},
          false,
          [](ServoSim *line) {
              line->After(milliseconds(200), [line] { line->SetConnected(true); });
              line->After(milliseconds(220), [line] { line->SetConnected(false); });
+             line->After(milliseconds(420), [line] { line->SetConnected(true); });
+         },
+         1,
+         {before1 + written},
+         ""},
+        {"a connector apart for longer than the settle time",
+         {"--settle", "300"},
+         false,
+         [](ServoSim *line) {
              line->After(milliseconds(700), [line] { line->SetConnected(true); });
          },
          1,
