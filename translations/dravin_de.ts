@@ -650,6 +650,38 @@ Vorhandene serielle Geräte:
         <source>the universal controller answered</source>
         <translation>das Universal-Steuergerät antwortete</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s: Es antwortet ein Servo mit der Einstellung, die dieses vorher hatte oder auf die es programmiert wurde; da die Einstellung dieses Servos nicht zurückgelesen werden konnte, gilt es als dasselbe und wird nicht programmiert. Ist es ein anderes Servo, nehmen Sie es ab und setzen Sie es erneut auf
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s: Es antwortet so langsam, dass seine Antworten in die nächste Anfrage laufen; es wird auf jede Antwort länger gewartet, bis eine vollständig ankommt
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s: Das Servo an der Leitung hat die soeben programmierte Einstellung und kam innerhalb von 2 s zurück: Es gilt als das letzte, wieder aufgesetzte Servo und wird nicht erneut programmiert; nehmen Sie es ab
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: &quot;%s&quot; endete mit einer abgebrochenen Zeile (ein abgebrochener Lauf oder ein volles Laufwerk); die letzten %lld Bytes wurden nach &quot;%s&quot; verschoben, und das Protokoll wird nach seiner letzten vollständigen Zeile fortgesetzt
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>ein anderes Programm hält es seit 10 s gesperrt</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>die abgebrochene Zeile an seinem Ende konnte nicht daneben aufbewahrt werden</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1697,6 +1729,11 @@ Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet d
     <message>
         <source>open here</source>
         <translation>hier geöffnet</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>COM%1 konnte nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>

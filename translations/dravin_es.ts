@@ -650,6 +650,38 @@ Dispositivos serie presentes:
         <source>the universal controller answered</source>
         <translation>respondió el controlador universal</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s: responde un servo con el ajuste que este tenía o con el que se programó; como el ajuste de este no se pudo releer, se toma por el mismo y no se programa. Si es otro servo, retírelo y vuelva a colocarlo
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s: responde tan despacio que sus respuestas se solapan con la petición siguiente; se espera más cada respuesta hasta que llegue una completa
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s: el servo en la línea tiene el ajuste recién programado y volvió en menos de 2 s: se toma por el último servo vuelto a colocar, así que no se programa otra vez; retírelo
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: &quot;%s&quot; terminaba en una fila cortada (una ejecución interrumpida, o un disco lleno); sus últimos %lld bytes se movieron a &quot;%s&quot;, y el registro sigue desde su última fila completa
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>otro programa lo mantiene bloqueado desde hace 10 s</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>la fila cortada de su final no se pudo guardar a su lado</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1697,6 +1729,11 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
     <message>
         <source>open here</source>
         <translation>abierto aquí</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>No se pudo abrir COM%1: %2</translation>
     </message>
 </context>
 <context>

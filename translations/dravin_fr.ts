@@ -650,6 +650,38 @@ Périphériques série présents :
         <source>the universal controller answered</source>
         <translation>le contrôleur universel a répondu</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s : un servo répond avec le réglage que celui-ci avait ou sur lequel il a été programmé ; comme le réglage de celui-ci n&apos;a pas pu être relu, il est pris pour le même et n&apos;est pas programmé. S&apos;il s&apos;agit d&apos;un autre servo, retirez-le et remettez-le
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s : il répond si lentement que ses réponses empiètent sur la requête suivante ; chaque réponse est attendue plus longtemps, jusqu&apos;à ce qu&apos;une arrive complète
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s : le servo sur la ligne a le réglage qui vient d&apos;être programmé et est revenu en moins de 2 s : il est pris pour le dernier servo remis en place et n&apos;est donc pas reprogrammé ; retirez-le
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: &quot;%s&quot; se terminait par une ligne tronquée (une exécution interrompue, ou un disque plein) ; ses %lld derniers octets ont été déplacés vers &quot;%s&quot;, et le journal reprend après sa dernière ligne complète
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>un autre programme le tient verrouillé depuis 10 s</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>la ligne tronquée à sa fin n&apos;a pas pu être conservée à côté</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1697,6 +1729,11 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
     <message>
         <source>open here</source>
         <translation>ouvert ici</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>COM%1 n&apos;a pas pu être ouvert : %2</translation>
     </message>
 </context>
 <context>

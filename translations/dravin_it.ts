@@ -650,6 +650,38 @@ Dispositivi seriali presenti:
         <source>the universal controller answered</source>
         <translation>ha risposto il controller universale</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s: risponde un servo con l&apos;impostazione che questo aveva o su cui è stato programmato; poiché l&apos;impostazione di questo non è stata riletta, viene considerato lo stesso e non viene programmato. Se è un altro servo, toglierlo e rimetterlo
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s: risponde così lentamente che le sue risposte si sovrappongono alla richiesta successiva; ogni risposta viene attesa più a lungo, finché una arriva completa
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s: il servo sulla linea ha l&apos;impostazione appena programmata ed è tornato entro 2 s: viene considerato l&apos;ultimo servo rimesso, quindi non viene riprogrammato; toglierlo
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: &quot;%s&quot; terminava con una riga troncata (un&apos;esecuzione interrotta, o un disco pieno); i suoi ultimi %lld byte sono stati spostati in &quot;%s&quot;, e il registro prosegue dalla sua ultima riga completa
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>un altro programma lo tiene bloccato da 10 s</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>la riga troncata alla sua fine non è stata conservata accanto</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1697,6 +1729,11 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
     <message>
         <source>open here</source>
         <translation>aperta qui</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>Impossibile aprire COM%1: %2</translation>
     </message>
 </context>
 <context>

@@ -649,6 +649,38 @@ Serial devices present:
         <source>the universal controller answered</source>
         <translation>汎用コントローラが応答しました</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s: このサーボが以前持っていた設定、または書き込んだ設定を持つサーボが応答しています。このサーボの設定を読み戻せなかったため、同じサーボとみなし、プログラムしません。別のサーボであれば、いったん取り外して付け直してください
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s: 応答が遅く、次の要求と重なっています。完全な応答が届くまで、応答ごとの待ち時間を延ばしています
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s: 回線上のサーボは書き込んだばかりの設定を持ち、2 秒以内に戻ってきました。直前のサーボを付け直したものとみなし、再度プログラムしません。取り外してください
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: &quot;%s&quot; は途中で切れた行で終わっていました (中断された実行か、いっぱいになったディスク)。末尾の %lld バイトを &quot;%s&quot; に移し、最後の完全な行から記録を続けます
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>別のプログラムが 10 秒間ロックしたままです</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>末尾の途中で切れた行を横に保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1696,6 +1728,11 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>open here</source>
         <translation>ここで使用中</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>COM%1 を開けませんでした: %2</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,38 @@ Obecne urządzenia szeregowe:
         <source>the universal controller answered</source>
         <translation>odpowiedział sterownik uniwersalny</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s: odpowiada serwomechanizm z ustawieniem, które ten miał wcześniej lub na które go zaprogramowano; ponieważ ustawienia tego nie udało się odczytać ponownie, uznano go za ten sam i nie jest programowany. Jeśli to inny serwomechanizm, zdejmij go i załóż ponownie
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s: odpowiada tak wolno, że jego odpowiedzi nachodzą na następne zapytanie; na każdą odpowiedź czeka się dłużej, aż jedna nadejdzie w całości
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s: serwomechanizm na linii ma właśnie zaprogramowane ustawienie i wrócił w ciągu 2 s: uznano go za ostatni serwomechanizm założony ponownie, więc nie jest programowany drugi raz; zdejmij go
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: &quot;%s&quot; kończył się uciętym wierszem (przerwane działanie lub zapełniony dysk); jego ostatnie bajty (%lld) przeniesiono do &quot;%s&quot;, a rejestr jest kontynuowany od ostatniego pełnego wiersza
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>inny program trzyma go zablokowanym od 10 s</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>uciętego wiersza z jego końca nie udało się zachować obok</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1697,6 +1729,11 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
     <message>
         <source>open here</source>
         <translation>otwarty tutaj</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>Nie udało się otworzyć COM%1: %2</translation>
     </message>
 </context>
 <context>

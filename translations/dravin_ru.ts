@@ -650,6 +650,38 @@ Serial devices present:
         <source>the universal controller answered</source>
         <translation>ответил универсальный контроллер</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s: отвечает сервопривод с настройкой, которая была у этого или на которую он запрограммирован; так как настройку этого не удалось прочитать обратно, он считается тем же и не программируется. Если это другой сервопривод, снимите его и установите снова
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s: он отвечает так медленно, что его ответы накладываются на следующий запрос; каждый ответ ожидается дольше, пока один не придёт целиком
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s: сервопривод на линии имеет только что запрограммированную настройку и вернулся в течение 2 с: он считается последним сервоприводом, установленным обратно, и повторно не программируется; снимите его
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: &quot;%s&quot; заканчивался оборванной строкой (прерванный запуск или заполненный диск); его последние байты (%lld) перенесены в &quot;%s&quot;, и журнал продолжается с последней целой строки
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>другая программа держит его заблокированным уже 10 с</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>оборванную строку в его конце не удалось сохранить рядом</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1697,6 +1729,11 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>open here</source>
         <translation>открыт здесь</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>Не удалось открыть COM%1: %2</translation>
     </message>
 </context>
 <context>

@@ -648,6 +648,38 @@ Serial devices present:
         <source>the universal controller answered</source>
         <translation>通用控制器已应答</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s：有舵机应答，其设置与本舵机原有的或写入的设置相同；由于无法读回本舵机的设置，将其视为同一舵机，不予编程。如果是另一个舵机，请取下后重新装上
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s：应答过慢，应答与下一个请求重叠；将延长每次应答的等待，直到收到完整应答
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s：线路上的舵机带有刚写入的设置，并在 2 秒内回来：视为上一个舵机被重新装上，不再编程；请将其取下
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: “%s”以一个被截断的行结束（运行被中止，或磁盘已满）；其最后 %lld 字节已移至“%s”，记录从最后一个完整行继续
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>另一个程序已将其锁定 10 秒</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>无法在旁边保存其末尾被截断的行</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1695,6 +1727,11 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>open here</source>
         <translation>在此打开</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>无法打开 COM%1：%2</translation>
     </message>
 </context>
 <context>

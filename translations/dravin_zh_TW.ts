@@ -648,6 +648,38 @@ Serial devices present:
         <source>the universal controller answered</source>
         <translation>通用控制器已回應</translation>
     </message>
+    <message>
+        <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
+</source>
+        <translation>%s：有伺服機回應，其設定與本伺服機原有的或寫入的設定相同；由於無法讀回本伺服機的設定，將其視為同一伺服機，不予程式化。如果是另一個伺服機，請取下後重新裝上
+</translation>
+    </message>
+    <message>
+        <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
+</source>
+        <translation>%s：回應過慢，回應與下一個請求重疊；將延長每次回應的等待，直到收到完整回應
+</translation>
+    </message>
+    <message>
+        <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
+</source>
+        <translation>%s：線路上的伺服機帶有剛寫入的設定，並在 2 秒內回來：視為上一個伺服機被重新裝上，不再程式化；請將其取下
+</translation>
+    </message>
+    <message>
+        <source>dravin-cli: --log: &quot;%s&quot; ended in a row cut short (a run that was stopped, or a disk that filled); its last %lld bytes were moved to &quot;%s&quot;, and the record goes on from its last whole row
+</source>
+        <translation>dravin-cli: --log: 「%s」以一個被截斷的行結束（執行被中止，或磁碟已滿）；其最後 %lld 位元組已移至「%s」，記錄從最後一個完整行繼續
+</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for 10 s</source>
+        <translation>另一個程式已將其鎖定 10 秒</translation>
+    </message>
+    <message>
+        <source>the row cut short at its end could not be kept beside it</source>
+        <translation>無法在旁邊保存其末尾被截斷的行</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1695,6 +1727,11 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>open here</source>
         <translation>在此開啟</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be opened: %2</source>
+        <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
+        <translation>無法開啟 COM%1：%2</translation>
     </message>
 </context>
 <context>

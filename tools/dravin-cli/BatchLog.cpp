@@ -186,7 +186,7 @@ std::string LogFailureCause(const TRecordFile &log) {
     if (failure.Kind == TFailureKind::Lock)
         return Tr("Cli", "another program has kept it locked for 10 s");
     if (failure.Kind == TFailureKind::Create)
-        return Tr("Cli", "the row cut short at its end could not be kept beside it: ") +
+        return Tr("Cli", "the row cut short at its end could not be kept beside it") + ": " +
                std::strerror(failure.Errno);
     return std::strerror(failure.Errno);
 }
