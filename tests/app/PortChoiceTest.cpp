@@ -98,5 +98,5 @@ TEST_F(PortChoice, AnOpenEndedInsideASetterAtStartUpIsToldBeforeTheWindowIsMade)
     // Runs in the event loop that the constructor waits in for the port.
     QTimer::singleShot(0, [] { Form1->CommX1->SetTimeOutReceive(300); });
     Start();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"COM1 does not exist"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"COM1 could not be opened: no answer"});
 }
