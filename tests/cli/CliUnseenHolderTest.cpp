@@ -72,6 +72,7 @@ TEST_F(Cli, AnswersTakenByAHolderThisUserCannotSeeAreToldWithWhoItMayBe) {
         // Only a program known to take ports makes the list's "free" doubtful.
         EXPECT_EQ(ports.out.contains("(PID " + pid.toUtf8() + ")"), r.stop != nullptr)
             << ports.out.toStdString();
+        EXPECT_FALSE(ports.out.contains("whose open files")) << ports.out.toStdString();
         holder.kill();
         holder.waitForFinished();
     }

@@ -39,22 +39,31 @@ TEST(FailureWords, SentenceStartsUpperCaseInAnyScript) {
 }
 
 // An answer taken by another process leaves nothing, a part or noise: only those outcomes are
-// told with who may hold the port where this user cannot see it. Told as the user nobody, to whom
-// this test's own process, root's, is such a process.
+// told with who may hold the port where this user cannot see it, and never for a remote port,
+// whose device is held on its server. Told as the user nobody, to whom this test's own process,
+// root's, is such a process.
 TEST(FailureWords, OnlyWhatATakerLeavesIsToldWithWhoMayHoldThePortUnseen) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a process this user may not look into is made by acting as nobody, "
                         "which needs root";
     const struct {
         TVerdictKind kind;
+        const char *path;
         bool told;
     } rows[] = {
-        {TVerdictKind::Accepted, false},   {TVerdictKind::NoEcho, true},
-        {TVerdictKind::EchoOnly, true},    {TVerdictKind::NoAnswer, true},
-        {TVerdictKind::LineGone, false},   {TVerdictKind::WrongLength, true},
-        {TVerdictKind::Late, false},       {TVerdictKind::WrongEcho, true},
-        {TVerdictKind::BadChecksum, true}, {TVerdictKind::OutOfRange, false},
-        {TVerdictKind::Refused, false},    {TVerdictKind::NotSent, false},
+        {TVerdictKind::Accepted, "/dev/null", false},
+        {TVerdictKind::NoEcho, "/dev/null", true},
+        {TVerdictKind::EchoOnly, "/dev/null", true},
+        {TVerdictKind::NoAnswer, "/dev/null", true},
+        {TVerdictKind::LineGone, "/dev/null", false},
+        {TVerdictKind::WrongLength, "/dev/null", true},
+        {TVerdictKind::Late, "/dev/null", false},
+        {TVerdictKind::WrongEcho, "/dev/null", true},
+        {TVerdictKind::BadChecksum, "/dev/null", true},
+        {TVerdictKind::OutOfRange, "/dev/null", false},
+        {TVerdictKind::Refused, "/dev/null", false},
+        {TVerdictKind::NotSent, "/dev/null", false},
+        {TVerdictKind::NoEcho, "rfc2217://127.0.0.1:1", false},
     };
     int told[2];
     ASSERT_EQ(::pipe(told), 0);
@@ -68,13 +77,12 @@ TEST(FailureWords, OnlyWhatATakerLeavesIsToldWithWhoMayHoldThePortUnseen) {
             TExchangeResult result;
             result.Verdict = {"Communication failed", r.kind};
             const TExchangeContext context{
-                TDeviceRole::Servo,    TDeviceCommand::Read, "COM1", "/dev/null", 3000,
+                TDeviceRole::Servo,    TDeviceCommand::Read, "COM1", r.path, 3000,
                 TFailureReader::Window};
+            const std::string text = ExchangeFailureText(result, context);
             const bool hint =
-                ExchangeFailureText(result, context)
-                    .find("may hold COM1 (/dev/null) and take the answers.\nTo "
-                          "name the port's holder, look as a user who may see "
-                          "every process: sudo dravin-cli scan -p /dev/null") != std::string::npos;
+                text.find(" and take the answers.\nTo name the port's holder, look "
+                          "as a user who may see every process: ") != std::string::npos;
             if (::write(told[1], hint ? "1" : "0", 1) != 1)
                 ::_exit(1);
         }
@@ -91,6 +99,7 @@ TEST(FailureWords, OnlyWhatATakerLeavesIsToldWithWhoMayHoldThePortUnseen) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     ASSERT_EQ(said.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i)
-        EXPECT_EQ(said[i] == '1', rows[i].told) << "verdict kind " << int(rows[i].kind);
+        EXPECT_EQ(said[i] == '1', rows[i].told)
+            << "verdict kind " << int(rows[i].kind) << " on " << rows[i].path;
 }
 } // namespace
