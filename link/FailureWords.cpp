@@ -1,11 +1,13 @@
 #include "FailureWords.h"
 
 #include "PortDiagnosis.h"
+#include "RemoteAddress.h"
 #include "RemoteDiagnosis.h"
 #include "SettingModel.h"
 #include "SettingTable.h"
 #include "ShownText.h"
 #include "Translate.h"
+#include "UnseenHolders.h"
 #include "WiringPage.h"
 
 #include <cerrno>
@@ -227,11 +229,10 @@ std::string ShownVerdictWords(TVerdictKind kind) {
     return Tr("Failure", VerdictWords(kind));
 }
 
-std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &given) {
-    // The names as a person may see them: a crafted path cannot move the cursor or add a line.
-    TExchangeContext context = given;
-    context.PortName = ShownText(given.PortName);
-    context.PortPath = ShownText(DeviceOf(given.PortPath));
+namespace {
+// `context` names the port as shown; `path` is the device path as it is, to look at.
+std::string WhatHappened(const TExchangeResult &result, const TExchangeContext &context,
+                         const std::string &path) {
     switch (result.Verdict.Kind) {
     case TVerdictKind::Accepted:
         return {};
@@ -245,11 +246,11 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
         // A remote server that closed the connection before a word serves someone else, or is
         // still releasing the device: its own words, not a device gone.
         if (result.Lost.Errno == ECONNABORTED)
-            return DiagnoseRemote(given.PortPath, result.Lost.Errno).Detail;
+            return DiagnoseRemote(path, result.Lost.Errno).Detail;
         return LineGone(PortWords(context) + Tr("Failure", " closed, or its device went away."),
-                        context, given.PortPath, SettingUnknown(result, context));
+                        context, path, SettingUnknown(result, context));
     case TVerdictKind::NotSent:
-        return NotSent(context, given.PortPath);
+        return NotSent(context, path);
     case TVerdictKind::WrongLength:
         return Garbled(Tr("Failure", "The answer on ") + PortWords(context) +
                            Tr("Failure", " was cut short or ran on (") +
@@ -281,6 +282,52 @@ std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeCo
         return Refused(context);
     }
     return {};
+}
+} // namespace
+
+bool MayBeTakenElsewhere(TVerdictKind kind) {
+    switch (kind) {
+    case TVerdictKind::NoEcho:
+    case TVerdictKind::EchoOnly:
+    case TVerdictKind::NoAnswer:
+    case TVerdictKind::WrongLength:
+    case TVerdictKind::WrongEcho:
+    case TVerdictKind::BadChecksum:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string UnseenHolderHint(const std::vector<std::string> &paths, const std::string &shown,
+                             const TPortHolders *holders) {
+    // A remote port's device is held on its server, not among the processes here.
+    std::vector<std::string> local;
+    std::string look = "sudo dravin-cli scan";
+    for (const std::string &path : paths)
+        if (!IsRemoteAddress(path)) {
+            local.push_back(path);
+            look += " -p " + ShownText(DeviceOf(path));
+        }
+    if (local.empty())
+        return {};
+    // The kernel's lock table says nothing of who could not be looked into.
+    const std::vector<int> unseen =
+        holders ? holders->Unseen() : TPortHolders(TPortHolders::TLocks::Skipped).Unseen();
+    return UnseenHoldersWords(UnseenHoldersOf(local, unseen), shown, look);
+}
+
+std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &given) {
+    // The names as a person may see them: a crafted path cannot move the cursor or add a line.
+    TExchangeContext context = given;
+    context.PortName = ShownText(given.PortName);
+    context.PortPath = ShownText(DeviceOf(given.PortPath));
+    std::string text = WhatHappened(result, context, given.PortPath);
+    if (MayBeTakenElsewhere(result.Verdict.Kind))
+        if (const std::string hint = UnseenHolderHint({given.PortPath}, PortWords(context));
+            !hint.empty())
+            text += "\n" + hint;
+    return text;
 }
 
 std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs, TWordsFor reader) {

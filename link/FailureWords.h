@@ -5,6 +5,9 @@
 #include "Exchanges.h"
 
 #include <string>
+#include <vector>
+
+class TPortHolders;
 
 enum class TDeviceRole { Servo, Controller };
 enum class TDeviceCommand { Read, Program, Erase };
@@ -31,10 +34,21 @@ const char *VerdictWords(TVerdictKind kind);
 // The same words in the user's language.
 std::string ShownVerdictWords(TVerdictKind kind);
 
+// Whether what came back (nothing, a part of an answer, noise) may be the doing of another process
+// that holds the port and takes the answers.
+bool MayBeTakenElsewhere(TVerdictKind kind);
+
+// For a person, below what went wrong on the ports at `paths` (named `shown` in the text): who may
+// hold them unseen by this user and take the answers, and what to do; empty when every process
+// could be looked into. `holders`: a look at /proc already taken, or none to take one.
+std::string UnseenHolderHint(const std::vector<std::string> &paths, const std::string &shown,
+                             const TPortHolders *holders = nullptr);
+
 // What happened in this attempt, and below it what to try: lines for a person at the bench. The
 // first line names the port and the device its path leads to (shown escaped, as a path the user
 // typed may hold anything); the port's own diagnosis (missing, permission, busy with its holder)
 // stands in for a line gone, and a remote server's own words for one it closed before a word.
+// Where the answers may have been taken elsewhere, UnseenHolderHint's lines follow.
 std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context);
 
 // The same outcome on one line without the port, for a record row that names the port in its

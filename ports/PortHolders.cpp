@@ -184,6 +184,8 @@ TPortHolders::TPortHolders(TLocks locks, std::stop_token stop, int opening) {
         const int pid = PidOf(name);
         if (pid > 0 && ReadOpenDevices(proc, pid, pid == self ? opening : -1, FOpeners))
             FSeen.insert(pid);
+        else if (pid > 0)
+            FUnseen.push_back(pid);
         return !stop.stop_requested();
     });
     ::close(proc);

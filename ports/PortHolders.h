@@ -36,8 +36,13 @@ public:
     // holder.
     THolders Of(const std::string &path, const struct stat &node) const;
 
+    // The processes whose open files could not be read: another user's, or one that may not be
+    // looked into. Any of them may hold a device unseen.
+    const std::vector<int> &Unseen() const { return FUnseen; }
+
 private:
     std::map<dev_t, std::set<int>> FOpeners;          // character device -> processes
     std::set<int> FSeen;                              // processes whose open files were read
+    std::vector<int> FUnseen;                         // live processes whose files were not
     std::map<std::string, std::vector<int>> FLockers; // "fe:00:1234" (device:inode) -> pids
 };

@@ -682,6 +682,10 @@ Vorhandene serielle Geräte:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>die abgebrochene Zeile an seinem Ende konnte nicht daneben aufbewahrt werden</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>einen als frei aufgeführten Port</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1734,6 +1738,34 @@ Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet d
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>COM%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>/proc verbirgt hier die Prozesse anderer Benutzer (hidepid), daher kann ein Programm eines anderen Benutzers %1 unbemerkt belegen und die Antworten abfangen.</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>Hier laufen Prozesse, deren geöffnete Dateien dieser Benutzer nicht einsehen darf (etwa die eines anderen Benutzers): einer davon kann %1 belegen und die Antworten abfangen.</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>%1, ein Programm, das bekanntermaßen serielle Ports belegt, läuft hier, und dieser Benutzer darf nicht sehen, welche Ports es hält: Es kann %2 belegen und die Antworten abfangen.</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>%1, Programme, die bekanntermaßen serielle Ports belegen, laufen hier, und dieser Benutzer darf nicht sehen, welche Ports sie halten: Eines davon kann %2 belegen und die Antworten abfangen.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>Wenn es hier nicht gebraucht wird, beenden Sie es: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>Wenn sie hier nicht gebraucht werden, beenden Sie sie: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>Um den Belegenden des Ports zu nennen, sehen Sie als Benutzer nach, der alle Prozesse sehen darf: %1</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,10 @@ Serial devices present:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>the row cut short at its end could not be kept beside it</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>a port listed as free</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1734,6 +1738,34 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>COM%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>If nothing here needs it, stop it: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>If nothing here needs them, stop them: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>To name the port&apos;s holder, look as a user who may see every process: %1</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,10 @@ Dispositivos serie presentes:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>la fila cortada de su final no se pudo guardar a su lado</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>un puerto indicado como libre</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1734,6 +1738,34 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>No se pudo abrir COM%1: %2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>/proc oculta aquí los procesos de otros usuarios (hidepid), así que un programa de otro usuario puede ocupar %1 sin que se vea y quedarse con las respuestas.</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>Aquí se ejecutan procesos cuyos archivos abiertos este usuario no puede ver (de otro usuario, por ejemplo): uno de ellos puede ocupar %1 y quedarse con las respuestas.</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>%1, un programa conocido por ocupar puertos serie, se ejecuta aquí, y este usuario no puede ver qué puertos ocupa: puede ocupar %2 y quedarse con las respuestas.</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>%1, programas conocidos por ocupar puertos serie, se ejecutan aquí, y este usuario no puede ver qué puertos ocupan: uno de ellos puede ocupar %2 y quedarse con las respuestas.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>Si aquí nada lo necesita, deténgalo: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>Si aquí nada los necesita, deténgalos: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>Para saber quién ocupa el puerto, mire como un usuario que pueda ver todos los procesos: %1</translation>
     </message>
 </context>
 <context>

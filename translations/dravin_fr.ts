@@ -682,6 +682,10 @@ Périphériques série présents :
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>la ligne tronquée à sa fin n&apos;a pas pu être conservée à côté</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>un port indiqué comme libre</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1734,6 +1738,34 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>COM%1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>/proc masque ici les processus des autres utilisateurs (hidepid) : un programme d&apos;un autre utilisateur peut donc tenir %1 sans être vu et prendre les réponses.</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>Des processus tournent ici dont cet utilisateur ne peut pas voir les fichiers ouverts (ceux d&apos;un autre utilisateur, par exemple) : l&apos;un d&apos;eux peut tenir %1 et prendre les réponses.</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>%1, un programme connu pour prendre les ports série, tourne ici, et cet utilisateur ne peut pas voir quels ports il tient : il peut tenir %2 et prendre les réponses.</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>%1, des programmes connus pour prendre les ports série, tournent ici, et cet utilisateur ne peut pas voir quels ports ils tiennent : l&apos;un d&apos;eux peut tenir %2 et prendre les réponses.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>Si rien ici n&apos;en a besoin, arrêtez-le : sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>Si rien ici n&apos;en a besoin, arrêtez-les : sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>Pour nommer le détenteur du port, regardez en tant qu&apos;utilisateur qui peut voir tous les processus : %1</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,10 @@ Dispositivi seriali presenti:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>la riga troncata alla sua fine non è stata conservata accanto</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>una porta indicata come libera</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1734,6 +1738,34 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>Impossibile aprire COM%1: %2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>/proc qui nasconde i processi degli altri utenti (hidepid), quindi un programma di un altro utente può occupare %1 senza essere visto e prendere le risposte.</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>Qui girano processi i cui file aperti questo utente non può vedere (di un altro utente, ad esempio): uno di essi può occupare %1 e prendere le risposte.</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>%1, un programma noto per occupare le porte seriali, è in esecuzione, e questo utente non può vedere quali porte occupa: può occupare %2 e prendere le risposte.</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>%1, programmi noti per occupare le porte seriali, sono in esecuzione, e questo utente non può vedere quali porte occupano: uno di essi può occupare %2 e prendere le risposte.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>Se qui non serve, fermarlo: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>Se qui non servono, fermarli: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>Per sapere chi occupa la porta, guardare come un utente che può vedere tutti i processi: %1</translation>
     </message>
 </context>
 <context>

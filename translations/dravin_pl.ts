@@ -682,6 +682,10 @@ Obecne urządzenia szeregowe:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>uciętego wiersza z jego końca nie udało się zachować obok</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>port wymieniony jako wolny</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1734,6 +1738,34 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>Nie udało się otworzyć COM%1: %2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>/proc ukrywa tutaj procesy innych użytkowników (hidepid), więc program innego użytkownika może niezauważenie zajmować %1 i przejmować odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>Działają tu procesy, których otwartych plików ten użytkownik nie może zobaczyć (np. innego użytkownika): jeden z nich może zajmować %1 i przejmować odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>%1, program znany z zajmowania portów szeregowych, działa tutaj, a ten użytkownik nie może zobaczyć, które porty zajmuje: może zajmować %2 i przejmować odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>%1, programy znane z zajmowania portów szeregowych, działają tutaj, a ten użytkownik nie może zobaczyć, które porty zajmują: jeden z nich może zajmować %2 i przejmować odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>Jeśli nic tu go nie potrzebuje, zatrzymaj go: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>Jeśli nic tu ich nie potrzebuje, zatrzymaj je: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>Aby poznać program zajmujący port, sprawdź jako użytkownik, który widzi wszystkie procesy: %1</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,10 @@ Serial devices present:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>оборванную строку в его конце не удалось сохранить рядом</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>порт, указанный как свободный</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1734,6 +1738,34 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>Не удалось открыть COM%1: %2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>Здесь /proc скрывает процессы других пользователей (hidepid), поэтому программа другого пользователя может незаметно занимать %1 и перехватывать ответы.</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>Здесь работают процессы, открытые файлы которых этот пользователь не может просмотреть (например, другого пользователя): один из них может занимать %1 и перехватывать ответы.</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>Здесь работает %1 — программа, которая занимает последовательные порты, — и этот пользователь не может видеть, какие порты она занимает: она может занимать %2 и перехватывать ответы.</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>Здесь работают %1 — программы, которые занимают последовательные порты, — и этот пользователь не может видеть, какие порты они занимают: одна из них может занимать %2 и перехватывать ответы.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>Если она здесь не нужна, остановите её: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>Если они здесь не нужны, остановите их: sudo systemctl stop %1.</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>Чтобы узнать, кто занимает порт, посмотрите от имени пользователя, который видит все процессы: %1</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,10 @@ Serial devices present:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>无法在旁边保存其末尾被截断的行</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>列为空闲的端口</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1732,6 +1736,34 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>无法打开 COM%1：%2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>此处 /proc 隐藏了其他用户的进程（hidepid），因此其他用户的程序可能在不可见的情况下占用 %1 并截走应答。</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>此处运行着当前用户无法查看其已打开文件的进程（例如其他用户的进程）：其中之一可能占用 %1 并截走应答。</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>已知会占用串口的程序 %1 正在运行，而当前用户无法看到它占用了哪些端口：它可能占用 %2 并截走应答。</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>已知会占用串口的程序 %1 正在运行，而当前用户无法看到它们占用了哪些端口：其中之一可能占用 %2 并截走应答。</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>如果此处不需要它，请停止它：sudo systemctl stop %1。</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>如果此处不需要它们，请停止它们：sudo systemctl stop %1。</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>要查出端口的占用者，请以能看到所有进程的用户身份查看：%1</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,10 @@ Serial devices present:
         <source>the row cut short at its end could not be kept beside it</source>
         <translation>無法在旁邊保存其末尾被截斷的行</translation>
     </message>
+    <message>
+        <source>a port listed as free</source>
+        <translation>列為空閒的連接埠</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -1732,6 +1736,34 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>COM%1 could not be opened: %2</source>
         <extracomment>%1 is the port&apos;s number; %2 what happened, e.g. &quot;name server silent&quot;.</extracomment>
         <translation>無法開啟 COM%1：%2</translation>
+    </message>
+    <message>
+        <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
+        <translation>此處 /proc 隱藏了其他使用者的處理程序（hidepid），因此其他使用者的程式可能在看不見的情況下佔用 %1 並截走回應。</translation>
+    </message>
+    <message>
+        <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
+        <translation>此處執行著目前使用者無法查看其已開啟檔案的處理程序（例如其他使用者的）：其中之一可能佔用 %1 並截走回應。</translation>
+    </message>
+    <message>
+        <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
+        <translation>已知會佔用序列埠的程式 %1 正在執行，而目前使用者無法看到它佔用了哪些連接埠：它可能佔用 %2 並截走回應。</translation>
+    </message>
+    <message>
+        <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
+        <translation>已知會佔用序列埠的程式 %1 正在執行，而目前使用者無法看到它們佔用了哪些連接埠：其中之一可能佔用 %2 並截走回應。</translation>
+    </message>
+    <message>
+        <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
+        <translation>如果此處不需要它，請停止它：sudo systemctl stop %1。</translation>
+    </message>
+    <message>
+        <source>If nothing here needs them, stop them: sudo systemctl stop %1.</source>
+        <translation>如果此處不需要它們，請停止它們：sudo systemctl stop %1。</translation>
+    </message>
+    <message>
+        <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
+        <translation>要查出連接埠的佔用者，請以能看到所有處理程序的使用者身分查看：%1</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 using servosim::Fault;
@@ -102,6 +103,28 @@ protected:
         environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
         environment.remove("DRAVIN_PORT");
         return environment;
+    }
+
+    // The program folder open to the user nobody, whom root runs a command as where permission
+    // bits or another user's view matter: the copy readable, config/ writable.
+    void OpenProgramFolderToAll() {
+        for (const QString &dir : {folder.path(), folder.filePath("prog")})
+            ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.filePath("config")).constData(), 0777), 0);
+    }
+
+    // What runs a command as the user nobody (setpriv, from util-linux), for root.
+    static QStringList AsNobody() {
+        return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+
+    // `command` (a program, then its arguments) run in the test's folder with ProgramEnvironment.
+    TRun RunInFolder(const QStringList &command) {
+        QProcess cli;
+        cli.setProcessEnvironment(ProgramEnvironment());
+        cli.setWorkingDirectory(folder.path());
+        cli.start(command.front(), command.mid(1));
+        return Finish(cli);
     }
 
     QByteArray Read(const QString &name) {

@@ -25,10 +25,7 @@ protected:
     void SetUp() override {
         Cli::SetUp();
         ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program));
-        // Open to the user nobody, whom root runs the scan as (see Scan).
-        for (const QString &dir : {folder.path(), folder.filePath("prog")})
-            ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder.filePath("config")).constData(), 0777), 0);
+        ASSERT_NO_FATAL_FAILURE(OpenProgramFolderToAll()); // root runs the scan as nobody
     }
 
     // A simulated servo (paced at 1200 bit/s, as a real line is) on COMn, its line open to all.
@@ -46,22 +43,11 @@ protected:
 
     // Permission bits do not stop root: run by root, the scan runs as the user nobody, to whom
     // a line of mode 0600 is closed (and another user's open files are hidden).
-    static QStringList AsScanUser() {
-        return ::getuid() == 0
-                   ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
-                   : QStringList{};
-    }
+    static QStringList AsScanUser() { return ::getuid() == 0 ? AsNobody() : QStringList{}; }
 
     // The copy in the test's program folder, run as AsScanUser.
     TRun Scan(const QStringList &args) {
-        QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-        cli.setProcessEnvironment(environment);
-        cli.setWorkingDirectory(folder.path());
-        const QStringList command = AsScanUser() + QStringList{program, "scan"} + args;
-        cli.start(command.front(), command.mid(1));
-        return Finish(cli);
+        return RunInFolder(AsScanUser() + QStringList{program, "scan"} + args);
     }
 
     QString program;

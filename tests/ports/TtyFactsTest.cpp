@@ -3,30 +3,22 @@
 #include "TtyFacts.h"
 #include "TestLine.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/sysmacros.h>
 
 namespace {
 
-void Write(const TTempFolder &root, const std::string &path, const std::string &text) {
-    const std::filesystem::path file = root.Path() / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 TEST(TtyFacts, TheDriverThatOwnsADeviceNumberTellsItsKind) {
     const TTempFolder root;
     EXPECT_EQ(TtyKindOf(makedev(188, 0), root.Path().string()), TTtyKind::Unknown)
         << "no table to read";
-    Write(root, "proc/tty/drivers",
-          "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
-          "serial               /dev/ttyS       4 64-111 serial\n"
-          "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
-          "usbserial            /dev/ttyUSB   188 0-511 serial\n"
-          "acm                  /dev/ttyACM   166 0-255 serial\n"
-          "unknown              /dev/tty        4 1-63 console\n");
+    root.Write("proc/tty/drivers",
+               "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
+               "serial               /dev/ttyS       4 64-111 serial\n"
+               "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
+               "usbserial            /dev/ttyUSB   188 0-511 serial\n"
+               "acm                  /dev/ttyACM   166 0-255 serial\n"
+               "unknown              /dev/tty        4 1-63 console\n");
     const struct {
         unsigned major, minor;
         TTtyKind kind;
@@ -43,11 +35,11 @@ TEST(TtyFacts, TheDriverThatOwnsADeviceNumberTellsItsKind) {
 
 TEST(TtyFacts, SysfsTellsAMissingUartAndTheDriversLatency) {
     const TTempFolder root;
-    Write(root, "sys/class/tty/ttyS0/type", "4\n");
-    Write(root, "sys/class/tty/ttyS0/flags", "0x10002040\n");
-    Write(root, "sys/class/tty/ttyS1/type", "0\n");
-    Write(root, "sys/class/tty/ttyS1/flags", "0x10000000\n");
-    Write(root, "sys/class/tty/ttyUSB0/device/latency_timer", "16\n");
+    root.Write("sys/class/tty/ttyS0/type", "4\n");
+    root.Write("sys/class/tty/ttyS0/flags", "0x10002040\n");
+    root.Write("sys/class/tty/ttyS1/type", "0\n");
+    root.Write("sys/class/tty/ttyS1/flags", "0x10000000\n");
+    root.Write("sys/class/tty/ttyUSB0/device/latency_timer", "16\n");
     const struct {
         const char *name;
         TUart uart;

@@ -35,11 +35,13 @@ inline bool HoldPort(QProcess &holder, const QString &path, const QString &progr
     return false;
 }
 
-// Starts `holder` with `path` open as its standard input and no lock, as `sleep`; returns once
-// it holds it, false when it does not within ten seconds. `runAs`, when given, is the command
-// that runs it as another user (setpriv ...), which keeps the process id.
-inline bool HoldPortOpen(QProcess &holder, const QString &path, const QStringList &runAs = {}) {
-    const QStringList shell{"sh", "-c", "exec sleep 30 <\"$0\"", path};
+// Starts `holder` with `path` open as its standard input and no lock, as `sleep`, or as
+// `program` (a copy of cat under another name reads the answers); returns once it holds it, false
+// when it does not within ten seconds. `runAs`, when given, is the command that runs it as
+// another user (setpriv ...), which keeps the process id.
+inline bool HoldPortOpen(QProcess &holder, const QString &path, const QStringList &runAs = {},
+                         const QStringList &program = {"sleep", "30"}) {
+    const QStringList shell = QStringList{"sh", "-c", "exec \"$@\" <\"$0\"", path} + program;
     if (runAs.isEmpty())
         holder.start(shell.front(), shell.mid(1));
     else
@@ -48,12 +50,14 @@ inline bool HoldPortOpen(QProcess &holder, const QString &path, const QStringLis
         return false;
     const QString proc = QStringLiteral("/proc/%1/").arg(holder.processId());
     const QString device = QFileInfo(path).canonicalFilePath();
+    // The kernel keeps the first 15 bytes of a program's name.
+    const QByteArray name = QFileInfo(program.front()).fileName().toUtf8().left(15) + "\n";
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
         QFile comm(proc + "comm");
-        const bool slept = comm.open(QIODevice::ReadOnly) && comm.readAll() == "sleep\n";
-        if (slept && QFileInfo(proc + "fd/0").symLinkTarget() == device)
+        const bool started = comm.open(QIODevice::ReadOnly) && comm.readAll() == name;
+        if (started && QFileInfo(proc + "fd/0").symLinkTarget() == device)
             return true;
         QThread::msleep(5);
     }

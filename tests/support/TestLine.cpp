@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <stdexcept>
 #include <stdlib.h>
@@ -167,6 +168,12 @@ void TTempFolder::Link(const std::string &name, const std::string &target) const
     ::unlink(link.c_str());
     if (::symlink(target.c_str(), link.c_str()) != 0)
         throw std::runtime_error("cannot link " + link);
+}
+
+void TTempFolder::Write(const std::string &name, const std::string &text) const {
+    const std::filesystem::path file = path_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
 }
 
 TOpenWatch::TOpenWatch(const std::string &path) {

@@ -60,6 +60,9 @@ public:
     std::string Path(const std::string &name) const;
     // Makes `name` in the folder a symbolic link to `target`, replacing what was there.
     void Link(const std::string &name, const std::string &target) const;
+    // Writes `text` as the file `name` in the folder (a fake root's kernel table, say), making
+    // the folders on its way.
+    void Write(const std::string &name, const std::string &text) const;
 
 private:
     std::filesystem::path path_;

@@ -8,6 +8,7 @@
 #include "BatchLog.h"
 #include "Session.h"
 #include "SettingModel.h"
+#include "ShownText.h"
 #include "Translate.h"
 
 #include <algorithm>
@@ -142,14 +143,14 @@ int RunBatch(const TCliOptions &options) {
         TFound found;
         const auto tellBroken = [&](const TExchangeResult &probe, bool late) {
             progress.Clear();
-            if (late)
+            if (late) {
                 std::fprintf(say,
                              Tr("Cli", "%s: it answers slowly, so that its answers run into the "
                                        "next request; waiting longer for each answer until one "
                                        "comes whole\n")
                                  .c_str(),
                              servo.c_str());
-            else
+            } else {
                 std::fprintf(
                     say,
                     Tr("Cli", "%s: its answers keep coming back broken (%s): check the servo's "
@@ -158,6 +159,12 @@ int RunBatch(const TCliOptions &options) {
                         .c_str(),
                     servo.c_str(),
                     ExchangeFailureLine(probe, session->TimeOutMs(), TWordsFor::Person).c_str());
+                // Broken answers are also what a hidden holder taking a part of each one leaves.
+                if (const std::string hint =
+                        UnseenHolderHint({session->Path()}, ShownText(options.Port));
+                    !hint.empty())
+                    std::fprintf(say, "%s\n", hint.c_str());
+            }
             std::fflush(say);
             progress.Show(waitingFor);
         };

@@ -10,6 +10,7 @@
 #include "RemoteAddress.h"
 #include "ShownText.h"
 #include "Translate.h"
+#include "UnseenHolders.h"
 #include "UsbAdapters.h"
 
 #include <QDir>
@@ -163,6 +164,18 @@ int Bind(const TCliOptions &options) {
         std::fprintf(stderr, "%s\n", state.Detail.c_str()); // shown text already
     return ExitDone;
 }
+
+// A program known to take serial ports that runs where this user cannot see which ports it holds
+// makes "free" doubtful: it is named below the list. Other hidden processes are left unsaid, as
+// a user's list meets them on most systems.
+void TellUnseenGrabbers(const std::vector<std::string> &paths, const TPortHolders &holders) {
+    const TUnseenHolders unseen = UnseenHoldersOf(paths, holders.Unseen());
+    if (unseen.Grabbers.empty())
+        return;
+    std::printf("\n%s\n", UnseenHoldersWords(unseen, Tr("Cli", "a port listed as free"),
+                                             "sudo dravin-cli ports")
+                              .c_str());
+}
 } // namespace
 
 int RunPorts(const TCliOptions &options) {
@@ -174,6 +187,10 @@ int RunPorts(const TCliOptions &options) {
     // One look at /proc for every row: on a loaded machine each look takes a while.
     const TPortHolders holders;
     std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> listed; // the paths as they are, for a getty on one of their lines
+    for (int n = 1; n <= ComPortCount; ++n)
+        if (const std::string path = ComPortPath(n); !IsRemoteAddress(path))
+            listed.push_back(path);
     for (const TPortFacts &facts : AllPortFacts(holders)) {
         std::string details = StateAndLatency(facts);
         if (!facts.Product.empty())
@@ -191,16 +208,19 @@ int RunPorts(const TCliOptions &options) {
     for (const fs::path link : ByIdLinks()) {
         std::error_code gone; // a link left behind by an adapter being unplugged names nothing
         const fs::path target = fs::canonical(link, gone);
+        listed.push_back(link.string());
         rows.push_back({Escaped(link.string()) + " -> " + Escaped(target.string()),
                         StateAndLatency(DeviceFacts(target.string(), holders)),
                         UsbDescription(target.filename().string())});
     }
     for (const fs::path path : UsbSerialNodes()) {
+        listed.push_back(path.string());
         rows.push_back({Escaped(path.string()), StateAndLatency(DeviceFacts(path, holders)),
                         UsbDescription(path.filename().string())});
     }
     PrintAligned(rows);
     if (rows.empty())
         std::printf("%s", Tr("Cli", "none (no USB serial adapter is plugged in)\n").c_str());
+    TellUnseenGrabbers(listed, holders);
     return ExitDone;
 }

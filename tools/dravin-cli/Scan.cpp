@@ -233,6 +233,24 @@ void PrintPort(const TScanPort &port, const TCliOptions &options, const TColumnW
             QJsonDocument::fromJson(QByteArray::fromStdString(SettingJson(set))).object());
     std::printf("%s\n", QJsonDocument(object).toJson(QJsonDocument::Compact).constData());
 }
+
+// Below the ports: for those whose answers may have gone to another process, who that may be where
+// this user cannot see it, once for them all. A script's output stays as it is: with --json the
+// words go where the plan went.
+void TellUnseenHolders(const std::vector<TScanPort> &ports, const TPortHolders &holders,
+                       const TCliOptions &options) {
+    std::vector<std::string> paths;
+    std::string names;
+    for (const TScanPort &port : ports)
+        if (port.SameAs < 0 && port.Probed && MayBeTakenElsewhere(port.Result.Verdict.Kind)) {
+            paths.push_back(port.Path);
+            names += (names.empty() ? "" : ", ") + ShownText(port.Name);
+        }
+    if (paths.empty())
+        return;
+    if (const std::string hint = UnseenHolderHint(paths, names, &holders); !hint.empty())
+        std::fprintf(options.Json ? stderr : stdout, "%s\n", hint.c_str());
+}
 } // namespace
 
 int RunScan(const TCliOptions &options) {
@@ -294,6 +312,7 @@ int RunScan(const TCliOptions &options) {
     const TColumnWidths widths = ColumnWidths(ports);
     for (const TScanPort &port : ports)
         PrintPort(port, options, widths);
+    TellUnseenHolders(ports, holders, options);
     const bool anyProbed =
         std::any_of(ports.begin(), ports.end(), [](const TScanPort &p) { return p.Probed; });
     if (std::any_of(ports.begin(), ports.end(), Answered))
