@@ -792,7 +792,7 @@ TEST_F(Cli, ABatchTellsOnceOfAServoWhoseAnswersStayBrokenAndWaitsOn) {
         ::kill(static_cast<pid_t>(cli.processId()), SIGTERM);
         const TRun run = Finish(cli);
         EXPECT_EQ(run.exit, 143) << run.err.toStdString();
-        EXPECT_EQ((out + run.out).toStdString(),
+        EXPECT_EQ(WithoutUnseenHolderLines(out + run.out).toStdString(),
                   "servo 1 of 2: its answers keep coming back broken (the device answered "
                   "wrongly: " +
                       std::string(r.words) +

@@ -143,6 +143,21 @@ protected:
     QString port;
 };
 
+// Output without the lines that say who may hold the port unseen: whether a machine runs
+// processes this user may not look into (root's, or a container's first process, which even
+// root may not trace) is the machine's, not the test's.
+inline QByteArray WithoutUnseenHolderLines(const QByteArray &out) {
+    QByteArrayList kept;
+    for (const QByteArray &line : out.split('\n'))
+        if (!line.startsWith("Processes run here whose open files") &&
+            !line.startsWith("/proc hides other users' processes") &&
+            !line.startsWith("To name the port's holder") &&
+            !line.startsWith("If nothing here needs") &&
+            !line.contains(" known to take serial ports, "))
+            kept << line;
+    return kept.join('\n');
+}
+
 // The standard output of `cli` once it holds `awaited`, or what came within `ms`.
 inline QByteArray OutputUntil(QProcess &cli, const QByteArray &awaited, int ms) {
     QByteArray out;

@@ -74,7 +74,8 @@ protected:
         return rows.join('\n');
     }
 
-    QStringList Values() const { return {port, folder.path()}; }
+    // The command that names a port's holder unseen by this user is typed as it is.
+    QStringList Values() const { return {port, folder.path(), "sudo dravin-cli"}; }
 
     // What help and messages name as a script types it: commands, options and their values'
     // names; and the option parser's words for an unknown option, Qt's own, from Qt's catalog.

@@ -20,8 +20,11 @@ protected:
     }
 
     // What stays as it is in every language: the folder with the port's paths and the wiring
-    // page's, which the boxes name as they are.
-    QStringList Values() const { return {folder.path(), WiringPagePath()}; }
+    // page's, which the boxes name as they are, and the command that names a port's holder
+    // unseen by this user.
+    QStringList Values() const {
+        return {folder.path(), WiringPagePath(), "sudo dravin-cli scan -p"};
+    }
 
     void ExpectTranslated(const QString &what, const QString &shown) const {
         EXPECT_EQ(UntranslatedPart(shown, Values()), "")
