@@ -33,11 +33,26 @@ bool IsNoLanguage(const QString &locale) {
     return bare == QStringLiteral("C") || bare == QStringLiteral("POSIX");
 }
 
-// The names a language's catalog may have, the closest first: "zh_TW", then "zh".
+// Chinese is written in traditional characters in Taiwan, Hong Kong and Macau (and wherever the
+// script is named Hant), else in simplified ones: the catalog of the script, by its usual name.
+QString ChineseCatalog(const QString &language) {
+    const QStringList parts = language.split('_');
+    const bool traditional =
+        parts.contains(QStringLiteral("Hant")) || parts.contains(QStringLiteral("TW")) ||
+        parts.contains(QStringLiteral("HK")) || parts.contains(QStringLiteral("MO"));
+    return traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+}
+
+// The names a language's catalog may have, the closest first: "de_AT", then "de"; Chinese by its
+// script.
 QStringList CatalogNames(const QString &language) {
     QStringList names{language};
-    if (const qsizetype underscore = language.indexOf('_'); underscore > 0)
-        names << language.left(underscore);
+    const qsizetype underscore = language.indexOf('_');
+    const QString first = underscore > 0 ? language.left(underscore) : language;
+    if (first == QStringLiteral("zh") && !names.contains(ChineseCatalog(language)))
+        names << ChineseCatalog(language);
+    if (underscore > 0)
+        names << first;
     return names;
 }
 
@@ -86,6 +101,10 @@ QStringList InstallTranslations(const QStringList &languages, const QString &fol
     SetTextLookup(LookUpInCatalogs);
     QStringList found;
     const QString qtCatalogs = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // A language asked for that has no catalog gets English, never the texts as written, some
+    // of which are in Japanese: English goes in first, to answer whatever no other catalog does.
+    if (!languages.isEmpty())
+        InstallCatalog(QStringLiteral("dravin_"), QStringLiteral("en"), folder);
     // The translator installed last is asked first: the least wanted language goes in first.
     for (auto language = languages.rbegin(); language != languages.rend(); ++language) {
         InstallCatalog(QStringLiteral("qtbase_"), *language, qtCatalogs);

@@ -25,8 +25,15 @@ FileDialogResponder SetFileDialogResponder(FileDialogResponder r) {
 QString FilterToQt(const QString &filter) {
     const QStringList parts = filter.split('|');
     QStringList entries;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        // "*.*" is every file where it was written; here it would leave out every name
+        // without a dot.
+        for (QString &pattern : patterns)
+            if (pattern == QStringLiteral("*.*"))
+                pattern = QStringLiteral("*");
+        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
+    }
     return entries.join(QStringLiteral(";;"));
 }
 

@@ -39,5 +39,6 @@ using FileDialogResponder =
     std::function<std::optional<QString>(TFileDialogKind kind, const TOpenDialog &dialog)>;
 FileDialogResponder SetFileDialogResponder(FileDialogResponder responder);
 
-// "A|*.txt|B|*.*" becomes "A (*.txt);;B (*.*)".
+// "A|*.txt;*.ini|B|*.*" becomes "A (*.txt *.ini);;B (*)": "*.*", every file where such filters
+// are written, is every file here too, also one without a dot in its name.
 QString FilterToQt(const QString &filter);

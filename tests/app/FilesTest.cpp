@@ -504,3 +504,30 @@ TEST_F(SettingsFile, APipeIsListedInTheFileDialogAndRefusedSayingWhyWhenChosen) 
     EXPECT_TRUE(boxes[0].text.contains(pipe)) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains("not a regular file")) << boxes[0].text.toStdString();
 }
+
+// The dialogs' filters as written ("*.*" for every file) list every file here, also one whose
+// name has no dot, as a set-up file saved as "tray" has.
+TEST(FileDialogFilters, EveryFileListsNamesWithoutADotToo) {
+    const struct {
+        const char *written, *qt;
+    } rows[] = {
+        {"テキストファイル|*.txt|すべてのファイルを表示|*.*",
+         "テキストファイル (*.txt);;すべてのファイルを表示 (*)"},
+        {"Setups|*.txt;*.ini|All|*.*", "Setups (*.txt *.ini);;All (*)"},
+    };
+    QTemporaryDir folder;
+    for (const char *name : {"tray", "tray.txt"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.written);
+        const QString filters = FilterToQt(QString::fromUtf8(row.written));
+        EXPECT_EQ(filters, QString::fromUtf8(row.qt));
+        const QString every = filters.split(QStringLiteral(";;")).last();
+        const QStringList patterns =
+            every.mid(every.indexOf('(') + 1).chopped(1).split(' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(QDir(folder.path()).entryList(patterns, QDir::Files),
+                  (QStringList{"tray", "tray.txt"}));
+    }
+}

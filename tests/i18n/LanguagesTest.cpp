@@ -1,4 +1,5 @@
 // The languages the programs speak follow the environment as gettext's do.
+#include "CatalogLanguage.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -73,5 +74,38 @@ TEST(InstallTranslations, FirstLanguageOfTheListAnswers) {
             delete catalog;
         }
         ASSERT_EQ(QCoreApplication::translate("Window", "Read"), QStringLiteral("Read"));
+    }
+}
+
+// Chinese is shown in the script of where it is read, and a language without a catalog of ours
+// gets English rather than the texts as written, some of which are Japanese.
+TEST(InstallTranslations, ChineseByItsScriptAndALanguageWithoutACatalogInEnglish) {
+    const struct {
+        QStringList languages;
+        QStringList found;
+        QString catalog;  // the language the window is laid out for
+        const char *read; // the Load dialog's filter
+    } rows[] = {
+        {{"zh_HK"}, {"zh_HK"}, "zh_TW", nullptr},
+        {{"zh_MO"}, {"zh_MO"}, "zh_TW", nullptr},
+        {{"zh_TW"}, {"zh_TW"}, "zh_TW", nullptr},
+        {{"zh_SG"}, {"zh_SG"}, "zh_CN", nullptr},
+        {{"zh"}, {"zh"}, "zh_CN", nullptr},
+        {{"pt_BR"}, {}, "en", "Text files|*.txt|All files|*.*"},
+        {{"nl", "sv"}, {}, "en", "Text files|*.txt|All files|*.*"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.languages.join(':').toStdString());
+        EXPECT_EQ(InstallTranslations(row.languages, DRAVIN_CATALOG_DIR), row.found);
+        EXPECT_EQ(CatalogLanguage(), row.catalog);
+        if (row.read) {
+            EXPECT_EQ(QCoreApplication::translate(
+                          "Files", "テキストファイル|*.txt|すべてのファイルを表示|*.*"),
+                      QString::fromUtf8(row.read));
+        }
+        for (QTranslator *catalog : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(catalog);
+            delete catalog;
+        }
     }
 }
