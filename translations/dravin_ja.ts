@@ -685,6 +685,21 @@ Serial devices present:
         <source>a port listed as free</source>
         <translation>空きと表示されたポート</translation>
     </message>
+    <message>
+        <source>%1: file has %2, servo holds %3</source>
+        <extracomment>verify&apos;s line for a value that differs. %1 is the value&apos;s name (Punch, Speed ...), %2 the value in the set-up file, %3 the value the servo holds.</extracomment>
+        <translation>%1: ファイルは %2、サーボは %3</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2, servo holds %3</source>
+        <extracomment>program&apos;s line for a value that differs after writing. %1 is the value&apos;s name (Punch, Speed ...), %2 the value written, %3 the value the servo holds.</extracomment>
+        <translation>%1: 書き込んだ値は %2、サーボは %3</translation>
+    </message>
+    <message>
+        <source>%1: factory setting %2, servo holds %3</source>
+        <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
+        <translation>%1: 工場出荷時の値は %2、サーボは %3</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>

@@ -684,6 +684,21 @@ Serial devices present:
         <source>a port listed as free</source>
         <translation>列为空闲的端口</translation>
     </message>
+    <message>
+        <source>%1: file has %2, servo holds %3</source>
+        <extracomment>verify&apos;s line for a value that differs. %1 is the value&apos;s name (Punch, Speed ...), %2 the value in the set-up file, %3 the value the servo holds.</extracomment>
+        <translation>%1：文件中为 %2，舵机中为 %3</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2, servo holds %3</source>
+        <extracomment>program&apos;s line for a value that differs after writing. %1 is the value&apos;s name (Punch, Speed ...), %2 the value written, %3 the value the servo holds.</extracomment>
+        <translation>%1：写入 %2，舵机中为 %3</translation>
+    </message>
+    <message>
+        <source>%1: factory setting %2, servo holds %3</source>
+        <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
+        <translation>%1：出厂设置为 %2，舵机中为 %3</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>

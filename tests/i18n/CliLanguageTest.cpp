@@ -192,6 +192,42 @@ TEST_F(CliLanguage, WhatScriptsReadIsTheSameUnderEveryLocale) {
     }
 }
 
+// The values that differ after verify, program or erase, a line each, in the language asked for;
+// the same lines in the same order as in the C locale, and the same exit status.
+TEST_F(CliLanguage, DifferencesToldInTheLanguageAskedFor) {
+    const struct {
+        const char *what;
+        QStringList args;
+        Fault fault;
+    } rows[] = {
+        {"verify", {"verify", "-p", "PORT", "DIR/setting.txt"}, Fault::None},
+        {"program", {"program", "-p", "PORT", "DIR/setting.txt"}, Fault::KeepsSetting},
+        {"erase", {"erase", "-p", "PORT"}, Fault::KeepsSetting},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        StartSim();
+        sim->SetFault(r.fault);
+        const TRun c = RunIn({}, r.args);
+        const TRun xx = RunIn("xx", r.args);
+        EXPECT_EQ(c.exit, 1) << c.err.toStdString();
+        EXPECT_EQ(xx.exit, c.exit);
+        const QByteArrayList cLines = c.out.trimmed().split('\n');
+        const QByteArrayList xxLines = xx.out.trimmed().split('\n');
+        ASSERT_EQ(xxLines.size(), cLines.size()) << xx.out.toStdString();
+        // The value's name leads, as files and JSON name it, in every language.
+        const auto nameOf = [](const QByteArray &line) {
+            return line.left(line.indexOf(line.contains('[') ? '[' : ':'));
+        };
+        for (qsizetype i = 0; i < cLines.size(); ++i) {
+            EXPECT_TRUE(cLines[i].contains(", servo holds ")) << cLines[i].toStdString();
+            EXPECT_EQ(nameOf(xxLines[i]), nameOf(cLines[i]));
+            EXPECT_EQ(Untranslated(xxLines[i].mid(nameOf(xxLines[i]).size())), "")
+                << xxLines[i].toStdString();
+        }
+    }
+}
+
 // A servo that answers wrongly: scan tells the person in the language asked for, and its JSON
 // keeps the words as written.
 TEST_F(CliLanguage, WrongAnswersToldTranslatedAndRecordedAsWritten) {

@@ -30,11 +30,40 @@ TDeviceCommand ServoCommand(const TDravin &frame) {
     return frame.EraseMode ? TDeviceCommand::Erase : TDeviceCommand::Program;
 }
 
-// Prints "Punch: wrote 7, servo holds 5" for each difference; the number of them.
-std::size_t Compare(const TDravin &expected, const TDravin &actual, const char *expectedWord) {
+// What the setting a servo holds is compared with: a file's, or what was just written.
+enum class TComparedWith { File, Written, Factory };
+
+// "Punch: wrote 7, servo holds 5" in the user's language, a whole sentence for each comparison
+// so that a translation may order its values as its grammar needs.
+std::string DifferenceWords(const TSettingDifference &d, TComparedWith with) {
+    QString text;
+    switch (with) {
+    case TComparedWith::File:
+        //: verify's line for a value that differs. %1 is the value's name (Punch, Speed ...),
+        //: %2 the value in the set-up file, %3 the value the servo holds.
+        text = QTr("Cli", "%1: file has %2, servo holds %3");
+        break;
+    case TComparedWith::Written:
+        //: program's line for a value that differs after writing. %1 is the value's name
+        //: (Punch, Speed ...), %2 the value written, %3 the value the servo holds.
+        text = QTr("Cli", "%1: wrote %2, servo holds %3");
+        break;
+    case TComparedWith::Factory:
+        //: erase's line for a value that differs after erasing. %1 is the value's name
+        //: (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.
+        text = QTr("Cli", "%1: factory setting %2, servo holds %3");
+        break;
+    }
+    return text
+        .arg(QString::fromUtf8(d.Name), QString::number(d.Expected), QString::number(d.Actual))
+        .toStdString();
+}
+
+// Prints a line for each difference; the number of them.
+std::size_t Compare(const TDravin &expected, const TDravin &actual, TComparedWith with) {
     const auto differences = SettingDifferences(expected, actual);
     for (const TSettingDifference &d : differences)
-        std::printf("%s\n", DescribeDifference(d, expectedWord).c_str());
+        std::printf("%s\n", DifferenceWords(d, with).c_str());
     std::fflush(stdout);
     return differences.size();
 }
@@ -48,7 +77,7 @@ long ComparedValues() {
 // Reads the servo's setting back and compares it; the exit status. `action` is what was done,
 // "programming" or "erasing".
 int ReadBack(TSession &session, const char *command, const char *action, const TDravin &expected,
-             const char *expectedWord, const TCliOptions &options) {
+             TComparedWith with, const TCliOptions &options) {
     const TExchangeResult back = ReadServoSetting(session.Link(), session.TimeOutMs());
     if (TSession::StopSignal())
         return TSession::Stopped(command,
@@ -57,7 +86,7 @@ int ReadBack(TSession &session, const char *command, const char *action, const T
     if (!back.Verdict.Accepted())
         return Failed(command, session, TDeviceRole::Servo, TDeviceCommand::Read, back,
                       Tr("Cli", "written, but reading it back failed: "));
-    if (const std::size_t differ = Compare(expected, SettingOf(back.Block), expectedWord)) {
+    if (const std::size_t differ = Compare(expected, SettingOf(back.Block), with)) {
         std::fprintf(stderr,
                      Tr("Cli", "dravin-cli: %s: %zu of %ld values differ after %s\n").c_str(),
                      command, differ, ComparedValues(), action);
@@ -70,7 +99,7 @@ int ReadBack(TSession &session, const char *command, const char *action, const T
 // Sends the program (or erase) frame of `frame`; then, unless told not to, reads the setting
 // back and compares it with `expected`.
 int WriteToServo(TSession &session, const char *command, const TDravin &frame,
-                 const TDravin &expected, const char *expectedWord, const TCliOptions &options) {
+                 const TDravin &expected, TComparedWith with, const TCliOptions &options) {
     const std::string action = frame.EraseMode ? Tr("Cli", "erasing") : Tr("Cli", "programming");
     const TExchangeResult result = ProgramServoSetting(session.Link(), frame, session.TimeOutMs());
     if (TSession::StopSignal())
@@ -84,7 +113,7 @@ int WriteToServo(TSession &session, const char *command, const TDravin &frame,
             std::string(command) + Tr("Cli", ": acknowledged by the servo (not verified)"));
         return ExitDone;
     }
-    return ReadBack(session, command, action.c_str(), expected, expectedWord, options);
+    return ReadBack(session, command, action.c_str(), expected, with, options);
 }
 } // namespace
 
@@ -146,7 +175,7 @@ int RunProgram(const TCliOptions &options) {
         return session->Finish(ExitDone);
     }
     return session->Finish(
-        WriteToServo(*session, "program", file->Set, file->Set, "wrote", options));
+        WriteToServo(*session, "program", file->Set, file->Set, TComparedWith::Written, options));
 }
 
 int RunErase(const TCliOptions &options) {
@@ -157,7 +186,7 @@ int RunErase(const TCliOptions &options) {
     TDravin erase; // the factory setting, carried in an erase frame
     erase.EraseMode = true;
     return session->Finish(
-        WriteToServo(*session, "erase", erase, TDravin{}, "factory setting", options));
+        WriteToServo(*session, "erase", erase, TDravin{}, TComparedWith::Factory, options));
 }
 
 int RunVerify(const TCliOptions &options) {
@@ -174,7 +203,7 @@ int RunVerify(const TCliOptions &options) {
     if (!result.Verdict.Accepted())
         return session->Finish(
             Failed("verify", *session, TDeviceRole::Servo, TDeviceCommand::Read, result));
-    if (Compare(file->Set, SettingOf(result.Block), "file has") > 0)
+    if (Compare(file->Set, SettingOf(result.Block), TComparedWith::File) > 0)
         return session->Finish(ExitWrongAnswer);
     Say(options, Tr("Cli", "verify: the servo holds the file's setting"));
     return session->Finish(ExitDone);
