@@ -9,6 +9,7 @@
 #include "TtyFacts.h"
 #include "UsbAdapters.h"
 
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,9 +24,9 @@ std::string LatencyText(const std::string &path) {
         return latency;
     switch (TtyKindOf(st.st_rdev)) {
     case TTtyKind::PseudoTerminal:
-        return "low latency not supported";
+        return QT_TRANSLATE_NOOP("Ports", "low latency not supported");
     case TTtyKind::Serial:
-        return "low latency asked for on open";
+        return QT_TRANSLATE_NOOP("Ports", "low latency asked for on open");
     default:
         return {};
     }
@@ -70,6 +71,17 @@ std::string ShownPortState(const std::string &state) {
     const std::size_t holders = state.find(": ");
     return Tr("Ports", state.substr(0, holders).c_str()) +
            (holders == std::string::npos ? std::string() : state.substr(holders));
+}
+
+std::string ShownLatency(const std::string &latency) {
+    constexpr std::string_view timer = "latency timer ", ms = " ms";
+    if (latency.starts_with(timer) && latency.ends_with(ms))
+        //: a USB serial adapter's latency timer; %1 is a number of milliseconds.
+        return QTr("Ports", "latency timer %1 ms")
+            .arg(QString::fromStdString(
+                latency.substr(timer.size(), latency.size() - timer.size() - ms.size())))
+            .toStdString();
+    return latency.empty() ? latency : Tr("Ports", latency.c_str());
 }
 
 std::string PortTip(const TPortFacts &facts, bool openHere) {

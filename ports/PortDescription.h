@@ -30,6 +30,8 @@ std::string PortStateText(const TPortDiagnosis &diagnosis);
 // A state (a word, or PortStateText's) in the user's language: the word looked up, a busy
 // port's holders as they are.
 std::string ShownPortState(const std::string &state);
+// A latency (TPortFacts::Latency) in the user's language.
+std::string ShownLatency(const std::string &latency);
 
 // The facts of a device path alone (for the devices present): no name, no assignment.
 TPortFacts DeviceFacts(const std::string &path, const TPortHolders &holders);

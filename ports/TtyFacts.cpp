@@ -1,6 +1,7 @@
 #include "TtyFacts.h"
 
 #include "FileText.h"
+#include "Translatable.h"
 
 #include <algorithm>
 #include <climits>
@@ -87,7 +88,8 @@ std::string LatencyOf(const std::string &name, const std::string &root) {
     if (const std::string timer = FirstLineOf(tty + "/device/latency_timer"); !timer.empty())
         return "latency timer " + timer + " ms";
     if (const std::string flags = FirstLineOf(tty + "/flags"); !flags.empty())
-        return std::strtoul(flags.c_str(), nullptr, 16) & LowLatencyFlag ? "low latency on"
-                                                                         : "low latency off";
+        return std::strtoul(flags.c_str(), nullptr, 16) & LowLatencyFlag
+                   ? QT_TRANSLATE_NOOP("Ports", "low latency on")
+                   : QT_TRANSLATE_NOOP("Ports", "low latency off");
     return {};
 }

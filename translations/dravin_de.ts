@@ -1782,6 +1782,27 @@ Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet d
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>Um den Belegenden des Ports zu nennen, sehen Sie als Benutzer nach, der alle Prozesse sehen darf: %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>Low-Latency nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>Low-Latency beim Öffnen angefordert</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>Latenz-Timer %1 ms</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>Low-Latency an</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>Low-Latency aus</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

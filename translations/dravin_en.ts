@@ -1782,6 +1782,27 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>To name the port&apos;s holder, look as a user who may see every process: %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>low latency not supported</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>low latency asked for on open</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>latency timer %1 ms</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>low latency on</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>low latency off</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

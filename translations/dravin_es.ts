@@ -1782,6 +1782,27 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>Para saber quién ocupa el puerto, mire como un usuario que pueda ver todos los procesos: %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>baja latencia no admitida</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>baja latencia pedida al abrir</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>temporizador de latencia %1 ms</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>baja latencia activada</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>baja latencia desactivada</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

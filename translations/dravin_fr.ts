@@ -1782,6 +1782,27 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>Pour nommer le détenteur du port, regardez en tant qu&apos;utilisateur qui peut voir tous les processus : %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>faible latence non prise en charge</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>faible latence demandée à l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>temporisateur de latence %1 ms</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>faible latence activée</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>faible latence désactivée</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -1782,6 +1782,27 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>Per sapere chi occupa la porta, guardare come un utente che può vedere tutti i processi: %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>bassa latenza non supportata</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>bassa latenza richiesta all&apos;apertura</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>timer di latenza %1 ms</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>bassa latenza attiva</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>bassa latenza disattiva</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

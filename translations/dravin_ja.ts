@@ -1781,6 +1781,27 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>ポートを占有しているプログラムを知るには、すべてのプロセスを見られるユーザーで調べてください: %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>低遅延に非対応</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>開くときに低遅延を要求</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>レイテンシタイマー %1 ms</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>低遅延オン</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>低遅延オフ</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -1782,6 +1782,27 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>Aby poznać program zajmujący port, sprawdź jako użytkownik, który widzi wszystkie procesy: %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>niskie opóźnienie nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>niskie opóźnienie żądane przy otwarciu</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>licznik opóźnienia %1 ms</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>niskie opóźnienie włączone</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>niskie opóźnienie wyłączone</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

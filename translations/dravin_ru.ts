@@ -1782,6 +1782,27 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>Чтобы узнать, кто занимает порт, посмотрите от имени пользователя, который видит все процессы: %1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>низкая задержка не поддерживается</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>низкая задержка запрошена при открытии</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>таймер задержки %1 мс</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>низкая задержка включена</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>низкая задержка выключена</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

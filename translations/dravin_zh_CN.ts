@@ -1780,6 +1780,27 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>要查出端口的占用者，请以能看到所有进程的用户身份查看：%1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>不支持低延迟</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>打开时请求低延迟</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>延迟计时器 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>低延迟已开启</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>低延迟已关闭</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

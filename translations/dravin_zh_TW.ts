@@ -1780,6 +1780,27 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
         <translation>要查出連接埠的佔用者，請以能看到所有處理程序的使用者身分查看：%1</translation>
     </message>
+    <message>
+        <source>low latency not supported</source>
+        <translation>不支援低延遲</translation>
+    </message>
+    <message>
+        <source>low latency asked for on open</source>
+        <translation>開啟時要求低延遲</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
+        <translation>延遲計時器 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation>低延遲已開啟</translation>
+    </message>
+    <message>
+        <source>low latency off</source>
+        <translation>低延遲已關閉</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

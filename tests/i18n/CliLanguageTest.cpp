@@ -228,6 +228,22 @@ TEST_F(CliLanguage, DifferencesToldInTheLanguageAskedFor) {
     }
 }
 
+// The ports' list tells each port's state and its driver's latency in the language asked for.
+TEST_F(CliLanguage, PortStatesAndLatenciesToldInTheLanguageAskedFor) {
+    const TRun xx = RunIn("xx", {"ports"});
+    ASSERT_EQ(xx.exit, 0) << xx.err.toStdString();
+    int rows = 0;
+    for (const QByteArray &line : xx.out.split('\n')) {
+        if (!line.startsWith("COM"))
+            continue;
+        ++rows;
+        // "COM1  /dev/ttyS0  free, low latency on": the last column is for a person.
+        const QString details = QString::fromUtf8(line).split(QRegularExpression("\\s{2,}")).last();
+        EXPECT_EQ(Untranslated(details.toUtf8()), "") << line.toStdString();
+    }
+    EXPECT_EQ(rows, 8) << xx.out.toStdString();
+}
+
 // A servo that answers wrongly: scan tells the person in the language asked for, and its JSON
 // keeps the words as written.
 TEST_F(CliLanguage, WrongAnswersToldTranslatedAndRecordedAsWritten) {

@@ -46,7 +46,8 @@ std::string UsbDescription(const std::string &ttyName) {
 
 // "free, latency timer 16 ms": the state, then the latency where there is a serial line.
 std::string StateAndLatency(const TPortFacts &facts) {
-    return facts.Latency.empty() ? facts.State : facts.State + ", " + facts.Latency;
+    const std::string state = ShownPortState(facts.State);
+    return facts.Latency.empty() ? state : state + ", " + ShownLatency(facts.Latency);
 }
 
 // Characters on a terminal, not bytes: a UTF-8 sequence takes one column.
