@@ -49,7 +49,7 @@ std::unique_ptr<TDemoServo> TDemoServo::Start(QString &why) {
         why = QTr("Window", "%1 gave no line").arg(simulator);
         return nullptr;
     }
-    SetProgramFolder(demo->FFolder.path());
+    SetProgramFolder(demo->FFolder.path(), true);
     return demo;
 }
 

@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "Translate.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -63,7 +64,11 @@ void TForm1::FormCreate() {
     // The port's box comes before the window shows, as it always has; a termination signal
     // meanwhile gives the open up.
     FPortController->WaitWhileOpening();
-    OpenDialog1->FileName = ProgramFolder() + QStringLiteral("ServoData.txt");
+    // A set-up file saved in a folder that goes with the run (the demo's) would be lost at its
+    // end: the dialogs start in the user's home then.
+    OpenDialog1->FileName =
+        (ProgramFolderIsTemporary() ? QDir::homePath() + QLatin1Char('/') : ProgramFolder()) +
+        QStringLiteral("ServoData.txt");
     // Qt composes every widget off screen already, so the rows and images never flicker.
     HighlightColor = clLime;
     NormalColor = clBtnFace;

@@ -20,8 +20,20 @@ QString ProgramFolder() {
     return folder;
 }
 
-void SetProgramFolder(const QString &folder) {
+namespace {
+bool &temporaryFolder() {
+    static bool temporary = false;
+    return temporary;
+}
+} // namespace
+
+void SetProgramFolder(const QString &folder, bool temporary) {
     overridden() = folder;
+    temporaryFolder() = temporary && !folder.isEmpty();
+}
+
+bool ProgramFolderIsTemporary() {
+    return temporaryFolder();
 }
 
 QString UserFolder() {

@@ -6,7 +6,9 @@
 
 // Always ends with a '/'.
 QString ProgramFolder();
-void SetProgramFolder(const QString &folder);
+// `temporary`: the folder goes with the run (the demo's), so nothing of the user's is kept there.
+void SetProgramFolder(const QString &folder, bool temporary = false);
+bool ProgramFolderIsTemporary();
 
 // The user's own folder for the program: $XDG_CONFIG_HOME/dravin/ (~/.config/dravin/ when that
 // is not set). Ends with a '/'; it may not exist yet. Empty when neither names an absolute

@@ -531,3 +531,30 @@ TEST(FileDialogFilters, EveryFileListsNamesWithoutADotToo) {
                   (QStringList{"tray", "tray.txt"}));
     }
 }
+
+// The demo's program folder goes with its run: the Load dialog starts in the user's home instead,
+// and a Save after it with the folder chosen there, so a set-up file is kept. A program folder of
+// its own keeps them there.
+TEST_F(SettingsFile, TheDialogsStartWhereASavedFileIsKept) {
+    const QByteArray home = qgetenv("HOME");
+    ASSERT_TRUE(QDir().mkpath(Path("home")));
+    qputenv("HOME", Path("home").toUtf8());
+    std::vector<QString> asked;
+    SetFileDialogResponder([&asked](TFileDialogKind, const TOpenDialog &dialog) {
+        asked.push_back(dialog.FileName);
+        return std::optional<QString>();
+    });
+    for (const bool temporary : {true, false}) {
+        SCOPED_TRACE(temporary);
+        SetProgramFolder(folder.path(), temporary);
+        Start();
+        boxes.clear();
+        asked.clear();
+        form->ColorBtn11Click(form->ColorBtn11); // Load
+        EXPECT_EQ(asked, (std::vector<QString>{temporary ? Path("home/ServoData.txt")
+                                                         : Path("ServoData.txt")}));
+        Stop();
+    }
+    SetFileDialogResponder({});
+    qputenv("HOME", home);
+}
