@@ -2,6 +2,7 @@
 // the user's folder; COMn looks in both, the program folder first.
 #include "ComPorts.h"
 #include "ProgramFolder.h"
+#include "WiringPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,22 @@ TEST_F(Folders, PortLinksAreLookedForInTheProgramFolderThenTheUserFolder) {
     EXPECT_EQ(ComPortPath(1), (program.path() + "/COM1").toStdString());
     EXPECT_EQ(ComPortPath(2), (UserFolder() + "COM2").toStdString());
     EXPECT_EQ(ComPortPath(3), "/dev/ttyS2");
+}
+
+// The demo's program folder goes with its run and has no documents beside it: the wiring page
+// named is the one beside the program itself, never a page beside that folder.
+TEST_F(Folders, TheWiringPageIsTheProgramsOwnWhileTheProgramFolderIsTheDemos) {
+    SetProgramFolder(QString());
+    const QString own = WiringPagePath();
+    ASSERT_TRUE(QDir().mkpath(program.filePath("demo")) &&
+                QDir().mkpath(program.filePath("share/doc/dravin")));
+    QFile beside(program.filePath("share/doc/dravin/wiring.md"));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    SetProgramFolder(program.filePath("demo"), true);
+    EXPECT_EQ(WiringPagePath(), own);
+    SetProgramFolder(program.filePath("demo")); // a portable program's folder of its own
+    EXPECT_EQ(WiringPagePath(), program.filePath("share/doc/dravin/wiring.md"));
 }
 
 TEST(PortNames, COMnIsReadInAnyCaseAndNothingElseIsTakenForIt) {
