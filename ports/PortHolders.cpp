@@ -1,6 +1,7 @@
 #include "PortHolders.h"
 
 #include "FileText.h"
+#include "ProcessFacts.h"
 #include "ShownText.h"
 #include "TtyFacts.h"
 
@@ -111,13 +112,8 @@ bool HoldsMasterOf(int pid, const std::string &index) {
 // "minicom" for a live process; empty for one that has ended, also while it is a zombie that
 // its parent has not reaped yet.
 std::string LiveNameOf(int pid) {
-    // "12 (minicom) S ...": the name may hold spaces and parentheses, the state follows the last.
-    const std::string stat = FirstLineOf("/proc/" + std::to_string(pid) + "/stat");
-    const std::size_t open = stat.find('('), close = stat.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close < open ||
-        close + 2 >= stat.size() || stat[close + 2] == 'Z' || stat[close + 2] == 'X')
-        return {};
-    return stat.substr(open + 1, close - open - 1);
+    const std::optional<TProcessStat> stat = ProcessStatOf("/proc", pid);
+    return stat && stat->Live() ? stat->Name : std::string();
 }
 
 // The whole name of a program the kernel names by at most 15 bytes of its file name ("comm"):
@@ -129,12 +125,7 @@ std::string WholeNameOf(int pid, const std::string &kernelName) {
     constexpr std::size_t KernelNameMax = 15; // TASK_COMM_LEN less its terminating zero
     if (kernelName.size() < KernelNameMax)
         return kernelName;
-    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    std::string arguments(4096, '\0');
-    file.read(arguments.data(), static_cast<std::streamsize>(arguments.size()));
-    arguments.resize(static_cast<std::size_t>(file.gcount()));
-    std::istringstream each(arguments);
-    for (std::string argument; std::getline(each, argument, '\0');) {
+    for (const std::string &argument : CommandLineOf("/proc", pid)) {
         const std::size_t slash = argument.rfind('/');
         const std::string name = slash == std::string::npos ? argument : argument.substr(slash + 1);
         if (name.size() > kernelName.size() && name.starts_with(kernelName))

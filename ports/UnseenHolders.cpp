@@ -1,6 +1,7 @@
 #include "UnseenHolders.h"
 
 #include "FileText.h"
+#include "ProcessFacts.h"
 #include "ShownText.h"
 #include "Translate.h"
 
@@ -10,7 +11,6 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace {
 
@@ -48,48 +48,11 @@ std::vector<TLine> LinesOf(const std::vector<std::string> &paths) {
     return lines;
 }
 
-// What /proc/PID/stat tells, which stays readable where the process's open files are not.
-struct TProcessStat {
-    std::string Name;
-    dev_t Terminal = 0; // its controlling terminal; 0 for none
-};
-
-std::optional<TProcessStat> StatOf(const std::string &proc, int pid) {
-    // "12 (agetty) S 1 12 12 1088 ...": the name may hold spaces and parentheses; the state, the
-    // parent, the group, the session and the controlling terminal follow the last one.
-    const std::string stat = FirstLineOf(proc + "/" + std::to_string(pid) + "/stat");
-    const std::size_t open = stat.find('('), close = stat.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close < open)
-        return std::nullopt;
-    std::istringstream fields(stat.substr(close + 1));
-    std::string state;
-    long long parent = 0, group = 0, session = 0, terminal = 0;
-    fields >> state >> parent >> group >> session >> terminal;
-    // The kernel's encoding: the major number in bits 8 to 19, the minor in bits 0 to 7 and 20 to
-    // 31.
-    const auto code = static_cast<unsigned long long>(terminal) & 0xffffffffULL;
-    const auto major = static_cast<unsigned>((code >> 8) & 0xfff);
-    const auto minor = static_cast<unsigned>((code & 0xff) | ((code >> 12) & 0xfff00));
-    return TProcessStat{stat.substr(open + 1, close - open - 1),
-                        code != 0 ? makedev(major, minor) : 0};
-}
-
-// The arguments of the process's command line.
-std::vector<std::string> ArgumentsOf(const std::string &proc, int pid) {
-    const std::string text =
-        TextOf(proc + "/" + std::to_string(pid) + "/cmdline", 4096).value_or(std::string());
-    std::vector<std::string> arguments;
-    std::istringstream each(text);
-    for (std::string argument; std::getline(each, argument, '\0');)
-        arguments.push_back(argument);
-    return arguments;
-}
-
 // The line of `lines` a getty runs on: its controlling terminal, or the line its command line
 // names ("ttyS0", "/dev/ttyS0"); none when it runs on another.
 const TLine *GettyLine(const std::string &proc, int pid, dev_t terminal,
                        const std::vector<TLine> &lines) {
-    const std::vector<std::string> arguments = ArgumentsOf(proc, pid);
+    const std::vector<std::string> arguments = CommandLineOf(proc, pid);
     for (const TLine &line : lines) {
         if (line.Device != 0 && line.Device == terminal)
             return &line;
@@ -103,7 +66,7 @@ const TLine *GettyLine(const std::string &proc, int pid, dev_t terminal,
 // The grabber process `pid` is, if it is one, on one of `lines`.
 std::optional<TPortGrabber> GrabberOf(const std::string &proc, int pid,
                                       const std::vector<TLine> &lines) {
-    const std::optional<TProcessStat> stat = StatOf(proc, pid);
+    const std::optional<TProcessStat> stat = ProcessStatOf(proc, pid);
     if (!stat)
         return std::nullopt; // gone, or its name is hidden too
     for (const TKnownGrabber &daemon : Daemons)

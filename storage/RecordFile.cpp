@@ -155,6 +155,14 @@ bool TRecordFile::CutPartLine(const TLock &, TCut &cut) {
     off_t size = 0;
     if (const int err = SizeOf(fd, size))
         return Fail(TFailureKind::Read, err);
+    // A record that ends in a line end, as it does before every row but after a crash, costs
+    // one byte's read.
+    char last = '\n';
+    if (size > 0)
+        if (const int err = ReadAt(fd, &last, 1, size - 1))
+            return Fail(TFailureKind::Read, err);
+    if (last == '\n')
+        return true;
     // Back from the end, a chunk at a time, to the last line end.
     off_t whole = 0;
     std::string chunk;

@@ -80,9 +80,10 @@ TEST(FailureWords, OnlyWhatATakerLeavesIsToldWithWhoMayHoldThePortUnseen) {
                 TDeviceRole::Servo,    TDeviceCommand::Read, "COM1", r.path, 3000,
                 TFailureReader::Window};
             const std::string text = ExchangeFailureText(result, context);
-            const bool hint =
-                text.find(" and take the answers.\nTo name the port's holder, look "
-                          "as a user who may see every process: ") != std::string::npos;
+            // Its last line, whatever comes before it: another test may run a program known to
+            // take serial ports meanwhile, whose lines then come first.
+            const bool hint = text.find("\nTo name the port's holder, look as a user who may "
+                                        "see every process: ") != std::string::npos;
             if (::write(told[1], hint ? "1" : "0", 1) != 1)
                 ::_exit(1);
         }
