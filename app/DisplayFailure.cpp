@@ -24,17 +24,20 @@ std::string DisplaysNamed() {
         named += (named.empty() ? "" : ", ") + part;
     };
     if (const std::string x = Variable("DISPLAY"); !x.empty())
-        add(Tr("Window", "the X display ") + x + " (DISPLAY)");
+        //: a display the window could not reach; %1: its name, ":0".
+        add(Filled(Tr("Window", "the X display %1 (DISPLAY)"), {x}));
     if (const std::string wayland = Variable("WAYLAND_DISPLAY"); !wayland.empty()) {
         // A relative name is a socket in the user's runtime folder.
         const std::string runtime = Variable("XDG_RUNTIME_DIR");
         const std::string socket =
             wayland.front() == '/' || runtime.empty() ? wayland : runtime + "/" + wayland;
-        add(Tr("Window", "the Wayland display ") + wayland +
-            Tr("Window", " (WAYLAND_DISPLAY, the socket ") + socket + ")");
+        //: a display the window could not reach; %1: its name; %2: its socket's path.
+        add(Filled(Tr("Window", "the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)"),
+                   {wayland, socket}));
     }
     if (const std::string platform = Variable("QT_QPA_PLATFORM"); !platform.empty())
-        add(Tr("Window", "the platform ") + platform + " (QT_QPA_PLATFORM)");
+        //: the toolkit's platform the window could not start on; %1: its name.
+        add(Filled(Tr("Window", "the platform %1 (QT_QPA_PLATFORM)"), {platform}));
     return named.empty() ? Tr("Window", "no display") : named;
 }
 

@@ -62,14 +62,21 @@ void TForm1::DescribeControls() {
         row.Label->setAccessibleDescription(described);
         if (row.Edit) {
             Describe(row.Edit, name, described);
-            Describe(row.Dec, name + QTr("Window", ", one step down"), described);
-            Describe(row.Inc, name + QTr("Window", ", one step up"), described);
+            //: a value's button that lowers it by one, for a screen reader; %1: the value's name.
+            Describe(row.Dec, QTr("Window", "%1, one step down").arg(name), described);
+            //: a value's button that raises it by one, for a screen reader; %1: the value's name.
+            Describe(row.Inc, QTr("Window", "%1, one step up").arg(name), described);
         }
         if (row.Picture)
-            Describe(row.Picture, name + QTr("Window", " diagram"), guide);
+            //: a value's diagram, for a screen reader; %1: the value's name.
+            Describe(row.Picture, QTr("Window", "%1 diagram").arg(name), guide);
         // The row's controls lie on its panel, and a control without a tip of its own shows
-        // its parent's.
-        GiveTip(row.Panel, plainWords);
+        // its parent's. Where the row has a diagram, the tip says what its colours stand for.
+        GiveTip(row.Panel, row.Picture
+                               ? plainWords + QLatin1Char('\n') +
+                                     QTr("Window", "In the diagram, green marks a low setting, "
+                                                   "yellow a middle one and red a high one.")
+                               : plainWords);
     }
     // Shows nothing of its own; ShowGuide says which row it stands for.
     Describe(DefaultPicture, QTr("Window", "Diagram"), QString());

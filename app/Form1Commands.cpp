@@ -36,7 +36,8 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
             break;
         // The fixed first line, then what happened in this attempt and what to try.
         if (FEndRequested ||
-            MessageDlg(QTr("Window", "Communication failed\n\n") + WhyExchangeFailed(command),
+            //: %1: what happened on which port, and what to try.
+            MessageDlg(QTr("Window", "Communication failed\n\n%1").arg(WhyExchangeFailed(command)),
                        TMsgDlgType::mtWarning,
                        {TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}) == mrAbort)
             break;

@@ -80,11 +80,17 @@ void TForm1::ColorBtn11Click(QObject *) {
     TSettingFaultAt fault;
     const std::optional<TIncomingSetting> setting = WholeSettingOfLines(*lines, fault);
     if (!setting) {
-        const std::string where =
-            fault.Line >= 0 ? Tr("Files", ", line ") + std::to_string(fault.Line + 1) : "";
-        ShowErrorBox(QTr("Files", "\"%1\"%2: %3.\nNothing was loaded: the setting stays as it was.")
-                         .arg(OpenDialog1->FileName, QString::fromStdString(where),
-                              QString::fromStdString(DescribeSettingFault(fault))));
+        const QString what = QString::fromStdString(DescribeSettingFault(fault));
+        if (fault.Line >= 0)
+            //: %1: the file's name; %2: the line number; %3: what is wrong there.
+            ShowErrorBox(QTr("Files", "\"%1\", line %2: %3.\nNothing was loaded: the setting "
+                                      "stays as it was.")
+                             .arg(OpenDialog1->FileName, QString::number(fault.Line + 1), what));
+        else
+            //: %1: the file's name; %2: what is wrong in it.
+            ShowErrorBox(QTr("Files", "\"%1\": %2.\nNothing was loaded: the setting stays as it "
+                                      "was.")
+                             .arg(OpenDialog1->FileName, what));
         return;
     }
     StoreSetting(*this, *setting);

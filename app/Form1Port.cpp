@@ -29,17 +29,17 @@ QString WhyNotOpened(const ECommError &error) {
                 DiagnoseRemote(error.Path(), error.Errno(), error.Failure().Detail).Detail);
         break;
     case TFailureKind::PortWorker:
-        return QString::fromStdString(error.Path()) +
-               QTr("Ports", " was found, but the program could not start a thread for it: %1. "
+        //: %1: the port's path; %2: the system's reason.
+        return QTr("Ports", "%1 was found, but the program could not start a thread for it: %2. "
                             "Close other programs and choose the port again.")
-                   .arg(cause);
+            .arg(QString::fromStdString(error.Path()), cause);
     default: // already open, or none of a port's
         break;
     }
-    return QString::fromStdString(error.Path()) +
-           QTr("Ports", " was found, but its driver refused a line setting (1200 bit/s, 8 data "
-                        "bits, no parity, one stop bit): %1.")
-               .arg(cause);
+    //: %1: the port's path; %2: the system's reason.
+    return QTr("Ports", "%1 was found, but its driver refused a line setting (1200 bit/s, 8 data "
+                        "bits, no parity, one stop bit): %2.")
+        .arg(QString::fromStdString(error.Path()), cause);
 }
 
 // The failure `BeginOpen` reported, in the words of WhyNotOpened.
@@ -110,7 +110,8 @@ void TForm1::RefreshPortTips() {
     // The list opens at once; the facts follow from the survey's thread.
     for (int i = 0; i < CommPortNumber->count(); ++i)
         CommPortNumber->setItemData(
-            i, QString::fromStdString(ComPortName(i + 1)) + QTr("Ports", ": checking…"),
+            //: a port's tip while its facts are looked up; %1: the port, "COM1".
+            i, QTr("Ports", "%1: checking…").arg(QString::fromStdString(ComPortName(i + 1))),
             Qt::ToolTipRole);
     FPortSurvey->Start();
 }

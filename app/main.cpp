@@ -30,13 +30,15 @@ bool DisplayAvailable() {
 }
 
 const char *const Usage = QT_TRANSLATE_NOOP("Window", R"(Usage: dravin [--trace FILE] [--demo]
-The servo setting tool's window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device's answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user's settings and port links are left as they are)
+The servo setting tool's window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device's answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user's settings and port links
+                  are left as they are)
   --help, -h      this text
   --version, -v   the version
 )");

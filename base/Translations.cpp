@@ -56,8 +56,8 @@ QStringList CatalogNames(const QString &language) {
     return names;
 }
 
-std::string LookUpInCatalogs(const char *context, const char *source) {
-    return QCoreApplication::translate(context, source).toStdString();
+std::string LookUpInCatalogs(const char *context, const char *source, int n) {
+    return QCoreApplication::translate(context, source, nullptr, n).toStdString();
 }
 
 // Loads the first catalog of `prefix` that `language` has in `folder`; the translator belongs

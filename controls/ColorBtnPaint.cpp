@@ -2,6 +2,7 @@
 #include "ColorBtn.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -81,11 +82,17 @@ QImage TColorBtn::RenderFace(bool Pressed, bool Focused) const {
     const bool vaBottom = FCapAlignV == TNVAlignment::vaBottom;
     const bool enabled = isEnabled();
 
-    QImage image(width, height, QImage::Format_RGB32);
+    // Painted at the screen's pixel ratio, so that the caption stays sharp on a scaled desktop;
+    // the drawing below is in the button's own pixels.
+    const qreal ratio = std::max<qreal>(1, devicePixelRatioF());
+    QImage image(QSize(width, height) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter canvas(&image);
-    // Aliased text, like the system's: it keeps the embossed caption of a disabled button crisp.
+    // At the system's own scale the caption is aliased, like the system's: it keeps the embossed
+    // caption of a disabled button crisp. Scaled, smoothed glyphs are the sharp ones.
     QFont font = this->font();
-    font.setStyleStrategy(QFont::NoAntialias);
+    if (ratio == 1)
+        font.setStyleStrategy(QFont::NoAntialias);
     canvas.setFont(font);
 
     canvas.fillRect(image.rect(), enabled ? FaceColor() : ColorToQColor(clBtnFace));
@@ -176,7 +183,10 @@ QImage TColorBtn::RenderFace(bool Pressed, bool Focused) const {
         const int inset = FButtonStyle == TButtonStyle::bsStd      ? 4
                           : FButtonStyle == TButtonStyle::bsIELike ? 2
                                                                    : 0;
-        DrawFocusRect(image, client.Shrunk(inset));
+        const TBox box = client.Shrunk(inset);
+        // The dots are the screen's pixels, as the system draws them at any scale.
+        DrawFocusRect(image, {int(box.L * ratio), int(box.T * ratio), int(box.R * ratio),
+                              int(box.B * ratio)});
     }
     return image;
 }

@@ -79,15 +79,20 @@ std::optional<TSettingFaultAt> FaultOfWholeSetting(const TIncomingSetting &Setti
 
 std::string DescribeSettingFault(const TSettingFaultAt &Fault) {
     if (Fault.Kind == TSettingFault::NotALimitStep)
-        return Tr("Files", "the end points ") + Fault.Text + Tr("Files", " and ") + Fault.LowerEnd +
-               Tr("Files",
-                  " are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)");
+        //: %1: the file's UpperEnd; %2: its LowerEnd.
+        return Filled(Tr("Files", "the end points %1 and %2 are not those of a Limit step (1700 + "
+                                  "10 x step and 1300 - 10 x step)"),
+                      {Fault.Text, Fault.LowerEnd});
     const TSettingValue &value = ValueAt(Fault.Line);
     const std::string name = Tr("Values", value.Name);
     if (Fault.Kind == TSettingFault::Missing)
-        return name + Tr("Files", " is missing");
+        //: %1: the value's name, "Speed".
+        return Filled(Tr("Files", "%1 is missing"), {name});
     if (Fault.Kind == TSettingFault::NotANumber)
-        return name + Tr("Files", " is not a number: \"") + ShownText(Fault.Text, 40) + "\"";
-    return name + " " + ShownText(Fault.Text, 40) + Tr("Files", " is outside ") +
-           std::to_string(value.Range.Low) + Tr("Files", " to ") + std::to_string(value.Range.High);
+        //: %1: the value's name, "Speed"; %2: what the file holds in its place.
+        return Filled(Tr("Files", "%1 is not a number: \"%2\""), {name, ShownText(Fault.Text, 40)});
+    //: %1: the value's name, "Speed"; %2: the file's value; %3 to %4: the value's range.
+    return Filled(Tr("Files", "%1 %2 is outside %3 to %4"),
+                  {name, ShownText(Fault.Text, 40), std::to_string(value.Range.Low),
+                   std::to_string(value.Range.High)});
 }

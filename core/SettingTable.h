@@ -63,9 +63,12 @@ inline constexpr TSettingValue SettingTable[SettingValueCount] = {
      {QT_TRANSLATE_NOOP("Guide", "PulseStrerch"),
       QT_TRANSLATE_NOOP("Guide", "Setup a Maintenance of a characteristic"),
       QT_TRANSLATE_NOOP("Guide", "\r\n  1(Low) to 3(High)")},
-     QT_TRANSLATE_NOOP("Guide", "How much the servo keeps up its characteristic: at a higher "
-                                "level the diagram's curve holds its top for longer. Higher is "
-                                "more. Range 1 to 3, factory value 1.")},
+     QT_TRANSLATE_NOOP("Guide", "How long the servo keeps up its drive once it has started to "
+                                "move, in levels: at a higher level the diagram's curve holds its "
+                                "top for longer, so the servo pushes on for longer towards where "
+                                "it is sent. Raise it when the servo stops short or gives way "
+                                "under load; lower it when it runs past or runs warm. Range 1 to "
+                                "3 levels, factory value 1.")},
     {QT_TRANSLATE_NOOP("Values", "Speed"), {1, 3}, 1, 2, 1, 1, TValueEditor::Levels,
      {QT_TRANSLATE_NOOP("Guide", "Speed"),
       QT_TRANSLATE_NOOP("Guide", "Setup a Operation speed"),
@@ -97,8 +100,12 @@ inline constexpr TSettingValue SettingTable[SettingValueCount] = {
      {QT_TRANSLATE_NOOP("Guide", "ProtectionTimer"),
       QT_TRANSLATE_NOOP("Guide", "Set up the Time until it starts fail-safe\r\n operation"),
       QT_TRANSLATE_NOOP("Guide", "    1(Min) to 10(Max)")},
-     QT_TRANSLATE_NOOP("Guide", "How long the servo waits before it starts its fail-safe "
-                                "operation. Higher is longer. Range 1 to 10, factory value 5.")},
+     QT_TRANSLATE_NOOP("Guide", "How long the servo waits, in levels, before it starts its "
+                                "fail-safe operation: a higher level waits longer. Lower it so "
+                                "that a servo that is blocked or has lost its signal protects "
+                                "itself sooner; raise it when the servo goes into fail-safe "
+                                "during normal work under a heavy load. Range 1 to 10 levels, "
+                                "factory value 5.")},
     {QT_TRANSLATE_NOOP("Values", "Limit"), {0, 50}, 30, -1, 0, -1, TValueEditor::LimitStep,
      {QT_TRANSLATE_NOOP("Guide", "Limit"),
       QT_TRANSLATE_NOOP("Guide", "Set up the limit of an angle to work"),

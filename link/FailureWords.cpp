@@ -6,7 +6,7 @@
 #include "SettingModel.h"
 #include "SettingTable.h"
 #include "ShownText.h"
-#include "Translate.h"
+#include "Translatable.h"
 #include "UnseenHolders.h"
 #include "WiringPage.h"
 
@@ -16,29 +16,12 @@
 
 namespace {
 
-std::string DeviceWords(TDeviceRole device) {
-    return device == TDeviceRole::Servo ? Tr("Failure", "the servo")
-                                        : Tr("Failure", "the universal controller");
+bool IsServo(const TExchangeContext &context) {
+    return context.Device == TDeviceRole::Servo;
 }
 
-std::string CommandWords(TDeviceCommand command) {
-    switch (command) {
-    case TDeviceCommand::Read:
-        return Tr("Failure", "Read");
-    case TDeviceCommand::Program:
-        return Tr("Failure", "Program");
-    default:
-        return Tr("Failure", "Erase");
-    }
-}
-
-// The first letter upper case in any script: a translation may start with "с", "é" or "ż".
-std::string Capitalised(const std::string &text) {
-    std::u32string letters = QString::fromStdString(text).toStdU32String();
-    if (letters.empty())
-        return text;
-    letters[0] = QChar::toUpper(letters[0]);
-    return QString::fromStdU32String(letters).toStdString();
+bool ForWindow(const TExchangeContext &context) {
+    return context.Reader == TFailureReader::Window;
 }
 
 std::string PortWords(const TExchangeContext &context) {
@@ -53,112 +36,188 @@ std::string DeviceOf(const std::string &path) {
     return ::realpath(path.c_str(), device) ? std::string(device) : path;
 }
 
-// How the reader tries again: "press Retry" in the window, "run the command again" on the
-// command line.
-std::string RetryWords(const TExchangeContext &context) {
-    return context.Reader == TFailureReader::Window ? Tr("Failure", "press Retry")
-                                                    : Tr("Failure", "run the command again");
+std::string Ms(int ms) {
+    return std::to_string(ms);
 }
 
 std::string NoAnswer(const TExchangeContext &context) {
-    const std::string device = DeviceWords(context.Device);
-    return Capitalised(device) + Tr("Failure", " did not answer within ") +
-           std::to_string(context.TimeOutMs) + Tr("Failure", " ms on ") + PortWords(context) +
-           Tr("Failure", ".\nCheck the cable, ") + device +
-           Tr("Failure", "'s power supply, and that ") + context.PortName +
-           Tr("Failure", " is the port it is on.");
+    //: %1: the time-out in milliseconds; %2: the port and its device, "COM1 (/dev/ttyUSB0)";
+    //: %3: the port, "COM1".
+    return Filled(IsServo(context)
+                      ? Tr("Failure", "The servo did not answer within %1 ms on %2.\nCheck the "
+                                      "cable, the servo's power supply, and that %3 is the port "
+                                      "it is on.")
+                      //: %1: the time-out in milliseconds; %2: the port and its device; %3: the
+                      //: port.
+                      : Tr("Failure", "The universal controller did not answer within %1 ms on "
+                                      "%2.\nCheck the cable, the universal controller's power "
+                                      "supply, and that %3 is the port it is on."),
+                  {Ms(context.TimeOutMs), PortWords(context), context.PortName});
 }
 
 // The servo shares one signal line with the adapter, so the request comes back as its echo
 // before any answer: what came back tells the wiring from the servo.
 std::string NoEcho(const TExchangeContext &context) {
-    return Tr("Failure", "Nothing came back on ") + PortWords(context) + Tr("Failure", " within ") +
-           std::to_string(context.TimeOutMs) +
-           Tr("Failure",
-              " ms, not even the echo of the request.\nThe adapter's TX and RX do not meet on the "
-              "servo's signal line, ") +
-           context.PortName +
-           Tr("Failure",
-              " is not the adapter's port, or the adapter does not work: see the wiring page (") +
-           ShownText(WiringPagePath().toStdString()) +
-           Tr("Failure", "); dravin-cli scan finds the port the servo is on.");
+    //: %1: the port and its device, "COM1 (/dev/ttyUSB0)"; %2: the time-out in milliseconds;
+    //: %3: the port, "COM1"; %4: the path of the wiring page.
+    return Filled(Tr("Failure", "Nothing came back on %1 within %2 ms, not even the echo of the "
+                                "request.\nThe adapter's TX and RX do not meet on the servo's "
+                                "signal line, %3 is not the adapter's port, or the adapter does "
+                                "not work: see the wiring page (%4); dravin-cli scan finds the "
+                                "port the servo is on."),
+                  {PortWords(context), Ms(context.TimeOutMs), context.PortName,
+                   ShownText(WiringPagePath().toStdString())});
 }
 
 std::string EchoOnly(const TExchangeContext &context) {
-    return Tr("Failure", "Only the echo of the request came back on ") + PortWords(context) +
-           Tr("Failure", ": the adapter and the line work, but the servo did not answer within ") +
-           std::to_string(context.TimeOutMs) +
-           Tr("Failure", " ms.\nCheck the servo's power supply and that its connector is seated; "
-                         "dravin-cli scan "
-                         "finds the port a servo answers on.");
+    //: %1: the port and its device, "COM1 (/dev/ttyUSB0)"; %2: the time-out in milliseconds.
+    return Filled(Tr("Failure", "Only the echo of the request came back on %1: the adapter and "
+                                "the line work, but the servo did not answer within %2 ms.\n"
+                                "Check the servo's power supply and that its connector is "
+                                "seated; dravin-cli scan finds the port a servo answers on."),
+                  {PortWords(context), Ms(context.TimeOutMs)});
 }
 
-// After "Bytes other than the request came back where its echo belongs": whether that was all,
-// or a part of no answer.
+// Bytes other than the request where its echo belongs: whether that was all, or a part of no
+// answer.
 std::string EchoPlaceTaken(const TExchangeResult &result, const TExchangeContext &context) {
     const int echo = context.Command == TDeviceCommand::Read ? 1 : ServoProgramAnswerSize - 1;
-    return result.Count <= echo
-               ? Tr("Failure", ", and nothing more")
-               : " (" + std::to_string(result.Count) + Tr("Failure", " bytes, no answer)");
+    //: %1: the port and its device, "COM1 (/dev/ttyUSB0)"; %2: the port, "COM1".
+    return Filled(result.Count <= echo
+                      ? Tr("Failure", "Bytes other than the request came back on %1 where its "
+                                      "echo belongs, and nothing more.\nThat is noise, a wrong "
+                                      "line speed, or a second device on the line: check the "
+                                      "ground wire, and that nothing else is connected to %2.")
+                      //: %n: the bytes that came back; %1: the port and its device; %2: the
+                      //: port.
+                      : TrN("Failure",
+                            "Bytes other than the request came back on %1 where its "
+                            "echo belongs (%n bytes, no answer).\nThat is noise, a "
+                            "wrong line speed, or a second device on the line: check "
+                            "the ground wire, and that nothing else is connected to "
+                            "%2.",
+                            nullptr, result.Count),
+                  {PortWords(context), context.PortName});
 }
 
-// `what` names the port: the text starts with it.
-std::string Garbled(const std::string &what, const TExchangeContext &context) {
-    return what +
-           Tr("Failure",
-              ".\nThat is noise on the line or a second device on it: check the cable, and "
-              "that nothing else is connected to ") +
-           context.PortName + ".";
+// A whole answer, or what stood for one, that noise or a second device spoilt.
+std::string Garbled(const TExchangeResult &result, const TExchangeContext &context) {
+    std::string what;
+    if (result.Verdict.Kind == TVerdictKind::WrongLength)
+        //: %n: the bytes that came back; %1: the port and its device, "COM1 (/dev/ttyUSB0)";
+        //: %2: the port, "COM1".
+        what = TrN("Failure",
+                   "The answer on %1 was cut short or ran on (%n bytes).\nThat is "
+                   "noise on the line or a second device on it: check the cable, and "
+                   "that nothing else is connected to %2.",
+                   nullptr, result.Count);
+    else if (result.Verdict.Kind == TVerdictKind::WrongEcho)
+        //: %1: the port and its device, "COM1 (/dev/ttyUSB0)"; %2: the port, "COM1".
+        what = Tr("Failure", "A whole answer came back on %1, but it does not start with the "
+                             "echo of the request.\nThat is noise on the line or a second device "
+                             "on it: check the cable, and that nothing else is connected to %2.");
+    else
+        //: %1: the port and its device, "COM1 (/dev/ttyUSB0)"; %2: the port, "COM1".
+        what = Tr("Failure", "A whole answer came back on %1 with a wrong checksum.\nThat is "
+                             "noise on the line or a second device on it: check the cable, and "
+                             "that nothing else is connected to %2.");
+    return Filled(what, {PortWords(context), context.PortName});
 }
 
 std::string OutOfRange(const TExchangeResult &result, const TExchangeContext &context) {
     const int line = FirstValueOutOfRange(SettingInBlock(result.Block));
-    std::string what = Tr("Failure", "The answer on ") + PortWords(context) +
-                       Tr("Failure", " holds a value out of its range");
-    if (line >= 0) {
-        const TSettingValue &value = SettingTable[ValueOnLine(line)];
-        const std::int32_t got = InLineOrder(SettingInBlock(result.Block))[std::size_t(line)];
-        what += ": " + Tr("Values", value.Name) + Tr("Failure", " is ") + std::to_string(got) +
-                Tr("Failure", ", but must be ") + std::to_string(value.Range.Low) +
-                Tr("Failure", " to ") + std::to_string(value.Range.High);
-    }
-    return what + Tr("Failure", ".\nThe setting in ") + DeviceWords(context.Device) +
-           Tr("Failure", " may be damaged: Program a setting of yours into it.");
+    if (line < 0)
+        //: %1: the port and its device, "COM1 (/dev/ttyUSB0)".
+        return Filled(IsServo(context)
+                          ? Tr("Failure", "The answer on %1 holds a value out of its range.\n"
+                                          "The setting in the servo may be damaged: Program a "
+                                          "setting of yours into it.")
+                          //: %1: the port and its device.
+                          : Tr("Failure", "The answer on %1 holds a value out of its range.\n"
+                                          "The setting in the universal controller may be "
+                                          "damaged: Program a setting of yours into it."),
+                      {PortWords(context)});
+    const TSettingValue &value = SettingTable[ValueOnLine(line)];
+    const std::int32_t got = InLineOrder(SettingInBlock(result.Block))[std::size_t(line)];
+    //: %1: the port and its device, "COM1 (/dev/ttyUSB0)"; %2: the value's name, "Speed";
+    //: %3: what the answer holds; %4 to %5: the value's range.
+    return Filled(IsServo(context)
+                      ? Tr("Failure", "The answer on %1 holds a value out of its range: %2 is "
+                                      "%3, but must be %4 to %5.\nThe setting in the servo may "
+                                      "be damaged: Program a setting of yours into it.")
+                      //: %1: the port and its device; %2: the value's name; %3: what the answer
+                      //: holds; %4 to %5: the value's range.
+                      : Tr("Failure", "The answer on %1 holds a value out of its range: %2 is "
+                                      "%3, but must be %4 to %5.\nThe setting in the universal "
+                                      "controller may be damaged: Program a setting of yours "
+                                      "into it."),
+                  {PortWords(context), Tr("Values", value.Name), std::to_string(got),
+                   std::to_string(value.Range.Low), std::to_string(value.Range.High)});
 }
 
 std::string Refused(const TExchangeContext &context) {
-    const std::string device =
-        Capitalised(DeviceWords(context.Device)) + Tr("Failure", " on ") + PortWords(context);
-    if (context.Device == TDeviceRole::Controller)
-        return device +
-               (context.Command == TDeviceCommand::Read
-                    ? Tr("Failure", " sent an erase frame, not a setting.")
-                    : Tr("Failure", " asked for something other than the setting.")) +
-               Tr("Failure", "\nCheck what the universal controller is set to do, then ") +
-               RetryWords(context) + ".";
-    return device + Tr("Failure", " did not acknowledge the ") + CommandWords(context.Command) +
-           ".\n" + Capitalised(RetryWords(context)) +
-           Tr("Failure", "; if it refuses again, check the servo's power supply.");
+    const bool reading = context.Command == TDeviceCommand::Read;
+    if (!IsServo(context))
+        //: %1: the port and its device, "COM1 (/dev/ttyUSB0)".
+        return Filled(reading ? Tr("Failure", "The universal controller on %1 sent an erase "
+                                              "frame, not a setting.")
+                              //: %1: the port and its device.
+                              : Tr("Failure", "The universal controller on %1 asked for "
+                                              "something other than the setting."),
+                      {PortWords(context)}) +
+               "\n" +
+               (ForWindow(context) ? Tr("Failure", "Check what the universal controller is set "
+                                                   "to do, then press Retry.")
+                                   : Tr("Failure", "Check what the universal controller is set "
+                                                   "to do, then run the command again."));
+    std::string what;
+    //: %1: the port and its device, "COM1 (/dev/ttyUSB0)".
+    if (reading)
+        what = Tr("Failure", "The servo on %1 did not acknowledge the Read.");
+    //: %1: the port and its device; Program is the button's caption.
+    else if (context.Command == TDeviceCommand::Program)
+        what = Tr("Failure", "The servo on %1 did not acknowledge the Program.");
+    //: %1: the port and its device; Erase is the button's caption.
+    else
+        what = Tr("Failure", "The servo on %1 did not acknowledge the Erase.");
+    return Filled(what, {PortWords(context)}) + "\n" +
+           (ForWindow(context) ? Tr("Failure", "Press Retry; if it refuses again, check the "
+                                               "servo's power supply.")
+                               : Tr("Failure", "Run the command again; if it refuses again, "
+                                               "check the servo's power supply."));
 }
 
 std::string Late(const TExchangeResult &result, const TExchangeContext &context) {
-    return Capitalised(DeviceWords(context.Device)) + Tr("Failure", "'s answer on ") +
-           PortWords(context) + Tr("Failure", " was still coming in when the ") +
-           std::to_string(context.TimeOutMs) + Tr("Failure", " ms time-out ran out (") +
-           std::to_string(result.Count) +
-           Tr("Failure", " bytes by then): it answers slowly.\nCheck its power supply") +
-           (context.Reader == TFailureReader::Window
-                ? Tr("Failure", ", then press Retry.")
-                : Tr("Failure", "; a longer --timeout waits for it."));
+    //: %n: the bytes that had come in; %1: the port and its device, "COM1 (/dev/ttyUSB0)";
+    //: %2: the time-out in milliseconds.
+    return Filled(IsServo(context) ? TrN("Failure",
+                                         "The servo's answer on %1 was still coming in when the "
+                                         "%2 ms time-out ran out (%n bytes by then): it answers "
+                                         "slowly.",
+                                         nullptr, result.Count)
+                                   //: %n: the bytes that had come in; %1: the port and its device;
+                                   //: %2: the time-out in milliseconds.
+                                   : TrN("Failure",
+                                         "The universal controller's answer on %1 was still "
+                                         "coming in when the %2 ms time-out ran out (%n bytes by "
+                                         "then): it answers slowly.",
+                                         nullptr, result.Count),
+                  {PortWords(context), Ms(context.TimeOutMs)}) +
+           "\n" +
+           (ForWindow(context) ? Tr("Failure", "Check its power supply, then press Retry.")
+                               : Tr("Failure", "Check its power supply; a longer --timeout "
+                                               "waits for it."));
 }
 
 // A program or erase frame that went out before the line was lost may have been taken or not.
 std::string SettingUnknown(const TExchangeResult &result, const TExchangeContext &context) {
-    if (!result.FrameSent || context.Device != TDeviceRole::Servo ||
-        context.Command == TDeviceCommand::Read)
+    if (!result.FrameSent || !IsServo(context) || context.Command == TDeviceCommand::Read)
         return {};
-    return Tr("Failure", "\nThe ") + std::string(CommandWords(context.Command)) +
-           Tr("Failure", " frame had gone out: the servo's setting is unknown until it is read.");
+    return "\n" + (context.Command == TDeviceCommand::Program
+                       ? Tr("Failure", "The Program frame had gone out: the servo's setting is "
+                                       "unknown until it is read.")
+                       : Tr("Failure", "The Erase frame had gone out: the servo's setting is "
+                                       "unknown until it is read."));
 }
 
 // `path` is the device path as it is, to look at; the context holds it as shown. `what` says
@@ -169,21 +228,25 @@ std::string LineGone(const std::string &what, const TExchangeContext &context,
     const TPortDiagnosis diagnosis = DiagnosePort(path);
     if (diagnosis.State != TPortState::Ok)
         text += "\n" + diagnosis.Detail;
-    return text + Tr("Failure", "\nOnce the device is back, ") +
-           (context.Reader == TFailureReader::Window ? Tr("Failure", "Retry opens the port again.")
-                                                     : Tr("Failure", "run the command again."));
+    return text + "\n" +
+           (ForWindow(context) ? Tr("Failure", "Once the device is back, Retry opens the port "
+                                               "again.")
+                               : Tr("Failure", "Once the device is back, run the command again."));
 }
 
 // The universal controller's frame or request came, and the line went before our acknowledge or
 // answer was out: the controller did not get it.
 std::string NotSent(const TExchangeContext &context, const std::string &path) {
-    return LineGone(PortWords(context) +
-                        Tr("Failure",
-                           ": the line was lost before the answer was sent; the universal "
-                           "controller did not get ") +
-                        (context.Command == TDeviceCommand::Read
-                             ? Tr("Failure", "the acknowledge of its setting.")
-                             : Tr("Failure", "the setting.")),
+    //: %1: the port and its device, "COM1 (/dev/ttyUSB0)".
+    return LineGone(Filled(context.Command == TDeviceCommand::Read
+                               ? Tr("Failure", "%1: the line was lost before the answer was "
+                                               "sent; the universal controller did not get the "
+                                               "acknowledge of its setting.")
+                               //: %1: the port and its device.
+                               : Tr("Failure", "%1: the line was lost before the answer was "
+                                               "sent; the universal controller did not get the "
+                                               "setting."),
+                           {PortWords(context)}),
                     context, path, {});
 }
 
@@ -247,35 +310,22 @@ std::string WhatHappened(const TExchangeResult &result, const TExchangeContext &
         // still releasing the device: its own words, not a device gone.
         if (result.Lost.Errno == ECONNABORTED)
             return DiagnoseRemote(path, result.Lost.Errno).Detail;
-        return LineGone(PortWords(context) + Tr("Failure", " closed, or its device went away."),
-                        context, path, SettingUnknown(result, context));
+        //: %1: the port and its device, "COM1 (/dev/ttyUSB0)".
+        return LineGone(
+            Filled(Tr("Failure", "%1 closed, or its device went away."), {PortWords(context)}),
+            context, path, SettingUnknown(result, context));
     case TVerdictKind::NotSent:
         return NotSent(context, path);
     case TVerdictKind::WrongLength:
-        return Garbled(Tr("Failure", "The answer on ") + PortWords(context) +
-                           Tr("Failure", " was cut short or ran on (") +
-                           std::to_string(result.Count) + Tr("Failure", " bytes)"),
-                       context);
+    case TVerdictKind::BadChecksum:
+        return Garbled(result, context);
     case TVerdictKind::Late:
         return Late(result, context);
     case TVerdictKind::WrongEcho:
         if (result.Count < (context.Command == TDeviceCommand::Read ? ServoReadAnswerSize
                                                                     : ServoProgramAnswerSize))
-            return Tr("Failure", "Bytes other than the request came back on ") +
-                   PortWords(context) + Tr("Failure", " where its echo belongs") +
-                   EchoPlaceTaken(result, context) +
-                   Tr("Failure",
-                      ".\nThat is noise, a wrong line "
-                      "speed, or a second device on the line: check the ground wire, and that "
-                      "nothing else is connected to ") +
-                   context.PortName + ".";
-        return Garbled(Tr("Failure", "A whole answer came back on ") + PortWords(context) +
-                           Tr("Failure", ", but it does not start with the echo of the request"),
-                       context);
-    case TVerdictKind::BadChecksum:
-        return Garbled(Tr("Failure", "A whole answer came back on ") + PortWords(context) +
-                           Tr("Failure", " with a wrong checksum"),
-                       context);
+            return EchoPlaceTaken(result, context);
+        return Garbled(result, context);
     case TVerdictKind::OutOfRange:
         return OutOfRange(result, context);
     case TVerdictKind::Refused:
@@ -336,39 +386,43 @@ std::string ExchangeFailureLine(const TExchangeResult &result, int timeOutMs, TW
         return reader == TWordsFor::Person ? Tr(context, text) : std::string(text);
     };
     const auto words = [&shown](const char *text) { return shown("Failure", text); };
+    const auto counted = [&](const char *text) {
+        return reader == TWordsFor::Person ? TrN("Failure", text, nullptr, result.Count)
+                                           : WithCount(text, result.Count);
+    };
     // Asked for only by the verdicts that have a status text.
     const auto status = [&] { return shown("Status", result.Verdict.StatusText); };
     switch (result.Verdict.Kind) {
     case TVerdictKind::Accepted:
         return {};
     case TVerdictKind::LineGone:
-        return words(QT_TRANSLATE_NOOP("Failure", "the port closed or its device went away")) +
-               (result.FrameSent ? words(QT_TRANSLATE_NOOP(
-                                       "Failure", " after the program frame had gone out: the "
-                                                  "servo's setting is unknown until it is read"))
-                                 : "");
+        return result.FrameSent
+                   ? words(QT_TRANSLATE_NOOP("Failure",
+                                             "the port closed or its device went away after the "
+                                             "program frame had gone out: the servo's setting is "
+                                             "unknown until it is read"))
+                   : words(QT_TRANSLATE_NOOP("Failure", "the port closed or its device went away"));
     case TVerdictKind::NotSent:
         return words(VerdictWords(result.Verdict.Kind));
     case TVerdictKind::NoEcho:
     case TVerdictKind::EchoOnly:
     case TVerdictKind::NoAnswer:
-        return words(QT_TRANSLATE_NOOP("Failure", "no answer within ")) +
-               std::to_string(timeOutMs) + words(QT_TRANSLATE_NOOP("Failure", " ms: ")) +
-               (result.Verdict.Kind == TVerdictKind::NoAnswer
-                    ? status()
-                    : words(VerdictWords(result.Verdict.Kind)));
+        //: %1: the time-out in milliseconds; %2: what came back, or the status text.
+        return Filled(words(QT_TRANSLATE_NOOP("Failure", "no answer within %1 ms: %2")),
+                      {std::to_string(timeOutMs), result.Verdict.Kind == TVerdictKind::NoAnswer
+                                                      ? status()
+                                                      : words(VerdictWords(result.Verdict.Kind))});
     case TVerdictKind::Late:
-        return words(QT_TRANSLATE_NOOP("Failure", "a slow answer: ")) +
-               std::to_string(result.Count) +
-               words(QT_TRANSLATE_NOOP("Failure", " bytes by the time-out of ")) +
-               std::to_string(timeOutMs) +
-               words(QT_TRANSLATE_NOOP("Failure",
-                                       " ms, and more still coming in (the device answers "
-                                       "slowly: check its power supply; a longer --timeout "
-                                       "waits for it)"));
+        //: %n: the bytes that had come in; %1: the time-out in milliseconds.
+        return Filled(counted(QT_TRANSLATE_N_NOOP(
+                          "Failure", "a slow answer: %n bytes by the time-out of %1 ms, and more "
+                                     "still coming in (the device answers slowly: check its "
+                                     "power supply; a longer --timeout waits for it)")),
+                      {std::to_string(timeOutMs)});
     default:
-        return words(QT_TRANSLATE_NOOP("Failure", "the device answered wrongly: ")) +
-               words(VerdictWords(result.Verdict.Kind)) + " (" + status() + ", " +
-               std::to_string(result.Count) + words(QT_TRANSLATE_NOOP("Failure", " bytes)"));
+        //: %n: the bytes that came back; %1: what was wrong; %2: the status text.
+        return Filled(counted(QT_TRANSLATE_N_NOOP(
+                          "Failure", "the device answered wrongly: %1 (%2, %n bytes)")),
+                      {words(VerdictWords(result.Verdict.Kind)), status()});
     }
 }

@@ -73,12 +73,12 @@ std::string AdapterTakenHint(const std::string &root) {
         ::closedir(devices);
     if (found.empty())
         return {};
-    return Tr("Ports", "A USB serial adapter (") + found +
-           Tr("Ports",
-              ") is plugged in but has no serial device: brltty, a braille display driver, has "
-              "probably taken it.\nIf you use no braille display, remove it and plug the adapter "
-              "in "
-              "again: sudo apt remove brltty");
+    //: %1: the adapter's USB vendor and product, "1a86:7523".
+    return Filled(Tr("Ports", "A USB serial adapter (%1) is plugged in but has no serial device: "
+                              "brltty, a braille display driver, has probably taken it.\nIf you "
+                              "use no braille display, remove it and plug the adapter in again: "
+                              "sudo apt remove brltty"),
+                  {found});
 }
 
 namespace {
@@ -90,15 +90,19 @@ TPortDiagnosis Diagnosis(TPortState state, std::string word, std::string detail,
 // Every text below names the path escaped, as it names a holder or a link's target: the detail
 // is shown text throughout, put before the user as it is.
 TPortDiagnosis Missing(const std::string &path) {
-    std::string detail = Escaped(path) + Tr("Ports", " does not exist");
     // The target may be an adapter's name, which its maker chose.
-    if (const std::string target = LinkTargetOf(path); !target.empty())
-        detail += Tr("Ports", " (it is a link to ") + Escaped(target) +
-                  Tr("Ports", ", which is not there)");
-    detail += Tr("Ports",
-                 ".\nIs the adapter plugged in? A plugged-in adapter gets a COM number of its own: "
-                 "open the port list and pick the number whose tip names it (`dravin-cli ports` "
-                 "lists them too).");
+    const std::string target = LinkTargetOf(path);
+    //: %1: the port's path.
+    std::string detail =
+        target.empty()
+            ? Filled(Tr("Ports", "%1 does not exist."), {Escaped(path)})
+            //: %1: the port's path; %2: the path the link points at.
+            : Filled(Tr("Ports", "%1 does not exist (it is a link to %2, which is not there)."),
+                     {Escaped(path), Escaped(target)});
+    detail += '\n';
+    detail += Tr("Ports", "Is the adapter plugged in? A plugged-in adapter gets a COM "
+                          "number of its own: open the port list and pick the number "
+                          "whose tip names it (`dravin-cli ports` lists them too).");
     if (const std::string hint = AdapterTakenHint(); !hint.empty())
         detail += "\n" + hint;
     return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "missing"), detail);
@@ -110,41 +114,49 @@ TPortDiagnosis Permission(const std::string &path, const struct stat &st) {
     // Joining the group helps only where the group may read and write, and never join root.
     if (st.st_gid != 0 && (st.st_mode & groupReadWrite) == groupReadWrite)
         return Diagnosis(TPortState::Permission, QT_TRANSLATE_NOOP("Ports", "permission"),
-                         Tr("Ports", "You may not use ") + Escaped(path) +
-                             Tr("Ports", " (it belongs to the group ") + group +
-                             Tr("Ports", ").\nJoin that group: sudo usermod -aG ") + group +
-                             Tr("Ports", " $USER, then log out and in again."));
+                         //: %1: the port's path; %2: the group that may use it.
+                         Filled(Tr("Ports", "You may not use %1 (it belongs to the group %2).\n"
+                                            "Join that group: sudo usermod -aG %2 $USER, then log "
+                                            "out and in again."),
+                                {Escaped(path), group}));
     char device[PATH_MAX];
     const char *name = ::realpath(path.c_str(), device) ? std::strrchr(device, '/') + 1 : "";
     return Diagnosis(
         TPortState::Permission, "permission",
-        Tr("Ports", "You may not use ") + Escaped(path) +
-            Tr("Ports", ": no group you could join may use it (group ") + group +
-            Tr("Ports", ", mode ") + std::to_string((st.st_mode >> 6) & 7) +
-            std::to_string((st.st_mode >> 3) & 7) + std::to_string(st.st_mode & 7) +
-            Tr("Ports", ").\nHave it given to the group dialout by a udev rule, e.g. KERNEL==\"") +
-            name +
-            Tr("Ports",
-               "\", GROUP=\"dialout\", MODE=\"0660\" in /etc/udev/rules.d/50-serial.rules, "
-               "then join that group: sudo usermod -aG dialout $USER, and log out and in again."));
+        //: %1: the port's path; %2: its group; %3: its mode, "600"; %4: the device's name.
+        Filled(Tr("Ports", "You may not use %1: no group you could join may use it (group %2, "
+                           "mode %3).\nHave it given to the group dialout by a udev rule, e.g. "
+                           "KERNEL==\"%4\", GROUP=\"dialout\", MODE=\"0660\" in "
+                           "/etc/udev/rules.d/50-serial.rules, then join that group: sudo "
+                           "usermod -aG dialout $USER, and log out and in again."),
+               {Escaped(path), group,
+                std::to_string((st.st_mode >> 6) & 7) + std::to_string((st.st_mode >> 3) & 7) +
+                    std::to_string(st.st_mode & 7),
+                name}));
 }
 
 TPortDiagnosis Busy(const std::string &path, const std::string &holders) {
     return Diagnosis(TPortState::Busy, QT_TRANSLATE_NOOP("Ports", "busy"),
-                     Escaped(path) + Tr("Ports", " is in use by ") +
-                         (holders.empty() ? Tr("Ports", "another program") : holders) +
-                         Tr("Ports", ".\nEnd that program, or choose another port."),
+                     //: %1: the port's path.
+                     Filled(holders.empty()
+                                ? Tr("Ports", "%1 is in use by another program.\nEnd that "
+                                              "program, or choose another port.")
+                                //: %1: the port's path; %2: the programs that hold it, with
+                                //: their process numbers.
+                                : Tr("Ports", "%1 is in use by %2.\nEnd that program, or choose "
+                                              "another port."),
+                            {Escaped(path), holders}),
                      holders);
 }
 
 TPortDiagnosis NoUart(const std::string &path, const std::string &name) {
     return Diagnosis(
         TPortState::NoUart, "missing",
-        Escaped(path) + Tr("Ports", " names the built-in serial port ") + name +
-            Tr("Ports",
-               ", but no such port is fitted (the kernel found no UART behind it).\nChoose the "
-               "port of a USB adapter instead: `dravin-cli ports` lists the serial devices "
-               "present."));
+        //: %1: the port's path; %2: the built-in port's name, "ttyS0".
+        Filled(Tr("Ports", "%1 names the built-in serial port %2, but no such port is fitted (the "
+                           "kernel found no UART behind it).\nChoose the port of a USB adapter "
+                           "instead: `dravin-cli ports` lists the serial devices present."),
+               {Escaped(path), name}));
 }
 
 TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st,
@@ -159,14 +171,17 @@ TPortDiagnosis ByErrno(const std::string &path, int err, const struct stat &st,
     case TPortState::NotSerial:
         return Diagnosis(
             TPortState::NotSerial, QT_TRANSLATE_NOOP("Ports", "not a serial device"),
-            Escaped(path) +
-                Tr("Ports", " is not a serial device. Choose the adapter's device, for example a "
-                            "/dev/serial/by-id/ path."));
+            //: %1: the port's path.
+            Filled(Tr("Ports", "%1 is not a serial device. Choose the adapter's device, for "
+                               "example a /dev/serial/by-id/ path."),
+                   {Escaped(path)}));
     default:
         return Diagnosis(
             TPortState::Failed, "failed",
-            Escaped(path) + Tr("Ports", " cannot be opened: ") + std::strerror(err) +
-                Tr("Ports", ". The driver may have refused the line settings (1200 bit/s, 8N1)."));
+            //: %1: the port's path; %2: the system's reason.
+            Filled(Tr("Ports", "%1 cannot be opened: %2. The driver may have refused the line "
+                               "settings (1200 bit/s, 8N1)."),
+                   {Escaped(path), std::strerror(err)}));
     }
 }
 } // namespace

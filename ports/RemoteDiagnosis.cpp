@@ -2,7 +2,7 @@
 
 #include "RemoteAddress.h"
 #include "ShownText.h"
-#include "Translate.h"
+#include "Translatable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,15 +22,20 @@ TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
     std::string error;
     const auto parsed = ParseRemoteAddress(address, error);
     if (!parsed)
-        return Diagnosis(
-            TPortState::Failed, QT_TRANSLATE_NOOP("Ports", "bad address"),
-            Escaped(address) + ": " + Escaped(error) +
-                Tr("Ports", ". A remote port is rfc2217://HOST:PORT or socket://HOST:PORT."));
+        //: %1: the address as given; %2: what is wrong with it.
+        return Diagnosis(TPortState::Failed, QT_TRANSLATE_NOOP("Ports", "bad address"),
+                         Filled(Tr("Ports", "%1: %2. A remote port is rfc2217://HOST:PORT or "
+                                            "socket://HOST:PORT."),
+                                {Escaped(address), Escaped(error)}));
     const std::string host = parsed->Host;
-    const std::string where = host + Tr("Ports", " port ") + std::to_string(parsed->Port);
+    const std::string port = std::to_string(parsed->Port);
     const std::string otherKind = parsed->Kind == TRemoteKind::Rfc2217
                                       ? "socket://" + address.substr(address.find("://") + 3)
                                       : "rfc2217://" + address.substr(address.find("://") + 3);
+    // Each sentence names the machine as %1 and the port as %2.
+    const auto told = [&](const std::string &sentence) {
+        return Filled(sentence, {host, port, otherKind});
+    };
     switch (openErrno) {
     case 0: {
         TPortDiagnosis remote; // nothing known against it: it is not connected to until used
@@ -38,95 +43,96 @@ TPortDiagnosis DiagnoseRemote(const std::string &address, int openErrno,
         return remote;
     }
     case EADDRNOTAVAIL:
+        //: %1: the machine's name.
         return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "host not found"),
-                         Tr("Ports", "No name server knows ") + host +
-                             Tr("Ports", ". Check the name, or give the machine's IP address."));
+                         told(Tr("Ports", "No name server knows %1. Check the name, or give the "
+                                          "machine's IP address.")));
     case EAGAIN:
+        //: %1: the machine's name.
         return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "name server silent"),
-                         Tr("Ports", "The name server did not answer the look-up of ") + host +
-                             Tr("Ports",
-                                ". Check the network connection and the name server, or give the "
-                                "machine's IP address."));
+                         told(Tr("Ports", "The name server did not answer the look-up of %1. "
+                                          "Check the network connection and the name server, or "
+                                          "give the machine's IP address.")));
     case EREMOTEIO:
-        return Diagnosis(
-            TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "name server failed"),
-            Tr("Ports", "The name server failed to look up ") + host +
-                Tr("Ports", ". Check the name server, or give the machine's IP address."));
+        //: %1: the machine's name.
+        return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "name server failed"),
+                         told(Tr("Ports", "The name server failed to look up %1. Check the name "
+                                          "server, or give the machine's IP address.")));
     case ENODEV:
+        //: %1: the IPv6 address with its interface, "fe80::1%eth9"; %2: the interface.
         return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "no such interface"),
-                         Tr("Ports", "This machine has no network interface ") +
-                             host.substr(host.find('%') + 1) + Tr("Ports", " for ") + host +
-                             Tr("Ports",
-                                ". `ip -6 address` lists the interfaces and their link-local "
-                                "addresses."));
+                         Filled(Tr("Ports", "This machine has no network interface %2 for %1. "
+                                            "`ip -6 address` lists the interfaces and their "
+                                            "link-local addresses."),
+                                {host, host.substr(host.find('%') + 1)}));
     case ECONNREFUSED:
-        return Diagnosis(
-            TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "connection refused"),
-            host + Tr("Ports", " refused the connection on port ") + std::to_string(parsed->Port) +
-                Tr("Ports", ": no port server listens there. Check that ser2net runs on ") + host +
-                Tr("Ports", " and that its configuration has this port."));
+        //: %1: the machine; %2: the TCP port number.
+        return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "connection refused"),
+                         told(Tr("Ports", "%1 refused the connection on port %2: no port server "
+                                          "listens there. Check that ser2net runs on %1 and that "
+                                          "its configuration has this port.")));
     case EHOSTUNREACH:
     case ENETUNREACH:
-        return Diagnosis(
-            TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "no route"),
-            Tr("Ports", "The network has no way to ") + host +
-                Tr("Ports", ". Check that the machine is on and connected, and its address."));
+        //: %1: the machine.
+        return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "no route"),
+                         told(Tr("Ports", "The network has no way to %1. Check that the machine "
+                                          "is on and connected, and its address.")));
     case ETIMEDOUT:
-        return Diagnosis(
-            TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "no answer"),
-            host + Tr("Ports", " did not answer the connection to port ") +
-                std::to_string(parsed->Port) +
-                Tr("Ports", ". The machine is off, or a firewall drops the connection."));
+        //: %1: the machine; %2: the TCP port number.
+        return Diagnosis(TPortState::Missing, QT_TRANSLATE_NOOP("Ports", "no answer"),
+                         told(Tr("Ports", "%1 did not answer the connection to port %2. The "
+                                          "machine is off, or a firewall drops the connection.")));
     case ETIME:
         if (!refusal.empty())
             break;
+        //: %1: the machine; %2: the TCP port number.
         return Diagnosis(TPortState::Failed, QT_TRANSLATE_NOOP("Ports", "silent server"),
-                         Tr("Ports", "The server on ") + where +
-                             Tr("Ports",
-                                " took the connection and said nothing. Check that it is a port "
-                                "server (ser2net) and that no other client holds the port."));
+                         told(Tr("Ports", "The server on %1 port %2 took the connection and said "
+                                          "nothing. Check that it is a port server (ser2net) and "
+                                          "that no other client holds the port.")));
     case EPROTO:
-        return Diagnosis(
-            TPortState::NotSerial, QT_TRANSLATE_NOOP("Ports", "not telnet"),
-            Tr("Ports", "The server on ") + where +
-                Tr("Ports", " sends plain bytes, not telnet: it is a raw port. Use ") + otherKind +
-                Tr("Ports", ", or give the port telnet(rfc2217) in ser2net's configuration."));
+        //: %1: the machine; %2: the TCP port number; %3: the address to use instead.
+        return Diagnosis(TPortState::NotSerial, QT_TRANSLATE_NOOP("Ports", "not telnet"),
+                         told(Tr("Ports", "The server on %1 port %2 sends plain bytes, not "
+                                          "telnet: it is a raw port. Use %3, or give the port "
+                                          "telnet(rfc2217) in ser2net's configuration.")));
     case EPROTONOSUPPORT:
+        //: %1: the machine; %2: the TCP port number.
         return Diagnosis(TPortState::NotSerial, QT_TRANSLATE_NOOP("Ports", "no RFC 2217"),
-                         Tr("Ports", "The server on ") + where +
-                             Tr("Ports",
-                                " speaks telnet but does not let this program set the line "
-                                "(COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net's "
-                                "configuration."));
+                         told(Tr("Ports", "The server on %1 port %2 speaks telnet but does not "
+                                          "let this program set the line (COM-PORT-OPTION). Give "
+                                          "the port telnet(rfc2217) in ser2net's configuration.")));
     case ECONNABORTED:
-        return Diagnosis(
-            TPortState::Busy, QT_TRANSLATE_NOOP("Ports", "connection closed"),
-            Tr("Ports", "The server on ") + where +
-                Tr("Ports", " closed the connection at once (it serves one client at a time, or "
-                            "is still releasing the device): try again in a moment."));
+        //: %1: the machine; %2: the TCP port number.
+        return Diagnosis(TPortState::Busy, QT_TRANSLATE_NOOP("Ports", "connection closed"),
+                         told(Tr("Ports", "The server on %1 port %2 closed the connection at once "
+                                          "(it serves one client at a time, or is still "
+                                          "releasing the device): try again in a moment.")));
     case ENOBUFS:
+        //: %1: the machine; %2: the TCP port number.
         return Diagnosis(TPortState::NotSerial, QT_TRANSLATE_NOOP("Ports", "flooding server"),
-                         Tr("Ports", "The server on ") + where +
-                             Tr("Ports",
-                                " sends telnet commands without end and does not read the answers: "
-                                "it is no port server this program can use. Check what listens "
-                                "there."));
+                         told(Tr("Ports", "The server on %1 port %2 sends telnet commands without "
+                                          "end and does not read the answers: it is no port "
+                                          "server this program can use. Check what listens "
+                                          "there.")));
     case ECONNRESET:
     case EPIPE:
+        //: %1: the machine; %2: the TCP port number.
         return Diagnosis(TPortState::Busy, QT_TRANSLATE_NOOP("Ports", "connection closed"),
-                         Tr("Ports", "The server on ") + where +
-                             Tr("Ports",
-                                " closed the connection. Another client may hold the port: ser2net "
-                                "serves one at a time."));
+                         told(Tr("Ports", "The server on %1 port %2 closed the connection. "
+                                          "Another client may hold the port: ser2net serves one "
+                                          "at a time.")));
     default:
         break;
     }
     if (!refusal.empty())
-        return Diagnosis(
-            TPortState::Failed, QT_TRANSLATE_NOOP("Ports", "line settings refused"),
-            Escaped(address) + ": " + refusal +
-                Tr("Ports", ". Check that the port server's device can run at 1200 bit/s, 8N1."));
+        //: %1: the address; %2: the server's refusal.
+        return Diagnosis(TPortState::Failed, QT_TRANSLATE_NOOP("Ports", "line settings refused"),
+                         Filled(Tr("Ports", "%1: %2. Check that the port server's device can run "
+                                            "at 1200 bit/s, 8N1."),
+                                {Escaped(address), refusal}));
+    //: %1: the address; %2: the system's reason.
     return Diagnosis(TPortState::Failed, QT_TRANSLATE_NOOP("Ports", "failed"),
-                     Escaped(address) + Tr("Ports", " cannot be opened: ") +
-                         std::strerror(openErrno) + ".");
+                     Filled(Tr("Ports", "%1 cannot be opened: %2."),
+                            {Escaped(address), std::strerror(openErrno)}));
 }

@@ -18,17 +18,21 @@
 #include <utility>
 
 namespace {
-// The message's first words for each kind of failure here.
-std::string Words(TFailureKind kind) {
+// The message for each kind of failure here.
+//: %1: the file's name; %2: why, the system's reason or a sentence of this program's.
+std::string Sentence(TFailureKind kind) {
     switch (kind) {
     case TFailureKind::Open:
-        return Tr("Files", "Cannot open file");
+        return Tr("Files", "Cannot open file \"%1\". %2");
     case TFailureKind::Read:
-        return Tr("Files", "Cannot read file");
+        //: %1: the file's name; %2: why.
+        return Tr("Files", "Cannot read file \"%1\". %2");
     case TFailureKind::Create:
-        return Tr("Files", "Cannot create file");
+        //: %1: the file's name; %2: why.
+        return Tr("Files", "Cannot create file \"%1\". %2");
     default:
-        return Tr("Files", "Cannot write file");
+        //: %1: the file's name; %2: why.
+        return Tr("Files", "Cannot write file \"%1\". %2");
     }
 }
 
@@ -38,22 +42,26 @@ void Fail(LineFileError *error, TFailureKind kind, const std::string &path, int 
         error->Kind = kind;
         error->Errno = err;
         error->Path = path;
-        error->Message = std::string(Words(kind)) + " \"" + ShownText(path) + "\". " +
-                         (why.empty() ? std::strerror(err) : why);
+        error->Message =
+            Filled(Sentence(kind), {ShownText(path), why.empty() ? std::strerror(err) : why});
     }
 }
+
+// Why a file that is not a regular one is refused, with what to do instead.
+enum class TNotRegularAdvice { SaveElsewhere, ChooseText };
 
 // Reading a device or pipe could block or never end, and replacing one would damage whatever
 // uses it: only a regular file is taken.
 bool CheckRegular(const struct stat &st, LineFileError *error, TFailureKind kind,
-                  const std::string &path, const std::string &advice) {
+                  const std::string &path, TNotRegularAdvice advice) {
     if (S_ISREG(st.st_mode))
         return true;
     Fail(error, kind, path, S_ISDIR(st.st_mode) ? EISDIR : ENODEV,
-         std::string(
-             Tr("Files",
-                "It is not a regular file (a folder, device or pipe cannot hold settings); ")) +
-             advice);
+         advice == TNotRegularAdvice::SaveElsewhere
+             ? Tr("Files", "It is not a regular file (a folder, device or pipe cannot hold "
+                           "settings); save under another name.")
+             : Tr("Files", "It is not a regular file (a folder, device or pipe cannot hold "
+                           "settings); choose a text file."));
     return false;
 }
 
@@ -89,8 +97,7 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
         Fail(error, TFailureKind::Create, path, errno);
         return false;
     }
-    if (!CheckRegular(st, error, TFailureKind::Create, path,
-                      Tr("Files", "save under another name.")))
+    if (!CheckRegular(st, error, TFailureKind::Create, path, TNotRegularAdvice::SaveElsewhere))
         return false;
 
     const std::size_t oldStart = std::min(bytes.size(), static_cast<std::size_t>(st.st_size));
@@ -109,10 +116,11 @@ bool WriteInPlace(const std::string &target, const std::string &path, const std:
                                                 static_cast<ssize_t>(overwritten) &&
                                             ::ftruncate(fd.get(), st.st_size) == 0);
         Fail(error, TFailureKind::Write, path, err,
+             //: %1: the system's reason.
              restored ? std::string()
-                      : std::string(std::strerror(err)) +
-                            Tr("Files",
-                               "; it may now hold parts of both the old and the new settings."));
+                      : Filled(Tr("Files", "%1; it may now hold parts of both the old and the new "
+                                           "settings."),
+                               {std::strerror(err)}));
         return false;
     }
     if (::fdatasync(fd.get()) != 0 ||
@@ -235,7 +243,7 @@ private:
 
 std::optional<std::vector<std::string>> ReadLines(const std::string &path, int maxLines,
                                                   LineFileError *error) {
-    const std::string advice = Tr("Files", "choose a text file.");
+    const TNotRegularAdvice advice = TNotRegularAdvice::ChooseText;
     // Opening a device can act on it (a serial port's control lines change): refuse it unopened.
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 &&
@@ -285,12 +293,12 @@ std::optional<std::vector<std::string>> ReadLines(const std::string &path, int m
     // what was chosen is not what this program saved, and the command line refuses it alike. Its
     // size is known at once for most files; what /proc and the like report as empty is measured.
     const auto tooLarge = [&] {
+        //: %1: the largest size in KiB.
         Fail(error, TFailureKind::Read, path, EFBIG,
-             Tr("Files", "It is too large to hold settings: larger than ") +
-                 std::to_string(MaxReadBytes / 1024) +
-                 Tr("Files",
-                    " KiB, where a setting takes a few dozen bytes; choose a file saved by this "
-                    "program."));
+             Filled(Tr("Files", "It is too large to hold settings: larger than %1 KiB, where a "
+                                "setting takes a few dozen bytes; choose a file saved by this "
+                                "program."),
+                    {std::to_string(MaxReadBytes / 1024)}));
         return std::nullopt;
     };
     if (static_cast<std::uintmax_t>(st.st_size) > MaxReadBytes)
@@ -337,8 +345,8 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     const std::string target = ResolveTarget(path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !CheckRegular(old, error, TFailureKind::Create, path,
-                                Tr("Files", "save under another name.")))
+    if (exists &&
+        !CheckRegular(old, error, TFailureKind::Create, path, TNotRegularAdvice::SaveElsewhere))
         return false;
     // Renaming over a read-only file would succeed; refuse it as writing into it would.
     if (exists && ::access(target.c_str(), W_OK) != 0) {

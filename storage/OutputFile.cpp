@@ -33,17 +33,20 @@ std::string Quoted(const std::string &path) {
     return quoted += '"';
 }
 
-// What was refused: each its own words, as a translation may need to order them otherwise.
+// What was refused: each its own sentence, as a translation may need to order them otherwise.
 enum class TRefusedAct { Write, Make, Read };
 
-std::string CannotWords(TRefusedAct act) {
+//: %1: the file's name in quotes; %2: the system's reason.
+std::string CannotSentence(TRefusedAct act) {
     switch (act) {
     case TRefusedAct::Write:
-        return Tr("Files", "cannot write ");
+        return Tr("Files", "cannot write %1: %2.");
     case TRefusedAct::Make:
-        return Tr("Files", "cannot make ");
+        //: %1: the file's name in quotes; %2: the system's reason.
+        return Tr("Files", "cannot make %1: %2.");
     default:
-        return Tr("Files", "cannot read ");
+        //: %1: the file's name in quotes; %2: the system's reason.
+        return Tr("Files", "cannot read %1: %2.");
     }
 }
 
@@ -51,8 +54,8 @@ std::string CannotWords(TRefusedAct act) {
 bool RefuseWithErrno(LineFileError *error, TRefusedAct act, const std::string &path,
                      TFailureKind kind = TFailureKind::Open) {
     const int err = errno;
-    return Refuse(error, err, path,
-                  CannotWords(act) + Quoted(path) + ": " + std::strerror(err) + ".", kind);
+    return Refuse(error, err, path, Filled(CannotSentence(act), {Quoted(path), std::strerror(err)}),
+                  kind);
 }
 
 // The file of `taken` that is the file `device`/`inode` (with `newName` empty), or the new file
@@ -68,26 +71,35 @@ const TFileIdentity *TakenAs(const std::vector<TFileIdentity> &taken, dev_t devi
 
 bool RefuseTaken(LineFileError *error, const std::string &path, const TFileIdentity &file) {
     if (!file.Output)
-        return Refuse(
-            error, OutputIsAnInput, path,
-            Quoted(path) +
-                Tr("Files", " is also an input of this command; give another file name."));
+        //: %1: the file's name in quotes.
+        return Refuse(error, OutputIsAnInput, path,
+                      Filled(Tr("Files", "%1 is also an input of this command; give another file "
+                                         "name."),
+                             {Quoted(path)}));
+    //: %1: the file's name in quotes.
     return Refuse(error, OutputIsAnotherOutput, path,
-                  Quoted(path) + Tr("Files", " is also ") + file.Use +
-                      Tr("Files", " of this command; give each output a file of its own."));
+                  Filled(file.Use == TOutputUse::Log
+                             ? Tr("Files", "%1 is also the log of this command; give each output "
+                                           "a file of its own.")
+                             //: %1: the file's name in quotes.
+                             : Tr("Files", "%1 is also the output of this command; give each "
+                                           "output a file of its own."),
+                         {Quoted(path)}));
 }
 
 // A regular file that is none of the files taken; otherwise why not, with what to do.
 bool CheckExisting(const std::string &path, const struct stat &st,
                    const std::vector<TFileIdentity> &taken, LineFileError *error) {
     if (S_ISDIR(st.st_mode))
+        //: %1: the file's name in quotes.
         return Refuse(error, EISDIR, path,
-                      Quoted(path) + Tr("Files", " is a folder; give a file name."));
+                      Filled(Tr("Files", "%1 is a folder; give a file name."), {Quoted(path)}));
     if (!S_ISREG(st.st_mode))
+        //: %1: the file's name in quotes.
         return Refuse(error, ENODEV, path,
-                      Quoted(path) + Tr("Files",
-                                        " is a device, a pipe or a socket, not a file; give a file "
-                                        "name."));
+                      Filled(Tr("Files", "%1 is a device, a pipe or a socket, not a file; give a "
+                                         "file name."),
+                             {Quoted(path)}));
     if (const TFileIdentity *file = TakenAs(taken, st.st_dev, st.st_ino, {}))
         return RefuseTaken(error, path, *file);
     return true;
@@ -101,7 +113,7 @@ std::optional<TFileIdentity> IdentityOf(const std::string &path) {
     return TFileIdentity{st.st_dev, st.st_ino, {}, false, {}};
 }
 
-std::optional<TFileIdentity> OutputIdentityOf(const std::string &path, const std::string &use) {
+std::optional<TFileIdentity> OutputIdentityOf(const std::string &path, TOutputUse use) {
     const std::string target = FollowLinks(path);
     struct stat st;
     std::string newName;
@@ -150,14 +162,17 @@ bool CheckOutputPath(const std::string &path, const std::vector<TFileIdentity> &
     if (::stat(folder.c_str(), &st) != 0) {
         if (errno != ENOENT)
             return RefuseWithErrno(error, TRefusedAct::Write, path);
+        //: %1: the file's name in quotes; %2: its folder's name in quotes.
         return Refuse(error, ENOENT, path,
-                      Tr("Files", "cannot write ") + Quoted(path) + Tr("Files", ": the folder ") +
-                          Quoted(folder) + Tr("Files", " does not exist."));
+                      Filled(Tr("Files", "cannot write %1: the folder %2 does not exist."),
+                             {Quoted(path), Quoted(folder)}));
     }
     if (!S_ISDIR(st.st_mode))
+        //: %1: the file's name in quotes; %2: what stands where its folder should be.
         return Refuse(error, ENOTDIR, path,
-                      Tr("Files", "cannot write ") + Quoted(path) + ": " + Quoted(folder) +
-                          Tr("Files", " is not a folder; give a file in a folder."));
+                      Filled(Tr("Files", "cannot write %1: %2 is not a folder; give a file in a "
+                                         "folder."),
+                             {Quoted(path), Quoted(folder)}));
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return RefuseWithErrno(error, TRefusedAct::Make, path);
     if (const TFileIdentity *file =

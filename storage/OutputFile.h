@@ -17,20 +17,23 @@
 #include <sys/types.h>
 #include <vector>
 
+// What an output of a command is.
+enum class TOutputUse { Output, Log };
+
 // A file the command uses, as the system knows it, to keep an output off it: its device and inode,
 // or for a file an output will make, its folder's and its name there.
 struct TFileIdentity {
     dev_t Device = 0;
     ino_t Inode = 0;
-    std::string NewName; // empty for a file that exists
-    bool Output = false; // another output of the command, else one of its inputs
-    std::string Use;     // an output's words for a refusal: "the output", "the log"
+    std::string NewName;                 // empty for a file that exists
+    bool Output = false;                 // another output of the command, else one of its inputs
+    TOutputUse Use = TOutputUse::Output; // what an output is, for a refusal's words
 };
 // An existing file (an input); nothing for a path that names no file.
 std::optional<TFileIdentity> IdentityOf(const std::string &path);
 // The file that an output to `path` writes, links followed: the file, or the folder and name of
 // the one it will make; nothing when neither is there. `use` names it in a refusal.
-std::optional<TFileIdentity> OutputIdentityOf(const std::string &path, const std::string &use);
+std::optional<TFileIdentity> OutputIdentityOf(const std::string &path, TOutputUse use);
 
 // Errno values of a refused output path beyond the system's own.
 constexpr int OutputIsAnInput = EEXIST;      // the path names one of the command's input files

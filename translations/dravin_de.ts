@@ -37,13 +37,13 @@
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation>dravin-cli: --log: &quot;%s&quot; hat andere Spalten als ein Stapelprotokoll von dravin-cli; die Datei bleibt unverändert. Geben Sie den Namen einer neuen Datei an, oder eines Protokolls, das diese Version geschrieben hat
+        <translation>dravin-cli: --log: &quot;%s&quot; hat andere Spalten als ein Protokoll von dravin-cli batch; die Datei bleibt unverändert. Geben Sie den Namen einer neuen Datei an oder den eines Protokolls, das diese Version geschrieben hat
 </translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation>dravin-cli: --log: &quot;%s&quot; ist ein Protokoll einer anderen Version von dravin-cli, mit anderen Spalten (%s); die Datei bleibt unverändert, damit keine Datei zwei Aufbauten mischt. Beginnen Sie ein neues Protokoll unter neuem Namen, z. B. --log %s
+        <translation>dravin-cli: --log: &quot;%s&quot; ist ein Protokoll einer anderen Version von dravin-cli, mit anderen Spalten (%s); die Datei bleibt unverändert, damit keine Datei zwei Formate mischt. Beginnen Sie ein neues Protokoll unter neuem Namen, z. B. --log %s
 </translation>
     </message>
     <message>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation>servo (Vorgabe), oder controller, um über das Universal-Steuergerät zu gehen</translation>
+        <translation>servo (Vorgabe) oder controller, um über das Universal-Steuergerät zu arbeiten</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation>die Einstellung in FILE schreiben, ganz ersetzt (Vorgabe: Standardausgabe)</translation>
+        <translation>die Einstellung in FILE schreiben, die Datei wird ganz ersetzt (Vorgabe: Standardausgabe)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation>COMn für den folgenden Gerätepfad PATH (oder die Adresse des entfernten Ports) stehen lassen</translation>
+        <translation>COMn auf den folgenden Gerätepfad PATH (oder die Adresse des entfernten Ports) verweisen lassen</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation>den Port eines Servos finden: alle Ports zugleich abfragen, melden, was zurückkam</translation>
+        <translation>den Port eines Servos finden: alle Ports gleichzeitig abfragen, melden, was zurückkam</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation>das Servo auf die Werkseinstellung löschen, zurücklesen</translation>
+        <translation>das Servo löschen (auf die Werkseinstellung zurücksetzen), zurücklesen</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
@@ -157,40 +157,6 @@
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
         <translation>Fertigungsschleife: auf jedes Servo warten, programmieren, prüfen, protokollieren, warten bis abgenommen</translation>
-    </message>
-    <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P ist COM1 bis COM8 (wie das Fenster seine Ports nennt), ein Gerätepfad oder ein serieller Port auf
-einem anderen Rechner: rfc2217://HOST:PORT (dieses Programm stellt die Leitung ein) oder socket://HOST:PORT
-(die Leitung läuft, wie ihr Server sie eingestellt hat); HOST ist ein Name, eine IPv4-Adresse oder eine
-IPv6-Adresse in eckigen Klammern. FILE ist eine Einstelldatei, wie Speichern im Fenster sie schreibt (eine
-Programmeinstellungsdatei wird auch angenommen; ihre neunte Zeile wird ignoriert) oder die JSON-Form, die
-read schreibt (--json); - ist Standardeingabe oder -ausgabe. Eine Ausgabe, ein Protokoll oder ein Mitschnitt
-muss eine reguläre Datei oder eine neue Datei in einem vorhandenen Ordner sein, keine der Eingaben des
-Befehls und jede eine eigene Datei; einem Link wird gefolgt.
-
-Exit-Status: 0 erledigt; 1 das Gerät antwortete falsch, oder verify fand einen Unterschied;
-2 Aufruffehler oder fehlerhafte Datei; 3 der Port kann nicht geöffnet werden; 4 keine Antwort in der Zeit;
-5 ein Protokoll, Mitschnitt oder eine Ausgabe konnte nicht geschrieben werden; 128+N durch Signal N
-angehalten (130 Strg-C, 143 SIGTERM). scan: 0 ein Gerät antwortete an einem Port; 3 kein Port konnte
-abgefragt werden (jeder ist belegt, fehlt, verweigert oder ist keine serielle Leitung); 4 keiner antwortete.
-</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
@@ -249,56 +215,24 @@ Siehe &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>unbekannter Befehl &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
     </message>
     <message>
-        <source> is not an option of </source>
-        <translation> ist keine Option von </translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> ist doppelt angegeben</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> braucht einen Wert, keinen leeren</translation>
-    </message>
-    <message>
         <source>--bind and --unbind go one at a time</source>
-        <translation>--bind und --unbind nur einzeln</translation>
-    </message>
-    <message>
-        <source>too many arguments for </source>
-        <translation>zu viele Argumente für </translation>
+        <translation>--bind und --unbind nur einzeln angeben</translation>
     </message>
     <message>
         <source>--bind needs the device path after COMn</source>
         <translation>--bind braucht den Gerätepfad nach COMn</translation>
     </message>
     <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> braucht eine Einstelldatei (oder - für die Standardeingabe)</translation>
-    </message>
-    <message>
         <source>--port needs a value, not an empty one</source>
-        <translation>--port braucht einen Wert, keinen leeren</translation>
+        <translation>--port braucht einen nicht leeren Wert</translation>
     </message>
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
         <translation>scan schreibt keinen Mitschnitt: schneiden Sie den gefundenen Port mit read --trace mit</translation>
-    </message>
-    <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> braucht --port (COM1 bis COM8, einen Gerätepfad, rfc2217://HOST:PORT oder socket://HOST:PORT) oder DRAVIN_PORT</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target ist servo oder controller, nicht &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
@@ -321,66 +255,14 @@ Siehe &apos;dravin-cli --help&apos;.
         <translation>--timeout ist eine Anzahl Millisekunden von %1 bis 600000 (die Antwort auf %2 dauert %3 ms auf der Leitung, und das Servo braucht etwas länger zum Antworten)</translation>
     </message>
     <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>Zurücklesen der Einstellung: sie wurde geschrieben, ist aber nicht geprüft</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>geschrieben, aber das Zurücklesen schlug fehl: </translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: %zu von %ld Werten weichen ab nach dem %s
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation>: erledigt und geprüft</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>Programmieren</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation> des Servos: seine Einstellung ist unbekannt; prüfen Sie sie, bevor es verwendet wird</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation>: vom Servo quittiert (nicht geprüft)</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>Lesen der Einstellung; nichts wurde geschrieben</translation>
-    </message>
-    <message>
         <source>dravin-cli: read: %s
 </source>
         <translation>dravin-cli: read: %s
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>Warten auf das Universal-Steuergerät; nichts wurde ihm übergeben</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program: dem Universal-Steuergerät übergeben; es kann nicht zurückgelesen werden, daher ist die Einstellung nicht geprüft</translation>
-    </message>
-    <message>
-        <source>reading the setting</source>
-        <translation>Lesen der Einstellung</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
@@ -407,7 +289,7 @@ Siehe &apos;dravin-cli --help&apos;.
     <message>
         <source>dravin-cli: ports: %s is not a link; it is left alone
 </source>
-        <translation>dravin-cli: ports: %s ist keine Verknüpfung; sie bleibt unverändert
+        <translation>dravin-cli: ports: %s ist keine Verknüpfung und bleibt unverändert
 </translation>
     </message>
     <message>
@@ -453,21 +335,11 @@ Siehe &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>Öffnen des Ports; nichts wurde gesendet</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
         <translation>dravin-cli: %s kann nicht geöffnet werden (%s)
 %s
-</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s: durch SIG%s angehalten beim %s
 </translation>
     </message>
     <message>
@@ -496,69 +368,14 @@ Siehe &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>bestanden</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>bestanden (</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>FEHLER: </translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>unterbrochen: </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> von </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>Servo </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>warte auf </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation> (Strg-C beendet)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
         <translation>%s: seine Antworten kommen immer wieder verstümmelt zurück (%s): prüfen Sie Stecker und Stromversorgung des Servos, oder nehmen Sie es ab; es wird weiter auf eine vollständige Antwort gewartet
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>programmiere </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>nehmen Sie </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> von der Leitung</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>angehalten nach %d%s
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>%d bestanden, %d fehlgeschlagen%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> unterbrochen</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -581,10 +398,6 @@ Siehe &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation> (automatisch zugewiesen)</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -599,48 +412,8 @@ Vorhandene serielle Geräte:
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation> gleichzeitig</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation>Kein Port abzufragen: jeder ist belegt, fehlt, verweigert oder ist keine serielle Leitung.</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>Abfrage von </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation>: je eine Leseanfrage, </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms für die Antwort.</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>Lausche an </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> auf den Rahmen des Universal-Steuergeräts, </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>Abfragen der Ports</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>das Protokoll</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>die Ausgabe</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation> (kein UART hinter diesem eingebauten Port)</translation>
+        <translation>Kein Port kann abgefragt werden: Jeder ist belegt, fehlt, verweigert den Zugriff oder ist keine serielle Leitung.</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -701,6 +474,240 @@ Vorhandene serielle Geräte:
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
         <translation>%1: Werkseinstellung %2, im Servo %3</translation>
     </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>bestanden (%1)</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>NICHT BESTANDEN: %1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>unterbrochen: %1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>Servo %1 von %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>Servo %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>Warten auf %1 (Strg-C beendet)</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>%1 wird programmiert</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>Nehmen Sie %1 von der Leitung</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>Nach %n von %1 Servos angehalten</numerusform>
+            <numerusform>Nach %n von %1 Servos angehalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>Nach %n Servo angehalten</numerusform>
+            <numerusform>Nach %n Servos angehalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>%1 bestanden, %2 nicht bestanden, %3 unterbrochen</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>%1 bestanden, %2 nicht bestanden</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 ist keine Option von %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 braucht einen nicht leeren Wert</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>zu viele Argumente für %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>%1 braucht eine Einstelldatei (oder - für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 braucht --port (COM1 bis COM8, einen Gerätepfad, rfc2217://HOST:PORT oder socket://HOST:PORT) oder DRAVIN_PORT</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target ist servo oder controller, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: beim Zurücklesen der Einstellung durch SIG%2 angehalten: Sie wurde geschrieben, ist aber nicht geprüft</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1: geschrieben, aber das Zurücklesen ist fehlgeschlagen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1: Nach dem Löschen weicht %n von %2 Werten ab</numerusform>
+            <numerusform>dravin-cli: %1: Nach dem Löschen weichen %n von %2 Werten ab</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1: Nach dem Programmieren weicht %n von %2 Werten ab</numerusform>
+            <numerusform>dravin-cli: %1: Nach dem Programmieren weichen %n von %2 Werten ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: erledigt und geprüft</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: beim Löschen des Servos durch SIG%2 angehalten: Seine Einstellung ist unbekannt; prüfen Sie sie, bevor das Servo verwendet wird</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1: beim Programmieren des Servos durch SIG%2 angehalten: Seine Einstellung ist unbekannt; prüfen Sie sie, bevor das Servo verwendet wird</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: vom Servo quittiert (nicht geprüft)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: beim Lesen der Einstellung durch SIG%2 angehalten; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: beim Warten auf das Universal-Steuergerät durch SIG%2 angehalten; ihm wurde nichts übergeben</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: beim Lesen der Einstellung durch SIG%2 angehalten</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1 (automatisch zugewiesen)</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1 (kein UART hinter diesem eingebauten Port)</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Gleichzeitige Abfrage von %1: je eine Leseanfrage, %2 ms für die Antwort.</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>Abfrage von %1: je eine Leseanfrage, %2 ms für die Antwort.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>An %1 wird gleichzeitig %2 ms lang auf den Rahmen des Universal-Steuergeräts gewartet.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>An %1 wird %2 ms lang auf den Rahmen des Universal-Steuergeräts gewartet.</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: beim Abfragen der Ports durch SIG%2 angehalten</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: beim Öffnen des Ports durch SIG%2 angehalten; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P ist COM1 bis COM8 (wie das Fenster seine Ports nennt), ein Gerätepfad oder ein serieller Port auf einem anderen Rechner: rfc2217://HOST:PORT (dieses Programm stellt die Leitung ein) oder socket://HOST:PORT (die Leitung läuft so, wie ihr Server sie eingestellt hat); HOST ist ein Name, eine IPv4-Adresse oder eine IPv6-Adresse in eckigen Klammern. FILE ist eine Einstelldatei, wie Speichern im Fenster sie schreibt (eine Programmeinstellungsdatei wird ebenfalls angenommen; ihre neunte Zeile wird ignoriert), oder die JSON-Form, die read schreibt (--json); - steht für die Standardeingabe oder -ausgabe. Eine Ausgabe, ein Protokoll oder ein Mitschnitt muss eine reguläre Datei oder eine neue Datei in einem vorhandenen Ordner sein, darf keine der Eingaben des Befehls sein und muss jeweils eine eigene Datei sein; einer Verknüpfung wird gefolgt.
+
+Exit-Status: 0 erledigt; 1 das Gerät hat falsch geantwortet, oder verify hat einen Unterschied gefunden; 2 Aufruffehler oder fehlerhafte Datei; 3 der Port kann nicht geöffnet werden; 4 keine rechtzeitige Antwort; 5 ein Protokoll, ein Mitschnitt oder eine Ausgabe konnte nicht geschrieben werden; 128+N durch Signal N angehalten (130 Strg-C, 143 SIGTERM). scan: 0 ein Gerät hat an einem Port geantwortet; 3 kein Port konnte abgefragt werden (jeder ist belegt, fehlt, verweigert den Zugriff oder ist keine serielle Leitung); 4 keiner hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>Werkseinstellung</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>Dateizeile</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>Die Werte einer Servo-Einstellung: die sieben, die das Fenster bearbeitet, dann die zwei Endpunkte, für die Limit steht. Eine Einstelldatei enthält sie je in einer eigenen Zeile, in der Reihenfolge von &quot;Dateizeile&quot;; JSON und CSV benennen sie wie hier.</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
@@ -742,7 +749,7 @@ Vorhandene serielle Geräte:
     </message>
     <message>
         <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation>Einstellen der Zeitüberschreitung fehlgeschlagen</translation>
+        <translation>Einstellen des Zeitlimits fehlgeschlagen</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
@@ -775,265 +782,13 @@ Vorhandene serielle Geräte:
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>Die Einstellung eines programmierbaren Servos lesen, bearbeiten, programmieren und löschen</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>Servo;seriell;Einstellung;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>das Servo</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>das Universal-Steuergerät</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programmieren</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>drücken Sie Wiederholen</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>führen Sie den Befehl erneut aus</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> antwortete nicht innerhalb von </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms an </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>.
-Prüfen Sie das Kabel, die Stromversorgung für </translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation> und ob </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> der Port ist, an dem es angeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>Auf </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> kam innerhalb von </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms nichts zurück, nicht einmal das Echo der Anfrage.
-TX und RX des Adapters treffen sich nicht an der Signalleitung des Servos, </translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> ist nicht der Port des Adapters, oder der Adapter funktioniert nicht: siehe die Verdrahtungsseite (</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>); dravin-cli scan findet den Port, an dem das Servo angeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>Nur das Echo der Anfrage kam zurück auf </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation>: Adapter und Leitung funktionieren, aber das Servo antwortete nicht innerhalb von </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms.
-Prüfen Sie die Stromversorgung des Servos und ob sein Stecker fest sitzt; dravin-cli scan findet den Port, an dem ein Servo antwortet.</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>, und sonst nichts</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> Bytes, keine Antwort)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>.
-Das ist Rauschen auf der Leitung oder ein zweites Gerät daran: prüfen Sie das Kabel und trennen Sie jedes andere Gerät von </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>Die Antwort auf </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> enthält einen Wert außerhalb seines Bereichs</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> ist </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation>, erlaubt ist aber </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> bis </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>.
-Die Einstellung, die </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> enthält, kann beschädigt sein: Programmieren Sie eine eigene Einstellung hinein.</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation> an </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation> sandte einen Löschrahmen, keine Einstellung.</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation> verlangte etwas anderes als die Einstellung.</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-Prüfen Sie, wofür das Universal-Steuergerät eingestellt ist, dann </translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation> quittierte nicht den Befehl </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation>; lehnt es erneut ab, prüfen Sie die Stromversorgung des Servos.</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation> sendete seine Antwort an </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> noch, als das Zeitlimit von </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms ablief (</translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> Bytes bis dahin): es antwortet langsam.
-Prüfen Sie seine Stromversorgung</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>, dann drücken Sie Wiederholen.</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation>; ein längeres --timeout wartet darauf.</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-Der Befehl </translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> war bereits gesendet: die Einstellung des Servos ist unbekannt, bis sie gelesen wird.</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-Sobald das Gerät wieder da ist, </translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>öffnet Wiederholen den Port erneut.</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>führen Sie den Befehl erneut aus.</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation>: die Leitung ging verloren, bevor die Antwort gesendet war; das Universal-Steuergerät erhielt nicht </translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>die Bestätigung seiner Einstellung.</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>die Einstellung.</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> wurde geschlossen, oder sein Gerät ist verschwunden.</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> war zu kurz oder zu lang (</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> Bytes)</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>Andere Bytes als die Anfrage kamen zurück auf </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> an der Stelle ihres Echos</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>.
-Das ist Rauschen, eine falsche Baudrate oder ein zweites Gerät an der Leitung: prüfen Sie die Masseleitung und trennen Sie jedes andere Gerät von </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>Eine vollständige Antwort kam zurück auf </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation>, beginnt aber nicht mit dem Echo der Anfrage</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> mit falscher Prüfsumme</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>angenommen</translation>
@@ -1091,32 +846,217 @@ Das ist Rauschen, eine falsche Baudrate oder ein zweites Gerät an der Leitung: 
         <translation>der Port wurde geschlossen oder sein Gerät ist verschwunden</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation>, nachdem der Programmierrahmen gesendet war: die Einstellung des Servos ist unbekannt, bis sie gelesen wird</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Das Servo hat an %2 nicht innerhalb von %1 ms geantwortet.
+Prüfen Sie das Kabel, die Stromversorgung des Servos und ob %3 der Port ist, an dem es angeschlossen ist.</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>keine Antwort innerhalb von </translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>Das Universal-Steuergerät hat an %2 nicht innerhalb von %1 ms geantwortet.
+Prüfen Sie das Kabel, die Stromversorgung des Universal-Steuergeräts und ob %3 der Port ist, an dem es angeschlossen ist.</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms: </translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>An %1 kam innerhalb von %2 ms nichts zurück, nicht einmal das Echo der Anfrage.
+TX und RX des Adapters treffen sich nicht an der Signalleitung des Servos, %3 ist nicht der Port des Adapters, oder der Adapter funktioniert nicht: siehe die Verdrahtungsseite (%4); dravin-cli scan findet den Port, an dem das Servo angeschlossen ist.</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>eine langsame Antwort: </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>An %1 kam nur das Echo der Anfrage zurück: Adapter und Leitung funktionieren, aber das Servo hat nicht innerhalb von %2 ms geantwortet.
+Prüfen Sie die Stromversorgung des Servos und ob sein Stecker fest sitzt; dravin-cli scan findet den Port, an dem ein Servo antwortet.</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> Bytes bei Ablauf des Zeitlimits von </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>An %1 kamen an der Stelle des Echos andere Bytes als die Anfrage zurück, und sonst nichts.
+Das sind Störungen, eine falsche Baudrate oder ein zweites Gerät an der Leitung: Prüfen Sie die Masseleitung und ob an %2 sonst nichts angeschlossen ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>An %1 kamen an der Stelle des Echos andere Bytes als die Anfrage zurück (%n Byte, keine Antwort).
+Das sind Störungen, eine falsche Baudrate oder ein zweites Gerät an der Leitung: Prüfen Sie die Masseleitung und ob an %2 sonst nichts angeschlossen ist.</numerusform>
+            <numerusform>An %1 kamen an der Stelle des Echos andere Bytes als die Anfrage zurück (%n Bytes, keine Antwort).
+Das sind Störungen, eine falsche Baudrate oder ein zweites Gerät an der Leitung: Prüfen Sie die Masseleitung und ob an %2 sonst nichts angeschlossen ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>Die Antwort an %1 war zu kurz oder zu lang (%n Byte).
+Das sind Störungen auf der Leitung oder ein zweites Gerät daran: Prüfen Sie das Kabel und ob an %2 sonst nichts angeschlossen ist.</numerusform>
+            <numerusform>Die Antwort an %1 war zu kurz oder zu lang (%n Bytes).
+Das sind Störungen auf der Leitung oder ein zweites Gerät daran: Prüfen Sie das Kabel und ob an %2 sonst nichts angeschlossen ist.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms, und es kommen noch weitere an (das Gerät antwortet langsam: prüfen Sie seine Stromversorgung; ein längeres --timeout wartet darauf)</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>An %1 kam eine vollständige Antwort zurück, sie beginnt aber nicht mit dem Echo der Anfrage.
+Das sind Störungen auf der Leitung oder ein zweites Gerät daran: Prüfen Sie das Kabel und ob an %2 sonst nichts angeschlossen ist.</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>das Gerät antwortete falsch: </translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>An %1 kam eine vollständige Antwort mit falscher Prüfsumme zurück.
+Das sind Störungen auf der Leitung oder ein zweites Gerät daran: Prüfen Sie das Kabel und ob an %2 sonst nichts angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Die Antwort an %1 enthält einen Wert außerhalb seines Bereichs.
+Die Einstellung im Servo ist möglicherweise beschädigt: Programmieren Sie eine eigene Einstellung hinein.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>Die Antwort an %1 enthält einen Wert außerhalb seines Bereichs.
+Die Einstellung im Universal-Steuergerät ist möglicherweise beschädigt: Programmieren Sie eine eigene Einstellung hinein.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>Die Antwort an %1 enthält einen Wert außerhalb seines Bereichs: %2 ist %3, muss aber zwischen %4 und %5 liegen.
+Die Einstellung im Servo ist möglicherweise beschädigt: Programmieren Sie eine eigene Einstellung hinein.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>Die Antwort an %1 enthält einen Wert außerhalb seines Bereichs: %2 ist %3, muss aber zwischen %4 und %5 liegen.
+Die Einstellung im Universal-Steuergerät ist möglicherweise beschädigt: Programmieren Sie eine eigene Einstellung hinein.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Das Universal-Steuergerät an %1 hat einen Löschrahmen gesendet, keine Einstellung.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>Das Universal-Steuergerät an %1 hat etwas anderes als die Einstellung verlangt.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>Prüfen Sie, wofür das Universal-Steuergerät eingestellt ist, und drücken Sie dann Wiederholen.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>Prüfen Sie, wofür das Universal-Steuergerät eingestellt ist, und führen Sie dann den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Das Servo an %1 hat den Befehl Lesen nicht quittiert.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>Das Servo an %1 hat den Befehl Programmieren nicht quittiert.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>Das Servo an %1 hat den Befehl Löschen nicht quittiert.</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Drücken Sie Wiederholen; lehnt das Servo wieder ab, prüfen Sie seine Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Führen Sie den Befehl erneut aus; lehnt das Servo wieder ab, prüfen Sie seine Stromversorgung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>Die Antwort des Servos an %1 traf noch ein, als das Zeitlimit von %2 ms ablief (bis dahin %n Byte): Es antwortet langsam.</numerusform>
+            <numerusform>Die Antwort des Servos an %1 traf noch ein, als das Zeitlimit von %2 ms ablief (bis dahin %n Bytes): Es antwortet langsam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>Die Antwort des Universal-Steuergeräts an %1 traf noch ein, als das Zeitlimit von %2 ms ablief (bis dahin %n Byte): Es antwortet langsam.</numerusform>
+            <numerusform>Die Antwort des Universal-Steuergeräts an %1 traf noch ein, als das Zeitlimit von %2 ms ablief (bis dahin %n Bytes): Es antwortet langsam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>Prüfen Sie seine Stromversorgung und drücken Sie dann Wiederholen.</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>Prüfen Sie seine Stromversorgung; ein längeres --timeout wartet auf die Antwort.</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>Der Rahmen für Programmieren war bereits gesendet: Die Einstellung des Servos ist unbekannt, bis sie gelesen wird.</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>Der Rahmen für Löschen war bereits gesendet: Die Einstellung des Servos ist unbekannt, bis sie gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>Sobald das Gerät wieder da ist, öffnet Wiederholen den Port erneut.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>Sobald das Gerät wieder da ist, führen Sie den Befehl erneut aus.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1: Die Leitung ging verloren, bevor die Antwort gesendet war; das Universal-Steuergerät hat die Quittung für seine Einstellung nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1: Die Leitung ging verloren, bevor die Antwort gesendet war; das Universal-Steuergerät hat die Einstellung nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 wurde geschlossen, oder sein Gerät ist verschwunden.</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>der Port wurde geschlossen oder sein Gerät ist verschwunden, nachdem der Programmierrahmen gesendet war: Die Einstellung des Servos ist unbekannt, bis sie gelesen wird</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>keine Antwort innerhalb von %1 ms: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>eine langsame Antwort: %n Byte bei Ablauf des Zeitlimits von %1 ms, und es kommen noch weitere an (das Gerät antwortet langsam: Prüfen Sie seine Stromversorgung; ein längeres --timeout wartet darauf)</numerusform>
+            <numerusform>eine langsame Antwort: %n Bytes bei Ablauf des Zeitlimits von %1 ms, und es kommen noch weitere an (das Gerät antwortet langsam: Prüfen Sie seine Stromversorgung; ein längeres --timeout wartet darauf)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>das Gerät hat falsch geantwortet: %1 (%2, %n Byte)</numerusform>
+            <numerusform>das Gerät hat falsch geantwortet: %1 (%2, %n Bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,134 +1072,138 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Programmeinstellungen können nicht gespeichert werden: weder XDG_CONFIG_HOME noch HOME nennt einen Ordner dafür.</translation>
     </message>
     <message>
-        <source>, line </source>
-        <translation>, Zeile </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>&quot;%1&quot;%2: %3.
-Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
-    </message>
-    <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation>Textdateien|*.txt|Alle Dateien|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>die Endpunkte </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> gehören zu keiner Stufe der Begrenzung (1700 + 10 x Stufe und 1300 - 10 x Stufe)</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> fehlt</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> ist keine Zahl: &quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> liegt außerhalb von </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> bis </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>Fehler beim Öffnen der Datei</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>Fehler beim Lesen der Datei</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Fehler beim Anlegen der Datei</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>Fehler beim Schreiben der Datei</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>Es ist keine reguläre Datei (ein Ordner, ein Gerät oder eine Pipe kann keine Einstellung enthalten); </translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>speichern Sie unter einem anderen Namen.</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation>; sie kann nun Teile der alten und der neuen Einstellung enthalten.</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>wählen Sie eine Textdatei.</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>Sie ist zu groß, um eine Einstellung zu enthalten: größer als </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB, während eine Einstellung ein paar Dutzend Bytes belegt; wählen Sie eine Datei, die dieses Programm gespeichert hat.</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> ist auch eine Eingabe dieses Befehls; geben Sie einen anderen Dateinamen an.</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> ist auch </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation> dieses Befehls; geben Sie jeder Ausgabe eine eigene Datei.</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> ist ein Ordner; geben Sie einen Dateinamen an.</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> ist ein Gerät, eine Pipe oder ein Socket, keine Datei; geben Sie einen Dateinamen an.</translation>
+        <translation>Textdateien|*.txt|Alle Dateien|*</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
         <translation>ein leerer Dateiname; geben Sie einen Dateinamen an.</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>Fehler beim Schreiben von </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>die Endpunkte %1 und %2 gehören zu keiner Stufe der Begrenzung (1700 + 10 x Stufe und 1300 - 10 x Stufe)</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation>: der Ordner </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> existiert nicht.</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 ist keine Zahl: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> ist kein Ordner; geben Sie eine Datei in einem Ordner an.</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>%1 %2 liegt außerhalb von %3 bis %4</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> und </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>Fehler beim Anlegen von </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden. %2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>Fehler beim Lesen von </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>Es handelt sich nicht um eine reguläre Datei (ein Ordner, ein Gerät oder eine Pipe kann keine Einstellung enthalten); speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>Es handelt sich nicht um eine reguläre Datei (ein Ordner, ein Gerät oder eine Pipe kann keine Einstellung enthalten); wählen Sie eine Textdatei.</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1; die Datei kann jetzt Teile der alten und der neuen Einstellung enthalten.</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>Die Datei ist zu groß für eine Einstellung: größer als %1 KiB, während eine Einstellung nur einige Dutzend Bytes belegt; wählen Sie eine Datei, die dieses Programm gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 ist auch eine Eingabe dieses Befehls; geben Sie einen anderen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 ist auch das Protokoll dieses Befehls; geben Sie jeder Ausgabe eine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 ist auch die Ausgabe dieses Befehls; geben Sie jeder Ausgabe eine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 ist ein Ordner; geben Sie einen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 ist ein Gerät, eine Pipe oder ein Socket, keine Datei; geben Sie einen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2 ist kein Ordner; geben Sie eine Datei in einem Ordner an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>&quot;%1&quot;, Zeile %2: %3.
+Es wurde nichts geladen: Die Einstellung bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>&quot;%1&quot;: %2.
+Es wurde nichts geladen: Die Einstellung bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1, Zeile %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1292,7 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  1(Min) bis 50(Max)</translation>
+  0(Min) bis 50(Max)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1389,7 +1333,7 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
     <message>
         <source>【CommPort】<byte value="xd"/>
  Set Port Number</source>
-        <translation>【Schnittstelle】<byte value="xd"/>
+        <translation>【Port】<byte value="xd"/>
  Portnummer wählen</translation>
     </message>
     <message>
@@ -1397,10 +1341,6 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
  Set Target</source>
         <translation>【Ziel】<byte value="xd"/>
  Ziel wählen</translation>
-    </message>
-    <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>Wie stark das Servo sein Verhalten beibehält: Auf einer höheren Stufe hält die Kurve im Diagramm ihren Scheitel länger. Höher ist mehr. Bereich 1 bis 3, Werkseinstellung 1.</translation>
     </message>
     <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
@@ -1419,10 +1359,6 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
         <translation>Wie das Servo beim Anhalten bremst: Bei 1 fährt es etwas über den Haltepunkt hinaus und kehrt zurück, bei 2 hält es an, ohne darüber hinauszufahren. Höher bremst stärker. Bereich 1 bis 2, Werkseinstellung 1.</translation>
     </message>
     <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>Wie lange das Servo wartet, bevor es den Failsafe-Betrieb beginnt. Höher ist länger. Bereich 1 bis 10, Werkseinstellung 5.</translation>
-    </message>
-    <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
         <translation>Wie weit sich das Servo zu beiden Seiten der Mitte drehen darf: die Begrenzung seines Stellwinkels, die beide Endpunkte festlegt, Oberer Endpunkt und Unterer Endpunkt. Höher ist weiter. Bereich 0 bis 50, Werkseinstellung 30.</translation>
     </message>
@@ -1434,17 +1370,17 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>Das untere Ende des Stellwinkels, festgelegt durch Begrenzung: 1300 minus 10 je Stufe der Begrenzung, so weit unter der Mitte 1500, wie Oberer Endpunkt darüber liegt. Niedriger ist weiter. Bereich 800 bis 1300, Werkseinstellung 1000.</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>Wie lange das Servo seinen Antrieb aufrechterhält, sobald es sich in Bewegung gesetzt hat, in Stufen: Auf einer höheren Stufe hält die Kurve im Diagramm ihren Scheitel länger, sodass das Servo länger in Richtung seines Ziels drückt. Erhöhen Sie den Wert, wenn das Servo zu früh stehen bleibt oder unter Last nachgibt; senken Sie ihn, wenn es über das Ziel hinausfährt oder warm wird. Bereich 1 bis 3 Stufen, Werkseinstellung 1.</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>Wie lange das Servo wartet, bevor es in den Failsafe-Betrieb geht, in Stufen: Eine höhere Stufe wartet länger. Senken Sie den Wert, damit sich ein Servo, das blockiert ist oder sein Signal verloren hat, früher schützt; erhöhen Sie ihn, wenn das Servo im normalen Betrieb unter hoher Last in den Failsafe-Betrieb geht. Bereich 1 bis 10 Stufen, Werkseinstellung 5.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
-    <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> wurde gefunden, aber das Programm konnte keinen Thread dafür starten: %1. Schließen Sie andere Programme und wählen Sie den Port erneut.</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> wurde gefunden, aber sein Treiber lehnte eine Leitungseinstellung ab (1200 bit/s, 8 Datenbits, keine Parität, ein Stoppbit): %1.</translation>
-    </message>
     <message>
         <source>COM%1 Completion</source>
         <translation>COM%1 eingestellt</translation>
@@ -1452,38 +1388,6 @@ Nichts wurde geladen: die Einstellung bleibt, wie sie war.</translation>
     <message>
         <source>COM%1 does not exist</source>
         <translation>COM%1 existiert nicht</translation>
-    </message>
-    <message>
-        <source>: checking…</source>
-        <translation>: wird geprüft…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>Ein USB-Seriell-Adapter (</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>) ist eingesteckt, hat aber kein serielles Gerät: wahrscheinlich hat brltty, ein Treiber für Braillezeilen, ihn belegt.
-Wenn Sie keine Braillezeile verwenden, entfernen Sie brltty und stecken Sie den Adapter neu ein: sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> existiert nicht</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation> (es ist eine Verknüpfung auf </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation>, das nicht vorhanden ist)</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>.
-Ist der Adapter eingesteckt? Ein eingesteckter Adapter erhält eine eigene COM-Nummer: öffnen Sie die Portliste und wählen Sie die Nummer, deren Tooltip ihn nennt (`dravin-cli ports` listet sie ebenfalls).</translation>
     </message>
     <message>
         <source>missing</source>
@@ -1494,251 +1398,86 @@ Ist der Adapter eingesteckt? Ein eingesteckter Adapter erhält eine eigene COM-N
         <translation>keine Berechtigung</translation>
     </message>
     <message>
-        <source>You may not use </source>
-        <translation>Keine Berechtigung für </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation> (es gehört der Gruppe </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation>).
-Treten Sie dieser Gruppe bei: sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER, dann ab- und wieder anmelden.</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation>: keine Gruppe, der Sie beitreten könnten, darf es verwenden (Gruppe </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>, Modus </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>).
-Lassen Sie es per udev-Regel der Gruppe dialout zuweisen, z. B. KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, dann treten Sie dieser Gruppe bei: sudo usermod -aG dialout $USER, und melden Sie sich ab und wieder an.</translation>
-    </message>
-    <message>
         <source>busy</source>
         <translation>belegt</translation>
-    </message>
-    <message>
-        <source> is in use by </source>
-        <translation> wird verwendet von </translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>einem anderen Programm</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>.
-Beenden Sie dieses Programm oder wählen Sie einen anderen Port.</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> bezeichnet die eingebaute serielle Schnittstelle </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation>, aber eine solche ist nicht vorhanden (der Kernel fand keinen UART dahinter).
-Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet die vorhandenen seriellen Geräte.</translation>
     </message>
     <message>
         <source>not a serial device</source>
         <translation>kein serielles Gerät</translation>
     </message>
     <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> ist kein serielles Gerät. Wählen Sie das Gerät des Adapters, zum Beispiel einen Pfad unter /dev/serial/by-id/.</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>. Der Treiber hat möglicherweise die Leitungseinstellungen abgelehnt (1200 bit/s, 8N1).</translation>
-    </message>
-    <message>
         <source>bad address</source>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
         <translation>ungültige Adresse</translation>
     </message>
     <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>. Ein entfernter Port ist rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> Port </translation>
-    </message>
-    <message>
         <source>host not found</source>
-        <translation>Host nicht gefunden</translation>
-    </message>
-    <message>
-        <source>No name server knows </source>
-        <translation>Kein Namensserver kennt </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>. Prüfen Sie den Namen, oder geben Sie die IP-Adresse des Rechners an.</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>Rechner nicht gefunden</translation>
     </message>
     <message>
         <source>name server silent</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>Namensserver stumm</translation>
     </message>
     <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>Keine Antwort des Namensservers auf die Abfrage von </translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Prüfen Sie die Netzwerkverbindung und den Namensserver, oder geben Sie die IP-Adresse des Rechners an.</translation>
-    </message>
-    <message>
         <source>name server failed</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>Namensserver-Fehler</translation>
     </message>
     <message>
-        <source>The name server failed to look up </source>
-        <translation>Der Namensserver konnte nicht auflösen: </translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Prüfen Sie den Namensserver, oder geben Sie die IP-Adresse des Rechners an.</translation>
-    </message>
-    <message>
         <source>no such interface</source>
-        <translation>keine solche Schnittstelle</translation>
-    </message>
-    <message>
-        <source>This machine has no network interface </source>
-        <translation>Dieser Rechner hat keine Netzwerkschnittstelle </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation> für </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>. `ip -6 address` listet die Schnittstellen und ihre Link-Local-Adressen.</translation>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
+        <translation>keine solche Netzwerkschnittstelle</translation>
     </message>
     <message>
         <source>connection refused</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>Verbindung abgewiesen</translation>
     </message>
     <message>
-        <source> refused the connection on port </source>
-        <translation> wies die Verbindung auf Port </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation> ab: dort lauscht kein Portserver. Prüfen Sie, ob ser2net auf </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation> läuft und ob seine Konfiguration diesen Port enthält.</translation>
-    </message>
-    <message>
         <source>no route</source>
+        <extracomment>%1: the machine.</extracomment>
         <translation>keine Route</translation>
     </message>
     <message>
-        <source>The network has no way to </source>
-        <translation>Das Netzwerk hat keinen Weg zu </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>. Prüfen Sie, ob der Rechner eingeschaltet und verbunden ist, und seine Adresse.</translation>
-    </message>
-    <message>
         <source>no answer</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>keine Antwort</translation>
     </message>
     <message>
-        <source> did not answer the connection to port </source>
-        <translation> antwortete nicht auf die Verbindung zu Port </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation>. Der Rechner ist ausgeschaltet, oder eine Firewall verwirft die Verbindung.</translation>
-    </message>
-    <message>
         <source>silent server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>stummer Server</translation>
     </message>
     <message>
-        <source>The server on </source>
-        <translation>Der Server auf </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> nahm die Verbindung an und sendete nichts. Prüfen Sie, ob es ein Portserver (ser2net) ist und ob kein anderer Client den Port belegt.</translation>
-    </message>
-    <message>
         <source>not telnet</source>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
         <translation>kein Telnet</translation>
     </message>
     <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> sendet reine Bytes, kein Telnet: es ist ein Raw-Port. Verwenden Sie </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>, oder geben Sie dem Port telnet(rfc2217) in der Konfiguration von ser2net.</translation>
-    </message>
-    <message>
         <source>no RFC 2217</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>kein RFC 2217</translation>
     </message>
     <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> spricht Telnet, lässt dieses Programm aber die Leitung nicht einstellen (COM-PORT-OPTION). Geben Sie dem Port telnet(rfc2217) in der Konfiguration von ser2net.</translation>
-    </message>
-    <message>
         <source>connection closed</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>Verbindung geschlossen</translation>
     </message>
     <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> schloss die Verbindung sofort (er bedient nur einen Client zugleich oder gibt das Gerät noch frei): versuchen Sie es gleich noch einmal.</translation>
-    </message>
-    <message>
         <source>flooding server</source>
-        <translation>überflutender Server</translation>
-    </message>
-    <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> sendet endlos Telnet-Befehle und liest die Antworten nicht: das ist kein Portserver, den dieses Programm verwenden kann. Prüfen Sie, was dort lauscht.</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> schloss die Verbindung. Ein anderer Client belegt vielleicht den Port: ser2net bedient nur einen zugleich.</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>Server sendet endlos</translation>
     </message>
     <message>
         <source>line settings refused</source>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
         <translation>Leitungseinstellung abgelehnt</translation>
     </message>
     <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>. Prüfen Sie, ob das Gerät des Portservers mit 1200 bit/s, 8N1 laufen kann.</translation>
-    </message>
-    <message>
         <source>failed</source>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
         <translation>fehlgeschlagen</translation>
     </message>
     <message>
@@ -1764,11 +1503,11 @@ Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet d
     </message>
     <message>
         <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
-        <translation>%1, ein Programm, das bekanntermaßen serielle Ports belegt, läuft hier, und dieser Benutzer darf nicht sehen, welche Ports es hält: Es kann %2 belegen und die Antworten abfangen.</translation>
+        <translation>%1, ein Programm, das bekanntermaßen serielle Ports belegt, läuft hier, und dieser Benutzer darf nicht sehen, welche Ports es belegt: Es kann %2 belegen und die Antworten abfangen.</translation>
     </message>
     <message>
         <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
-        <translation>%1, Programme, die bekanntermaßen serielle Ports belegen, laufen hier, und dieser Benutzer darf nicht sehen, welche Ports sie halten: Eines davon kann %2 belegen und die Antworten abfangen.</translation>
+        <translation>%1, Programme, die bekanntermaßen serielle Ports belegen, laufen hier, und dieser Benutzer darf nicht sehen, welche Ports sie belegen: Eines davon kann %2 belegen und die Antworten abfangen.</translation>
     </message>
     <message>
         <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
@@ -1780,15 +1519,15 @@ Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet d
     </message>
     <message>
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
-        <translation>Um den Belegenden des Ports zu nennen, sehen Sie als Benutzer nach, der alle Prozesse sehen darf: %1</translation>
+        <translation>Um festzustellen, welches Programm den Port belegt, sehen Sie als ein Benutzer nach, der alle Prozesse sehen darf: %1</translation>
     </message>
     <message>
         <source>low latency not supported</source>
-        <translation>Low-Latency nicht unterstützt</translation>
+        <translation>niedrige Latenz nicht unterstützt</translation>
     </message>
     <message>
         <source>low latency asked for on open</source>
-        <translation>Low-Latency beim Öffnen angefordert</translation>
+        <translation>niedrige Latenz beim Öffnen angefordert</translation>
     </message>
     <message>
         <source>latency timer %1 ms</source>
@@ -1797,11 +1536,155 @@ Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet d
     </message>
     <message>
         <source>low latency on</source>
-        <translation>Low-Latency an</translation>
+        <translation>niedrige Latenz an</translation>
     </message>
     <message>
         <source>low latency off</source>
-        <translation>Low-Latency aus</translation>
+        <translation>niedrige Latenz aus</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>Ein USB-Seriell-Adapter (%1) ist eingesteckt, hat aber kein serielles Gerät: Wahrscheinlich hat brltty, ein Treiber für Braillezeilen, ihn belegt.
+Wenn Sie keine Braillezeile verwenden, entfernen Sie brltty und stecken Sie den Adapter neu ein: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 existiert nicht (es ist eine Verknüpfung auf %2, und dieses Ziel ist nicht vorhanden).</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>Ist der Adapter eingesteckt? Ein eingesteckter Adapter erhält eine eigene COM-Nummer: Öffnen Sie die Portliste und wählen Sie die Nummer, deren Tooltip ihn nennt (`dravin-cli ports` listet sie ebenfalls auf).</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>Sie dürfen %1 nicht verwenden (es gehört der Gruppe %2).
+Treten Sie dieser Gruppe bei: sudo usermod -aG %2 $USER, und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>Sie dürfen %1 nicht verwenden: Keine Gruppe, der Sie beitreten könnten, darf es verwenden (Gruppe %2, Modus %3).
+Lassen Sie es per udev-Regel der Gruppe dialout zuweisen, z. B. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, treten Sie dann dieser Gruppe bei: sudo usermod -aG dialout $USER, und melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 wird von einem anderen Programm verwendet.
+Beenden Sie dieses Programm oder wählen Sie einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 wird von %2 verwendet.
+Beenden Sie dieses Programm oder wählen Sie einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 bezeichnet den eingebauten seriellen Port %2, aber ein solcher Port ist nicht vorhanden (der Kernel fand keinen UART dahinter).
+Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet die vorhandenen seriellen Geräte auf.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 ist kein serielles Gerät. Wählen Sie das Gerät des Adapters, zum Beispiel einen Pfad unter /dev/serial/by-id/.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geöffnet werden: %2. Der Treiber hat möglicherweise die Leitungseinstellungen abgelehnt (1200 bit/s, 8N1).</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1: %2. Ein entfernter Port hat die Form rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>Kein Namensserver kennt %1. Prüfen Sie den Namen, oder geben Sie die IP-Adresse des Rechners an.</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>Der Namensserver hat auf die Abfrage von %1 nicht geantwortet. Prüfen Sie die Netzwerkverbindung und den Namensserver, oder geben Sie die IP-Adresse des Rechners an.</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>Der Namensserver konnte %1 nicht auflösen. Prüfen Sie den Namensserver, oder geben Sie die IP-Adresse des Rechners an.</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>Dieser Rechner hat keine Netzwerkschnittstelle %2 für %1. `ip -6 address` listet die Netzwerkschnittstellen und ihre Link-Local-Adressen auf.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>%1 hat die Verbindung auf Port %2 abgewiesen: Dort lauscht kein Portserver. Prüfen Sie, ob ser2net auf %1 läuft und ob seine Konfiguration diesen Port enthält.</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>Im Netzwerk gibt es keinen Weg zu %1. Prüfen Sie, ob der Rechner eingeschaltet und verbunden ist, und prüfen Sie seine Adresse.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>%1 hat auf die Verbindung zu Port %2 nicht geantwortet. Der Rechner ist ausgeschaltet, oder eine Firewall verwirft die Verbindung.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>Der Server auf %1, Port %2, hat die Verbindung angenommen und nichts gesendet. Prüfen Sie, ob es ein Portserver (ser2net) ist und ob kein anderer Client den Port belegt.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Der Server auf %1, Port %2, sendet reine Bytes, kein Telnet: Es ist ein Port im Modus raw. Verwenden Sie %3, oder stellen Sie den Port in der Konfiguration von ser2net auf telnet(rfc2217).</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Der Server auf %1, Port %2, spricht Telnet, lässt dieses Programm aber die Leitung nicht einstellen (COM-PORT-OPTION). Stellen Sie den Port in der Konfiguration von ser2net auf telnet(rfc2217).</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>Der Server auf %1, Port %2, hat die Verbindung sofort geschlossen (er bedient jeweils nur einen Client oder gibt das Gerät noch frei): Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>Der Server auf %1, Port %2, sendet endlos Telnet-Befehle und liest die Antworten nicht: Er ist kein Portserver, den dieses Programm verwenden kann. Prüfen Sie, was dort lauscht.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>Der Server auf %1, Port %2, hat die Verbindung geschlossen. Vielleicht belegt ein anderer Client den Port: ser2net bedient jeweils nur einen.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1: %2. Prüfen Sie, ob das Gerät des Portservers mit 1200 bit/s, 8N1 laufen kann.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 wurde gefunden, aber das Programm konnte keinen Thread dafür starten: %2. Schließen Sie andere Programme und wählen Sie den Port erneut.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 wurde gefunden, aber sein Treiber hat eine Leitungseinstellung abgelehnt (1200 bit/s, 8 Datenbits, keine Parität, ein Stoppbit): %2.</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1: wird geprüft…</translation>
     </message>
 </context>
 <context>
@@ -1869,22 +1752,6 @@ Wählen Sie stattdessen den Port eines USB-Adapters: `dravin-cli ports` listet d
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>das X-Display </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>das Wayland-Display </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation> (WAYLAND_DISPLAY, der Socket </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>die Plattform </translation>
-    </message>
-    <message>
         <source>no display</source>
         <translation>kein Display</translation>
     </message>
@@ -1895,18 +1762,6 @@ Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DI
         <translation>%s: %s ist nicht erreichbar.
 Starten Sie das Programm in einer Desktop-Sitzung, lassen Sie DISPLAY auf einen laufenden X-Server oder WAYLAND_DISPLAY auf einen laufenden Wayland-Compositor zeigen, oder starten Sie es auf einem virtuellen X-Server: xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>, eine Stufe weniger</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>, eine Stufe mehr</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> (Diagramm)</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1925,14 +1780,6 @@ Universal-Steuergerät bereitstellen</translation>
     <message>
         <source>Communication</source>
         <translation>Kommunikation</translation>
-    </message>
-    <message>
-        <source>Communication failed
-
-</source>
-        <translation>Kommunikation fehlgeschlagen
-
-</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
@@ -1954,7 +1801,7 @@ Port-Nr. wählt den Port; der Tooltip jedes Eintrags nennt das Gerät dahinter.
 
 Tasten: Tab wechselt zwischen den Bedienelementen, Leertaste drückt eine Schaltfläche, Strg+O lädt eine Einstelldatei, Strg+S speichert eine, F1 zeigt dieses Fenster.
 
-Wie ein Servo an einen USB-Seriell-Adapter angeschlossen wird und was eine stumme Leitung verrät: %2. An welchem Port das Servo hängt: dravin-cli scan fragt alle zugleich ab.
+Wie ein Servo an einen USB-Seriell-Adapter angeschlossen wird und was eine stumme Leitung verrät: %2. An welchem Port das Servo hängt: dravin-cli scan fragt alle gleichzeitig ab.
 
 Die Einstellung und der gewählte Port werden in %1 gespeichert.</translation>
     </message>
@@ -1976,7 +1823,7 @@ Die Einstellung und der gewählte Port werden in %1 gespeichert.</translation>
     </message>
     <message>
         <source>CommPort</source>
-        <translation>Schnittstelle</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>PortNumber</source>
@@ -2013,30 +1860,6 @@ Die Einstellung und der gewählte Port werden in %1 gespeichert.</translation>
     <message>
         <source>Plexa</source>
         <translation>Plexa</translation>
-    </message>
-    <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>Aufruf: dravin [--trace FILE] [--demo]
-Das Fenster des Servo-Einstellwerkzeugs. Mit --trace FILE schreibt jeder Austausch, was über die
-serielle Leitung geht, nach FILE (eine reguläre oder eine neue Datei; - für die Standardfehlerausgabe):
-Millisekunden seit dem Start, Richtung, die Bytes hexadezimal, das Echo getrennt von der Antwort des
-Geräts. dravin-cli tut dasselbe auf der Kommandozeile. Exit-Status 1 für ein nicht erreichbares Display,
-2 für einen Mitschnitt, der nicht geöffnet werden kann, 5 für einen, der nicht geschrieben werden konnte.
-  --demo          mit einem simulierten Servo an COM1 laufen, nur für diesen Lauf, mit eigenen
-                  Programmeinstellungen (die des Benutzers und seine Port-Verknüpfungen bleiben unverändert)
-  --help, -h      dieser Text
-  --version, -v   die Version
-</translation>
     </message>
     <message>
         <source>dravin: unknown option %s
@@ -2095,6 +1918,78 @@ Geräts. dravin-cli tut dasselbe auf der Kommandozeile. Exit-Status 1 für ein n
     <message>
         <source>%1 gave no line</source>
         <translation>%1 lieferte keine Zeile</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>das X-Display %1 (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>das Wayland-Display %1 (WAYLAND_DISPLAY, Socket %2)</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>die Plattform %1 (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, eine Stufe weniger</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, eine Stufe mehr</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>Diagramm für %1</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>Kommunikation fehlgeschlagen
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>Im Diagramm steht Grün für eine niedrige Einstellung, Gelb für eine mittlere und Rot für eine hohe.</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>Aufruf: dravin [--trace FILE] [--demo]
+Das Fenster des Servo-Einstellwerkzeugs. Mit --trace FILE schreibt jeder
+Austausch, was über die serielle Leitung geht, nach FILE (eine reguläre oder
+eine neue Datei; - für die Standardfehlerausgabe): Millisekunden seit dem
+Start, Richtung, die Bytes hexadezimal, das Echo getrennt von der Antwort des
+Geräts. dravin-cli tut dasselbe auf der Kommandozeile. Exit-Status 1 für ein
+nicht erreichbares Display, 2 für einen Mitschnitt, der nicht geöffnet werden
+kann, 5 für einen, der nicht geschrieben werden konnte.
+  --demo          mit einem simulierten Servo an COM1 laufen, nur für diesen
+                  Lauf, mit eigenen Programmeinstellungen (die des Benutzers
+                  und seine Port-Verknüpfungen bleiben unverändert)
+  --help, -h      dieser Text
+  --version, -v   die Version
+</translation>
     </message>
 </context>
 </TS>

@@ -159,40 +159,6 @@
         <translation>production loop: wait for each servo, program, verify, log, wait until taken off</translation>
     </message>
     <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</translation>
-    </message>
-    <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
 
 Commands:
@@ -249,40 +215,16 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>unknown command &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>no command given</translation>
-    </message>
-    <message>
-        <source> is not an option of </source>
-        <translation> is not an option of </translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> is given twice</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> needs a value, not an empty one</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
         <translation>--bind and --unbind go one at a time</translation>
     </message>
     <message>
-        <source>too many arguments for </source>
-        <translation>too many arguments for </translation>
-    </message>
-    <message>
         <source>--bind needs the device path after COMn</source>
         <translation>--bind needs the device path after COMn</translation>
-    </message>
-    <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> needs a set-up file (or - for standard input)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
@@ -291,14 +233,6 @@ Try &apos;dravin-cli --help&apos;.
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
         <translation>scan writes no trace: trace the port it found with read --trace</translation>
-    </message>
-    <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target is servo or controller, not &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
@@ -321,66 +255,14 @@ Try &apos;dravin-cli --help&apos;.
         <translation>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</translation>
     </message>
     <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>reading the setting back: it was written, but it is not verified</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>written, but reading it back failed: </translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: %zu of %ld values differ after %s
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation>: done and verified</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>erasing</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>programming</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation> the servo: its setting is unknown; verify it before it is used</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation>: acknowledged by the servo (not verified)</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>reading the setting; nothing was written</translation>
-    </message>
-    <message>
         <source>dravin-cli: read: %s
 </source>
         <translation>dravin-cli: read: %s
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>waiting for the universal controller; nothing was handed to it</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program: handed to the universal controller; it cannot be read back, so the setting is not verified</translation>
-    </message>
-    <message>
-        <source>reading the setting</source>
-        <translation>reading the setting</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
@@ -453,21 +335,11 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>opening the port; nothing was sent</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
         <translation>dravin-cli: %s cannot be opened (%s)
 %s
-</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s: stopped by SIG%s while %s
 </translation>
     </message>
     <message>
@@ -496,69 +368,14 @@ Try &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>pass</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>pass (</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>FAIL: </translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>interrupted: </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> of </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>servo </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>waiting for </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation> (Ctrl-C ends)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
         <translation>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>programming </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>take </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> off the line</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>stopped after %d%s
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>%d passed, %d failed%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> interrupted</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -581,10 +398,6 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation> (assigned automatically)</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -599,48 +412,8 @@ Serial devices present:
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation> at once</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
         <translation>No port to probe: each is busy, missing, refused or no serial line.</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>Probing </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation>: a Read request each, </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms for the answer.</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>Listening on </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> for the universal controller&apos;s frame, </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>probing the ports</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>the log</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>the output</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation> (no UART behind this built-in port)</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -700,6 +473,240 @@ Serial devices present:
         <source>%1: factory setting %2, servo holds %3</source>
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
         <translation>%1: factory setting %2, servo holds %3</translation>
+    </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>pass (%1)</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>FAIL: %1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>interrupted: %1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>servo %1 of %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>servo %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>waiting for %1 (Ctrl-C ends)</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>programming %1</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>take %1 off the line</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>stopped after %n of %1</numerusform>
+            <numerusform>stopped after %n of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>stopped after %n</numerusform>
+            <numerusform>stopped after %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>%1 passed, %2 failed, %3 interrupted</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>%1 passed, %2 failed</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 is not an option of %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 needs a value, not an empty one</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>too many arguments for %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>%1 needs a set-up file (or - for standard input)</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target is servo or controller, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1: written, but reading it back failed: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1: %n of %2 values differ after erasing</numerusform>
+            <numerusform>dravin-cli: %1: %n of %2 values differ after erasing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1: %n of %2 values differ after programming</numerusform>
+            <numerusform>dravin-cli: %1: %n of %2 values differ after programming</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: done and verified</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: acknowledged by the servo (not verified)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: stopped by SIG%2 while reading the setting</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1 (assigned automatically)</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1 (no UART behind this built-in port)</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Probing %1 at once: a Read request each, %2 ms for the answer.</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>Probing %1: a Read request each, %2 ms for the answer.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>Listening on %1 for the universal controller&apos;s frame, %2 ms.</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: stopped by SIG%2 while probing the ports</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>range</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>factory</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>file line</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</translation>
     </message>
 </context>
 <context>
@@ -775,265 +782,13 @@ Serial devices present:
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>Read, edit, program and erase the setting of a programmable servo</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>servo;serial;setting;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>the servo</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>the universal controller</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Read</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Program</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Erase</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>press Retry</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>run the command again</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> did not answer within </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms on </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>.
-Check the cable, </translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation>&apos;s power supply, and that </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> is the port it is on.</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>Nothing came back on </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> within </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>); dravin-cli scan finds the port the servo is on.</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>Only the echo of the request came back on </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation>: the adapter and the line work, but the servo did not answer within </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>, and nothing more</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> bytes, no answer)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>The answer on </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> holds a value out of its range</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> is </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation>, but must be </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>.
-The setting in </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> may be damaged: Program a setting of yours into it.</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation> on </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation> sent an erase frame, not a setting.</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation> asked for something other than the setting.</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-Check what the universal controller is set to do, then </translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation> did not acknowledge the </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation>; if it refuses again, check the servo&apos;s power supply.</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation>&apos;s answer on </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> was still coming in when the </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms time-out ran out (</translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> bytes by then): it answers slowly.
-Check its power supply</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>, then press Retry.</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation>; a longer --timeout waits for it.</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-The </translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> frame had gone out: the servo&apos;s setting is unknown until it is read.</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-Once the device is back, </translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>Retry opens the port again.</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>run the command again.</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation>: the line was lost before the answer was sent; the universal controller did not get </translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>the acknowledge of its setting.</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>the setting.</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> closed, or its device went away.</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> was cut short or ran on (</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> bytes)</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>Bytes other than the request came back on </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> where its echo belongs</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>A whole answer came back on </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation>, but it does not start with the echo of the request</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> with a wrong checksum</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>taken</translation>
@@ -1091,32 +846,217 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
         <translation>the port closed or its device went away</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>no answer within </translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms: </translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>a slow answer: </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> bytes by the time-out of </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>Bytes other than the request came back on %1 where its echo belongs (%n byte, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</numerusform>
+            <numerusform>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>The answer on %1 was cut short or ran on (%n byte).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</numerusform>
+            <numerusform>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>the device answered wrongly: </translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>The universal controller on %1 sent an erase frame, not a setting.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>The universal controller on %1 asked for something other than the setting.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>Check what the universal controller is set to do, then press Retry.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>Check what the universal controller is set to do, then run the command again.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>The servo on %1 did not acknowledge the Read.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>The servo on %1 did not acknowledge the Program.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>The servo on %1 did not acknowledge the Erase.</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Press Retry; if it refuses again, check the servo&apos;s power supply.</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Run the command again; if it refuses again, check the servo&apos;s power supply.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n byte by then): it answers slowly.</numerusform>
+            <numerusform>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n byte by then): it answers slowly.</numerusform>
+            <numerusform>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>Check its power supply, then press Retry.</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>Check its power supply; a longer --timeout waits for it.</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>Once the device is back, Retry opens the port again.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>Once the device is back, run the command again.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 closed, or its device went away.</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>no answer within %1 ms: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>a slow answer: %n byte by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</numerusform>
+            <numerusform>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>the device answered wrongly: %1 (%2, %n byte)</numerusform>
+            <numerusform>the device answered wrongly: %1 (%2, %n bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,134 +1072,138 @@ Do you want to replace it?</translation>
         <translation>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</translation>
     </message>
     <message>
-        <source>, line </source>
-        <translation>, line </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</translation>
-    </message>
-    <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
         <translation>Text files|*.txt|All files|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>the end points </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> is missing</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> is not a number: &quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> is outside </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>Cannot open file</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>Cannot read file</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Cannot create file</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>Cannot write file</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>It is not a regular file (a folder, device or pipe cannot hold settings); </translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>save under another name.</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation>; it may now hold parts of both the old and the new settings.</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>choose a text file.</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>It is too large to hold settings: larger than </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> is also an input of this command; give another file name.</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> is also </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation> of this command; give each output a file of its own.</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> is a folder; give a file name.</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> is a device, a pipe or a socket, not a file; give a file name.</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
         <translation>an empty file name; give a file name.</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>cannot write </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation>: the folder </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>%1 is missing</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> does not exist.</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 is not a number: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> is not a folder; give a file in a folder.</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>%1 %2 is outside %3 to %4</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> and </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>cannot make </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Cannot read file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>cannot read </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1; it may now hold parts of both the old and the new settings.</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>cannot write %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>cannot make %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>cannot read %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 is also an input of this command; give another file name.</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 is also the log of this command; give each output a file of its own.</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 is also the output of this command; give each output a file of its own.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 is a folder; give a file name.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 is a device, a pipe or a socket, not a file; give a file name.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>cannot write %1: the folder %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>cannot write %1: %2 is not a folder; give a file in a folder.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1, line %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1292,7 @@ Nothing was loaded: the setting stays as it was.</translation>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  1(Min) to 50(Max)</translation>
+  0(Min) to 50(Max)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1399,10 +1343,6 @@ Nothing was loaded: the setting stays as it was.</translation>
  Set the target</translation>
     </message>
     <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</translation>
-    </message>
-    <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
         <translation>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</translation>
     </message>
@@ -1419,10 +1359,6 @@ Nothing was loaded: the setting stays as it was.</translation>
         <translation>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</translation>
     </message>
     <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</translation>
-    </message>
-    <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
         <translation>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</translation>
     </message>
@@ -1434,17 +1370,17 @@ Nothing was loaded: the setting stays as it was.</translation>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
-    <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</translation>
-    </message>
     <message>
         <source>COM%1 Completion</source>
         <translation>COM%1 opened</translation>
@@ -1452,38 +1388,6 @@ Nothing was loaded: the setting stays as it was.</translation>
     <message>
         <source>COM%1 does not exist</source>
         <translation>COM%1 does not exist</translation>
-    </message>
-    <message>
-        <source>: checking…</source>
-        <translation>: checking…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>A USB serial adapter (</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> does not exist</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation> (it is a link to </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation>, which is not there)</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</translation>
     </message>
     <message>
         <source>missing</source>
@@ -1494,251 +1398,86 @@ Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: op
         <translation>permission</translation>
     </message>
     <message>
-        <source>You may not use </source>
-        <translation>You may not use </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation> (it belongs to the group </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation>).
-Join that group: sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER, then log out and in again.</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation>: no group you could join may use it (group </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>, mode </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</translation>
-    </message>
-    <message>
         <source>busy</source>
         <translation>busy</translation>
-    </message>
-    <message>
-        <source> is in use by </source>
-        <translation> is in use by </translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>another program</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>.
-End that program, or choose another port.</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> names the built-in serial port </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</translation>
     </message>
     <message>
         <source>not a serial device</source>
         <translation>not a serial device</translation>
     </message>
     <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> cannot be opened: </translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>. The driver may have refused the line settings (1200 bit/s, 8N1).</translation>
-    </message>
-    <message>
         <source>bad address</source>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
         <translation>bad address</translation>
     </message>
     <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> port </translation>
-    </message>
-    <message>
         <source>host not found</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>host not found</translation>
     </message>
     <message>
-        <source>No name server knows </source>
-        <translation>No name server knows </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>. Check the name, or give the machine&apos;s IP address.</translation>
-    </message>
-    <message>
         <source>name server silent</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>name server silent</translation>
     </message>
     <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>The name server did not answer the look-up of </translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Check the network connection and the name server, or give the machine&apos;s IP address.</translation>
-    </message>
-    <message>
         <source>name server failed</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>name server failed</translation>
     </message>
     <message>
-        <source>The name server failed to look up </source>
-        <translation>The name server failed to look up </translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Check the name server, or give the machine&apos;s IP address.</translation>
-    </message>
-    <message>
         <source>no such interface</source>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
         <translation>no such interface</translation>
     </message>
     <message>
-        <source>This machine has no network interface </source>
-        <translation>This machine has no network interface </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation> for </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>. `ip -6 address` lists the interfaces and their link-local addresses.</translation>
-    </message>
-    <message>
         <source>connection refused</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>connection refused</translation>
     </message>
     <message>
-        <source> refused the connection on port </source>
-        <translation> refused the connection on port </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation>: no port server listens there. Check that ser2net runs on </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation> and that its configuration has this port.</translation>
-    </message>
-    <message>
         <source>no route</source>
+        <extracomment>%1: the machine.</extracomment>
         <translation>no route</translation>
     </message>
     <message>
-        <source>The network has no way to </source>
-        <translation>The network has no way to </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>. Check that the machine is on and connected, and its address.</translation>
-    </message>
-    <message>
         <source>no answer</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>no answer</translation>
     </message>
     <message>
-        <source> did not answer the connection to port </source>
-        <translation> did not answer the connection to port </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation>. The machine is off, or a firewall drops the connection.</translation>
-    </message>
-    <message>
         <source>silent server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>silent server</translation>
     </message>
     <message>
-        <source>The server on </source>
-        <translation>The server on </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</translation>
-    </message>
-    <message>
         <source>not telnet</source>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
         <translation>not telnet</translation>
     </message>
     <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> sends plain bytes, not telnet: it is a raw port. Use </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</translation>
-    </message>
-    <message>
         <source>no RFC 2217</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>no RFC 2217</translation>
     </message>
     <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</translation>
-    </message>
-    <message>
         <source>connection closed</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>connection closed</translation>
     </message>
     <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</translation>
-    </message>
-    <message>
         <source>flooding server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>flooding server</translation>
     </message>
     <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> closed the connection. Another client may hold the port: ser2net serves one at a time.</translation>
-    </message>
-    <message>
         <source>line settings refused</source>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
         <translation>line settings refused</translation>
     </message>
     <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</translation>
-    </message>
-    <message>
         <source>failed</source>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
         <translation>failed</translation>
     </message>
     <message>
@@ -1802,6 +1541,150 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>low latency off</source>
         <translation>low latency off</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 does not exist (it is a link to %2, which is not there).</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 is in use by another program.
+End that program, or choose another port.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 is in use by %2.
+End that program, or choose another port.</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>No name server knows %1. Check the name, or give the machine&apos;s IP address.</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>The network has no way to %1. Check that the machine is on and connected, and its address.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1: checking…</translation>
     </message>
 </context>
 <context>
@@ -1869,22 +1752,6 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>the X display </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>the Wayland display </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation> (WAYLAND_DISPLAY, the socket </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>the platform </translation>
-    </message>
-    <message>
         <source>no display</source>
         <translation>no display</translation>
     </message>
@@ -1895,18 +1762,6 @@ Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DI
         <translation>%s: cannot reach %s.
 Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>, one step down</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>, one step up</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> diagram</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1925,14 +1780,6 @@ universal controller</translation>
     <message>
         <source>Communication</source>
         <translation>Communication</translation>
-    </message>
-    <message>
-        <source>Communication failed
-
-</source>
-        <translation>Communication failed
-
-</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
@@ -2015,30 +1862,6 @@ The setting and the chosen port are kept in %1.</translation>
         <translation>Plexa</translation>
     </message>
     <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</translation>
-    </message>
-    <message>
         <source>dravin: unknown option %s
 %s</source>
         <translation>dravin: unknown option %s
@@ -2095,6 +1918,77 @@ trace that cannot be opened, 5 for one that could not be written.
     <message>
         <source>%1 gave no line</source>
         <translation>%1 gave no line</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>the X display %1 (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>the platform %1 (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, one step down</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, one step up</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1 diagram</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>Communication failed
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>In the diagram, green marks a low setting, yellow a middle one and red a high one.</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation>escribir el ajuste en FILE, sustituido por completo (por defecto: salida estándar)</translation>
+        <translation>escribir el ajuste en FILE, que se sustituye por completo (por defecto: salida estándar)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>say nothing on success</source>
-        <translation>no decir nada si todo va bien</translation>
+        <translation>no mostrar nada si todo va bien</translation>
     </message>
     <message>
         <source>this text</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation>borrar el servo al ajuste de fábrica, releerlo</translation>
+        <translation>borrar el servo (volver al ajuste de fábrica) y releerlo</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
@@ -157,40 +157,6 @@
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
         <translation>bucle de producción: esperar cada servo, programar, verificar, registrar, esperar a que se retire</translation>
-    </message>
-    <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P es COM1 a COM8 (como la ventana nombra sus puertos), una ruta de dispositivo, o un puerto serie en
-otra máquina: rfc2217://HOST:PORT (este programa configura la línea) o socket://HOST:PORT
-(la línea funciona como la configuró su servidor); HOST es un nombre, una dirección IPv4 o una dirección
-IPv6 entre corchetes. FILE es un archivo de ajuste tal como lo escribe Guardar en la ventana (también se
-acepta un archivo de configuración; su novena línea se ignora) o la forma JSON que escribe read (--json);
-- es la entrada o salida estándar. Una salida, registro o traza debe ser un archivo normal o un archivo nuevo
-en una carpeta existente, ninguna de las entradas del comando y cada uno un archivo propio; los enlaces
-se siguen.
-
-Estado de salida: 0 hecho; 1 el dispositivo respondió mal, o verify encontró una diferencia;
-2 error de uso o archivo incorrecto; 3 el puerto no se puede abrir; 4 sin respuesta a tiempo;
-5 no se pudo escribir un registro, traza o salida; 128+N detenido por la señal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 un dispositivo respondió en algún puerto; 3 no se pudo sondear
-ningún puerto (cada uno está ocupado, ausente, rechazado o no es una línea serie); 4 ninguno respondió.
-</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
@@ -249,56 +215,24 @@ Pruebe &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>comando desconocido &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>no se indicó ningún comando</translation>
-    </message>
-    <message>
-        <source> is not an option of </source>
-        <translation> no es una opción de </translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> se indica dos veces</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> necesita un valor, no uno vacío</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
         <translation>--bind y --unbind van de uno en uno</translation>
     </message>
     <message>
-        <source>too many arguments for </source>
-        <translation>demasiados argumentos para </translation>
-    </message>
-    <message>
         <source>--bind needs the device path after COMn</source>
         <translation>--bind necesita la ruta del dispositivo después de COMn</translation>
     </message>
     <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> necesita un archivo de ajuste (o - para la entrada estándar)</translation>
-    </message>
-    <message>
         <source>--port needs a value, not an empty one</source>
-        <translation>--port necesita un valor, no uno vacío</translation>
+        <translation>--port necesita un valor no vacío</translation>
     </message>
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
         <translation>scan no escribe traza: trace el puerto que encontró con read --trace</translation>
-    </message>
-    <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> necesita --port (COM1 a COM8, una ruta de dispositivo, rfc2217://HOST:PORT o socket://HOST:PORT) o DRAVIN_PORT</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target es servo o controller, no &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
@@ -321,66 +255,14 @@ Pruebe &apos;dravin-cli --help&apos;.
         <translation>--timeout es un número de milisegundos de %1 a 600000 (la respuesta de %2 ocupa %3 ms en la línea, y el servo necesita un poco más para responder)</translation>
     </message>
     <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>la relectura del ajuste: se escribió, pero no está verificado</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>escrito, pero la relectura falló: </translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: %zu de %ld valores difieren tras %s
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation>: hecho y verificado</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>el borrado</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>la programación</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation> del servo: su ajuste es desconocido; verifíquelo antes de usarlo</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation>: confirmado por el servo (sin verificar)</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>la lectura del ajuste; no se escribió nada</translation>
-    </message>
-    <message>
         <source>dravin-cli: read: %s
 </source>
         <translation>dravin-cli: read: %s
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>la espera del controlador universal; no se le entregó nada</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program: entregado al controlador universal; no se puede releer, así que el ajuste no está verificado</translation>
-    </message>
-    <message>
-        <source>reading the setting</source>
-        <translation>la lectura del ajuste</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
@@ -453,21 +335,11 @@ Pruebe &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>la apertura del puerto; no se envió nada</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
         <translation>dravin-cli: %s no se puede abrir (%s)
 %s
-</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s: detenido por SIG%s durante %s
 </translation>
     </message>
     <message>
@@ -496,69 +368,14 @@ Pruebe &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>correcto</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>correcto (</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>FALLO: </translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>interrumpido: </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>servo </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>esperando al </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation> (Ctrl-C termina)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
         <translation>%s: sus respuestas siguen llegando dañadas (%s): compruebe el conector y la alimentación del servo, o retírelo; se sigue esperando una respuesta completa
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>programando el </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>retire el </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> de la línea</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>detenido tras %d%s
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>%d correctos, %d fallidos%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> interrumpidos</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -581,10 +398,6 @@ Pruebe &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation> (asignado automáticamente)</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -599,48 +412,8 @@ Dispositivos serie presentes:
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation> a la vez</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
         <translation>Ningún puerto que sondear: cada uno está ocupado, ausente, rechazado o no es una línea serie.</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>Sondeando </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation>: una petición de lectura cada uno, </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms para la respuesta.</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>Escuchando en </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> a la espera de la trama del controlador universal, </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>el sondeo de los puertos</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>el registro</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>la salida</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation> (ningún UART detrás de este puerto integrado)</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -653,7 +426,7 @@ Dispositivos serie presentes:
     <message>
         <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
 </source>
-        <translation>%s: responde un servo con el ajuste que este tenía o con el que se programó; como el ajuste de este no se pudo releer, se toma por el mismo y no se programa. Si es otro servo, retírelo y vuelva a colocarlo
+        <translation>%s: responde un servo con el ajuste que este tenía o con el que se programó; como el ajuste de este no se pudo releer, se considera el mismo servo y no se programa. Si es otro servo, retírelo y vuelva a colocarlo
 </translation>
     </message>
     <message>
@@ -665,7 +438,7 @@ Dispositivos serie presentes:
     <message>
         <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
 </source>
-        <translation>%s: el servo en la línea tiene el ajuste recién programado y volvió en menos de 2 s: se toma por el último servo vuelto a colocar, así que no se programa otra vez; retírelo
+        <translation>%s: el servo en la línea tiene el ajuste recién programado y volvió en menos de 2 s: se considera el último servo vuelto a colocar, así que no se programa otra vez; retírelo
 </translation>
     </message>
     <message>
@@ -700,6 +473,240 @@ Dispositivos serie presentes:
         <source>%1: factory setting %2, servo holds %3</source>
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
         <translation>%1: ajuste de fábrica %2, el servo tiene %3</translation>
+    </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>correcto (%1)</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>FALLO: %1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>interrumpido: %1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>servo %1 de %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>servo %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>esperando al %1 (Ctrl-C para terminar)</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>programando el %1</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>retire el %1 de la línea</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>detenido tras %n servo de %1</numerusform>
+            <numerusform>detenido tras %n servos de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>detenido tras %n servo</numerusform>
+            <numerusform>detenido tras %n servos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>%1 correctos, %2 fallidos, %3 interrumpidos</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>%1 correctos, %2 fallidos</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>comando desconocido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 no es una opción de %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 se indica dos veces</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 necesita un valor no vacío</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>demasiados argumentos para %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>%1 necesita un archivo de ajuste (o - para la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 necesita --port (COM1 a COM8, una ruta de dispositivo, rfc2217://HOST:PORT o socket://HOST:PORT) o DRAVIN_PORT</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target es servo o controller, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante la relectura del ajuste: se escribió, pero no está verificado</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1: escrito, pero la relectura falló: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1: %n de %2 valores difiere tras el borrado</numerusform>
+            <numerusform>dravin-cli: %1: %n de %2 valores difieren tras el borrado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1: %n de %2 valores difiere tras la programación</numerusform>
+            <numerusform>dravin-cli: %1: %n de %2 valores difieren tras la programación</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: hecho y verificado</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante el borrado del servo: su ajuste es desconocido; verifíquelo antes de usar el servo</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante la programación del servo: su ajuste es desconocido; verifíquelo antes de usar el servo</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: confirmado por el servo (sin verificar)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante la lectura del ajuste; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante la espera del controlador universal; no se le entregó nada</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante la lectura del ajuste</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1 (asignado automáticamente)</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1 (ningún UART detrás de este puerto integrado)</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Sondeando %1 a la vez: una petición de lectura cada uno, %2 ms para la respuesta.</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>Sondeando %1: una petición de lectura cada uno, %2 ms para la respuesta.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Escuchando en %1 a la vez, a la espera de la trama del controlador universal, %2 ms.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>Escuchando en %1, a la espera de la trama del controlador universal, %2 ms.</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante el sondeo de los puertos</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: detenido por SIG%2 durante la apertura del puerto; no se envió nada</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P es COM1 a COM8 (como la ventana nombra sus puertos), una ruta de dispositivo, o un puerto serie en otra máquina: rfc2217://HOST:PORT (este programa configura la línea) o socket://HOST:PORT (la línea funciona como la configuró su servidor); HOST es un nombre, una dirección IPv4 o una dirección IPv6 entre corchetes. FILE es un archivo de ajuste tal como lo escribe Guardar en la ventana (también se acepta un archivo de configuración; su novena línea se ignora) o la forma JSON que escribe read (--json); - es la entrada o salida estándar. Una salida, registro o traza debe ser un archivo normal o un archivo nuevo en una carpeta existente, no puede ser ninguna de las entradas del comando y cada uno debe ser un archivo propio; los enlaces se siguen.
+
+Estado de salida: 0 hecho; 1 el dispositivo respondió mal, o verify encontró una diferencia; 2 error de uso o archivo incorrecto; 3 el puerto no se puede abrir; 4 sin respuesta a tiempo; 5 no se pudo escribir un registro, traza o salida; 128+N detenido por la señal N (130 Ctrl-C, 143 SIGTERM). scan: 0 un dispositivo respondió en algún puerto; 3 no se pudo sondear ningún puerto (cada uno está ocupado, ausente, rechazado o no es una línea serie); 4 ninguno respondió.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>rango</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>valor de fábrica</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>línea del archivo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>Los valores de un ajuste de servo: los siete que edita la ventana y, después, los dos extremos que representa Limit. Un archivo de ajuste los guarda uno por línea, en el orden de &quot;línea del archivo&quot;; JSON y CSV los nombran como aquí.</translation>
     </message>
 </context>
 <context>
@@ -775,265 +782,13 @@ Dispositivos serie presentes:
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>Leer, editar, programar y borrar el ajuste de un servo programable</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>servo;serie;ajuste;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>el servo</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>el controlador universal</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Leer</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programar</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>pulse Reintentar</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>ejecute el comando de nuevo</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> no respondió dentro de </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms en </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>.
-Compruebe el cable, la alimentación para </translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation>, y que </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> es el puerto al que está conectado.</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>No volvió nada por </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> dentro de </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms, ni siquiera el eco de la petición.
-TX y RX del adaptador no se unen en la línea de señal del servo, </translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> no es el puerto del adaptador, o el adaptador no funciona: vea la página de cableado (</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>); dravin-cli scan encuentra el puerto en el que está el servo.</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>Solo volvió el eco de la petición por </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation>: el adaptador y la línea funcionan, pero el servo no respondió dentro de </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms.
-Compruebe la alimentación del servo y que su conector esté bien encajado; dravin-cli scan encuentra el puerto en el que responde un servo.</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>, y nada más</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> bytes, sin respuesta)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>.
-Eso es ruido en la línea o un segundo dispositivo en ella: compruebe el cable, y que no haya nada más conectado a </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>La respuesta por </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> contiene un valor fuera de su rango</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> es </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation>, pero debe estar entre </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>.
-El ajuste que guarda </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> puede estar dañado: programe en él un ajuste suyo.</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation> en </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation> envió una trama de borrado, no un ajuste.</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation> pidió algo distinto del ajuste.</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-Compruebe para qué está configurado el controlador universal y luego </translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation> no confirmó la orden </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation>; si vuelve a negarse, compruebe la alimentación del servo.</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation> seguía respondiendo por </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> cuando expiró el tiempo de espera de </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms (</translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> bytes hasta entonces): responde lentamente.
-Compruebe su alimentación</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>, y luego pulse Reintentar.</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation>; un --timeout más largo lo esperará.</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-La trama de la orden </translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> ya había salido: el ajuste del servo es desconocido hasta que se lea.</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-Cuando el dispositivo vuelva, </translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>Reintentar abre el puerto de nuevo.</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>ejecute el comando de nuevo.</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation>: la línea se perdió antes de enviar la respuesta; el controlador universal no recibió </translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>la confirmación de su ajuste.</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>el ajuste.</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> se cerró, o su dispositivo desapareció.</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> llegó cortada o demasiado larga (</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> bytes)</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>Volvieron bytes distintos de la petición por </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> donde debía estar su eco</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>.
-Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la línea: compruebe el cable de masa, y que no haya nada más conectado a </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>Volvió una respuesta completa por </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation>, pero no empieza con el eco de la petición</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> con una suma de comprobación errónea</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>aceptado</translation>
@@ -1091,32 +846,217 @@ Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la l�
         <translation>el puerto se cerró o su dispositivo desapareció</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation> después de enviarse la trama de programación: el ajuste del servo es desconocido hasta que se lea</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>El servo no respondió dentro de %1 ms en %2.
+Compruebe el cable, la alimentación del servo y que %3 es el puerto al que está conectado.</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>ninguna respuesta dentro de </translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>El controlador universal no respondió dentro de %1 ms en %2.
+Compruebe el cable, la alimentación del controlador universal y que %3 es el puerto al que está conectado.</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms: </translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>No volvió nada en %1 dentro de %2 ms, ni siquiera el eco de la petición.
+TX y RX del adaptador no se unen en la línea de señal del servo, %3 no es el puerto del adaptador, o el adaptador no funciona: vea la página de cableado (%4); dravin-cli scan encuentra el puerto en el que está el servo.</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>una respuesta lenta: </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Solo volvió el eco de la petición en %1: el adaptador y la línea funcionan, pero el servo no respondió dentro de %2 ms.
+Compruebe la alimentación del servo y que su conector esté bien encajado; dravin-cli scan encuentra el puerto en el que responde un servo.</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> bytes al agotarse el tiempo de espera de </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Volvieron bytes distintos de la petición en %1 donde debía estar su eco, y nada más.
+Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la línea: compruebe el cable de masa y que no haya nada más conectado a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>Volvieron bytes distintos de la petición en %1 donde debía estar su eco (%n byte, sin respuesta).
+Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la línea: compruebe el cable de masa y que no haya nada más conectado a %2.</numerusform>
+            <numerusform>Volvieron bytes distintos de la petición en %1 donde debía estar su eco (%n bytes, sin respuesta).
+Eso es ruido, una velocidad de línea errónea o un segundo dispositivo en la línea: compruebe el cable de masa y que no haya nada más conectado a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>La respuesta en %1 llegó cortada o demasiado larga (%n byte).
+Eso es ruido en la línea o un segundo dispositivo en ella: compruebe el cable y que no haya nada más conectado a %2.</numerusform>
+            <numerusform>La respuesta en %1 llegó cortada o demasiado larga (%n bytes).
+Eso es ruido en la línea o un segundo dispositivo en ella: compruebe el cable y que no haya nada más conectado a %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms, y aún llegan más (el dispositivo responde lentamente: compruebe su alimentación; un --timeout más largo lo esperará)</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Volvió una respuesta completa en %1, pero no empieza con el eco de la petición.
+Eso es ruido en la línea o un segundo dispositivo en ella: compruebe el cable y que no haya nada más conectado a %2.</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>el dispositivo respondió mal: </translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Volvió una respuesta completa en %1 con una suma de comprobación errónea.
+Eso es ruido en la línea o un segundo dispositivo en ella: compruebe el cable y que no haya nada más conectado a %2.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>La respuesta en %1 contiene un valor fuera de su rango.
+El ajuste del servo puede estar dañado: use Programar para escribir en él un ajuste propio.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>La respuesta en %1 contiene un valor fuera de su rango.
+El ajuste del controlador universal puede estar dañado: use Programar para escribir en él un ajuste propio.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>La respuesta en %1 contiene un valor fuera de su rango: %2 es %3, pero debe estar entre %4 y %5.
+El ajuste del servo puede estar dañado: use Programar para escribir en él un ajuste propio.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>La respuesta en %1 contiene un valor fuera de su rango: %2 es %3, pero debe estar entre %4 y %5.
+El ajuste del controlador universal puede estar dañado: use Programar para escribir en él un ajuste propio.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>El controlador universal en %1 envió una trama de borrado, no un ajuste.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>El controlador universal en %1 pidió algo distinto del ajuste.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>Compruebe para qué está configurado el controlador universal y luego pulse Reintentar.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>Compruebe para qué está configurado el controlador universal y luego ejecute el comando de nuevo.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>El servo en %1 no confirmó el comando Leer.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>El servo en %1 no confirmó el comando Programar.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>El servo en %1 no confirmó el comando Borrar.</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Pulse Reintentar; si vuelve a negarse, compruebe la alimentación del servo.</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Ejecute el comando de nuevo; si vuelve a negarse, compruebe la alimentación del servo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>La respuesta del servo en %1 seguía llegando cuando se agotó el tiempo de espera de %2 ms (%n byte hasta entonces): responde lentamente.</numerusform>
+            <numerusform>La respuesta del servo en %1 seguía llegando cuando se agotó el tiempo de espera de %2 ms (%n bytes hasta entonces): responde lentamente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>La respuesta del controlador universal en %1 seguía llegando cuando se agotó el tiempo de espera de %2 ms (%n byte hasta entonces): responde lentamente.</numerusform>
+            <numerusform>La respuesta del controlador universal en %1 seguía llegando cuando se agotó el tiempo de espera de %2 ms (%n bytes hasta entonces): responde lentamente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>Compruebe su alimentación y luego pulse Reintentar.</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>Compruebe su alimentación; un --timeout más largo lo esperará.</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>La trama del comando Programar ya había salido: el ajuste del servo es desconocido hasta que se lea.</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>La trama del comando Borrar ya había salido: el ajuste del servo es desconocido hasta que se lea.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>Cuando el dispositivo vuelva, Reintentar abre el puerto de nuevo.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>Cuando el dispositivo vuelva, ejecute el comando de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1: la línea se perdió antes de enviar la respuesta; el controlador universal no recibió la confirmación de su ajuste.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1: la línea se perdió antes de enviar la respuesta; el controlador universal no recibió el ajuste.</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 se cerró, o su dispositivo desapareció.</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>el puerto se cerró o su dispositivo desapareció después de enviarse la trama de programación: el ajuste del servo es desconocido hasta que se lea</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>ninguna respuesta dentro de %1 ms: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>una respuesta lenta: %n byte al agotarse el tiempo de espera de %1 ms, y aún llegan más (el dispositivo responde lentamente: compruebe su alimentación; un --timeout más largo lo esperará)</numerusform>
+            <numerusform>una respuesta lenta: %n bytes al agotarse el tiempo de espera de %1 ms, y aún llegan más (el dispositivo responde lentamente: compruebe su alimentación; un --timeout más largo lo esperará)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>el dispositivo respondió mal: %1 (%2, %n byte)</numerusform>
+            <numerusform>el dispositivo respondió mal: %1 (%2, %n bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,134 +1072,138 @@ Do you want to replace it?</source>
         <translation>La configuración no se puede guardar: ni XDG_CONFIG_HOME ni HOME indican una carpeta para ella.</translation>
     </message>
     <message>
-        <source>, line </source>
-        <translation>, línea </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>&quot;%1&quot;%2: %3.
-No se cargó nada: el ajuste queda como estaba.</translation>
-    </message>
-    <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation>Archivos de texto|*.txt|Todos los archivos|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>los extremos </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> no son los de un paso de Límite (1700 + 10 x paso y 1300 - 10 x paso)</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> falta</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> no es un número: &quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> está fuera del rango de </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>No se puede abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>No se puede leer el archivo</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>No se puede crear el archivo</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>No se puede escribir el archivo</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>No es un archivo normal (una carpeta, un dispositivo o una tubería no pueden contener un ajuste); </translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>guarde con otro nombre.</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation>; ahora puede contener partes del ajuste antiguo y del nuevo.</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>elija un archivo de texto.</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>Es demasiado grande para contener un ajuste: más de </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB, cuando un ajuste ocupa unas pocas decenas de bytes; elija un archivo guardado por este programa.</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> es también una entrada de este comando; indique otro nombre de archivo.</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> es también </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation> de este comando; dé a cada salida un archivo propio.</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> es una carpeta; indique un nombre de archivo.</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> es un dispositivo, una tubería o un socket, no un archivo; indique un nombre de archivo.</translation>
+        <translation>Archivos de texto|*.txt|Todos los archivos|*</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
         <translation>un nombre de archivo vacío; indique un nombre de archivo.</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>no se puede escribir </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>los extremos %1 y %2 no corresponden a ningún paso de Límite (1700 + 10 x paso y 1300 - 10 x paso)</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation>: la carpeta </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>falta %1</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> no existe.</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 no es un número: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> no es una carpeta; indique un archivo dentro de una carpeta.</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>%1 %2 está fuera del rango de %3 a %4</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> y </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>no se puede crear </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>no se puede leer </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>No es un archivo normal (una carpeta, un dispositivo o una tubería no pueden contener un ajuste); guarde con otro nombre.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>No es un archivo normal (una carpeta, un dispositivo o una tubería no pueden contener un ajuste); elija un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1; ahora puede contener partes del ajuste antiguo y del nuevo.</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>Es demasiado grande para contener un ajuste: más de %1 KiB, cuando un ajuste ocupa unas pocas decenas de bytes; elija un archivo guardado por este programa.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>no se puede crear %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>no se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 es también una entrada de este comando; indique otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 es también el registro de este comando; dé a cada salida un archivo propio.</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 es también la salida de este comando; dé a cada salida un archivo propio.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 es una carpeta; indique un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 es un dispositivo, una tubería o un socket, no un archivo; indique un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>no se puede escribir %1: la carpeta %2 no existe.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>no se puede escribir %1: %2 no es una carpeta; indique un archivo dentro de una carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>&quot;%1&quot;, línea %2: %3.
+No se cargó nada: el ajuste queda como estaba.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>&quot;%1&quot;: %2.
+No se cargó nada: el ajuste queda como estaba.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1, línea %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1292,7 @@ No se cargó nada: el ajuste queda como estaba.</translation>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  de 1(Mín) a 50(Máx)</translation>
+  de 0(Mín) a 50(Máx)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1399,10 +1343,6 @@ No se cargó nada: el ajuste queda como estaba.</translation>
  Elegir el destino</translation>
     </message>
     <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>Cuánto mantiene el servo su característica: con un nivel más alto, la curva del diagrama mantiene su máximo durante más tiempo. Más alto es más. Rango de 1 a 3, valor de fábrica 1.</translation>
-    </message>
-    <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
         <translation>Lo rápido que se mueve el servo. Más alto es más rápido. Rango de 1 a 3, valor de fábrica 1.</translation>
     </message>
@@ -1419,10 +1359,6 @@ No se cargó nada: el ajuste queda como estaba.</translation>
         <translation>Cómo frena el servo al detenerse: con 1 rebasa un poco el punto de parada y vuelve, con 2 se detiene sin rebasarlo. Más alto frena más fuerte. Rango de 1 a 2, valor de fábrica 1.</translation>
     </message>
     <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>Cuánto espera el servo antes de empezar el modo a prueba de fallos (fail-safe). Más alto es más largo. Rango de 1 a 10, valor de fábrica 5.</translation>
-    </message>
-    <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
         <translation>Cuánto puede girar el servo a cada lado del centro: el límite de su ángulo de trabajo, que fija los dos extremos, Extremo superior y Extremo inferior. Más alto es más amplio. Rango de 0 a 50, valor de fábrica 30.</translation>
     </message>
@@ -1434,17 +1370,17 @@ No se cargó nada: el ajuste queda como estaba.</translation>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>El extremo inferior del ángulo de trabajo, fijado por Límite: 1300 menos 10 por cada paso de Límite, tan por debajo del centro 1500 como Extremo superior queda por encima. Más bajo es más amplio. Rango de 800 a 1300, valor de fábrica 1000.</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>Cuánto tiempo mantiene el servo su empuje una vez que ha empezado a moverse, en niveles: con un nivel más alto, la curva del diagrama mantiene su máximo durante más tiempo, así que el servo sigue empujando más tiempo hacia la posición indicada. Súbalo cuando el servo se quede corto o ceda bajo carga; bájelo cuando se pase de la posición o se caliente. Rango de 1 a 3 niveles, valor de fábrica 1.</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>Cuánto espera el servo, en niveles, antes de entrar en el modo a prueba de fallos (fail-safe): un nivel más alto espera más. Bájelo para que un servo bloqueado o que ha perdido la señal se proteja antes; súbalo cuando el servo entre en el modo a prueba de fallos durante el trabajo normal con mucha carga. Rango de 1 a 10 niveles, valor de fábrica 5.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
-    <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> se encontró, pero el programa no pudo iniciar un hilo para él: %1. Cierre otros programas y elija el puerto de nuevo.</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> se encontró, pero su controlador rechazó un ajuste de línea (1200 bit/s, 8 bits de datos, sin paridad, un bit de parada): %1.</translation>
-    </message>
     <message>
         <source>COM%1 Completion</source>
         <translation>COM%1 listo</translation>
@@ -1452,38 +1388,6 @@ No se cargó nada: el ajuste queda como estaba.</translation>
     <message>
         <source>COM%1 does not exist</source>
         <translation>COM%1 no existe</translation>
-    </message>
-    <message>
-        <source>: checking…</source>
-        <translation>: comprobando…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>Un adaptador serie USB (</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>) está conectado pero no tiene dispositivo serie: probablemente lo ha tomado brltty, un controlador de líneas braille.
-Si no usa ninguna línea braille, desinstálelo y vuelva a conectar el adaptador: sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> no existe</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation> (es un enlace a </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation>, que no está)</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>.
-¿Está conectado el adaptador? Un adaptador conectado recibe un número COM propio: abra la lista de puertos y elija el número cuya información lo nombra (`dravin-cli ports` también los lista).</translation>
     </message>
     <message>
         <source>missing</source>
@@ -1494,251 +1398,86 @@ Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: op
         <translation>sin permiso</translation>
     </message>
     <message>
-        <source>You may not use </source>
-        <translation>No tiene permiso para usar </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation> (pertenece al grupo </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation>).
-Únase a ese grupo: sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER, y luego cierre la sesión y vuelva a entrar.</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation>: ningún grupo al que pueda unirse puede usarlo (grupo </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>, modo </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>).
-Haga que una regla udev lo asigne al grupo dialout, p. ej. KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; en /etc/udev/rules.d/50-serial.rules, y luego únase a ese grupo: sudo usermod -aG dialout $USER, y cierre la sesión y vuelva a entrar.</translation>
-    </message>
-    <message>
         <source>busy</source>
         <translation>ocupado</translation>
-    </message>
-    <message>
-        <source> is in use by </source>
-        <translation> está en uso por </translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>otro programa</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>.
-Cierre ese programa, o elija otro puerto.</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> designa el puerto serie integrado </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation>, pero no hay ningún puerto así instalado (el núcleo no encontró ningún UART detrás).
-Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los dispositivos serie presentes.</translation>
     </message>
     <message>
         <source>not a serial device</source>
         <translation>no es un dispositivo serie</translation>
     </message>
     <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> no es un dispositivo serie. Elija el dispositivo del adaptador, por ejemplo una ruta /dev/serial/by-id/.</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> no se puede abrir: </translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>. Puede que el controlador haya rechazado los ajustes de línea (1200 bit/s, 8N1).</translation>
-    </message>
-    <message>
         <source>bad address</source>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
         <translation>dirección errónea</translation>
     </message>
     <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>. Un puerto remoto es rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> puerto </translation>
-    </message>
-    <message>
         <source>host not found</source>
-        <translation>host no encontrado</translation>
-    </message>
-    <message>
-        <source>No name server knows </source>
-        <translation>Ningún servidor de nombres conoce </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>. Compruebe el nombre, o indique la dirección IP de la máquina.</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>máquina no encontrada</translation>
     </message>
     <message>
         <source>name server silent</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>servidor de nombres mudo</translation>
     </message>
     <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>El servidor de nombres no respondió a la consulta de </translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Compruebe la conexión de red y el servidor de nombres, o indique la dirección IP de la máquina.</translation>
-    </message>
-    <message>
         <source>name server failed</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>fallo del servidor de nombres</translation>
     </message>
     <message>
-        <source>The name server failed to look up </source>
-        <translation>El servidor de nombres no pudo resolver </translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Compruebe el servidor de nombres, o indique la dirección IP de la máquina.</translation>
-    </message>
-    <message>
         <source>no such interface</source>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
         <translation>no existe la interfaz</translation>
     </message>
     <message>
-        <source>This machine has no network interface </source>
-        <translation>Esta máquina no tiene la interfaz de red </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation> para </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>. `ip -6 address` lista las interfaces y sus direcciones de enlace local.</translation>
-    </message>
-    <message>
         <source>connection refused</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>conexión rechazada</translation>
     </message>
     <message>
-        <source> refused the connection on port </source>
-        <translation> rechazó la conexión en el puerto </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation>: ningún servidor de puertos escucha ahí. Compruebe que ser2net se ejecuta en </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation> y que su configuración incluye este puerto.</translation>
-    </message>
-    <message>
         <source>no route</source>
+        <extracomment>%1: the machine.</extracomment>
         <translation>sin ruta</translation>
     </message>
     <message>
-        <source>The network has no way to </source>
-        <translation>La red no tiene ruta hacia </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>. Compruebe que la máquina está encendida y conectada, y su dirección.</translation>
-    </message>
-    <message>
         <source>no answer</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>sin respuesta</translation>
     </message>
     <message>
-        <source> did not answer the connection to port </source>
-        <translation> no respondió a la conexión al puerto </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation>. La máquina está apagada, o un cortafuegos descarta la conexión.</translation>
-    </message>
-    <message>
         <source>silent server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>servidor mudo</translation>
     </message>
     <message>
-        <source>The server on </source>
-        <translation>El servidor en </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> aceptó la conexión y no dijo nada. Compruebe que es un servidor de puertos (ser2net) y que ningún otro cliente ocupa el puerto.</translation>
-    </message>
-    <message>
         <source>not telnet</source>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
         <translation>no es telnet</translation>
     </message>
     <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> envía bytes sin más, no telnet: es un puerto raw. Use </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>, o dé al puerto telnet(rfc2217) en la configuración de ser2net.</translation>
-    </message>
-    <message>
         <source>no RFC 2217</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>sin RFC 2217</translation>
     </message>
     <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> habla telnet pero no deja que este programa configure la línea (COM-PORT-OPTION). Dé al puerto telnet(rfc2217) en la configuración de ser2net.</translation>
-    </message>
-    <message>
         <source>connection closed</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>conexión cerrada</translation>
     </message>
     <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> cerró la conexión al instante (atiende a un cliente a la vez, o aún está liberando el dispositivo): inténtelo de nuevo en un momento.</translation>
-    </message>
-    <message>
         <source>flooding server</source>
-        <translation>servidor desbordante</translation>
-    </message>
-    <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> envía órdenes telnet sin fin y no lee las respuestas: no es un servidor de puertos que este programa pueda usar. Compruebe qué escucha ahí.</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> cerró la conexión. Puede que otro cliente ocupe el puerto: ser2net atiende a uno a la vez.</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>servidor que envía sin fin</translation>
     </message>
     <message>
         <source>line settings refused</source>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
         <translation>ajustes de línea rechazados</translation>
     </message>
     <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>. Compruebe que el dispositivo del servidor de puertos puede funcionar a 1200 bit/s, 8N1.</translation>
-    </message>
-    <message>
         <source>failed</source>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
         <translation>fallido</translation>
     </message>
     <message>
@@ -1802,6 +1541,150 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
     <message>
         <source>low latency off</source>
         <translation>baja latencia desactivada</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>Un adaptador serie USB (%1) está conectado pero no tiene dispositivo serie: probablemente lo ha tomado brltty, un controlador de líneas braille.
+Si no usa ninguna línea braille, desinstale brltty y vuelva a conectar el adaptador: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 no existe (es un enlace a %2, que no existe).</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>¿Está conectado el adaptador? Un adaptador conectado recibe un número COM propio: abra la lista de puertos y elija el número cuya descripción emergente lo nombra (`dravin-cli ports` también los lista).</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>No tiene permiso para usar %1 (pertenece al grupo %2).
+Únase a ese grupo: sudo usermod -aG %2 $USER, y luego cierre la sesión y vuelva a entrar.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>No tiene permiso para usar %1: ningún grupo al que pueda unirse puede usarlo (grupo %2, modo %3).
+Haga que una regla udev lo asigne al grupo dialout, p. ej. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; en /etc/udev/rules.d/50-serial.rules, y luego únase a ese grupo: sudo usermod -aG dialout $USER, y cierre la sesión y vuelva a entrar.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 está en uso por otro programa.
+Cierre ese programa, o elija otro puerto.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 está en uso por %2.
+Cierre ese programa, o elija otro puerto.</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 designa el puerto serie integrado %2, pero no hay ningún puerto así instalado (el núcleo no encontró ningún UART detrás).
+Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los dispositivos serie presentes.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 no es un dispositivo serie. Elija el dispositivo del adaptador, por ejemplo una ruta /dev/serial/by-id/.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 no se puede abrir: %2. Puede que el controlador haya rechazado los ajustes de línea (1200 bit/s, 8N1).</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1: %2. Un puerto remoto se escribe rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>Ningún servidor de nombres conoce %1. Compruebe el nombre, o indique la dirección IP de la máquina.</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>El servidor de nombres no respondió a la consulta de %1. Compruebe la conexión de red y el servidor de nombres, o indique la dirección IP de la máquina.</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>El servidor de nombres no pudo resolver %1. Compruebe el servidor de nombres, o indique la dirección IP de la máquina.</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>Esta máquina no tiene la interfaz de red %2 para %1. `ip -6 address` lista las interfaces y sus direcciones de enlace local.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>%1 rechazó la conexión en el puerto %2: ningún servidor de puertos escucha ahí. Compruebe que ser2net se ejecuta en %1 y que su configuración incluye este puerto.</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>La red no tiene ruta hacia %1. Compruebe que la máquina está encendida y conectada, y su dirección.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>%1 no respondió a la conexión al puerto %2. La máquina está apagada, o un cortafuegos descarta la conexión.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>El servidor en %1, puerto %2, aceptó la conexión y no dijo nada. Compruebe que es un servidor de puertos (ser2net) y que ningún otro cliente ocupa el puerto.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>El servidor en %1, puerto %2, envía bytes sin más, no telnet: es un puerto en modo raw. Use %3, o asigne al puerto telnet(rfc2217) en la configuración de ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>El servidor en %1, puerto %2, habla telnet pero no deja que este programa configure la línea (COM-PORT-OPTION). Asigne al puerto telnet(rfc2217) en la configuración de ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>El servidor en %1, puerto %2, cerró la conexión al instante (atiende a un cliente a la vez, o aún está liberando el dispositivo): inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>El servidor en %1, puerto %2, envía comandos telnet sin fin y no lee las respuestas: no es un servidor de puertos que este programa pueda usar. Compruebe qué escucha ahí.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>El servidor en %1, puerto %2, cerró la conexión. Puede que otro cliente ocupe el puerto: ser2net atiende a uno a la vez.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1: %2. Compruebe que el dispositivo del servidor de puertos puede funcionar a 1200 bit/s, 8N1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 no se puede abrir: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 se encontró, pero el programa no pudo iniciar un hilo para él: %2. Cierre otros programas y elija el puerto de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 se encontró, pero su controlador rechazó un ajuste de línea (1200 bit/s, 8 bits de datos, sin paridad, un bit de parada): %2.</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1: comprobando…</translation>
     </message>
 </context>
 <context>
@@ -1869,22 +1752,6 @@ Elija en su lugar el puerto de un adaptador USB: `dravin-cli ports` lista los di
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>la pantalla X </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>la pantalla Wayland </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation> (WAYLAND_DISPLAY, el socket </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>la plataforma </translation>
-    </message>
-    <message>
         <source>no display</source>
         <translation>sin pantalla</translation>
     </message>
@@ -1895,18 +1762,6 @@ Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DI
         <translation>%s: no se puede alcanzar %s.
 Inícielo en una sesión de escritorio, haga que DISPLAY apunte a un servidor X en marcha o WAYLAND_DISPLAY a un compositor Wayland en marcha, o ejecútelo en un servidor X virtual: xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>, un paso abajo</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>, un paso arriba</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> (diagrama)</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1927,14 +1782,6 @@ controlador universal</translation>
         <translation>Comunicación</translation>
     </message>
     <message>
-        <source>Communication failed
-
-</source>
-        <translation>Fallo de comunicación
-
-</translation>
-    </message>
-    <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
         <translation>El controlador universal<byte value="xd"/>
@@ -1950,7 +1797,7 @@ How a servo is wired to a USB serial adapter, and what a silent line tells: %2. 
 
 The setting and the chosen port are kept in %1.</source>
         <translation>Leer toma el ajuste del servo (o del controlador universal elegido en Destino), Programar escribe en él el ajuste de la ventana, Borrar devuelve el servo a su ajuste de fábrica.
-N.º puerto elige el puerto; la información de cada elemento nombra el dispositivo que hay detrás.
+N.º puerto elige el puerto; la descripción emergente de cada elemento nombra el dispositivo que hay detrás.
 
 Teclas: Tab pasa de un control a otro, Espacio pulsa un botón, Ctrl+O carga un archivo de ajuste, Ctrl+S guarda uno, F1 muestra este cuadro.
 
@@ -2015,30 +1862,6 @@ El ajuste y el puerto elegido se guardan en %1.</translation>
         <translation>Plexa</translation>
     </message>
     <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>Uso: dravin [--trace FILE] [--demo]
-La ventana de la herramienta de ajuste de servos. Con --trace FILE, cada intercambio escribe lo que pasa por
-la línea serie en FILE (un archivo normal o uno nuevo; - para la salida de error estándar): milisegundos desde
-el inicio, dirección, los bytes en hexadecimal, el eco separado de la respuesta del dispositivo. dravin-cli
-hace lo mismo en la línea de comandos. Estado de salida 1 si no se puede alcanzar la pantalla, 2 si la traza
-no se puede abrir, 5 si no se pudo escribir.
-  --demo          funcionar con un servo simulado en COM1, solo en esta ejecución, con una configuración
-                  propia (la configuración y los enlaces de puertos del usuario quedan como están)
-  --help, -h      este texto
-  --version, -v   la versión
-</translation>
-    </message>
-    <message>
         <source>dravin: unknown option %s
 %s</source>
         <translation>dravin: opción desconocida %s
@@ -2095,6 +1918,78 @@ no se puede abrir, 5 si no se pudo escribir.
     <message>
         <source>%1 gave no line</source>
         <translation>%1 no dio ninguna línea</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>la pantalla X %1 (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>la pantalla Wayland %1 (WAYLAND_DISPLAY, socket %2)</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>la plataforma %1 (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, un paso abajo</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, un paso arriba</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>Diagrama de %1</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>Fallo de comunicación
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>En el diagrama, el verde indica un ajuste bajo, el amarillo uno medio y el rojo uno alto.</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>Uso: dravin [--trace FILE] [--demo]
+La ventana de la herramienta de ajuste de servos. Con --trace FILE, cada
+intercambio escribe lo que pasa por la línea serie en FILE (un archivo normal o
+uno nuevo; - para la salida de error estándar): milisegundos desde el inicio,
+dirección, los bytes en hexadecimal, el eco separado de la respuesta del
+dispositivo. dravin-cli hace lo mismo en la línea de comandos. Estado de salida
+1 si no se puede alcanzar la pantalla, 2 si la traza no se puede abrir, 5 si no
+se pudo escribir.
+  --demo          funcionar con un servo simulado en COM1, solo en esta
+                  ejecución, con una configuración propia (la configuración y
+                  los enlaces de puertos del usuario quedan como están)
+  --help, -h      este texto
+  --version, -v   la versión
+</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation>écrire le réglage dans FILE, remplacé en entier (par défaut : sortie standard)</translation>
+        <translation>écrire le réglage dans FILE, qui est remplacé en entier (par défaut : sortie standard)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation>durée de silence de la ligne avant qu&apos;un servo compte comme retiré (par défaut 1000)</translation>
+        <translation>durée pendant laquelle la ligne doit rester muette avant qu&apos;un servo soit considéré comme retiré (par défaut 1000)</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation>faire désigner par COMn le chemin de périphérique PATH (ou l&apos;adresse du port distant) qui suit</translation>
+        <translation>faire pointer COMn vers le chemin de périphérique PATH (ou l&apos;adresse du port distant) qui suit</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation>effacer le servo vers le réglage d&apos;usine, le relire</translation>
+        <translation>effacer le servo (retour au réglage d&apos;usine), puis le relire</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
@@ -157,40 +157,6 @@
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
         <translation>boucle de production : attendre chaque servo, programmer, vérifier, journaliser, attendre son retrait</translation>
-    </message>
-    <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P est COM1 à COM8 (comme la fenêtre nomme ses ports), un chemin de périphérique, ou un port série sur
-une autre machine : rfc2217://HOST:PORT (ce programme règle la ligne) ou socket://HOST:PORT
-(la ligne fonctionne comme son serveur l&apos;a réglée) ; HOST est un nom, une adresse IPv4 ou une adresse IPv6
-entre crochets. FILE est un fichier de réglage tel que l&apos;écrit Enregistrer dans la fenêtre (un fichier de
-paramètres est aussi accepté ; sa neuvième ligne est ignorée) ou la forme JSON qu&apos;écrit read (--json) ; - est
-l&apos;entrée ou la sortie standard. Une sortie, un journal ou une trace doit être un fichier ordinaire ou un nouveau
-fichier dans un dossier existant, aucune des entrées de la commande, et chacun un fichier distinct ; un lien
-est suivi.
-
-Code de sortie : 0 terminé ; 1 le périphérique a mal répondu, ou verify a trouvé une différence ;
-2 erreur d&apos;utilisation ou fichier incorrect ; 3 le port ne peut pas être ouvert ; 4 pas de réponse à temps ;
-5 un journal, une trace ou une sortie n&apos;a pas pu être écrit ; 128+N arrêté par le signal N
-(130 Ctrl-C, 143 SIGTERM). scan : 0 un périphérique a répondu sur un port ; 3 aucun port n&apos;a pu être
-sondé (chacun est occupé, absent, refusé ou n&apos;est pas une ligne série) ; 4 aucun n&apos;a répondu.
-</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
@@ -249,40 +215,16 @@ Essayez &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>commande inconnue &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>aucune commande donnée</translation>
-    </message>
-    <message>
-        <source> is not an option of </source>
-        <translation> n&apos;est pas une option de </translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> est donnée deux fois</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> demande une valeur non vide</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
         <translation>--bind et --unbind s&apos;emploient un à la fois</translation>
     </message>
     <message>
-        <source>too many arguments for </source>
-        <translation>trop d&apos;arguments pour </translation>
-    </message>
-    <message>
         <source>--bind needs the device path after COMn</source>
         <translation>--bind demande le chemin du périphérique après COMn</translation>
-    </message>
-    <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> demande un fichier de réglage (ou - pour l&apos;entrée standard)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
@@ -291,14 +233,6 @@ Essayez &apos;dravin-cli --help&apos;.
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
         <translation>scan n&apos;écrit pas de trace : tracez le port trouvé avec read --trace</translation>
-    </message>
-    <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> demande --port (COM1 à COM8, un chemin de périphérique, rfc2217://HOST:PORT ou socket://HOST:PORT) ou DRAVIN_PORT</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target vaut servo ou controller, pas &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
@@ -321,66 +255,14 @@ Essayez &apos;dravin-cli --help&apos;.
         <translation>--timeout est un nombre de millisecondes de %1 à 600000 (la réponse de %2 prend %3 ms sur la ligne, et le servo a besoin d&apos;un peu plus pour répondre)</translation>
     </message>
     <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>la relecture du réglage : il a été écrit, mais il n&apos;est pas vérifié</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>écrit, mais la relecture a échoué : </translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: %zu valeurs sur %ld diffèrent après %s
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation> : terminé et vérifié</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>l&apos;effacement</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>la programmation</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation> du servo : son réglage est inconnu ; vérifiez-le avant de l&apos;utiliser</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation> : acquitté par le servo (non vérifié)</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>la lecture du réglage ; rien n&apos;a été écrit</translation>
-    </message>
-    <message>
         <source>dravin-cli: read: %s
 </source>
         <translation>dravin-cli: read: %s
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>l&apos;attente du contrôleur universel ; rien ne lui a été transmis</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program : transmis au contrôleur universel ; il ne peut pas être relu, le réglage n&apos;est donc pas vérifié</translation>
-    </message>
-    <message>
-        <source>reading the setting</source>
-        <translation>la lecture du réglage</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
@@ -453,21 +335,11 @@ Essayez &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>l&apos;ouverture du port ; rien n&apos;a été envoyé</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
         <translation>dravin-cli: %s ne peut pas être ouvert (%s)
 %s
-</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s : arrêté par SIG%s pendant %s
 </translation>
     </message>
     <message>
@@ -496,69 +368,14 @@ Essayez &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>réussi</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>réussi (</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>ÉCHEC : </translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>interrompu : </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> sur </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>servo </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>attente du </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation> (Ctrl-C pour finir)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
         <translation>%s : ses réponses reviennent sans cesse altérées (%s) : vérifiez le connecteur et l&apos;alimentation du servo, ou retirez-le ; toujours en attente d&apos;une réponse complète
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>programmation du </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>retirez le </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> de la ligne</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>arrêté après %d%s
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>%d réussis, %d en échec%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> interrompus</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -581,10 +398,6 @@ Essayez &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation> (attribué automatiquement)</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -599,48 +412,8 @@ Périphériques série présents :
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation> simultanément</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
         <translation>Aucun port à sonder : chacun est occupé, absent, refusé ou n&apos;est pas une ligne série.</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>Sondage de </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation> : une requête de lecture chacun, </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms pour la réponse.</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>Écoute sur </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> en attente de la trame du contrôleur universel, </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>le sondage des ports</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>le journal</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>la sortie</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation> (aucun UART derrière ce port intégré)</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -653,7 +426,7 @@ Périphériques série présents :
     <message>
         <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
 </source>
-        <translation>%s : un servo répond avec le réglage que celui-ci avait ou sur lequel il a été programmé ; comme le réglage de celui-ci n&apos;a pas pu être relu, il est pris pour le même et n&apos;est pas programmé. S&apos;il s&apos;agit d&apos;un autre servo, retirez-le et remettez-le
+        <translation>%s : un servo répond avec le réglage que celui-ci avait ou sur lequel il a été programmé ; comme le réglage de celui-ci n&apos;a pas pu être relu, il est considéré comme le même servo et n&apos;est pas programmé. S&apos;il s&apos;agit d&apos;un autre servo, retirez-le et remettez-le
 </translation>
     </message>
     <message>
@@ -665,7 +438,7 @@ Périphériques série présents :
     <message>
         <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
 </source>
-        <translation>%s : le servo sur la ligne a le réglage qui vient d&apos;être programmé et est revenu en moins de 2 s : il est pris pour le dernier servo remis en place et n&apos;est donc pas reprogrammé ; retirez-le
+        <translation>%s : le servo sur la ligne a le réglage qui vient d&apos;être programmé et est revenu en moins de 2 s : il est considéré comme le dernier servo remis en place et n&apos;est donc pas reprogrammé ; retirez-le
 </translation>
     </message>
     <message>
@@ -700,6 +473,240 @@ Périphériques série présents :
         <source>%1: factory setting %2, servo holds %3</source>
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
         <translation>%1 : réglage d&apos;usine %2, le servo a %3</translation>
+    </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>réussi (%1)</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>ÉCHEC : %1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>interrompu : %1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>servo %1 sur %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>servo %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>attente du %1 (Ctrl-C pour terminer)</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>programmation du %1</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>retirez le %1 de la ligne</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>arrêté après %n servo sur %1</numerusform>
+            <numerusform>arrêté après %n servos sur %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>arrêté après %n servo</numerusform>
+            <numerusform>arrêté après %n servos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>%1 réussis, %2 en échec, %3 interrompus</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>%1 réussis, %2 en échec</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 n&apos;est pas une option de %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 demande une valeur non vide</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>trop d&apos;arguments pour %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>%1 demande un fichier de réglage (ou - pour l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 demande --port (COM1 à COM8, un chemin de périphérique, rfc2217://HOST:PORT ou socket://HOST:PORT) ou DRAVIN_PORT</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target vaut servo ou controller, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant la relecture du réglage : il a été écrit, mais il n&apos;est pas vérifié</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1 : écrit, mais la relecture a échoué : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1 : %n valeur sur %2 diffère après l&apos;effacement</numerusform>
+            <numerusform>dravin-cli: %1 : %n valeurs sur %2 diffèrent après l&apos;effacement</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1 : %n valeur sur %2 diffère après la programmation</numerusform>
+            <numerusform>dravin-cli: %1 : %n valeurs sur %2 diffèrent après la programmation</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1 : terminé et vérifié</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant l&apos;effacement du servo : son réglage est inconnu ; vérifiez-le avant d&apos;utiliser le servo</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant la programmation du servo : son réglage est inconnu ; vérifiez-le avant d&apos;utiliser le servo</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1 : acquitté par le servo (non vérifié)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant la lecture du réglage ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant l&apos;attente du contrôleur universel ; rien ne lui a été transmis</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant la lecture du réglage</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1 (attribué automatiquement)</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1 (aucun UART derrière ce port intégré)</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Sondage simultané de %1 : une requête de lecture chacun, %2 ms pour la réponse.</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>Sondage de %1 : une requête de lecture chacun, %2 ms pour la réponse.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Écoute simultanée sur %1, en attente de la trame du contrôleur universel, %2 ms.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>Écoute sur %1, en attente de la trame du contrôleur universel, %2 ms.</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant le sondage des ports</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1 : arrêté par SIG%2 pendant l&apos;ouverture du port ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P est COM1 à COM8 (comme la fenêtre nomme ses ports), un chemin de périphérique, ou un port série sur une autre machine : rfc2217://HOST:PORT (ce programme règle la ligne) ou socket://HOST:PORT (la ligne fonctionne comme son serveur l&apos;a réglée) ; HOST est un nom, une adresse IPv4 ou une adresse IPv6 entre crochets. FILE est un fichier de réglage tel que l&apos;écrit Enregistrer dans la fenêtre (un fichier de configuration est aussi accepté ; sa neuvième ligne est ignorée) ou la forme JSON qu&apos;écrit read (--json) ; - désigne l&apos;entrée ou la sortie standard. Une sortie, un journal ou une trace doit être un fichier ordinaire ou un nouveau fichier dans un dossier existant, ne doit être aucune des entrées de la commande, et chacun doit être un fichier distinct ; un lien est suivi.
+
+Code de sortie : 0 terminé ; 1 l&apos;appareil a mal répondu, ou verify a trouvé une différence ; 2 erreur d&apos;utilisation ou fichier incorrect ; 3 le port ne peut pas être ouvert ; 4 pas de réponse à temps ; 5 un journal, une trace ou une sortie n&apos;a pas pu être écrit ; 128+N arrêté par le signal N (130 Ctrl-C, 143 SIGTERM). scan : 0 un appareil a répondu sur un port ; 3 aucun port n&apos;a pu être sondé (chacun est occupé, absent, refusé ou n&apos;est pas une ligne série) ; 4 aucun n&apos;a répondu.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>plage</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>valeur d&apos;usine</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>ligne du fichier</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>Les valeurs d&apos;un réglage de servo : les sept que modifie la fenêtre, puis les deux butées que représente Limit. Un fichier de réglage les contient à raison d&apos;une par ligne, dans l&apos;ordre de &quot;ligne du fichier&quot; ; JSON et CSV les nomment comme ici.</translation>
     </message>
 </context>
 <context>
@@ -775,272 +782,20 @@ Périphériques série présents :
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>Lire, modifier, programmer et effacer le réglage d&apos;un servo programmable</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>servo;série;réglage;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>le servo</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>le contrôleur universel</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programmer</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>appuyez sur Réessayer</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>relancez la commande</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> n&apos;a pas répondu dans les </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms sur </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>.
-Vérifiez le câble, puis l&apos;alimentation pour </translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation>, et que </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> est bien le port où il est branché.</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>Rien n&apos;est revenu sur </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> dans les </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms, pas même l&apos;écho de la requête.
-Les lignes TX et RX de l&apos;adaptateur ne se rejoignent pas sur la ligne de signal du servo, </translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> n&apos;est pas le port de l&apos;adaptateur, ou l&apos;adaptateur ne fonctionne pas : voir la page de câblage (</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>) ; dravin-cli scan trouve le port sur lequel se trouve le servo.</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>Seul l&apos;écho de la requête est revenu sur </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation> : l&apos;adaptateur et la ligne fonctionnent, mais le servo n&apos;a pas répondu dans les </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms.
-Vérifiez l&apos;alimentation du servo et que son connecteur est bien enfiché ; dravin-cli scan trouve le port sur lequel un servo répond.</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>, et rien de plus</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> octets, pas de réponse)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>.
-C&apos;est du bruit sur la ligne ou un second appareil branché dessus : vérifiez le câble, et que rien d&apos;autre n&apos;est connecté à </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>La réponse sur </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> contient une valeur hors de sa plage</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> vaut </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation>, mais doit être de </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> à </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>.
-Le réglage que contient </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> est peut-être endommagé : programmez-y un réglage à vous.</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation> sur </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation> a envoyé une trame d&apos;effacement, pas un réglage.</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation> a demandé autre chose que le réglage.</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-Vérifiez ce que le contrôleur universel est réglé pour faire, puis </translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation> n&apos;a pas acquitté la commande </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation> ; s&apos;il refuse encore, vérifiez l&apos;alimentation du servo.</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation> répondait encore sur </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> quand le délai de </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms a expiré (</translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> octets reçus jusque-là) : il répond lentement.
-Vérifiez son alimentation</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>, puis appuyez sur Réessayer.</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation> ; un --timeout plus long l&apos;attendra.</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-La trame de la commande </translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> était déjà partie : le réglage du servo reste inconnu jusqu&apos;à sa lecture.</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-Une fois l&apos;appareil revenu, </translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>Réessayer rouvre le port.</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>relancez la commande.</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation> : la ligne a été perdue avant l&apos;envoi de la réponse ; le contrôleur universel n&apos;a pas reçu </translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>l&apos;acquittement de son réglage.</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>le réglage.</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> a été fermé, ou son appareil a disparu.</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> a été tronquée ou trop longue (</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> octets)</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>Des octets autres que la requête sont revenus sur </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> à la place de son écho</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>.
-C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la ligne : vérifiez le fil de masse, et que rien d&apos;autre n&apos;est connecté à </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>Une réponse complète est revenue sur </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation>, mais elle ne commence pas par l&apos;écho de la requête</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> avec une somme de contrôle erronée</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>accepté</translation>
     </message>
     <message>
         <source>the port closed, or its device went away</source>
-        <translation>le port a été fermé, ou son appareil a disparu</translation>
+        <translation>le port a été fermé, ou son périphérique a disparu</translation>
     </message>
     <message>
         <source>nothing came back</source>
@@ -1088,35 +843,220 @@ C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la 
     </message>
     <message>
         <source>the port closed or its device went away</source>
-        <translation>le port a été fermé ou son appareil a disparu</translation>
+        <translation>le port a été fermé ou son périphérique a disparu</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation> après l&apos;envoi de la trame de programmation : le réglage du servo est inconnu tant qu&apos;il n&apos;a pas été lu</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Le servo n&apos;a pas répondu dans les %1 ms sur %2.
+Vérifiez le câble, l&apos;alimentation du servo, et que %3 est bien le port où il est branché.</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>aucune réponse dans les </translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>Le contrôleur universel n&apos;a pas répondu dans les %1 ms sur %2.
+Vérifiez le câble, l&apos;alimentation du contrôleur universel, et que %3 est bien le port où il est branché.</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms : </translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>Rien n&apos;est revenu sur %1 dans les %2 ms, pas même l&apos;écho de la requête.
+Les lignes TX et RX de l&apos;adaptateur ne se rejoignent pas sur la ligne de signal du servo, %3 n&apos;est pas le port de l&apos;adaptateur, ou l&apos;adaptateur ne fonctionne pas : voir la page de câblage (%4) ; dravin-cli scan trouve le port sur lequel se trouve le servo.</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>une réponse lente : </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Seul l&apos;écho de la requête est revenu sur %1 : l&apos;adaptateur et la ligne fonctionnent, mais le servo n&apos;a pas répondu dans les %2 ms.
+Vérifiez l&apos;alimentation du servo et que son connecteur est bien enfiché ; dravin-cli scan trouve le port sur lequel un servo répond.</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> octets à l&apos;expiration du délai de </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Des octets autres que la requête sont revenus sur %1 à la place de son écho, et rien de plus.
+C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la ligne : vérifiez le fil de masse, et que rien d&apos;autre n&apos;est connecté à %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>Des octets autres que la requête sont revenus sur %1 à la place de son écho (%n octet, pas de réponse).
+C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la ligne : vérifiez le fil de masse, et que rien d&apos;autre n&apos;est connecté à %2.</numerusform>
+            <numerusform>Des octets autres que la requête sont revenus sur %1 à la place de son écho (%n octets, pas de réponse).
+C&apos;est du bruit, une mauvaise vitesse de ligne ou un second appareil sur la ligne : vérifiez le fil de masse, et que rien d&apos;autre n&apos;est connecté à %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>La réponse sur %1 était tronquée ou trop longue (%n octet).
+C&apos;est du bruit sur la ligne ou un second appareil branché dessus : vérifiez le câble, et que rien d&apos;autre n&apos;est connecté à %2.</numerusform>
+            <numerusform>La réponse sur %1 était tronquée ou trop longue (%n octets).
+C&apos;est du bruit sur la ligne ou un second appareil branché dessus : vérifiez le câble, et que rien d&apos;autre n&apos;est connecté à %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms, et d&apos;autres arrivent encore (l&apos;appareil répond lentement : vérifiez son alimentation ; un --timeout plus long l&apos;attendra)</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Une réponse complète est revenue sur %1, mais elle ne commence pas par l&apos;écho de la requête.
+C&apos;est du bruit sur la ligne ou un second appareil branché dessus : vérifiez le câble, et que rien d&apos;autre n&apos;est connecté à %2.</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>l&apos;appareil a mal répondu : </translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Une réponse complète est revenue sur %1 avec une somme de contrôle erronée.
+C&apos;est du bruit sur la ligne ou un second appareil branché dessus : vérifiez le câble, et que rien d&apos;autre n&apos;est connecté à %2.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>La réponse sur %1 contient une valeur hors de sa plage.
+Le réglage du servo est peut-être endommagé : utilisez Programmer pour y écrire votre propre réglage.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>La réponse sur %1 contient une valeur hors de sa plage.
+Le réglage du contrôleur universel est peut-être endommagé : utilisez Programmer pour y écrire votre propre réglage.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>La réponse sur %1 contient une valeur hors de sa plage : %2 vaut %3, mais doit être entre %4 et %5.
+Le réglage du servo est peut-être endommagé : utilisez Programmer pour y écrire votre propre réglage.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>La réponse sur %1 contient une valeur hors de sa plage : %2 vaut %3, mais doit être entre %4 et %5.
+Le réglage du contrôleur universel est peut-être endommagé : utilisez Programmer pour y écrire votre propre réglage.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Le contrôleur universel sur %1 a envoyé une trame d&apos;effacement, pas un réglage.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>Le contrôleur universel sur %1 a demandé autre chose que le réglage.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>Vérifiez ce que le contrôleur universel est réglé pour faire, puis appuyez sur Réessayer.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>Vérifiez ce que le contrôleur universel est réglé pour faire, puis relancez la commande.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Le servo sur %1 n&apos;a pas acquitté la commande Lire.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>Le servo sur %1 n&apos;a pas acquitté la commande Programmer.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>Le servo sur %1 n&apos;a pas acquitté la commande Effacer.</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Appuyez sur Réessayer ; s&apos;il refuse encore, vérifiez l&apos;alimentation du servo.</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Relancez la commande ; s&apos;il refuse encore, vérifiez l&apos;alimentation du servo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>La réponse du servo sur %1 arrivait encore quand le délai de %2 ms a expiré (%n octet reçu jusque-là) : il répond lentement.</numerusform>
+            <numerusform>La réponse du servo sur %1 arrivait encore quand le délai de %2 ms a expiré (%n octets reçus jusque-là) : il répond lentement.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>La réponse du contrôleur universel sur %1 arrivait encore quand le délai de %2 ms a expiré (%n octet reçu jusque-là) : il répond lentement.</numerusform>
+            <numerusform>La réponse du contrôleur universel sur %1 arrivait encore quand le délai de %2 ms a expiré (%n octets reçus jusque-là) : il répond lentement.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>Vérifiez son alimentation, puis appuyez sur Réessayer.</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>Vérifiez son alimentation ; un --timeout plus long l&apos;attendra.</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>La trame de la commande Programmer était déjà partie : le réglage du servo reste inconnu jusqu&apos;à sa lecture.</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>La trame de la commande Effacer était déjà partie : le réglage du servo reste inconnu jusqu&apos;à sa lecture.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>Une fois le périphérique revenu, Réessayer rouvre le port.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>Une fois le périphérique revenu, relancez la commande.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 : la ligne a été perdue avant l&apos;envoi de la réponse ; le contrôleur universel n&apos;a pas reçu l&apos;acquittement de son réglage.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1 : la ligne a été perdue avant l&apos;envoi de la réponse ; le contrôleur universel n&apos;a pas reçu le réglage.</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 a été fermé, ou son périphérique a disparu.</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>le port a été fermé ou son périphérique a disparu après l&apos;envoi de la trame de programmation : le réglage du servo reste inconnu jusqu&apos;à sa lecture</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>aucune réponse dans les %1 ms : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>une réponse lente : %n octet à l&apos;expiration du délai de %1 ms, et d&apos;autres arrivent encore (l&apos;appareil répond lentement : vérifiez son alimentation ; un --timeout plus long l&apos;attendra)</numerusform>
+            <numerusform>une réponse lente : %n octets à l&apos;expiration du délai de %1 ms, et d&apos;autres arrivent encore (l&apos;appareil répond lentement : vérifiez son alimentation ; un --timeout plus long l&apos;attendra)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>l&apos;appareil a mal répondu : %1 (%2, %n octet)</numerusform>
+            <numerusform>l&apos;appareil a mal répondu : %1 (%2, %n octets)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1129,137 +1069,141 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The settings cannot be saved: neither XDG_CONFIG_HOME nor HOME names a folder for them.</source>
-        <translation>Les paramètres ne peuvent pas être enregistrés : ni XDG_CONFIG_HOME ni HOME ne désigne un dossier pour eux.</translation>
-    </message>
-    <message>
-        <source>, line </source>
-        <translation>, ligne </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>&quot;%1&quot;%2 : %3.
-Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translation>
+        <translation>La configuration ne peut pas être enregistrée : ni XDG_CONFIG_HOME ni HOME ne désigne de dossier pour elle.</translation>
     </message>
     <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation>Fichiers texte|*.txt|Tous les fichiers|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>les butées </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> ne sont pas celles d&apos;un pas de Limite (1700 + 10 x pas et 1300 - 10 x pas)</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> manque</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> n&apos;est pas un nombre : &quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> est hors de la plage </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> à </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>Impossible d&apos;ouvrir le fichier</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>Impossible de lire le fichier</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Impossible de créer le fichier</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>Impossible d&apos;écrire le fichier</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>Ce n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou un tube ne peut pas contenir de réglage) ; </translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>enregistrez sous un autre nom.</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation> ; il peut maintenant contenir des parties de l&apos;ancien et du nouveau réglage.</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>choisissez un fichier texte.</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>Il est trop grand pour contenir un réglage : plus de </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB, alors qu&apos;un réglage occupe quelques dizaines d&apos;octets ; choisissez un fichier enregistré par ce programme.</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> est aussi une entrée de cette commande ; donnez un autre nom de fichier.</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> est aussi </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation> de cette commande ; donnez à chaque sortie son propre fichier.</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> est un dossier ; donnez un nom de fichier.</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> est un périphérique, un tube ou un socket, pas un fichier ; donnez un nom de fichier.</translation>
+        <translation>Fichiers texte|*.txt|Tous les fichiers|*</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
         <translation>un nom de fichier vide ; donnez un nom de fichier.</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>impossible d&apos;écrire </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>les butées %1 et %2 ne correspondent à aucun pas de Limite (1700 + 10 x pas et 1300 - 10 x pas)</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation> : le dossier </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>%1 manque</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> n&apos;existe pas.</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 n&apos;est pas un nombre : &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> n&apos;est pas un dossier ; donnez un fichier dans un dossier.</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>%1 %2 est hors de la plage %3 à %4</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> et </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>impossible de créer </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Impossible de lire le fichier &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>impossible de lire </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Impossible de créer le fichier &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Impossible d&apos;écrire le fichier &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou un tube ne peut pas contenir de réglage) ; enregistrez sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou un tube ne peut pas contenir de réglage) ; choisissez un fichier texte.</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1 ; il peut maintenant contenir des parties de l&apos;ancien et du nouveau réglage.</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>Il est trop grand pour contenir un réglage : plus de %1 Kio, alors qu&apos;un réglage occupe quelques dizaines d&apos;octets ; choisissez un fichier enregistré par ce programme.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>impossible de créer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 est aussi une entrée de cette commande ; donnez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 est aussi le journal de cette commande ; donnez à chaque sortie son propre fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 est aussi la sortie de cette commande ; donnez à chaque sortie son propre fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 est un dossier ; donnez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 est un périphérique, un tube ou un socket, pas un fichier ; donnez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>impossible d&apos;écrire %1 : %2 n&apos;est pas un dossier ; donnez un fichier dans un dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>&quot;%1&quot;, ligne %2 : %3.
+Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>&quot;%1&quot; : %2.
+Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1, ligne %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1292,7 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  de 1(Min) à 50(Max)</translation>
+  de 0(Min) à 50(Max)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1399,10 +1343,6 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
  Choisir la cible</translation>
     </message>
     <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>Dans quelle mesure le servo maintient sa caractéristique : à un niveau plus élevé, la courbe du diagramme garde son sommet plus longtemps. Plus élevé signifie plus. Plage de 1 à 3, valeur d&apos;usine 1.</translation>
-    </message>
-    <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
         <translation>La vitesse de déplacement du servo. Plus élevé est plus rapide. Plage de 1 à 3, valeur d&apos;usine 1.</translation>
     </message>
@@ -1419,10 +1359,6 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
         <translation>La façon dont le servo freine à l&apos;arrêt : à 1, il dépasse un peu le point d&apos;arrêt et revient, à 2, il s&apos;arrête sans le dépasser. Plus élevé freine plus fort. Plage de 1 à 2, valeur d&apos;usine 1.</translation>
     </message>
     <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>Le temps que le servo attend avant de passer en mode sécurité (fail-safe). Plus élevé est plus long. Plage de 1 à 10, valeur d&apos;usine 5.</translation>
-    </message>
-    <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
         <translation>Jusqu&apos;où le servo peut tourner de part et d&apos;autre du centre : la limite de son angle de travail, qui fixe les deux butées, Butée haute et Butée basse. Plus élevé est plus large. Plage de 0 à 50, valeur d&apos;usine 30.</translation>
     </message>
@@ -1434,17 +1370,17 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>L&apos;extrémité basse de l&apos;angle de travail, fixée par Limite : 1300 moins 10 par pas de Limite, aussi loin en dessous du centre 1500 que Butée haute se trouve au-dessus. Plus bas est plus large. Plage de 800 à 1300, valeur d&apos;usine 1000.</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>Combien de temps le servo maintient sa poussée une fois qu&apos;il a commencé à bouger, en niveaux : à un niveau plus élevé, la courbe du diagramme garde son sommet plus longtemps, et le servo pousse donc plus longtemps vers la position demandée. Augmentez-le quand le servo s&apos;arrête trop tôt ou cède sous la charge ; diminuez-le quand il dépasse sa cible ou chauffe. Plage de 1 à 3 niveaux, valeur d&apos;usine 1.</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>Combien de temps le servo attend, en niveaux, avant de passer en mode sécurité (fail-safe) : un niveau plus élevé attend plus longtemps. Diminuez-le pour qu&apos;un servo bloqué ou qui a perdu son signal se protège plus tôt ; augmentez-le quand le servo passe en mode sécurité en fonctionnement normal sous une forte charge. Plage de 1 à 10 niveaux, valeur d&apos;usine 5.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
-    <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> a été trouvé, mais le programme n&apos;a pas pu démarrer de thread pour lui : %1. Fermez d&apos;autres programmes et choisissez à nouveau le port.</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> a été trouvé, mais son pilote a refusé un réglage de ligne (1200 bit/s, 8 bits de données, sans parité, un bit d&apos;arrêt) : %1.</translation>
-    </message>
     <message>
         <source>COM%1 Completion</source>
         <translation>COM%1 terminé</translation>
@@ -1454,291 +1390,94 @@ Rien n&apos;a été chargé : le réglage reste tel qu&apos;il était.</translat
         <translation>COM%1 n&apos;existe pas</translation>
     </message>
     <message>
-        <source>: checking…</source>
-        <translation> : vérification…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>Un adaptateur série USB (</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>) est branché mais n&apos;a pas de périphérique série : brltty, un pilote d&apos;afficheur braille, l&apos;a probablement pris.
-Si vous n&apos;utilisez pas d&apos;afficheur braille, supprimez-le et rebranchez l&apos;adaptateur : sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation> (c&apos;est un lien vers </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation>, qui n&apos;existe pas)</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>.
-L&apos;adaptateur est-il branché ? Un adaptateur branché reçoit son propre numéro COM : ouvrez la liste des ports et choisissez le numéro dont l&apos;info-bulle le nomme (`dravin-cli ports` les liste aussi).</translation>
-    </message>
-    <message>
         <source>missing</source>
         <translation>absent</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation>permission</translation>
-    </message>
-    <message>
-        <source>You may not use </source>
-        <translation>Vous n&apos;avez pas le droit d&apos;utiliser </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation> (il appartient au groupe </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation>).
-Rejoignez ce groupe : sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER, puis déconnectez-vous et reconnectez-vous.</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation> : aucun groupe que vous pourriez rejoindre n&apos;a le droit de l&apos;utiliser (groupe </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>, mode </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>).
-Faites-le attribuer au groupe dialout par une règle udev, p. ex. KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; dans /etc/udev/rules.d/50-serial.rules, puis rejoignez ce groupe : sudo usermod -aG dialout $USER, et déconnectez-vous puis reconnectez-vous.</translation>
+        <translation>accès refusé</translation>
     </message>
     <message>
         <source>busy</source>
         <translation>occupé</translation>
     </message>
     <message>
-        <source> is in use by </source>
-        <translation> est utilisé par </translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>un autre programme</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>.
-Quittez ce programme, ou choisissez un autre port.</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> désigne le port série intégré </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation>, mais aucun port de ce type n&apos;est installé (le noyau n&apos;a trouvé aucun UART derrière).
-Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste les périphériques série présents.</translation>
-    </message>
-    <message>
         <source>not a serial device</source>
         <translation>pas un périphérique série</translation>
     </message>
     <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> n&apos;est pas un périphérique série. Choisissez le périphérique de l&apos;adaptateur, par exemple un chemin /dev/serial/by-id/.</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> ne peut pas être ouvert : </translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>. Le pilote a peut-être refusé les réglages de ligne (1200 bit/s, 8N1).</translation>
-    </message>
-    <message>
         <source>bad address</source>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
         <translation>adresse incorrecte</translation>
     </message>
     <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>. Un port distant s&apos;écrit rfc2217://HOST:PORT ou socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> port </translation>
-    </message>
-    <message>
         <source>host not found</source>
-        <translation>hôte introuvable</translation>
-    </message>
-    <message>
-        <source>No name server knows </source>
-        <translation>Aucun serveur de noms ne connaît </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>. Vérifiez le nom, ou donnez l&apos;adresse IP de la machine.</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>machine introuvable</translation>
     </message>
     <message>
         <source>name server silent</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>serveur de noms muet</translation>
     </message>
     <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>Le serveur de noms n&apos;a pas répondu à la résolution de </translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Vérifiez la connexion réseau et le serveur de noms, ou donnez l&apos;adresse IP de la machine.</translation>
-    </message>
-    <message>
         <source>name server failed</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>échec du serveur de noms</translation>
     </message>
     <message>
-        <source>The name server failed to look up </source>
-        <translation>Le serveur de noms n&apos;a pas pu résoudre </translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Vérifiez le serveur de noms, ou donnez l&apos;adresse IP de la machine.</translation>
-    </message>
-    <message>
         <source>no such interface</source>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
         <translation>interface inexistante</translation>
     </message>
     <message>
-        <source>This machine has no network interface </source>
-        <translation>Cette machine n&apos;a pas d&apos;interface réseau </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation> pour </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>. `ip -6 address` liste les interfaces et leurs adresses lien-local.</translation>
-    </message>
-    <message>
         <source>connection refused</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>connexion refusée</translation>
     </message>
     <message>
-        <source> refused the connection on port </source>
-        <translation> a refusé la connexion sur le port </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation> : aucun serveur de ports n&apos;y écoute. Vérifiez que ser2net tourne sur </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation> et que sa configuration contient ce port.</translation>
-    </message>
-    <message>
         <source>no route</source>
+        <extracomment>%1: the machine.</extracomment>
         <translation>pas de route</translation>
     </message>
     <message>
-        <source>The network has no way to </source>
-        <translation>Le réseau n&apos;a aucune route vers </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>. Vérifiez que la machine est allumée et connectée, et son adresse.</translation>
-    </message>
-    <message>
         <source>no answer</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>pas de réponse</translation>
     </message>
     <message>
-        <source> did not answer the connection to port </source>
-        <translation> n&apos;a pas répondu à la connexion sur le port </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation>. La machine est éteinte, ou un pare-feu rejette la connexion.</translation>
-    </message>
-    <message>
         <source>silent server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>serveur muet</translation>
     </message>
     <message>
-        <source>The server on </source>
-        <translation>Le serveur sur </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> a accepté la connexion sans rien dire. Vérifiez que c&apos;est un serveur de ports (ser2net) et qu&apos;aucun autre client n&apos;occupe le port.</translation>
-    </message>
-    <message>
         <source>not telnet</source>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
         <translation>pas telnet</translation>
     </message>
     <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> envoie des octets bruts, pas du telnet : c&apos;est un port brut. Utilisez </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>, ou donnez au port telnet(rfc2217) dans la configuration de ser2net.</translation>
-    </message>
-    <message>
         <source>no RFC 2217</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>pas de RFC 2217</translation>
     </message>
     <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> parle telnet mais ne laisse pas ce programme régler la ligne (COM-PORT-OPTION). Donnez au port telnet(rfc2217) dans la configuration de ser2net.</translation>
-    </message>
-    <message>
         <source>connection closed</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>connexion fermée</translation>
     </message>
     <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> a fermé la connexion aussitôt (il sert un client à la fois, ou libère encore le périphérique) : réessayez dans un instant.</translation>
-    </message>
-    <message>
         <source>flooding server</source>
-        <translation>serveur inondant</translation>
-    </message>
-    <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> envoie des commandes telnet sans fin et ne lit pas les réponses : ce n&apos;est pas un serveur de ports utilisable par ce programme. Vérifiez ce qui écoute là.</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> a fermé la connexion. Un autre client occupe peut-être le port : ser2net en sert un à la fois.</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>serveur qui envoie sans fin</translation>
     </message>
     <message>
         <source>line settings refused</source>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
         <translation>réglages de ligne refusés</translation>
     </message>
     <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>. Vérifiez que le périphérique du serveur de ports peut fonctionner à 1200 bit/s, 8N1.</translation>
-    </message>
-    <message>
         <source>failed</source>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
         <translation>échec</translation>
     </message>
     <message>
@@ -1756,19 +1495,19 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
     </message>
     <message>
         <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
-        <translation>/proc masque ici les processus des autres utilisateurs (hidepid) : un programme d&apos;un autre utilisateur peut donc tenir %1 sans être vu et prendre les réponses.</translation>
+        <translation>/proc masque ici les processus des autres utilisateurs (hidepid) : un programme d&apos;un autre utilisateur peut donc occuper %1 sans être vu et intercepter les réponses.</translation>
     </message>
     <message>
         <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
-        <translation>Des processus tournent ici dont cet utilisateur ne peut pas voir les fichiers ouverts (ceux d&apos;un autre utilisateur, par exemple) : l&apos;un d&apos;eux peut tenir %1 et prendre les réponses.</translation>
+        <translation>Des processus tournent ici dont cet utilisateur ne peut pas voir les fichiers ouverts (ceux d&apos;un autre utilisateur, par exemple) : l&apos;un d&apos;eux peut occuper %1 et intercepter les réponses.</translation>
     </message>
     <message>
         <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
-        <translation>%1, un programme connu pour prendre les ports série, tourne ici, et cet utilisateur ne peut pas voir quels ports il tient : il peut tenir %2 et prendre les réponses.</translation>
+        <translation>%1, un programme connu pour accaparer les ports série, tourne ici, et cet utilisateur ne peut pas voir quels ports il occupe : il peut occuper %2 et intercepter les réponses.</translation>
     </message>
     <message>
         <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
-        <translation>%1, des programmes connus pour prendre les ports série, tournent ici, et cet utilisateur ne peut pas voir quels ports ils tiennent : l&apos;un d&apos;eux peut tenir %2 et prendre les réponses.</translation>
+        <translation>%1, des programmes connus pour accaparer les ports série, tournent ici, et cet utilisateur ne peut pas voir quels ports ils occupent : l&apos;un d&apos;eux peut occuper %2 et intercepter les réponses.</translation>
     </message>
     <message>
         <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
@@ -1780,7 +1519,7 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
     </message>
     <message>
         <source>To name the port&apos;s holder, look as a user who may see every process: %1</source>
-        <translation>Pour nommer le détenteur du port, regardez en tant qu&apos;utilisateur qui peut voir tous les processus : %1</translation>
+        <translation>Pour savoir quel programme occupe le port, regardez en tant qu&apos;utilisateur autorisé à voir tous les processus : %1</translation>
     </message>
     <message>
         <source>low latency not supported</source>
@@ -1802,6 +1541,150 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
     <message>
         <source>low latency off</source>
         <translation>faible latence désactivée</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>Un adaptateur série USB (%1) est branché mais n&apos;a pas de périphérique série : brltty, un pilote d&apos;afficheur braille, l&apos;a probablement accaparé.
+Si vous n&apos;utilisez pas d&apos;afficheur braille, désinstallez brltty et rebranchez l&apos;adaptateur : sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 n&apos;existe pas (c&apos;est un lien vers %2, qui n&apos;existe pas).</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>L&apos;adaptateur est-il branché ? Un adaptateur branché reçoit son propre numéro COM : ouvrez la liste des ports et choisissez le numéro dont l&apos;info-bulle le nomme (`dravin-cli ports` les liste aussi).</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>Vous n&apos;avez pas le droit d&apos;utiliser %1 (il appartient au groupe %2).
+Rejoignez ce groupe : sudo usermod -aG %2 $USER, puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>Vous n&apos;avez pas le droit d&apos;utiliser %1 : aucun groupe que vous pourriez rejoindre n&apos;a le droit de l&apos;utiliser (groupe %2, mode %3).
+Faites-le attribuer au groupe dialout par une règle udev, p. ex. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; dans /etc/udev/rules.d/50-serial.rules, puis rejoignez ce groupe : sudo usermod -aG dialout $USER, et déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 est utilisé par un autre programme.
+Quittez ce programme, ou choisissez un autre port.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 est utilisé par %2.
+Quittez ce programme, ou choisissez un autre port.</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 désigne le port série intégré %2, mais aucun port de ce type n&apos;est installé (le noyau n&apos;a trouvé aucun UART derrière).
+Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste les périphériques série présents.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 n&apos;est pas un périphérique série. Choisissez le périphérique de l&apos;adaptateur, par exemple un chemin /dev/serial/by-id/.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 ne peut pas être ouvert : %2. Le pilote a peut-être refusé les réglages de ligne (1200 bit/s, 8N1).</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1 : %2. Un port distant s&apos;écrit rfc2217://HOST:PORT ou socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>Aucun serveur de noms ne connaît %1. Vérifiez le nom, ou donnez l&apos;adresse IP de la machine.</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>Le serveur de noms n&apos;a pas répondu à la résolution de %1. Vérifiez la connexion réseau et le serveur de noms, ou donnez l&apos;adresse IP de la machine.</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>Le serveur de noms n&apos;a pas pu résoudre %1. Vérifiez le serveur de noms, ou donnez l&apos;adresse IP de la machine.</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>Cette machine n&apos;a pas d&apos;interface réseau %2 pour %1. `ip -6 address` liste les interfaces et leurs adresses lien-local.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>%1 a refusé la connexion sur le port %2 : aucun serveur de ports n&apos;y écoute. Vérifiez que ser2net tourne sur %1 et que sa configuration contient ce port.</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>Le réseau n&apos;a aucune route vers %1. Vérifiez que la machine est allumée et connectée, ainsi que son adresse.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>%1 n&apos;a pas répondu à la connexion sur le port %2. La machine est éteinte, ou un pare-feu rejette la connexion.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>Le serveur sur %1, port %2, a accepté la connexion sans rien dire. Vérifiez que c&apos;est un serveur de ports (ser2net) et qu&apos;aucun autre client n&apos;occupe le port.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Le serveur sur %1, port %2, envoie des octets bruts, pas du telnet : c&apos;est un port en mode raw. Utilisez %3, ou donnez au port le mode telnet(rfc2217) dans la configuration de ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Le serveur sur %1, port %2, parle telnet mais ne laisse pas ce programme régler la ligne (COM-PORT-OPTION). Donnez au port le mode telnet(rfc2217) dans la configuration de ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>Le serveur sur %1, port %2, a fermé la connexion aussitôt (il sert un client à la fois, ou libère encore le périphérique) : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>Le serveur sur %1, port %2, envoie des commandes telnet sans fin et ne lit pas les réponses : ce n&apos;est pas un serveur de ports utilisable par ce programme. Vérifiez ce qui écoute là.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>Le serveur sur %1, port %2, a fermé la connexion. Un autre client occupe peut-être le port : ser2net en sert un à la fois.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1 : %2. Vérifiez que le périphérique du serveur de ports peut fonctionner à 1200 bit/s, 8N1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 a été trouvé, mais le programme n&apos;a pas pu démarrer de thread pour lui : %2. Fermez d&apos;autres programmes et choisissez à nouveau le port.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 a été trouvé, mais son pilote a refusé un réglage de ligne (1200 bit/s, 8 bits de données, sans parité, un bit d&apos;arrêt) : %2.</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1 : vérification…</translation>
     </message>
 </context>
 <context>
@@ -1869,22 +1752,6 @@ Choisissez plutôt le port d&apos;un adaptateur USB : `dravin-cli ports` liste l
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>l&apos;affichage X </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>l&apos;affichage Wayland </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation> (WAYLAND_DISPLAY, le socket </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>la plateforme </translation>
-    </message>
-    <message>
         <source>no display</source>
         <translation>aucun affichage</translation>
     </message>
@@ -1895,18 +1762,6 @@ Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DI
         <translation>%s : impossible d&apos;atteindre %s.
 Lancez-le dans une session de bureau, faites pointer DISPLAY vers un serveur X actif ou WAYLAND_DISPLAY vers un compositeur Wayland actif, ou lancez-le sur un serveur X virtuel : xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>, un cran en dessous</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>, un cran au-dessus</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> (diagramme)</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1927,14 +1782,6 @@ contrôleur universel</translation>
         <translation>Communication</translation>
     </message>
     <message>
-        <source>Communication failed
-
-</source>
-        <translation>Échec de la communication
-
-</translation>
-    </message>
-    <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
         <translation>Le contrôleur universel<byte value="xd"/>
@@ -1952,7 +1799,7 @@ The setting and the chosen port are kept in %1.</source>
         <translation>Lire prend le réglage dans le servo (ou dans le contrôleur universel choisi sous Cible), Programmer y écrit le réglage de la fenêtre, Effacer remet le servo à son réglage d&apos;usine.
 N° de port choisit le port ; l&apos;info-bulle de chaque entrée nomme le périphérique correspondant.
 
-Touches : Tab passe d&apos;une commande à l&apos;autre, Espace appuie sur un bouton, Ctrl+O charge un fichier de réglage, Ctrl+S en enregistre un, F1 affiche cette fenêtre.
+Touches : Tab passe d&apos;un élément à l&apos;autre, Espace appuie sur un bouton, Ctrl+O charge un fichier de réglage, Ctrl+S en enregistre un, F1 affiche cette fenêtre.
 
 Comment câbler un servo à un adaptateur série USB, et ce que révèle une ligne muette : %2. Sur quel port se trouve le servo : dravin-cli scan les sonde tous à la fois.
 
@@ -2015,30 +1862,6 @@ Le réglage et le port choisi sont conservés dans %1.</translation>
         <translation>Plexa</translation>
     </message>
     <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>Utilisation : dravin [--trace FILE] [--demo]
-La fenêtre de l&apos;outil de réglage de servo. Avec --trace FILE, chaque échange écrit ce qui passe sur la
-ligne série dans FILE (un fichier ordinaire ou nouveau ; - pour la sortie d&apos;erreur) : millisecondes depuis
-le démarrage, sens, octets en hexadécimal, l&apos;écho distingué de la réponse du périphérique. dravin-cli
-fait de même en ligne de commande. Code de sortie 1 pour un affichage inaccessible, 2 pour une trace
-qui ne peut pas être ouverte, 5 pour une trace qui n&apos;a pas pu être écrite.
-  --demo          fonctionner avec un servo simulé sur COM1, pour cette exécution seulement, avec ses
-                  propres paramètres (ceux de l&apos;utilisateur et ses liens de ports restent inchangés)
-  --help, -h      ce texte
-  --version, -v   la version
-</translation>
-    </message>
-    <message>
         <source>dravin: unknown option %s
 %s</source>
         <translation>dravin: option inconnue %s
@@ -2095,6 +1918,78 @@ qui ne peut pas être ouverte, 5 pour une trace qui n&apos;a pas pu être écrit
     <message>
         <source>%1 gave no line</source>
         <translation>%1 n&apos;a fourni aucune ligne</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>l&apos;affichage X %1 (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>l&apos;affichage Wayland %1 (WAYLAND_DISPLAY, socket %2)</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>la plateforme %1 (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, un cran en dessous</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, un cran au-dessus</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>Diagramme de %1</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>Échec de la communication
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>Dans le diagramme, le vert indique un réglage bas, le jaune un réglage moyen et le rouge un réglage élevé.</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>Utilisation : dravin [--trace FILE] [--demo]
+La fenêtre de l&apos;outil de réglage de servo. Avec --trace FILE, chaque échange
+écrit ce qui passe sur la ligne série dans FILE (un fichier ordinaire ou
+nouveau ; - pour la sortie d&apos;erreur) : millisecondes depuis le démarrage, sens,
+octets en hexadécimal, l&apos;écho distingué de la réponse de l&apos;appareil. dravin-cli
+fait de même en ligne de commande. Code de sortie 1 pour un affichage
+inaccessible, 2 pour une trace qui ne peut pas être ouverte, 5 pour une trace
+qui n&apos;a pas pu être écrite.
+  --demo          fonctionner avec un servo simulé sur COM1, pour cette
+                  exécution seulement, avec sa propre configuration (celle de
+                  l&apos;utilisateur et ses liens de ports restent inchangés)
+  --help, -h      ce texte
+  --version, -v   la version
+</translation>
     </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation>per quanto tempo la linea deve restare silenziosa prima che un servo conti come rimosso (predefinito 1000)</translation>
+        <translation>per quanto tempo la linea deve restare silenziosa prima che un servo sia considerato rimosso (predefinito 1000)</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>say nothing on success</source>
-        <translation>non dire nulla in caso di successo</translation>
+        <translation>non stampare nulla in caso di successo</translation>
     </message>
     <message>
         <source>this text</source>
@@ -157,40 +157,6 @@
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
         <translation>ciclo di produzione: attendere ogni servo, programmare, verificare, registrare, attendere che sia rimosso</translation>
-    </message>
-    <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P è da COM1 a COM8 (come la finestra chiama le sue porte), un percorso di dispositivo, o una porta seriale su
-un&apos;altra macchina: rfc2217://HOST:PORT (questo programma imposta la linea) o socket://HOST:PORT
-(la linea funziona come l&apos;ha impostata il suo server); HOST è un nome, un indirizzo IPv4 o un indirizzo IPv6
-tra parentesi quadre. FILE è un file di impostazione come lo scrive Salva nella finestra (è accettato anche un
-file delle preferenze; la sua nona riga viene ignorata) o la forma JSON che scrive read (--json); - è lo
-standard input o output. Un output, un registro o una traccia deve essere un file regolare o un file nuovo in
-una cartella esistente, nessuno degli input del comando e ciascuno un file a sé; un collegamento viene
-seguito.
-
-Stato di uscita: 0 fatto; 1 il dispositivo ha risposto in modo errato, o verify ha trovato una differenza;
-2 errore d&apos;uso o file non valido; 3 la porta non può essere aperta; 4 nessuna risposta in tempo;
-5 impossibile scrivere un registro, una traccia o un output; 128+N interrotto dal segnale N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 un dispositivo ha risposto su una porta; 3 nessuna porta ha potuto
-essere sondata (ognuna è occupata, assente, rifiutata o non è una linea seriale); 4 nessuno ha risposto.
-</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
@@ -249,40 +215,16 @@ Provare &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>comando sconosciuto &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>nessun comando indicato</translation>
-    </message>
-    <message>
-        <source> is not an option of </source>
-        <translation> non è un&apos;opzione di </translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> è indicata due volte</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> richiede un valore, non vuoto</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
         <translation>--bind e --unbind vanno usati uno alla volta</translation>
     </message>
     <message>
-        <source>too many arguments for </source>
-        <translation>troppi argomenti per </translation>
-    </message>
-    <message>
         <source>--bind needs the device path after COMn</source>
         <translation>--bind richiede il percorso del dispositivo dopo COMn</translation>
-    </message>
-    <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> richiede un file di impostazione (o - per lo standard input)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
@@ -291,14 +233,6 @@ Provare &apos;dravin-cli --help&apos;.
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
         <translation>scan non scrive tracce: tracciare la porta trovata con read --trace</translation>
-    </message>
-    <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> richiede --port (da COM1 a COM8, un percorso di dispositivo, rfc2217://HOST:PORT o socket://HOST:PORT) o DRAVIN_PORT</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target è servo o controller, non &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
@@ -321,66 +255,14 @@ Provare &apos;dravin-cli --help&apos;.
         <translation>--timeout è un numero di millisecondi da %1 a 600000 (la risposta di %2 occupa %3 ms sulla linea, e il servo ha bisogno di un po&apos; di più per rispondere)</translation>
     </message>
     <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>la rilettura dell&apos;impostazione: è stata scritta, ma non è verificata</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>scritta, ma la rilettura non è riuscita: </translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: %zu di %ld valori differiscono dopo %s
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation>: fatto e verificato</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>la cancellazione</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>la programmazione</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation> del servo: la sua impostazione è sconosciuta; verificarla prima dell&apos;uso</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation>: confermato dal servo (non verificato)</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>la lettura dell&apos;impostazione; non è stato scritto nulla</translation>
-    </message>
-    <message>
         <source>dravin-cli: read: %s
 </source>
         <translation>dravin-cli: read: %s
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>l&apos;attesa del controller universale; non gli è stato consegnato nulla</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program: consegnata al controller universale; non può essere riletta, quindi l&apos;impostazione non è verificata</translation>
-    </message>
-    <message>
-        <source>reading the setting</source>
-        <translation>la lettura dell&apos;impostazione</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
@@ -453,21 +335,11 @@ Provare &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>l&apos;apertura della porta; non è stato inviato nulla</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
         <translation>dravin-cli: %s non può essere aperta (%s)
 %s
-</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s: interrotto da SIG%s durante %s
 </translation>
     </message>
     <message>
@@ -496,69 +368,14 @@ Provare &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>superato</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>superato (</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>FALLITO: </translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>interrotto: </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> di </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>servo </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>in attesa del </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation> (Ctrl-C termina)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
         <translation>%s: le sue risposte continuano a tornare danneggiate (%s): controllare il connettore e l&apos;alimentazione del servo, oppure rimuoverlo; si attende ancora una risposta completa
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>programmazione del </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>togliere il </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> dalla linea</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>fermato dopo %d%s
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>%d superati, %d falliti%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> interrotti</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -581,10 +398,6 @@ Provare &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation> (assegnato automaticamente)</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -599,48 +412,8 @@ Dispositivi seriali presenti:
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation> insieme</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
         <translation>Nessuna porta da sondare: ognuna è occupata, assente, rifiutata o non è una linea seriale.</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>Sondaggio di </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation>: una richiesta di lettura ciascuna, </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms per la risposta.</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>In ascolto su </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> in attesa della trama del controller universale, </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>il sondaggio delle porte</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>il registro</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>l&apos;output</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation> (nessuna UART dietro questa porta integrata)</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -680,7 +453,7 @@ Dispositivi seriali presenti:
     </message>
     <message>
         <source>the row cut short at its end could not be kept beside it</source>
-        <translation>la riga troncata alla sua fine non è stata conservata accanto</translation>
+        <translation>non è stato possibile conservare accanto la riga troncata alla sua fine</translation>
     </message>
     <message>
         <source>a port listed as free</source>
@@ -699,7 +472,241 @@ Dispositivi seriali presenti:
     <message>
         <source>%1: factory setting %2, servo holds %3</source>
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
-        <translation>%1: impostazione di fabbrica %2, il servo ha %3</translation>
+        <translation>%1: valore di fabbrica %2, il servo ha %3</translation>
+    </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>superato (%1)</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>FALLITO: %1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>interrotto: %1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>servo %1 di %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>servo %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>in attesa del %1 (Ctrl-C termina)</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>programmazione del %1</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>togliere il %1 dalla linea</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>fermato dopo %n servo su %1</numerusform>
+            <numerusform>fermato dopo %n servi su %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>fermato dopo %n servo</numerusform>
+            <numerusform>fermato dopo %n servi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>%1 superati, %2 falliti, %3 interrotti</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>%1 superati, %2 falliti</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>comando sconosciuto &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 non è un&apos;opzione di %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 è indicata due volte</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 richiede un valore non vuoto</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>troppi argomenti per %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>%1 richiede un file di impostazione (o - per lo standard input)</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 richiede --port (da COM1 a COM8, un percorso di dispositivo, rfc2217://HOST:PORT o socket://HOST:PORT) o DRAVIN_PORT</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target è servo o controller, non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante la rilettura dell&apos;impostazione: è stata scritta, ma non è verificata</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1: impostazione scritta, ma la rilettura non è riuscita: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1: %n valore su %2 differisce dopo la cancellazione</numerusform>
+            <numerusform>dravin-cli: %1: %n valori su %2 differiscono dopo la cancellazione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1: %n valore su %2 differisce dopo la programmazione</numerusform>
+            <numerusform>dravin-cli: %1: %n valori su %2 differiscono dopo la programmazione</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: eseguito e verificato</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante la cancellazione del servo: la sua impostazione è sconosciuta; verificarla prima dell&apos;uso</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante la programmazione del servo: la sua impostazione è sconosciuta; verificarla prima dell&apos;uso</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: confermato dal servo (non verificato)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante la lettura dell&apos;impostazione; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante l&apos;attesa del controller universale; non gli è stato consegnato nulla</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante la lettura dell&apos;impostazione</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1 (assegnato automaticamente)</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1 (nessuna UART dietro questa porta integrata)</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Sondaggio simultaneo di %1: una richiesta di lettura per porta, %2 ms per la risposta.</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>Sondaggio di %1: una richiesta di lettura, %2 ms per la risposta.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>In ascolto contemporaneamente su %1 in attesa della trama del controller universale, %2 ms.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>In ascolto su %1 in attesa della trama del controller universale, %2 ms.</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante il sondaggio delle porte</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: interrotto da SIG%2 durante l&apos;apertura della porta; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P è una porta da COM1 a COM8 (come la finestra chiama le sue porte), un percorso di dispositivo o una porta seriale su un&apos;altra macchina: rfc2217://HOST:PORT (questo programma imposta la linea) o socket://HOST:PORT (la linea funziona come l&apos;ha impostata il suo server); HOST è un nome, un indirizzo IPv4 o un indirizzo IPv6 tra parentesi quadre. FILE è un file di impostazione come lo scrive il pulsante Salva della finestra (è accettato anche un file delle preferenze; la sua nona riga viene ignorata) o la forma JSON che scrive read (--json); - è lo standard input o lo standard output. Un output, un registro o una traccia deve essere un file regolare o un file nuovo in una cartella esistente, diverso da ogni input del comando e ciascuno un file a sé; i collegamenti simbolici vengono seguiti.
+
+Stato di uscita: 0 eseguito; 1 il dispositivo ha risposto in modo errato, o verify ha trovato una differenza; 2 errore d&apos;uso o file non valido; 3 la porta non può essere aperta; 4 nessuna risposta in tempo; 5 impossibile scrivere un registro, una traccia o un output; 128+N interrotto dal segnale N (130 Ctrl-C, 143 SIGTERM). scan: 0 un dispositivo ha risposto su una porta; 3 nessuna porta ha potuto essere sondata (ognuna è occupata, assente, rifiutata o non è una linea seriale); 4 nessuno ha risposto.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>valore</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>intervallo</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>fabbrica</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>riga del file</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>I valori di un&apos;impostazione del servo: i sette che la finestra modifica, poi i due estremi che Limit rappresenta. Un file di impostazione li contiene uno per riga, nell&apos;ordine di &quot;riga del file&quot;; JSON e CSV li chiamano come qui.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +768,7 @@ Dispositivi seriali presenti:
     <name>Desktop</name>
     <message>
         <source>Dravin servo setting</source>
-        <translation>Dravin impostazione servo</translation>
+        <translation>Dravin – impostazione servo</translation>
     </message>
     <message>
         <source>Servo setting tool</source>
@@ -775,265 +782,13 @@ Dispositivi seriali presenti:
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>Leggere, modificare, programmare e cancellare l&apos;impostazione di un servo programmabile</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>servo;seriale;impostazione;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>il servo</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>il controller universale</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Leggi</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programma</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>premere Riprova</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>eseguire di nuovo il comando</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> non ha risposto entro </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms su </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>.
-Controllare il cavo, l&apos;alimentazione per </translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation>, e che </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> sia la porta a cui è collegato.</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>Su </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> non è tornato nulla entro </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms, nemmeno l&apos;eco della richiesta.
-TX e RX dell&apos;adattatore non si incontrano sulla linea di segnale del servo, </translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> non è la porta dell&apos;adattatore, oppure l&apos;adattatore non funziona: vedere la pagina sul cablaggio (</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>); dravin-cli scan trova la porta a cui è collegato il servo.</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>È tornata solo l&apos;eco della richiesta su </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation>: l&apos;adattatore e la linea funzionano, ma il servo non ha risposto entro </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms.
-Controllare l&apos;alimentazione del servo e che il connettore sia ben inserito; dravin-cli scan trova la porta su cui risponde un servo.</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>, e nient&apos;altro</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> byte, nessuna risposta)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>.
-Si tratta di disturbi sulla linea o di un secondo dispositivo collegato: controllare il cavo, e che nient&apos;altro sia collegato a </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>La risposta su </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> contiene un valore fuori dal suo intervallo</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> vale </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation>, ma deve essere da </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>.
-L&apos;impostazione di cui dispone </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> potrebbe essere danneggiata: programmarvi un&apos;impostazione propria.</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation> su </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation> ha inviato una trama di cancellazione, non un&apos;impostazione.</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation> ha chiesto qualcosa di diverso dall&apos;impostazione.</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-Controllare cosa è impostato a fare il controller universale, poi </translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation> non ha confermato il comando </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation>; se rifiuta di nuovo, controllare l&apos;alimentazione del servo.</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation> stava ancora rispondendo su </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> quando è scaduto il timeout di </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms (</translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> byte fino a quel momento): risponde lentamente.
-Controllarne l&apos;alimentazione</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>, poi premere Riprova.</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation>; un --timeout più lungo lo attende.</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-La trama del comando </translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> era già partita: l&apos;impostazione del servo resta sconosciuta finché non viene letta.</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-Quando il dispositivo sarà di nuovo presente, </translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>Riprova riapre la porta.</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>eseguire di nuovo il comando.</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation>: la linea si è persa prima dell&apos;invio della risposta; il controller universale non ha ricevuto </translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>la conferma della sua impostazione.</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>l&apos;impostazione.</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> è stata chiusa, o il suo dispositivo è scomparso.</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> era troncata o troppo lunga (</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> byte)</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>Byte diversi dalla richiesta sono tornati su </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> al posto della sua eco</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>.
-Si tratta di disturbi, di una velocità di linea errata o di un secondo dispositivo sulla linea: controllare il filo di massa, e che nient&apos;altro sia collegato a </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>Una risposta completa è tornata su </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation>, ma non inizia con l&apos;eco della richiesta</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> con un checksum errato</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>accettato</translation>
@@ -1091,32 +846,217 @@ Si tratta di disturbi, di una velocità di linea errata o di un secondo disposit
         <translation>la porta è stata chiusa o il suo dispositivo è scomparso</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation> dopo l&apos;invio del frame di programmazione: l&apos;impostazione del servo è sconosciuta finché non viene letta</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Il servo non ha risposto entro %1 ms su %2.
+Controllare il cavo, l&apos;alimentazione del servo, e che %3 sia la porta a cui è collegato.</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>nessuna risposta entro </translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>Il controller universale non ha risposto entro %1 ms su %2.
+Controllare il cavo, l&apos;alimentazione del controller universale, e che %3 sia la porta a cui è collegato.</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms: </translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>Su %1 non è tornato nulla entro %2 ms, nemmeno l&apos;eco della richiesta.
+TX e RX dell&apos;adattatore non sono uniti sulla linea di segnale del servo, %3 non è la porta dell&apos;adattatore, oppure l&apos;adattatore non funziona: vedere la pagina sul cablaggio (%4); dravin-cli scan trova la porta a cui è collegato il servo.</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>una risposta lenta: </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Su %1 è tornata solo l&apos;eco della richiesta: l&apos;adattatore e la linea funzionano, ma il servo non ha risposto entro %2 ms.
+Controllare l&apos;alimentazione del servo e che il suo connettore sia ben inserito; dravin-cli scan trova la porta su cui risponde un servo.</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> byte allo scadere del timeout di </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Su %1, al posto dell&apos;eco della richiesta, sono tornati byte diversi dalla richiesta, e nient&apos;altro.
+Si tratta di disturbi, di una velocità di linea errata o di un secondo dispositivo sulla linea: controllare il filo di massa, e che nient&apos;altro sia collegato a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>Su %1, al posto dell&apos;eco della richiesta, sono tornati byte diversi dalla richiesta (%n byte, nessuna risposta).
+Si tratta di disturbi, di una velocità di linea errata o di un secondo dispositivo sulla linea: controllare il filo di massa, e che nient&apos;altro sia collegato a %2.</numerusform>
+            <numerusform>Su %1, al posto dell&apos;eco della richiesta, sono tornati byte diversi dalla richiesta (%n byte, nessuna risposta).
+Si tratta di disturbi, di una velocità di linea errata o di un secondo dispositivo sulla linea: controllare il filo di massa, e che nient&apos;altro sia collegato a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>La risposta su %1 era troncata o troppo lunga (%n byte).
+Si tratta di disturbi sulla linea o di un secondo dispositivo collegato: controllare il cavo, e che nient&apos;altro sia collegato a %2.</numerusform>
+            <numerusform>La risposta su %1 era troncata o troppo lunga (%n byte).
+Si tratta di disturbi sulla linea o di un secondo dispositivo collegato: controllare il cavo, e che nient&apos;altro sia collegato a %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms, e ne arrivano ancora (il dispositivo risponde lentamente: controllarne l&apos;alimentazione; un --timeout più lungo lo attende)</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Su %1 è tornata una risposta completa, ma non inizia con l&apos;eco della richiesta.
+Si tratta di disturbi sulla linea o di un secondo dispositivo collegato: controllare il cavo, e che nient&apos;altro sia collegato a %2.</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>il dispositivo ha risposto in modo errato: </translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Su %1 è tornata una risposta completa con un checksum errato.
+Si tratta di disturbi sulla linea o di un secondo dispositivo collegato: controllare il cavo, e che nient&apos;altro sia collegato a %2.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>La risposta su %1 contiene un valore fuori dal suo intervallo.
+L&apos;impostazione nel servo potrebbe essere danneggiata: programmarvi un&apos;impostazione propria.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>La risposta su %1 contiene un valore fuori dal suo intervallo.
+L&apos;impostazione nel controller universale potrebbe essere danneggiata: programmarvi un&apos;impostazione propria.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>La risposta su %1 contiene un valore fuori dal suo intervallo: %2 vale %3, ma deve essere da %4 a %5.
+L&apos;impostazione nel servo potrebbe essere danneggiata: programmarvi un&apos;impostazione propria.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>La risposta su %1 contiene un valore fuori dal suo intervallo: %2 vale %3, ma deve essere da %4 a %5.
+L&apos;impostazione nel controller universale potrebbe essere danneggiata: programmarvi un&apos;impostazione propria.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Il controller universale su %1 ha inviato una trama di cancellazione, non un&apos;impostazione.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>Il controller universale su %1 ha chiesto qualcosa di diverso dall&apos;impostazione.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>Controllare quale operazione è impostata sul controller universale, poi premere Riprova.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>Controllare quale operazione è impostata sul controller universale, poi eseguire di nuovo il comando.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Il servo su %1 non ha confermato il comando Leggi.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>Il servo su %1 non ha confermato il comando Programma.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>Il servo su %1 non ha confermato il comando Cancella.</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Premere Riprova; se rifiuta di nuovo, controllare l&apos;alimentazione del servo.</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Eseguire di nuovo il comando; se rifiuta di nuovo, controllare l&apos;alimentazione del servo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>La risposta del servo su %1 stava ancora arrivando quando è scaduto il timeout di %2 ms (%n byte fino a quel momento): il servo risponde lentamente.</numerusform>
+            <numerusform>La risposta del servo su %1 stava ancora arrivando quando è scaduto il timeout di %2 ms (%n byte fino a quel momento): il servo risponde lentamente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>La risposta del controller universale su %1 stava ancora arrivando quando è scaduto il timeout di %2 ms (%n byte fino a quel momento): il controller risponde lentamente.</numerusform>
+            <numerusform>La risposta del controller universale su %1 stava ancora arrivando quando è scaduto il timeout di %2 ms (%n byte fino a quel momento): il controller risponde lentamente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>Controllarne l&apos;alimentazione, poi premere Riprova.</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>Controllarne l&apos;alimentazione; con un --timeout più lungo il programma ne attende la risposta.</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>La trama del comando Programma era già partita: l&apos;impostazione del servo resta sconosciuta finché non viene letta.</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>La trama del comando Cancella era già partita: l&apos;impostazione del servo resta sconosciuta finché non viene letta.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>Quando il dispositivo sarà di nuovo presente, Riprova riapre la porta.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>Quando il dispositivo sarà di nuovo presente, eseguire di nuovo il comando.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1: la linea si è persa prima dell&apos;invio della risposta; il controller universale non ha ricevuto la conferma della sua impostazione.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1: la linea si è persa prima dell&apos;invio della risposta; il controller universale non ha ricevuto l&apos;impostazione.</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>La porta %1 è stata chiusa, o il suo dispositivo è scomparso.</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>la porta è stata chiusa o il suo dispositivo è scomparso dopo l&apos;invio della trama di programmazione: l&apos;impostazione del servo resta sconosciuta finché non viene letta</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>nessuna risposta entro %1 ms: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>una risposta lenta: %n byte allo scadere del timeout di %1 ms, e ne arrivano ancora (il dispositivo risponde lentamente: controllarne l&apos;alimentazione; con un --timeout più lungo il programma ne attende la risposta)</numerusform>
+            <numerusform>una risposta lenta: %n byte allo scadere del timeout di %1 ms, e ne arrivano ancora (il dispositivo risponde lentamente: controllarne l&apos;alimentazione; con un --timeout più lungo il programma ne attende la risposta)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>il dispositivo ha risposto in modo errato: %1 (%2, %n byte)</numerusform>
+            <numerusform>il dispositivo ha risposto in modo errato: %1 (%2, %n byte)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,134 +1072,138 @@ Sostituirlo?</translation>
         <translation>Le preferenze non possono essere salvate: né XDG_CONFIG_HOME né HOME indicano una cartella per esse.</translation>
     </message>
     <message>
-        <source>, line </source>
-        <translation>, riga </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>&quot;%1&quot;%2: %3.
-Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translation>
-    </message>
-    <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation>File di testo|*.txt|Tutti i file|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>gli estremi </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> non sono quelli di un passo di Limite (1700 + 10 x passo e 1300 - 10 x passo)</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> manca</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> non è un numero: &quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> è fuori dall&apos;intervallo da </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>Impossibile aprire il file</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>Impossibile leggere il file</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Impossibile creare il file</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>Impossibile scrivere il file</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>Non è un file regolare (una cartella, un dispositivo o una pipe non possono contenere un&apos;impostazione); </translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>salvare con un altro nome.</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation>; ora potrebbe contenere parti sia della vecchia sia della nuova impostazione.</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>scegliere un file di testo.</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>È troppo grande per contenere un&apos;impostazione: più di </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB, mentre un&apos;impostazione occupa poche decine di byte; scegliere un file salvato da questo programma.</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> è anche un input di questo comando; indicare un altro nome di file.</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> è anche </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation> di questo comando; dare a ogni output un file proprio.</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> è una cartella; indicare un nome di file.</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> è un dispositivo, una pipe o un socket, non un file; indicare un nome di file.</translation>
+        <translation>File di testo|*.txt|Tutti i file|*</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
         <translation>un nome di file vuoto; indicare un nome di file.</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>impossibile scrivere </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>gli estremi %1 e %2 non sono quelli di un passo di Limite (1700 + 10 x passo e 1300 - 10 x passo)</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation>: la cartella </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>%1 manca</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> non esiste.</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 non è un numero: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> non è una cartella; indicare un file in una cartella.</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>%1 vale %2, fuori dall&apos;intervallo da %3 a %4</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> e </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>impossibile creare </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Impossibile leggere il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>impossibile leggere </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Impossibile scrivere il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>Non è un file regolare (una cartella, un dispositivo o una pipe non possono contenere un&apos;impostazione); salvare con un altro nome.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>Non è un file regolare (una cartella, un dispositivo o una pipe non possono contenere un&apos;impostazione); scegliere un file di testo.</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1; ora il file potrebbe contenere parti sia della vecchia sia della nuova impostazione.</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>È troppo grande per contenere un&apos;impostazione: più di %1 KiB, mentre un&apos;impostazione occupa poche decine di byte; scegliere un file salvato da questo programma.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>impossibile creare %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 è anche un input di questo comando; indicare un altro nome di file.</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 è anche il registro di questo comando; dare a ogni output un file proprio.</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 è anche l&apos;output di questo comando; dare a ogni output un file proprio.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 è una cartella; indicare un nome di file.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 è un dispositivo, una pipe o un socket, non un file; indicare un nome di file.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>impossibile scrivere %1: la cartella %2 non esiste.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>impossibile scrivere %1: %2 non è una cartella; indicare un file in una cartella.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>&quot;%1&quot;, riga %2: %3.
+Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>&quot;%1&quot;: %2.
+Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1, riga %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1292,7 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  da 1(Min) a 50(Max)</translation>
+  da 0(Min) a 50(Max)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1399,10 +1343,6 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
  Sceglie la destinazione</translation>
     </message>
     <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>Quanto il servo mantiene la sua caratteristica: a un livello più alto la curva del diagramma mantiene il suo massimo più a lungo. Più alto è maggiore. Intervallo da 1 a 3, valore di fabbrica 1.</translation>
-    </message>
-    <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
         <translation>Quanto velocemente si muove il servo. Più alto è più veloce. Intervallo da 1 a 3, valore di fabbrica 1.</translation>
     </message>
@@ -1419,10 +1359,6 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
         <translation>Come frena il servo quando si arresta: a 1 supera di poco il punto di arresto e torna indietro, a 2 si arresta senza superarlo. Più alto frena più forte. Intervallo da 1 a 2, valore di fabbrica 1.</translation>
     </message>
     <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>Quanto attende il servo prima di iniziare il funzionamento fail-safe. Più alto è più lungo. Intervallo da 1 a 10, valore di fabbrica 5.</translation>
-    </message>
-    <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
         <translation>Quanto può ruotare il servo da entrambi i lati del centro: il limite del suo angolo di lavoro, che fissa entrambi gli estremi, Estremo superiore ed Estremo inferiore. Più alto è più ampio. Intervallo da 0 a 50, valore di fabbrica 30.</translation>
     </message>
@@ -1434,17 +1370,17 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>L&apos;estremo inferiore dell&apos;angolo di lavoro, fissato da Limite: 1300 meno 10 per ogni passo di Limite, tanto sotto il centro 1500 quanto Estremo superiore si trova sopra. Più basso è più ampio. Intervallo da 800 a 1300, valore di fabbrica 1000.</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>Per quanto tempo il servo mantiene la spinta una volta iniziato il movimento, in livelli: a un livello più alto la curva del diagramma mantiene il suo massimo più a lungo, quindi il servo continua a spingere più a lungo verso la posizione comandata. Aumentarlo quando il servo si ferma prima della posizione o cede sotto carico; diminuirlo quando la oltrepassa o si scalda. Intervallo da 1 a 3 livelli, valore di fabbrica 1.</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>Quanto attende il servo, in livelli, prima di iniziare il funzionamento fail-safe: a un livello più alto attende più a lungo. Diminuirlo perché un servo bloccato o che ha perso il segnale si protegga prima; aumentarlo quando il servo entra in fail-safe durante il normale lavoro sotto un carico elevato. Intervallo da 1 a 10 livelli, valore di fabbrica 5.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
-    <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> è stata trovata, ma il programma non ha potuto avviare un thread per essa: %1. Chiudere altri programmi e scegliere di nuovo la porta.</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> è stata trovata, ma il suo driver ha rifiutato un&apos;impostazione di linea (1200 bit/s, 8 bit di dati, nessuna parità, un bit di stop): %1.</translation>
-    </message>
     <message>
         <source>COM%1 Completion</source>
         <translation>COM%1 pronta</translation>
@@ -1454,291 +1390,94 @@ Non è stato caricato nulla: l&apos;impostazione resta com&apos;era.</translatio
         <translation>COM%1 non esiste</translation>
     </message>
     <message>
-        <source>: checking…</source>
-        <translation>: verifica…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>Un adattatore seriale USB (</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>) è collegato ma non ha un dispositivo seriale: probabilmente lo ha preso brltty, un driver per display braille.
-Se non si usa un display braille, rimuoverlo e ricollegare l&apos;adattatore: sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> non esiste</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation> (è un collegamento a </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation>, che non c&apos;è)</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>.
-L&apos;adattatore è collegato? Un adattatore collegato riceve un proprio numero COM: aprire l&apos;elenco delle porte e scegliere il numero il cui suggerimento lo nomina (anche `dravin-cli ports` li elenca).</translation>
-    </message>
-    <message>
         <source>missing</source>
         <translation>assente</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation>permesso</translation>
-    </message>
-    <message>
-        <source>You may not use </source>
-        <translation>Non si ha il permesso di usare </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation> (appartiene al gruppo </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation>).
-Unirsi a quel gruppo: sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER, poi uscire dalla sessione e rientrare.</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation>: nessun gruppo a cui ci si possa unire può usarlo (gruppo </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>, modo </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>).
-Farlo assegnare al gruppo dialout da una regola udev, ad es. KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, poi unirsi a quel gruppo: sudo usermod -aG dialout $USER, e uscire dalla sessione e rientrare.</translation>
+        <translation>permesso negato</translation>
     </message>
     <message>
         <source>busy</source>
         <translation>occupata</translation>
     </message>
     <message>
-        <source> is in use by </source>
-        <translation> è in uso da parte di </translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>un altro programma</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>.
-Chiudere quel programma, o scegliere un&apos;altra porta.</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> indica la porta seriale integrata </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation>, ma tale porta non è presente (il kernel non ha trovato alcuna UART dietro di essa).
-Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i dispositivi seriali presenti.</translation>
-    </message>
-    <message>
         <source>not a serial device</source>
         <translation>non è un dispositivo seriale</translation>
     </message>
     <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> non è un dispositivo seriale. Scegliere il dispositivo dell&apos;adattatore, ad esempio un percorso /dev/serial/by-id/.</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> non può essere aperta: </translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>. Il driver potrebbe aver rifiutato le impostazioni di linea (1200 bit/s, 8N1).</translation>
-    </message>
-    <message>
         <source>bad address</source>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
         <translation>indirizzo errato</translation>
     </message>
     <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>. Una porta remota è rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> porta </translation>
-    </message>
-    <message>
         <source>host not found</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>host non trovato</translation>
     </message>
     <message>
-        <source>No name server knows </source>
-        <translation>Nessun name server conosce </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>. Controllare il nome, o indicare l&apos;indirizzo IP della macchina.</translation>
-    </message>
-    <message>
         <source>name server silent</source>
-        <translation>name server muto</translation>
-    </message>
-    <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>Il name server non ha risposto alla ricerca di </translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Controllare la connessione di rete e il name server, o indicare l&apos;indirizzo IP della macchina.</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>server DNS muto</translation>
     </message>
     <message>
         <source>name server failed</source>
-        <translation>errore del name server</translation>
-    </message>
-    <message>
-        <source>The name server failed to look up </source>
-        <translation>Il name server non è riuscito a risolvere </translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Controllare il name server, o indicare l&apos;indirizzo IP della macchina.</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>errore del server DNS</translation>
     </message>
     <message>
         <source>no such interface</source>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
         <translation>interfaccia inesistente</translation>
     </message>
     <message>
-        <source>This machine has no network interface </source>
-        <translation>Questa macchina non ha l&apos;interfaccia di rete </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation> per </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>. `ip -6 address` elenca le interfacce e i loro indirizzi link-local.</translation>
-    </message>
-    <message>
         <source>connection refused</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>connessione rifiutata</translation>
     </message>
     <message>
-        <source> refused the connection on port </source>
-        <translation> ha rifiutato la connessione sulla porta </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation>: nessun server di porte è in ascolto lì. Controllare che ser2net sia in esecuzione su </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation> e che la sua configurazione contenga questa porta.</translation>
-    </message>
-    <message>
         <source>no route</source>
+        <extracomment>%1: the machine.</extracomment>
         <translation>nessun percorso</translation>
     </message>
     <message>
-        <source>The network has no way to </source>
-        <translation>La rete non ha alcun percorso verso </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>. Controllare che la macchina sia accesa e collegata, e il suo indirizzo.</translation>
-    </message>
-    <message>
         <source>no answer</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>nessuna risposta</translation>
     </message>
     <message>
-        <source> did not answer the connection to port </source>
-        <translation> non ha risposto alla connessione sulla porta </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation>. La macchina è spenta, o un firewall scarta la connessione.</translation>
-    </message>
-    <message>
         <source>silent server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>server muto</translation>
     </message>
     <message>
-        <source>The server on </source>
-        <translation>Il server su </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> ha accettato la connessione senza dire nulla. Controllare che sia un server di porte (ser2net) e che nessun altro client occupi la porta.</translation>
-    </message>
-    <message>
         <source>not telnet</source>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
         <translation>non è telnet</translation>
     </message>
     <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> invia byte semplici, non telnet: è una porta raw. Usare </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>, oppure assegnare alla porta telnet(rfc2217) nella configurazione di ser2net.</translation>
-    </message>
-    <message>
         <source>no RFC 2217</source>
-        <translation>niente RFC 2217</translation>
-    </message>
-    <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> parla telnet ma non permette a questo programma di impostare la linea (COM-PORT-OPTION). Assegnare alla porta telnet(rfc2217) nella configurazione di ser2net.</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>RFC 2217 assente</translation>
     </message>
     <message>
         <source>connection closed</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>connessione chiusa</translation>
     </message>
     <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> ha chiuso subito la connessione (serve un client alla volta, o sta ancora rilasciando il dispositivo): riprovare tra un momento.</translation>
-    </message>
-    <message>
         <source>flooding server</source>
-        <translation>server inondante</translation>
-    </message>
-    <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> invia comandi telnet senza fine e non legge le risposte: non è un server di porte utilizzabile da questo programma. Controllare cosa è in ascolto lì.</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> ha chiuso la connessione. Un altro client potrebbe occupare la porta: ser2net ne serve uno alla volta.</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>comandi telnet senza fine</translation>
     </message>
     <message>
         <source>line settings refused</source>
-        <translation>impostazioni di linea rifiutate</translation>
-    </message>
-    <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>. Controllare che il dispositivo del server di porte possa funzionare a 1200 bit/s, 8N1.</translation>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
+        <translation>parametri di linea rifiutati</translation>
     </message>
     <message>
         <source>failed</source>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
         <translation>errore</translation>
     </message>
     <message>
@@ -1756,19 +1495,19 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
     </message>
     <message>
         <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
-        <translation>/proc qui nasconde i processi degli altri utenti (hidepid), quindi un programma di un altro utente può occupare %1 senza essere visto e prendere le risposte.</translation>
+        <translation>/proc qui nasconde i processi degli altri utenti (hidepid), quindi un programma di un altro utente può occupare %1 senza essere visto e intercettare le risposte.</translation>
     </message>
     <message>
         <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
-        <translation>Qui girano processi i cui file aperti questo utente non può vedere (di un altro utente, ad esempio): uno di essi può occupare %1 e prendere le risposte.</translation>
+        <translation>Qui girano processi i cui file aperti questo utente non può vedere (di un altro utente, ad esempio): uno di essi può occupare %1 e intercettare le risposte.</translation>
     </message>
     <message>
         <source>%1, a program known to take serial ports, runs here, and this user may not see which ports it holds: it may hold %2 and take the answers.</source>
-        <translation>%1, un programma noto per occupare le porte seriali, è in esecuzione, e questo utente non può vedere quali porte occupa: può occupare %2 e prendere le risposte.</translation>
+        <translation>%1, un programma noto per occupare le porte seriali, è in esecuzione, e questo utente non può vedere quali porte occupa: può occupare %2 e intercettare le risposte.</translation>
     </message>
     <message>
         <source>%1, programs known to take serial ports, run here, and this user may not see which ports they hold: one of them may hold %2 and take the answers.</source>
-        <translation>%1, programmi noti per occupare le porte seriali, sono in esecuzione, e questo utente non può vedere quali porte occupano: uno di essi può occupare %2 e prendere le risposte.</translation>
+        <translation>%1, programmi noti per occupare le porte seriali, sono in esecuzione, e questo utente non può vedere quali porte occupano: uno di essi può occupare %2 e intercettare le risposte.</translation>
     </message>
     <message>
         <source>If nothing here needs it, stop it: sudo systemctl stop %1.</source>
@@ -1802,6 +1541,150 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
     <message>
         <source>low latency off</source>
         <translation>bassa latenza disattiva</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>Un adattatore seriale USB (%1) è collegato ma non ha un dispositivo seriale: probabilmente lo ha preso brltty, un driver per display braille.
+Se non si usa un display braille, rimuovere brltty e ricollegare l&apos;adattatore: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 non esiste (è un collegamento a %2, che non c&apos;è).</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>L&apos;adattatore è collegato? Un adattatore collegato riceve un proprio numero COM: aprire l&apos;elenco delle porte e scegliere il numero il cui suggerimento lo nomina (anche `dravin-cli ports` li elenca).</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>Non si ha il permesso di usare %1 (appartiene al gruppo %2).
+Unirsi a quel gruppo: sudo usermod -aG %2 $USER, poi uscire dalla sessione e rientrare.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>Non si ha il permesso di usare %1: nessun gruppo a cui ci si possa unire può usarlo (gruppo %2, permessi %3).
+Farlo assegnare al gruppo dialout da una regola udev, ad es. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, poi unirsi a quel gruppo: sudo usermod -aG dialout $USER, e uscire dalla sessione e rientrare.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 è in uso da parte di un altro programma.
+Chiudere quel programma, o scegliere un&apos;altra porta.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 è in uso da parte di %2.
+Chiudere quel programma, o scegliere un&apos;altra porta.</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 indica la porta seriale integrata %2, ma tale porta non è presente (il kernel non ha trovato alcuna UART dietro di essa).
+Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i dispositivi seriali presenti.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 non è un dispositivo seriale. Scegliere il dispositivo dell&apos;adattatore, ad esempio un percorso /dev/serial/by-id/.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>Impossibile aprire %1: %2. Il driver potrebbe aver rifiutato i parametri di linea (1200 bit/s, 8N1).</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1: %2. Una porta remota è rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>Nessun server DNS conosce %1. Controllare il nome, o indicare l&apos;indirizzo IP della macchina.</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>Il server DNS non ha risposto alla ricerca di %1. Controllare la connessione di rete e il server DNS, o indicare l&apos;indirizzo IP della macchina.</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>Il server DNS non è riuscito a risolvere %1. Controllare il server DNS, o indicare l&apos;indirizzo IP della macchina.</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>Questa macchina non ha l&apos;interfaccia di rete %2 per %1. `ip -6 address` elenca le interfacce e i loro indirizzi link-local.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>%1 ha rifiutato la connessione sulla porta %2: nessun server di porte è in ascolto lì. Controllare che ser2net sia in esecuzione su %1 e che la sua configurazione contenga questa porta.</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>La rete non ha alcun percorso verso %1. Controllare che la macchina sia accesa e collegata, e il suo indirizzo.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>%1 non ha risposto alla connessione sulla porta %2. La macchina è spenta, o un firewall scarta la connessione.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>Il server su %1, porta %2, ha accettato la connessione senza inviare nulla. Controllare che sia un server di porte (ser2net) e che nessun altro client occupi la porta.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Il server su %1, porta %2, invia byte semplici, non telnet: è una porta raw. Usare %3, oppure assegnare alla porta telnet(rfc2217) nella configurazione di ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Il server su %1, porta %2, parla telnet ma non permette a questo programma di impostare la linea (COM-PORT-OPTION). Assegnare alla porta telnet(rfc2217) nella configurazione di ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>Il server su %1, porta %2, ha chiuso subito la connessione (serve un client alla volta, o sta ancora rilasciando il dispositivo): riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>Il server su %1, porta %2, invia comandi telnet senza fine e non legge le risposte: non è un server di porte utilizzabile da questo programma. Controllare cosa è in ascolto lì.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>Il server su %1, porta %2, ha chiuso la connessione. Un altro client potrebbe occupare la porta: ser2net ne serve uno alla volta.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1: %2. Controllare che il dispositivo del server di porte possa funzionare a 1200 bit/s, 8N1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>La porta %1 è stata trovata, ma il programma non ha potuto avviare un thread per essa: %2. Chiudere altri programmi e scegliere di nuovo la porta.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>La porta %1 è stata trovata, ma il suo driver ha rifiutato un parametro di linea (1200 bit/s, 8 bit di dati, nessuna parità, un bit di stop): %2.</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1: verifica in corso…</translation>
     </message>
 </context>
 <context>
@@ -1869,22 +1752,6 @@ Scegliere invece la porta di un adattatore USB: `dravin-cli ports` elenca i disp
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>il display X </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>il display Wayland </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation> (WAYLAND_DISPLAY, il socket </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>la piattaforma </translation>
-    </message>
-    <message>
         <source>no display</source>
         <translation>nessun display</translation>
     </message>
@@ -1895,18 +1762,6 @@ Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DI
         <translation>%s: impossibile raggiungere %s.
 Avviarlo in una sessione desktop, puntare DISPLAY su un server X in esecuzione o WAYLAND_DISPLAY su un compositor Wayland in esecuzione, oppure eseguirlo su un server X virtuale: xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>, un passo in meno</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>, un passo in più</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> (diagramma)</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1925,14 +1780,6 @@ controller universale</translation>
     <message>
         <source>Communication</source>
         <translation>Comunicazione</translation>
-    </message>
-    <message>
-        <source>Communication failed
-
-</source>
-        <translation>Comunicazione non riuscita
-
-</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
@@ -2015,30 +1862,6 @@ L&apos;impostazione e la porta scelta sono conservate in %1.</translation>
         <translation>Plexa</translation>
     </message>
     <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>Uso: dravin [--trace FILE] [--demo]
-La finestra dello strumento di impostazione servo. Con --trace FILE ogni scambio scrive ciò che passa sulla
-linea seriale in FILE (un file regolare o nuovo; - per lo standard error): millisecondi dall&apos;avvio,
-direzione, i byte in esadecimale, l&apos;eco distinta dalla risposta del dispositivo. dravin-cli fa lo stesso
-da riga di comando. Stato di uscita 1 per un display non raggiungibile, 2 per una traccia che non può
-essere aperta, 5 per una che non è stato possibile scrivere.
-  --demo          funzionare con un servo simulato su COM1, solo per questa esecuzione, con preferenze
-                  proprie (le preferenze e i collegamenti delle porte dell&apos;utente restano come sono)
-  --help, -h      questo testo
-  --version, -v   la versione
-</translation>
-    </message>
-    <message>
         <source>dravin: unknown option %s
 %s</source>
         <translation>dravin: opzione sconosciuta %s
@@ -2095,6 +1918,77 @@ essere aperta, 5 per una che non è stato possibile scrivere.
     <message>
         <source>%1 gave no line</source>
         <translation>%1 non ha fornito alcuna riga</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>il display X %1 (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>il display Wayland %1 (WAYLAND_DISPLAY, il socket %2)</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>la piattaforma %1 (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, un passo in meno</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, un passo in più</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>Diagramma di %1</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>Comunicazione non riuscita
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>Nel diagramma, il verde indica un livello basso, il giallo uno medio e il rosso uno alto.</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>Uso: dravin [--trace FILE] [--demo]
+La finestra dello strumento di impostazione servo. Con --trace FILE ogni scambio
+scrive in FILE ciò che passa sulla linea seriale (file regolare o nuovo; - per
+lo standard error): millisecondi dall&apos;avvio, direzione, i byte in esadecimale,
+l&apos;eco distinta dalla risposta del dispositivo. dravin-cli fa lo stesso da riga
+di comando. Stato di uscita 1 per un display non raggiungibile, 2 per una
+traccia che non può essere aperta, 5 per una che non è stato possibile scrivere.
+  --demo          funzionare con un servo simulato su COM1, solo per questa
+                  esecuzione, con preferenze proprie (le preferenze e i
+                  collegamenti delle porte dell&apos;utente restano come sono)
+  --help, -h      questo testo
+  --version, -v   la versione
+</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     <message>
         <source>dravin-cli: batch: the log &quot;%s&quot; could not be written (%s); stopped before the next servo. The last servo&apos;s row is not in it: record it by hand, or run verify on it
 </source>
-        <translation>dravin-cli: batch: ログ &quot;%s&quot; に書き込めませんでした (%s)。次のサーボの前で停止しました。最後のサーボの行は記録されていません: 手で記録するか、そのサーボに verify を実行してください
+        <translation>dravin-cli: batch: ログ &quot;%s&quot; に書き込めませんでした (%s)。次のサーボに進む前に停止しました。最後のサーボの行はログにありません。手作業で記録するか、そのサーボに対して verify を実行してください
 </translation>
     </message>
     <message>
@@ -37,13 +37,13 @@
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation>dravin-cli: --log: &quot;%s&quot; の列は dravin-cli のバッチ記録の列と異なります。ファイルはそのままにしました。新しいファイル名か、このバージョンが書いた記録を指定してください
+        <translation>dravin-cli: --log: &quot;%s&quot; の列は dravin-cli のバッチログの列と異なります。ファイルはそのままにしました。新しいファイルの名前か、このバージョンが書き込んだログの名前を指定してください
 </translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation>dravin-cli: --log: &quot;%s&quot; は別のバージョンの dravin-cli の記録で、列が異なります (%s)。1 つのファイルに 2 つの形式が混ざらないよう、ファイルはそのままにしました。新しい名前で記録を始めてください (例: --log %s)
+        <translation>dravin-cli: --log: &quot;%s&quot; は別のバージョンの dravin-cli のログで、列が異なります (%s)。1 つのファイルに 2 つの形式が混ざらないよう、ファイルはそのままにしました。新しい名前で新しいログを始めてください (例: --log %s)
 </translation>
     </message>
     <message>
@@ -60,19 +60,19 @@
     </message>
     <message>
         <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
-        <translation>ポート: ウィンドウでの名前 COM1～COM8、/dev/serial/by-id/usb-... などのデバイスパス、または別のマシンのポート rfc2217://HOST:PORT か socket://HOST:PORT (既定: $DRAVIN_PORT)</translation>
+        <translation>ポート: ウィンドウと同じ名前の COM1～COM8、/dev/serial/by-id/usb-... などのデバイスパス、または別のマシンのポート rfc2217://HOST:PORT か socket://HOST:PORT (既定: $DRAVIN_PORT)</translation>
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation>servo (既定)、または汎用コントローラ経由なら controller</translation>
+        <translation>servo (既定)、または汎用コントローラを経由する場合は controller</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation>設定を FILE に書き出す (ファイル全体を置き換え、既定: 標準出力)</translation>
+        <translation>設定を FILE に書き出す (ファイル全体を置き換える。既定: 標準出力)</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
-        <translation>8 行の代わりに設定を 1 つの JSON オブジェクトで出力 (scan: ポートごとに 1 オブジェクト、各 1 行)</translation>
+        <translation>設定を 8 行ではなく 1 つの JSON オブジェクトで出力する (scan: ポートごとに 1 オブジェクトを 1 行で)</translation>
     </message>
     <message>
         <source>do not read the setting back after writing it</source>
@@ -80,31 +80,31 @@
     </message>
     <message>
         <source>stop after N servos (default: until Ctrl-C)</source>
-        <translation>N 個のサーボの後に停止 (既定: Ctrl-C まで)</translation>
+        <translation>N 個のサーボを処理したら停止する (既定: Ctrl-C まで)</translation>
     </message>
     <message>
         <source>append a row per servo to this CSV production record (-: standard output)</source>
-        <translation>サーボごとに 1 行をこの CSV 生産記録に追記 (-: 標準出力)</translation>
+        <translation>サーボごとに 1 行をこの CSV 生産ログに追記する (-: 標準出力)</translation>
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation>サーボが取り外されたとみなすまでに回線が無音であるべき時間 (既定 1000)</translation>
+        <translation>サーボが取り外されたとみなすまでの回線の無音時間 (既定 1000)</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
-        <translation>ログの各行に記録するステーション名</translation>
+        <translation>ログの各行にステーション名を記録する</translation>
     </message>
     <message>
         <source>name the operator in each row of the log</source>
-        <translation>ログの各行に記録する作業者名</translation>
+        <translation>ログの各行に作業者名を記録する</translation>
     </message>
     <message>
         <source>name the lot in each row of the log</source>
-        <translation>ログの各行に記録するロット名</translation>
+        <translation>ログの各行にロット名を記録する</translation>
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation>COMn を続くデバイス PATH (またはリモートポートのアドレス) に割り当てる</translation>
+        <translation>COMn を、続けて指定するデバイス PATH (またはリモートポートのアドレス) に割り当てる</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
-        <translation>回線上のすべてのチャンクを時刻付きで FILE に書き出す。エコーと応答は区別する (-: 標準エラー出力)</translation>
+        <translation>回線上を流れるすべてのデータを時刻付きで FILE に書き出す。エコーと応答は区別する (-: 標準エラー出力)</translation>
     </message>
     <message>
         <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
-        <translation>応答を最大 MS ミリ秒待つ (既定 3000、scan は 237。read、verify、scan は 142 以上、program、erase、batch は 150 以上)</translation>
+        <translation>応答を最大 MS ミリ秒待つ (既定 3000、scan は 237。最小値は read、verify、scan で 142、program、erase、batch で 150)</translation>
     </message>
     <message>
         <source>say nothing on success</source>
@@ -124,19 +124,19 @@
     </message>
     <message>
         <source>this text</source>
-        <translation>このテキスト</translation>
+        <translation>このヘルプを表示する</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation>バージョン</translation>
+        <translation>バージョンを表示する</translation>
     </message>
     <message>
         <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
-        <translation>COM1～COM8 と接続中のシリアルデバイスを一覧表示。ポートの割り当てと解除</translation>
+        <translation>COM1～COM8 と接続中のシリアルデバイスを一覧表示し、ポートを割り当てまたは解除する</translation>
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation>サーボの接続ポートを探す: 全ポートを同時にプローブし、応答を表示</translation>
+        <translation>サーボの接続ポートを探す: 全ポートを同時にプローブし、返ってきた内容を表示する</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>program the setting of FILE (set-up file or JSON, - for standard input), read it back</source>
-        <translation>FILE の設定 (セットアップファイルまたは JSON、- は標準入力) を書き込み、読み戻す</translation>
+        <translation>FILE の設定 (セットアップファイルまたは JSON。- は標準入力) を書き込み、読み戻す</translation>
     </message>
     <message>
         <source>erase the servo to the factory setting, read it back</source>
-        <translation>サーボを工場出荷時の設定に消去し、読み戻す</translation>
+        <translation>サーボを消去して工場出荷時の設定に戻し、読み戻す</translation>
     </message>
     <message>
         <source>compare the servo&apos;s setting with FILE</source>
@@ -156,40 +156,7 @@
     </message>
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
-        <translation>生産ループ: サーボごとに待機、書き込み、検証、記録し、取り外されるまで待つ</translation>
-    </message>
-    <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P は COM1～COM8 (ウィンドウでのポート名)、デバイスパス、または別のマシンのシリアルポート:
-rfc2217://HOST:PORT (このプログラムが回線を設定) または socket://HOST:PORT (回線は
-サーバーの設定のまま)。HOST はホスト名、IPv4 アドレス、または角括弧で囲んだ IPv6 アドレス。
-FILE はウィンドウの「保存」が書くセットアップファイル (設定ファイルも可。9 行目は無視) か、
-read が書く JSON 形式 (--json)。- は標準入力または標準出力。出力、ログ、トレースは通常
-ファイルか既存フォルダー内の新しいファイルで、コマンドの入力のいずれでもなく、それぞれ別の
-ファイルであること。リンクはたどります。
-
-終了ステータス: 0 完了、1 デバイスの応答が不正、または verify で差異あり、
-2 使い方の誤りまたは不正なファイル、3 ポートを開けない、4 時間内に応答なし、
-5 ログ、トレース、出力を書き込めなかった、128+N シグナル N で停止
-(130 Ctrl-C、143 SIGTERM)。scan: 0 いずれかのポートでデバイスが応答、3 プローブできる
-ポートなし (どれも使用中、存在しない、拒否、またはシリアル回線でない)、4 応答なし。
-</translation>
+        <translation>生産ループ: サーボごとに待機、書き込み、検証、ログ記録を行い、取り外されるまで待つ</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
@@ -248,40 +215,16 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>不明なコマンド &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>コマンドが指定されていません</translation>
-    </message>
-    <message>
-        <source> is not an option of </source>
-        <translation> は次のコマンドのオプションではありません: </translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> が 2 回指定されています</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> には空でない値が必要です</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
         <translation>--bind と --unbind は一度に 1 つずつ指定してください</translation>
     </message>
     <message>
-        <source>too many arguments for </source>
-        <translation>引数が多すぎます: </translation>
-    </message>
-    <message>
         <source>--bind needs the device path after COMn</source>
         <translation>--bind には COMn の後にデバイスパスが必要です</translation>
-    </message>
-    <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> にはセットアップファイル (標準入力なら -) が必要です</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
@@ -292,24 +235,16 @@ Try &apos;dravin-cli --help&apos;.
         <translation>scan はトレースを書きません: 見つかったポートを read --trace でトレースしてください</translation>
     </message>
     <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> には --port (COM1～COM8、デバイスパス、rfc2217://HOST:PORT または socket://HOST:PORT) または DRAVIN_PORT が必要です</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target は servo または controller です。次の値は不可: &apos;</translation>
-    </message>
-    <message>
         <source>--count is a number of servos from 1 to 1000000</source>
-        <translation>--count はサーボの個数で、1～1000000 です</translation>
+        <translation>--count はサーボの個数で、1～1000000 を指定します</translation>
     </message>
     <message>
         <source>--settle is a number of milliseconds from 100 to 600000</source>
-        <translation>--settle はミリ秒数で、100～600000 です</translation>
+        <translation>--settle はミリ秒数で、100～600000 を指定します</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: the log keeps each servo on one line of UTF-8 text: give it without line breaks, tabs or other control characters</source>
-        <translation>--%1 &quot;%2&quot;: ログは各サーボを UTF-8 テキストの 1 行に記録します: 改行、タブ、その他の制御文字を含めずに指定してください</translation>
+        <translation>--%1 &quot;%2&quot;: ログは各サーボを UTF-8 テキストの 1 行に記録します。改行、タブ、その他の制御文字を含めずに指定してください</translation>
     </message>
     <message>
         <source>--station, --operator and --lot are written into the log: give --log</source>
@@ -317,51 +252,7 @@ Try &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
-        <translation>--timeout はミリ秒数で、%1～600000 です (%2 の応答は回線上で %3 ms かかり、サーボの応答にはさらに少し必要です)</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>設定を読み戻し中: 書き込みは済みましたが、検証されていません</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>書き込みましたが、読み戻しに失敗しました: </translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: 値 %zu 個 (全 %ld 個中) が %s の後で異なります
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation>: 完了、検証済み</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>消去</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>書き込み</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation> (サーボ): 設定は不明です。使用前に verify で確認してください</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation>: サーボが受理しました (未検証)</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>設定を読み出し中。何も書き込んでいません</translation>
+        <translation>--timeout はミリ秒数で、%1～600000 を指定します (%2 の応答は回線上で %3 ms かかり、サーボが応答するにはさらに少し時間が必要です)</translation>
     </message>
     <message>
         <source>dravin-cli: read: %s
@@ -370,20 +261,12 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>汎用コントローラを待機中。何も渡していません</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program: 汎用コントローラに渡しました。読み戻せないため、設定は検証されていません</translation>
     </message>
     <message>
-        <source>reading the setting</source>
-        <translation>設定を読み出し中</translation>
-    </message>
-    <message>
         <source>verify: the servo holds the file&apos;s setting</source>
-        <translation>verify: サーボはファイルの設定を保持しています</translation>
+        <translation>verify: サーボの設定はファイルと一致しています</translation>
     </message>
     <message>
         <source>dravin-cli: ports: %s: the ports are COM1 to COM8
@@ -394,7 +277,7 @@ Try &apos;dravin-cli --help&apos;.
     <message>
         <source>dravin-cli: ports: no folder for the port links: the program&apos;s folder is not this user&apos;s to write in, and neither XDG_CONFIG_HOME nor HOME is set
 </source>
-        <translation>dravin-cli: ports: ポートの割り当て用フォルダーがありません: プログラムのフォルダーにはこのユーザーは書き込めず、XDG_CONFIG_HOME も HOME も設定されていません
+        <translation>dravin-cli: ports: ポートの割り当てを置くフォルダーがありません: このユーザーはプログラムのフォルダーに書き込めず、XDG_CONFIG_HOME も HOME も設定されていません
 </translation>
     </message>
     <message>
@@ -406,7 +289,7 @@ Try &apos;dravin-cli --help&apos;.
     <message>
         <source>dravin-cli: ports: %s is not a link; it is left alone
 </source>
-        <translation>dravin-cli: ports: %s はリンクではありません。そのままにしました
+        <translation>dravin-cli: ports: %s はリンクではないため、そのままにしました
 </translation>
     </message>
     <message>
@@ -452,21 +335,11 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>ポートを開いています。何も送信していません</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
         <translation>dravin-cli: %s を開けません (%s)
 %s
-</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s: SIG%s により停止しました — %s
 </translation>
     </message>
     <message>
@@ -495,69 +368,14 @@ Try &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>合格</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>合格 (</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>不合格: </translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>中断: </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> / </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>サーボ </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>待機中: </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation> (Ctrl-C で終了)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation>%s: 応答が壊れて返り続けます (%s): サーボのコネクターと電源を確認するか、取り外してください。完全な応答を待ち続けています
+        <translation>%s: 壊れた応答が返り続けています (%s)。サーボのコネクターと電源を確認するか、サーボを取り外してください。完全な応答を引き続き待っています
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>書き込み中: </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>次に </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> を回線から外してください</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>%d%s 個で停止しました
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>合格 %d 件、不合格 %d 件%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> 件中断</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -580,10 +398,6 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation> (自動割り当て)</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -598,48 +412,8 @@ Serial devices present:
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation> (同時)</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation>プローブするポートがありません: どれも使用中、存在しない、拒否、またはシリアル回線ではありません。</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>プローブ中: </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation>: それぞれに読み出し要求を送り、応答を </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms 待ちます。</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>待ち受け中: </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> で汎用コントローラのフレームを待ちます。待ち時間 </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>ポートをプローブ中</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>出力</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation> (この内蔵ポートの先に UART がありません)</translation>
+        <translation>プローブできるポートがありません。どのポートも使用中か、見つからないか、拒否されたか、シリアル回線ではありません。</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -652,7 +426,7 @@ Serial devices present:
     <message>
         <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
 </source>
-        <translation>%s: このサーボが以前持っていた設定、または書き込んだ設定を持つサーボが応答しています。このサーボの設定を読み戻せなかったため、同じサーボとみなし、プログラムしません。別のサーボであれば、いったん取り外して付け直してください
+        <translation>%s: このサーボが以前持っていた設定、または書き込まれた設定を持つサーボが応答しています。このサーボの設定を読み戻せなかったため、同じサーボとみなして書き込みません。別のサーボであれば、いったん取り外して付け直してください
 </translation>
     </message>
     <message>
@@ -664,7 +438,7 @@ Serial devices present:
     <message>
         <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
 </source>
-        <translation>%s: 回線上のサーボは書き込んだばかりの設定を持ち、2 秒以内に戻ってきました。直前のサーボを付け直したものとみなし、再度プログラムしません。取り外してください
+        <translation>%s: 回線上のサーボは書き込んだばかりの設定を持ち、2 秒以内に戻ってきました。直前のサーボを付け直したものとみなし、再度は書き込みません。取り外してください
 </translation>
     </message>
     <message>
@@ -700,16 +474,246 @@ Serial devices present:
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
         <translation>%1: 工場出荷時の値は %2、サーボは %3</translation>
     </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>合格 (%1)</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>不合格: %1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>中断: %1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>サーボ %1 / %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>サーボ %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>%1 を待機中 (Ctrl-C で終了)</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>%1 に書き込み中</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>%1 を回線から外してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>%1 個中 %n 個を処理して停止しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>%n 個を処理して停止しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>合格 %1 個、不合格 %2 個、中断 %3 個</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>合格 %1 個、不合格 %2 個</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>不明なコマンドです: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 は %2 のオプションではありません</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 には空でない値が必要です</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 の引数が多すぎます</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>%1 にはセットアップファイル (標準入力なら -) が必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 には --port (COM1～COM8、デバイスパス、rfc2217://HOST:PORT または socket://HOST:PORT) か DRAVIN_PORT の指定が必要です</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target は servo か controller です (&apos;%1&apos; は指定できません)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: 設定の読み戻し中に SIG%2 で停止しました。書き込みは済みましたが、検証されていません</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1: 書き込みましたが、読み戻しに失敗しました: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1: 消去後、%2 個の値のうち %n 個が異なります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1: 書き込み後、%2 個の値のうち %n 個が異なります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: 完了し、検証しました</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: サーボの消去中に SIG%2 で停止しました。設定は不明です。使用前に verify で確認してください</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1: サーボへの書き込み中に SIG%2 で停止しました。設定は不明です。使用前に verify で確認してください</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: サーボが受理しました (未検証)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: 設定の読み出し中に SIG%2 で停止しました。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: 汎用コントローラを待っている間に SIG%2 で停止しました。何も渡していません</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: 設定の読み出し中に SIG%2 で停止しました</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1 (自動割り当て)</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1 (この内蔵ポートの先に UART がありません)</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>%1 を同時にプローブしています。各ポートに読み出し要求を 1 つずつ送り、応答を %2 ms 待ちます。</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>%1 をプローブしています。読み出し要求を送り、応答を %2 ms 待ちます。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>%1 で汎用コントローラのフレームを同時に待ち受けています (%2 ms)。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>%1 で汎用コントローラのフレームを待ち受けています (%2 ms)。</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: ポートのプローブ中に SIG%2 で停止しました</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: ポートを開いている間に SIG%2 で停止しました。何も送信していません</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P は COM1～COM8 (ウィンドウでのポート名)、デバイスパス、または別のマシンのシリアルポートです。別のマシンのポートは rfc2217://HOST:PORT (このプログラムが回線を設定します) か socket://HOST:PORT (回線はサーバーが設定したとおりに動作します) で指定し、HOST はホスト名、IPv4 アドレス、または角括弧で囲んだ IPv6 アドレスです。FILE はウィンドウの「保存」が書き出すセットアップファイル (設定ファイルも使えます。9 行目は無視します) か、read が書き出す JSON 形式 (--json) です。- は標準入力または標準出力を表します。出力、ログ、トレースは、通常のファイルか既存のフォルダー内の新しいファイルでなければならず、コマンドの入力と同じファイルは使えず、それぞれ別のファイルにする必要があります。リンクはリンク先をたどります。
+
+終了ステータス: 0 完了。1 デバイスの応答が不正、または verify で差異を検出。2 使い方の誤りまたは不正なファイル。3 ポートを開けない。4 時間内に応答がない。5 ログ、トレース、出力のいずれかを書き込めなかった。128+N シグナル N で停止 (130 は Ctrl-C、143 は SIGTERM)。scan の場合: 0 いずれかのポートでデバイスが応答した。3 プローブできるポートがない (どのポートも使用中か、見つからないか、拒否されたか、シリアル回線ではない)。4 どのポートも応答しなかった。</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>工場出荷時</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>ファイルの行</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>サーボ設定の値: ウィンドウで編集する 7 つの値と、Limit が表す 2 つのエンドです。セットアップファイルは「ファイルの行」の順に 1 行に 1 つずつ値を持ちます。JSON と CSV ではここに示す名前を使います。</translation>
+    </message>
 </context>
 <context>
     <name>Comm</name>
     <message>
         <source>ポートは、すでにオープンされています</source>
-        <translation>ポートは、すでにオープンされています</translation>
+        <translation>ポートはすでに開かれています</translation>
     </message>
     <message>
         <source>ポートをオープンできませんでした</source>
-        <translation>ポートをオープンできませんでした</translation>
+        <translation>ポートを開けませんでした</translation>
     </message>
     <message>
         <source>送信用スレッドを生成できませんでした</source>
@@ -725,35 +729,35 @@ Serial devices present:
     </message>
     <message>
         <source>通信ビット数の設定でエラーが発生しました</source>
-        <translation>通信ビット数の設定でエラーが発生しました</translation>
+        <translation>データビット数の設定でエラーが発生しました</translation>
     </message>
     <message>
         <source>通信パリティチェックの設定でエラーが発生しました</source>
-        <translation>通信パリティチェックの設定でエラーが発生しました</translation>
+        <translation>パリティの設定でエラーが発生しました</translation>
     </message>
     <message>
         <source>通信ストップビット数の設定でエラーが発生しました</source>
-        <translation>通信ストップビット数の設定でエラーが発生しました</translation>
+        <translation>ストップビット数の設定でエラーが発生しました</translation>
     </message>
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
-        <translation>通信フロー制御の設定で失敗しました</translation>
+        <translation>フロー制御の設定に失敗しました</translation>
     </message>
     <message>
         <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation>通信タイムアウト時間の設定で失敗しました</translation>
+        <translation>タイムアウト時間の設定に失敗しました</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
-        <translation>Ｘｏｎ文字の設定でエラーが発生しました</translation>
+        <translation>Xon 文字の設定でエラーが発生しました</translation>
     </message>
     <message>
         <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
-        <translation>Ｘｏｆｆ文字の設定でエラーが発生しました</translation>
+        <translation>Xoff 文字の設定でエラーが発生しました</translation>
     </message>
     <message>
         <source>通信用ポートのバッファを準備できませんでした</source>
-        <translation>通信用ポートのバッファを準備できませんでした</translation>
+        <translation>ポートのバッファを準備できませんでした</translation>
     </message>
 </context>
 <context>
@@ -774,265 +778,13 @@ Serial devices present:
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>プログラマブルサーボの設定を読み出し、編集、書き込み、消去します</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>サーボ;シリアル;設定;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>サーボ</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>汎用コントローラ</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>読み出し</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>書き込み</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>消去</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>「再試行」を押してください</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>コマンドを再実行してください</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> は </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms 以内に応答しませんでした (ポート </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>)。
-ケーブル、</translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation> の電源、および </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> がその接続先ポートであることを確認してください。</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>ポート </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> では </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms 以内に何も返ってきませんでした。要求のエコーすらありません。
-アダプターの TX と RX がサーボの信号線上でつながっていないか、</translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> がアダプターのポートではないか、アダプターが動作していません: 配線ページを参照してください (</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>)。dravin-cli scan でサーボの接続ポートを探せます。</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>要求のエコーだけが返ってきました: ポート </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation>。アダプターと回線は動作していますが、サーボは </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms 以内に応答しませんでした。
-サーボの電源とコネクターの差し込みを確認してください。dravin-cli scan でサーボが応答するポートを探せます。</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>。それ以外は何もありません</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> バイト、応答なし)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>。
-回線上のノイズか、回線上の 2 台目のデバイスです: ケーブルを確認し、次のポートにほかに何も接続されていないことを確認してください: </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>ポート </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> の応答に範囲外の値があります</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> が </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation> ですが、範囲は </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> ～ </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>。
-そのため </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> の設定は破損している可能性があります。手元の設定を書き込んでください。</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation> (ポート </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation>) が設定ではなく消去フレームを送ってきました。</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation>) が設定以外のものを要求しました。</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-汎用コントローラの動作設定を確認してから、</translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation>) は次のコマンドを受理しませんでした: </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation>。再度拒否される場合は、サーボの電源を確認してください。</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation> の応答は、ポート </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> で </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms のタイムアウト時点でまだ受信中でした (その時点で </translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> バイト): 応答が遅いです。
-電源を確認してください</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>。その後「再試行」を押してください。</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation>。--timeout を長くすれば待てます。</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-注: </translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> フレームは送信済みでした: サーボの設定は読み出すまで不明です。</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-デバイスが戻ったら、</translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>「再試行」でポートを開き直します。</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>コマンドを再実行してください。</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation>: 応答を送る前に回線が失われました。汎用コントローラは次を受け取っていません: </translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>設定の受理通知。</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>設定。</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> が閉じたか、デバイスが取り外されました。</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> の応答が途中で切れたか、長すぎます (</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> バイト)</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>ポート </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> で、エコーの位置に要求以外のバイトが返ってきました</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>。
-ノイズ、回線速度の誤り、または回線上の 2 台目のデバイスです: GND 線を確認し、次のポートにほかに何も接続されていないことを確認してください: </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>ポート </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation> で完全な応答が返ってきましたが、要求のエコーで始まっていません</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> で完全な応答が返ってきましたが、チェックサムが誤っています</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>受理</translation>
@@ -1047,15 +799,15 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     </message>
     <message>
         <source>an answer cut short or running on</source>
-        <translation>途中で切れたか、長すぎる応答</translation>
+        <translation>途中で切れた、または長すぎる応答</translation>
     </message>
     <message>
         <source>a slow answer, still coming in when the time-out ran out</source>
-        <translation>遅い応答: タイムアウト時点でまだ受信中</translation>
+        <translation>遅い応答 (タイムアウト時点でまだ受信中)</translation>
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation>エコーの位置に要求以外のバイトが返ってきました</translation>
+        <translation>エコーの位置に要求とは異なるバイトが返ってきた</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
@@ -1067,7 +819,7 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
-        <translation>チェックサムの誤り: 回線上のノイズか、回線上の 2 台目のデバイスです</translation>
+        <translation>チェックサムの誤り: 回線上のノイズか、回線につながった別のデバイスが原因です</translation>
     </message>
     <message>
         <source>a value out of its range</source>
@@ -1090,32 +842,209 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
         <translation>ポートが閉じたか、デバイスが取り外されました</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation>。書き込みフレームは送信済みでした: サーボの設定は読み出すまで不明です</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%2 に接続したサーボが %1 ms 以内に応答しませんでした。
+ケーブルとサーボの電源を確認し、サーボの接続先が %3 で正しいか確認してください。</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>時間内に応答がありません (</translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>%2 に接続した汎用コントローラが %1 ms 以内に応答しませんでした。
+ケーブルと汎用コントローラの電源を確認し、汎用コントローラの接続先が %3 で正しいか確認してください。</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms): </translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>%1 では %2 ms 以内に何も返ってきませんでした。要求のエコーすらありません。
+アダプターの TX と RX がサーボの信号線上でつながっていないか、%3 がアダプターのポートではないか、アダプターが動作していません。配線ページ (%4) を参照してください。サーボの接続ポートは dravin-cli scan で探せます。</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>遅い応答: </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>%1 では要求のエコーだけが返ってきました。アダプターと回線は動作していますが、サーボが %2 ms 以内に応答しませんでした。
+サーボの電源と、コネクターがしっかり差し込まれているかを確認してください。サーボが応答するポートは dravin-cli scan で探せます。</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> バイトの時点でタイムアウト </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1 では、エコーの位置に要求とは異なるバイトが返ってきただけで、それ以外は何もありませんでした。
+ノイズ、回線速度の誤り、または回線につながった別のデバイスが原因です。GND 線を確認し、%2 にほかに何も接続されていないことを確認してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>%1 では、エコーの位置に要求とは異なるバイトが返ってきました (%n バイト、応答なし)。
+ノイズ、回線速度の誤り、または回線につながった別のデバイスが原因です。GND 線を確認し、%2 にほかに何も接続されていないことを確認してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 からの応答が途中で切れたか、長すぎました (%n バイト)。
+回線上のノイズか、回線につながった別のデバイスが原因です。ケーブルを確認し、%2 にほかに何も接続されていないことを確認してください。</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms に達し、さらに受信中でした (デバイスの応答が遅いです: 電源を確認してください。--timeout を長くすると待機します)</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1 で完全な応答が返ってきましたが、要求のエコーで始まっていません。
+回線上のノイズか、回線につながった別のデバイスが原因です。ケーブルを確認し、%2 にほかに何も接続されていないことを確認してください。</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>デバイスの応答が不正です: </translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1 で完全な応答が返ってきましたが、チェックサムが誤っています。
+回線上のノイズか、回線につながった別のデバイスが原因です。ケーブルを確認し、%2 にほかに何も接続されていないことを確認してください。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 からの応答に範囲外の値があります。
+サーボの設定が破損している可能性があります。「書込」でお手元の設定をサーボに書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>%1 からの応答に範囲外の値があります。
+汎用コントローラの設定が破損している可能性があります。「書込」でお手元の設定を汎用コントローラに書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>%1 からの応答に範囲外の値があります: %2 が %3 ですが、範囲は %4～%5 です。
+サーボの設定が破損している可能性があります。「書込」でお手元の設定をサーボに書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>%1 からの応答に範囲外の値があります: %2 が %3 ですが、範囲は %4～%5 です。
+汎用コントローラの設定が破損している可能性があります。「書込」でお手元の設定を汎用コントローラに書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 に接続した汎用コントローラが、設定ではなく消去フレームを送ってきました。</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>%1 に接続した汎用コントローラが、設定以外のものを要求しました。</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>汎用コントローラの動作設定を確認してから、「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>汎用コントローラの動作設定を確認してから、コマンドを再実行してください。</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 に接続したサーボが「読出」を受理しませんでした。</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>%1 に接続したサーボが「書込」を受理しませんでした。</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>%1 に接続したサーボが「消去」を受理しませんでした。</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>「再試行」を押してください。再度拒否される場合は、サーボの電源を確認してください。</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>コマンドを再実行してください。再度拒否される場合は、サーボの電源を確認してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>%1 に接続したサーボの応答は、%2 ms のタイムアウト時点でまだ受信中でした (その時点で %n バイト)。サーボの応答が遅くなっています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>%1 に接続した汎用コントローラの応答は、%2 ms のタイムアウト時点でまだ受信中でした (その時点で %n バイト)。汎用コントローラの応答が遅くなっています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>電源を確認してから、「再試行」を押してください。</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>電源を確認してください。--timeout を長くすれば応答を待てます。</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>「書込」のフレームは送信済みでした。サーボの設定は、読み出すまで分かりません。</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>「消去」のフレームは送信済みでした。サーボの設定は、読み出すまで分かりません。</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>デバイスが戻ったら、「再試行」を押すとポートを開き直します。</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>デバイスが戻ったら、コマンドを再実行してください。</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1: 応答を送る前に回線が失われました。汎用コントローラは設定の受理通知を受け取っていません。</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1: 応答を送る前に回線が失われました。汎用コントローラは設定を受け取っていません。</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 が閉じたか、デバイスが取り外されました。</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>書き込みフレームの送信後に、ポートが閉じたか、デバイスが取り外されました。サーボの設定は、読み出すまで分かりません</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>%1 ms 以内に応答がありません: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>遅い応答: %1 ms のタイムアウト時点で %n バイトを受信し、さらに受信中でした (デバイスの応答が遅くなっています。電源を確認してください。--timeout を長くすれば待てます)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>デバイスの応答が不正です: %1 (%2、%n バイト)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1052,7 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 は既に存在します。
+        <translation>%1 はすでに存在します。
 置き換えますか?</translation>
     </message>
     <message>
@@ -1131,134 +1060,138 @@ Do you want to replace it?</source>
         <translation>設定を保存できません: XDG_CONFIG_HOME も HOME も保存先のフォルダーを示していません。</translation>
     </message>
     <message>
-        <source>, line </source>
-        <translation>、行 </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>&quot;%1&quot;%2: %3。
-何も読み込んでいません: 設定は元のままです。</translation>
-    </message>
-    <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation>テキストファイル|*.txt|すべてのファイルを表示|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>エンドの値 </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> は「リミット」のどの段の値でもありません (1700 + 10 x 段 と 1300 - 10 x 段)</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> がありません</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> は数値ではありません: &quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> が範囲外です: </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> ～ </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>ファイルを開けません</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>ファイルを読み込めません</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>ファイルを作成できません</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>ファイルに書き込めません</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>通常のファイルではありません (フォルダー、デバイス、パイプには設定を保存できません)。</translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>別の名前で保存してください。</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation>。古い設定と新しい設定の一部が混在している可能性があります。</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>テキストファイルを選んでください。</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>サイズが大きすぎるため、設定を保持できません: </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB を超えています (設定は数十バイトです)。このプログラムで保存したファイルを選んでください。</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> はこのコマンドの入力でもあります。別のファイル名を指定してください。</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> は、このコマンドの </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation> でもあります。出力ごとに別々のファイルを指定してください。</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> はフォルダーです。ファイル名を指定してください。</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> はファイルではなく、デバイス、パイプまたはソケットです。ファイル名を指定してください。</translation>
+        <translation>テキストファイル|*.txt|すべてのファイル|*</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
         <translation>ファイル名が空です。ファイル名を指定してください。</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>書き込めません: </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>上側エンド %1 と下側エンド %2 が「リミット」のどの段にも一致しません (1700 + 10 x 段 と 1300 - 10 x 段)</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation>: フォルダー </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>%1 がありません</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> が存在しません。</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 が数値ではありません: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> はフォルダーではありません。フォルダー内のファイルを指定してください。</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>%1 の値 %2 が範囲 %3～%4 の外です</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> と </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>ファイル &quot;%1&quot; を開けません。%2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>作成できません: </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>ファイル &quot;%1&quot; を読み込めません。%2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>読み込めません: </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>ファイル &quot;%1&quot; を作成できません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>ファイル &quot;%1&quot; に書き込めません。%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>通常のファイルではありません (フォルダー、デバイス、パイプには設定を保存できません)。別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>通常のファイルではありません (フォルダー、デバイス、パイプには設定を保存できません)。テキストファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1。ファイルには古い設定と新しい設定の一部が混在している可能性があります。</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>ファイルが大きすぎるため、設定を保存したファイルではありません: %1 KiB を超えていますが、設定は数十バイトしかありません。このプログラムで保存したファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 を読み込めません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 はこのコマンドの入力でもあります。別のファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 はこのコマンドのログでもあります。出力ごとに別々のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 はこのコマンドの出力でもあります。出力ごとに別々のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 はフォルダーです。ファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 はファイルではなく、デバイス、パイプまたはソケットです。ファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>%1 に書き込めません: フォルダー %2 が存在しません。</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>%1 に書き込めません: %2 はフォルダーではありません。フォルダー内のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>&quot;%1&quot; の %2 行目: %3。
+何も読み込んでいません。設定は元のままです。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>&quot;%1&quot;: %2。
+何も読み込んでいません。設定は元のままです。</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1 の %2 行目: %3</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1280,7 @@ Nothing was loaded: the setting stays as it was.</source>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  1(最小)～50(最大)</translation>
+  0(最小)～50(最大)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1371,13 +1304,13 @@ Nothing was loaded: the setting stays as it was.</source>
         <source>【Load】<byte value="xd"/>
  Load Set-up</source>
         <translation>【開く】<byte value="xd"/>
- セットアップを読み込みます</translation>
+ セットアップファイルを読み込みます</translation>
     </message>
     <message>
         <source>【Save】<byte value="xd"/>
  Save Set-up</source>
         <translation>【保存】<byte value="xd"/>
- セットアップを保存します</translation>
+ セットアップファイルに保存します</translation>
     </message>
     <message>
         <source>【Exit】<byte value="xd"/>
@@ -1398,10 +1331,6 @@ Nothing was loaded: the setting stays as it was.</source>
  ターゲットを設定します</translation>
     </message>
     <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>サーボが特性をどれだけ維持するか: レベルが高いほど、図の曲線が頂点を長く保ちます。値が大きいほど長く維持します。範囲 1～3、工場出荷時の値 1。</translation>
-    </message>
-    <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
         <translation>サーボの動作の速さ。値が大きいほど速くなります。範囲 1～3、工場出荷時の値 1。</translation>
     </message>
@@ -1418,10 +1347,6 @@ Nothing was loaded: the setting stays as it was.</source>
         <translation>停止時のサーボのブレーキのかけ方: 1 では停止位置を少し行き過ぎてから戻り、2 では行き過ぎずに停止します。値が大きいほどブレーキが強くなります。範囲 1～2、工場出荷時の値 1。</translation>
     </message>
     <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>サーボがフェイルセーフ動作を開始するまでの待ち時間。値が大きいほど長くなります。範囲 1～10、工場出荷時の値 5。</translation>
-    </message>
-    <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
         <translation>サーボが中央から左右それぞれにどこまで回れるか: 動作角度の制限で、両方のエンド (「上側エンド」と「下側エンド」) を決めます。値が大きいほど広くなります。範囲 0～50、工場出荷時の値 30。</translation>
     </message>
@@ -1433,312 +1358,115 @@ Nothing was loaded: the setting stays as it was.</source>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>動作角度の下側の端で、「リミット」で決まります: 1300 から「リミット」の 1 段ごとに 10 を引いた値で、中央 1500 から下へ、「上側エンド」が上にあるのと同じだけ離れます。値が小さいほど広くなります。範囲 800～1300、工場出荷時の値 1000。</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>動き始めたサーボが駆動力を保つ長さ (レベル): レベルが高いほど図の曲線が頂点を長く保ち、サーボは送られた位置に向けてより長く押し続けます。サーボが手前で止まる、または負荷に負けるときは上げ、行き過ぎる、または熱くなるときは下げてください。範囲 1～3 レベル、工場出荷時の値 1。</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>サーボがフェイルセーフ動作を始めるまでの待ち時間 (レベル): レベルが高いほど長く待ちます。拘束されたサーボや信号を失ったサーボが早く自らを保護するようにするには下げ、重い負荷での通常の動作中にフェイルセーフに入ってしまうときは上げてください。範囲 1～10 レベル、工場出荷時の値 5。</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
     <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> は見つかりましたが、プログラムがそのスレッドを開始できませんでした: %1。ほかのプログラムを閉じて、ポートを選び直してください。</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> は見つかりましたが、そのドライバーが回線設定 (1200 bit/s、データ 8 ビット、パリティなし、ストップ 1 ビット) を拒否しました: %1。</translation>
-    </message>
-    <message>
         <source>COM%1 Completion</source>
-        <translation>COM%1 完了</translation>
+        <translation>COM%1 を開きました</translation>
     </message>
     <message>
         <source>COM%1 does not exist</source>
         <translation>COM%1 は存在しません</translation>
     </message>
     <message>
-        <source>: checking…</source>
-        <translation>: 確認中…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>USB シリアルアダプター (</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>) は接続されていますが、シリアルデバイスがありません: 点字ディスプレイのドライバー brltty が使用している可能性があります。
-点字ディスプレイを使わない場合は削除し、アダプターを差し直してください: sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> は存在しません</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation> (リンク先 </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation> は存在しません)</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>。
-アダプターは接続されていますか? 接続したアダプターには固有の COM 番号が付きます: ポート一覧を開き、ヒントにそのアダプター名が出る番号を選んでください (`dravin-cli ports` でも一覧表示できます)。</translation>
-    </message>
-    <message>
         <source>missing</source>
-        <translation>なし</translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation>権限なし</translation>
-    </message>
-    <message>
-        <source>You may not use </source>
-        <translation>使用権限がありません: </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation> (グループ </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation> の所有)。
-そのグループに参加してください: sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER の後、ログアウトして再ログインしてください。</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation>: 参加できるグループでは使用できません (グループ </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>、モード </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>)。
-udev ルールでグループ dialout に与えてください。例: KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; を /etc/udev/rules.d/50-serial.rules に記述し、そのグループに参加してください: sudo usermod -aG dialout $USER の後、ログアウトして再ログインしてください。</translation>
+        <translation>権限がありません</translation>
     </message>
     <message>
         <source>busy</source>
         <translation>使用中</translation>
     </message>
     <message>
-        <source> is in use by </source>
-        <translation> を使用中のプログラム: </translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>別のプログラム</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>。
-そのプログラムを終了するか、別のポートを選んでください。</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> は内蔵シリアルポート </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation> を示していますが、そのポートは搭載されていません (カーネルがその先に UART を検出しませんでした)。
-代わりに USB アダプターのポートを選んでください: `dravin-cli ports` で接続中のシリアルデバイスを一覧表示できます。</translation>
-    </message>
-    <message>
         <source>not a serial device</source>
-        <translation>シリアルデバイスではない</translation>
-    </message>
-    <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> はシリアルデバイスではありません。アダプターのデバイス (例: /dev/serial/by-id/ のパス) を選んでください。</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> を開けません: </translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>。ドライバーが回線設定 (1200 bit/s、8N1) を拒否した可能性があります。</translation>
+        <translation>シリアルデバイスではありません</translation>
     </message>
     <message>
         <source>bad address</source>
-        <translation>不正なアドレス</translation>
-    </message>
-    <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>。リモートポートは rfc2217://HOST:PORT または socket://HOST:PORT です。</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> ポート </translation>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
+        <translation>アドレスが不正です</translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation>ホストが見つからない</translation>
-    </message>
-    <message>
-        <source>No name server knows </source>
-        <translation>ネームサーバーが次を知りません: </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>。名前を確認するか、マシンの IP アドレスを指定してください。</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>ホストが見つかりません</translation>
     </message>
     <message>
         <source>name server silent</source>
-        <translation>ネームサーバー無応答</translation>
-    </message>
-    <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>ネームサーバーが次の名前解決に応答しませんでした: </translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>。ネットワーク接続とネームサーバーを確認するか、マシンの IP アドレスを指定してください。</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>ネームサーバーが応答しません</translation>
     </message>
     <message>
         <source>name server failed</source>
-        <translation>ネームサーバー失敗</translation>
-    </message>
-    <message>
-        <source>The name server failed to look up </source>
-        <translation>ネームサーバーが次の名前解決に失敗しました: </translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>。ネームサーバーを確認するか、マシンの IP アドレスを指定してください。</translation>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
+        <translation>ネームサーバーのエラー</translation>
     </message>
     <message>
         <source>no such interface</source>
-        <translation>インターフェースなし</translation>
-    </message>
-    <message>
-        <source>This machine has no network interface </source>
-        <translation>このマシンにはネットワークインターフェース </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation> がありません (対象: </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>)。`ip -6 address` でインターフェースとそのリンクローカルアドレスを一覧表示できます。</translation>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
+        <translation>インターフェースがありません</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation>接続拒否</translation>
-    </message>
-    <message>
-        <source> refused the connection on port </source>
-        <translation> がポート </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation> への接続を拒否しました: そこで待ち受けるポートサーバーがありません。次のマシンで ser2net が動作していることを確認してください: </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation>。またその設定にこのポートがあることを確認してください。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>接続が拒否されました</translation>
     </message>
     <message>
         <source>no route</source>
-        <translation>経路なし</translation>
-    </message>
-    <message>
-        <source>The network has no way to </source>
-        <translation>ネットワークに次への経路がありません: </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>。マシンの電源と接続、およびアドレスを確認してください。</translation>
+        <extracomment>%1: the machine.</extracomment>
+        <translation>経路がありません</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation>応答なし</translation>
-    </message>
-    <message>
-        <source> did not answer the connection to port </source>
-        <translation> は接続に応答しませんでした (ポート </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation>)。マシンの電源が切れているか、ファイアウォールが接続を破棄しています。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>応答がありません</translation>
     </message>
     <message>
         <source>silent server</source>
-        <translation>無応答のサーバー</translation>
-    </message>
-    <message>
-        <source>The server on </source>
-        <translation>サーバー </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> は接続を受け付けましたが何も送ってきません。ポートサーバー (ser2net) であること、ほかのクライアントがポートを使っていないことを確認してください。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>サーバーが何も送信しません</translation>
     </message>
     <message>
         <source>not telnet</source>
-        <translation>telnet ではない</translation>
-    </message>
-    <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> は telnet ではなく生のバイトを送ります: raw ポートです。次を使うか: </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>、ser2net の設定でポートを telnet(rfc2217) にしてください。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
+        <translation>telnet ではありません</translation>
     </message>
     <message>
         <source>no RFC 2217</source>
-        <translation>RFC 2217 なし</translation>
-    </message>
-    <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> は telnet を話しますが、このプログラムに回線設定を許可しません (COM-PORT-OPTION)。ser2net の設定でポートを telnet(rfc2217) にしてください。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>RFC 2217 に非対応</translation>
     </message>
     <message>
         <source>connection closed</source>
-        <translation>接続終了</translation>
-    </message>
-    <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> は直ちに接続を閉じました (一度に 1 クライアントしか扱わないか、まだデバイスを解放中です): 少し待ってから再試行してください。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>接続が閉じられました</translation>
     </message>
     <message>
         <source>flooding server</source>
-        <translation>過剰送信サーバー</translation>
-    </message>
-    <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> は telnet コマンドを際限なく送り、応答を読みません: このプログラムで使えるポートサーバーではありません。そこで何が待ち受けているか確認してください。</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> は接続を閉じました。別のクライアントがポートを使用している可能性があります: ser2net は一度に 1 クライアントのみ扱います。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>サーバーが送信し続けています</translation>
     </message>
     <message>
         <source>line settings refused</source>
-        <translation>回線設定拒否</translation>
-    </message>
-    <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>。ポートサーバーのデバイスが 1200 bit/s、8N1 で動作できることを確認してください。</translation>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
+        <translation>回線設定が拒否されました</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation>失敗</translation>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
+        <translation>失敗しました</translation>
     </message>
     <message>
         <source>free</source>
@@ -1746,7 +1474,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     </message>
     <message>
         <source>open here</source>
-        <translation>ここで使用中</translation>
+        <translation>このプログラムで使用中</translation>
     </message>
     <message>
         <source>COM%1 could not be opened: %2</source>
@@ -1755,7 +1483,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     </message>
     <message>
         <source>/proc hides other users&apos; processes here (hidepid), so a program of another user may hold %1 unseen and take the answers.</source>
-        <translation>この環境の /proc は他のユーザーのプロセスを隠しています (hidepid)。そのため、他のユーザーのプログラムが %1 を見えないまま占有し、応答を横取りしている可能性があります。</translation>
+        <translation>この環境の /proc は他のユーザーのプロセスを隠しているため (hidepid)、他のユーザーのプログラムが %1 を見えないまま占有し、応答を横取りしている可能性があります。</translation>
     </message>
     <message>
         <source>Processes run here whose open files this user may not look into (another user&apos;s, say): one of them may hold %1 and take the answers.</source>
@@ -1787,7 +1515,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     </message>
     <message>
         <source>low latency asked for on open</source>
-        <translation>開くときに低遅延を要求</translation>
+        <translation>ポートを開くときに低遅延を要求</translation>
     </message>
     <message>
         <source>latency timer %1 ms</source>
@@ -1801,6 +1529,150 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>low latency off</source>
         <translation>低遅延オフ</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>USB シリアルアダプター (%1) は接続されていますが、シリアルデバイスがありません。点字ディスプレイのドライバー brltty が占有している可能性があります。
+点字ディスプレイを使わない場合は brltty を削除し、アダプターを差し直してください: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 は存在しません (リンク先の %2 がありません)。</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>アダプターは接続されていますか? 接続したアダプターには固有の COM 番号が付きます。ポート一覧を開き、ヒントにそのアダプターの名前が表示される番号を選んでください (`dravin-cli ports` でも一覧表示できます)。</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>%1 を使用する権限がありません (グループ %2 に属しています)。
+そのグループに参加してください: sudo usermod -aG %2 $USER を実行した後、ログアウトして再度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>%1 を使用する権限がありません: 参加できるグループのどれにも使用が許可されていません (グループ %2、モード %3)。
+udev ルールでグループ dialout に割り当ててください。例: /etc/udev/rules.d/50-serial.rules に KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; と記述します。その後、そのグループに参加してください: sudo usermod -aG dialout $USER を実行し、ログアウトして再度ログインします。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 は別のプログラムが使用中です。
+そのプログラムを終了するか、別のポートを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 は %2 が使用中です。
+そのプログラムを終了するか、別のポートを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 は内蔵シリアルポート %2 を指していますが、そのポートは搭載されていません (カーネルがその先に UART を検出しませんでした)。
+代わりに USB アダプターのポートを選んでください。接続中のシリアルデバイスは `dravin-cli ports` で一覧表示できます。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 はシリアルデバイスではありません。アダプターのデバイス (例: /dev/serial/by-id/ 以下のパス) を選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 を開けません: %2。ドライバーが回線設定 (1200 bit/s、8N1) を拒否した可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1: %2。リモートポートは rfc2217://HOST:PORT または socket://HOST:PORT の形式で指定します。</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>ネームサーバーで %1 が見つかりません。名前を確認するか、マシンの IP アドレスを指定してください。</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>ネームサーバーが %1 の名前解決に応答しませんでした。ネットワーク接続とネームサーバーを確認するか、マシンの IP アドレスを指定してください。</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>ネームサーバーが %1 の名前解決に失敗しました。ネームサーバーを確認するか、マシンの IP アドレスを指定してください。</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>このマシンには、%1 に使うネットワークインターフェース %2 がありません。インターフェースとそのリンクローカルアドレスは `ip -6 address` で一覧表示できます。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>%1 がポート %2 への接続を拒否しました。そこで待ち受けているポートサーバーがありません。%1 で ser2net が動作していること、その設定にこのポートがあることを確認してください。</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>ネットワークに %1 への経路がありません。マシンの電源が入っていてネットワークにつながっていること、およびアドレスを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>%1 はポート %2 への接続に応答しませんでした。マシンの電源が切れているか、ファイアウォールが接続を破棄しています。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>%1 のポート %2 のサーバーは接続を受け付けましたが、何も送ってきません。ポートサーバー (ser2net) であること、ほかのクライアントがポートを使用していないことを確認してください。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>%1 のポート %2 のサーバーは telnet ではなく生のバイトを送ってきます (raw ポートです)。%3 を使うか、ser2net の設定でポートを telnet(rfc2217) にしてください。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>%1 のポート %2 のサーバーは telnet で通信しますが、このプログラムによる回線設定を許可していません (COM-PORT-OPTION)。ser2net の設定でポートを telnet(rfc2217) にしてください。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>%1 のポート %2 のサーバーは直ちに接続を閉じました (一度に 1 つのクライアントしか扱わないか、まだデバイスを解放中です)。少し待ってから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>%1 のポート %2 のサーバーは telnet コマンドを際限なく送り、応答を読みません。このプログラムで使えるポートサーバーではありません。そこで何が待ち受けているか確認してください。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>%1 のポート %2 のサーバーが接続を閉じました。別のクライアントがポートを使用している可能性があります (ser2net は一度に 1 つのクライアントしか扱いません)。</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1: %2。ポートサーバーのデバイスが 1200 bit/s、8N1 で動作できることを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 は見つかりましたが、プログラムがそのスレッドを開始できませんでした: %2。ほかのプログラムを閉じてから、ポートを選び直してください。</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 は見つかりましたが、そのドライバーが回線設定 (1200 bit/s、データ 8 ビット、パリティなし、ストップビット 1) を拒否しました: %2。</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1: 確認中…</translation>
     </message>
 </context>
 <context>
@@ -1868,24 +1740,8 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>X ディスプレイ </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>Wayland ディスプレイ </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation> (WAYLAND_DISPLAY、ソケット </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>プラットフォーム </translation>
-    </message>
-    <message>
         <source>no display</source>
-        <translation>ディスプレイなし</translation>
+        <translation>ディスプレイ (指定なし)</translation>
     </message>
     <message>
         <source>%s: cannot reach %s.
@@ -1894,18 +1750,6 @@ Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DI
         <translation>%s: %s に接続できません。
 デスクトップセッションで起動するか、DISPLAY を実行中の X サーバーに、または WAYLAND_DISPLAY を実行中の Wayland コンポジターに向けるか、仮想 X サーバー上で実行してください: xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>、1 段階下げる</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>、1 段階上げる</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> の図</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1926,14 +1770,6 @@ UniversalCountroler</source>
         <translation>通信</translation>
     </message>
     <message>
-        <source>Communication failed
-
-</source>
-        <translation>通信に失敗しました
-
-</translation>
-    </message>
-    <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
         <translation>汎用コントローラでは<byte value="xd"/>
@@ -1949,11 +1785,11 @@ How a servo is wired to a USB serial adapter, and what a silent line tells: %2. 
 
 The setting and the chosen port are kept in %1.</source>
         <translation>「読出」はサーボ (または「ターゲット」で選んだ汎用コントローラ) から設定を読み出し、「書込」はウィンドウの設定をそこへ書き込み、「消去」はサーボを工場出荷時の設定に戻します。
-「ポート番号」でポートを選びます。各項目のヒントにその先のデバイスが表示されます。
+「ポート番号」でポートを選びます。各項目のヒントには、そのポートの先にあるデバイスが表示されます。
 
-キー: Tab でコントロール間を移動、Space でボタンを押す、Ctrl+O でセットアップファイルを開く、Ctrl+S で保存、F1 でこのボックスを表示。
+キー: Tab でコントロール間を移動、Space でボタンを押す、Ctrl+O でセットアップファイルを開く、Ctrl+S でセットアップファイルを保存、F1 でこのボックスを表示。
 
-サーボと USB シリアルアダプターの配線と、回線が無音のときに分かること: %2。サーボの接続ポートは dravin-cli scan で全ポートを同時にプローブして探せます。
+サーボと USB シリアルアダプターの配線と、回線が無音のときに考えられる原因: %2。サーボの接続ポートは、dravin-cli scan で全ポートを同時にプローブして探せます。
 
 設定と選んだポートは %1 に保存されます。</translation>
     </message>
@@ -2014,30 +1850,6 @@ The setting and the chosen port are kept in %1.</source>
         <translation>Plexa</translation>
     </message>
     <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>使い方: dravin [--trace FILE] [--demo]
-サーボ設定ツールのウィンドウです。--trace FILE を指定すると、各通信でシリアル回線上を
-流れる内容を FILE (通常ファイルまたは新しいファイル。- は標準エラー出力) に書き出します:
-開始からのミリ秒、方向、16 進のバイト列、エコーとデバイスの応答の区別。dravin-cli は
-コマンドラインで同じことをします。終了ステータス: ディスプレイに接続できないとき 1、
-トレースを開けないとき 2、書き込めなかったとき 5。
-  --demo          COM1 上の模擬サーボを相手に、この実行に限り専用の設定で動作する
-                  (ユーザーの設定とポートの割り当てはそのまま)
-  --help, -h      このテキスト
-  --version, -v   バージョン
-</translation>
-    </message>
-    <message>
         <source>dravin: unknown option %s
 %s</source>
         <translation>dravin: 不明なオプション %s
@@ -2094,6 +1906,76 @@ trace that cannot be opened, 5 for one that could not be written.
     <message>
         <source>%1 gave no line</source>
         <translation>%1 から 1 行も出力がありませんでした</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>X ディスプレイ %1 (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>Wayland ディスプレイ %1 (WAYLAND_DISPLAY、ソケット %2)</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>プラットフォーム %1 (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1、1 段階下げる</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1、1 段階上げる</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1 の図</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>通信に失敗しました
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>図では、緑が低い設定、黄が中間の設定、赤が高い設定を示します。</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>使い方: dravin [--trace FILE] [--demo]
+サーボ設定ツールのウィンドウです。--trace FILE を指定すると、通信のたびに
+シリアル回線上を流れる内容を FILE (通常のファイルまたは新しいファイル。- は
+標準エラー出力) に書き出します。開始からのミリ秒、方向、16 進のバイト列を
+記録し、エコーとデバイスの応答は区別します。dravin-cli もコマンドラインで
+同じことをします。終了ステータス: ディスプレイに接続できないとき 1、
+トレースを開けないとき 2、トレースを書き込めなかったとき 5。
+  --demo          COM1 上の模擬サーボを相手に、この実行に限り専用の設定で
+                  動作する (ユーザーの設定とポートの割り当てはそのまま)
+  --help, -h      このヘルプを表示する
+  --version, -v   バージョンを表示する
+</translation>
     </message>
 </context>
 </TS>

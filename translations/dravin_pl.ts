@@ -37,7 +37,7 @@
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation>dravin-cli: --log: &quot;%s&quot; ma inne kolumny niż rejestr partii dravin-cli; pozostawiono go bez zmian. Podaj nazwę nowego pliku albo rejestru zapisanego przez tę wersję
+        <translation>dravin-cli: --log: &quot;%s&quot; ma inne kolumny niż rejestr produkcyjny dravin-cli; pozostawiono go bez zmian. Podaj nazwę nowego pliku albo rejestru zapisanego przez tę wersję
 </translation>
     </message>
     <message>
@@ -159,40 +159,6 @@
         <translation>pętla produkcyjna: czekaj na każdy serwomechanizm, zaprogramuj, sprawdź, zapisz w rejestrze, czekaj na zdjęcie</translation>
     </message>
     <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P to COM1–COM8 (tak, jak okno nazywa swoje porty), ścieżka urządzenia albo port szeregowy na
-innej maszynie: rfc2217://HOST:PORT (linię ustawia ten program) lub socket://HOST:PORT
-(linia pracuje tak, jak ustawił ją serwer); HOST to nazwa, adres IPv4 albo adres IPv6
-w nawiasach kwadratowych. FILE to plik nastaw w postaci, w jakiej zapisuje go przycisk „Zapisz”
-(przyjmowany jest też plik ustawień programu; jego dziewiąty wiersz jest pomijany) albo postać JSON,
-którą zapisuje read (--json); - oznacza standardowe wejście lub wyjście. Wyjście, rejestr i zapis
-przebiegu muszą być zwykłym plikiem albo nowym plikiem w istniejącym folderze, żadnym z plików
-wejściowych polecenia i każdy osobnym plikiem; dowiązanie jest rozwijane.
-
-Kod wyjścia: 0 wykonano; 1 urządzenie odpowiedziało błędnie albo verify znalazło różnicę;
-2 błąd wywołania lub błędny plik; 3 nie można otworzyć portu; 4 brak odpowiedzi na czas;
-5 nie udało się zapisać rejestru, przebiegu lub wyjścia; 128+N przerwano sygnałem N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 na którymś porcie odpowiedziało urządzenie; 3 nie dało się
-odpytać żadnego portu (każdy jest zajęty, nieobecny, niedostępny albo nie jest linią szeregową); 4 nikt nie odpowiedział.
-</translation>
-    </message>
-    <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
 
 Commands:
@@ -204,7 +170,7 @@ Polecenia:
     </message>
     <message>
         <source>help COMMAND: that command&apos;s usage</source>
-        <translation>help COMMAND: sposób użycia tego polecenia</translation>
+        <translation>help POLECENIE: sposób użycia tego polecenia</translation>
     </message>
     <message>
         <source>help setting: the values of a setting, their ranges and file lines</source>
@@ -249,40 +215,16 @@ Spróbuj &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>nieznane polecenie &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>nie podano polecenia</translation>
-    </message>
-    <message>
-        <source> is not an option of </source>
-        <translation> nie jest opcją polecenia </translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> podano dwukrotnie</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> wymaga niepustej wartości</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
         <translation>--bind i --unbind podaje się pojedynczo</translation>
     </message>
     <message>
-        <source>too many arguments for </source>
-        <translation>za dużo argumentów dla polecenia </translation>
-    </message>
-    <message>
         <source>--bind needs the device path after COMn</source>
         <translation>--bind wymaga ścieżki urządzenia po COMn</translation>
-    </message>
-    <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> — potrzebny plik nastaw (lub - dla standardowego wejścia)</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
@@ -291,14 +233,6 @@ Spróbuj &apos;dravin-cli --help&apos;.
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
         <translation>scan nie zapisuje przebiegu: zapisz przebieg na znalezionym porcie poleceniem read --trace</translation>
-    </message>
-    <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> — potrzebny --port (COM1–COM8, ścieżka urządzenia, rfc2217://HOST:PORT lub socket://HOST:PORT) albo DRAVIN_PORT</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target to servo albo controller, a nie &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
@@ -321,66 +255,14 @@ Spróbuj &apos;dravin-cli --help&apos;.
         <translation>--timeout to liczba milisekund od %1 do 600000 (odpowiedź na %2 zajmuje na linii %3 ms, a serwomechanizm potrzebuje nieco więcej czasu, by odpowiedzieć)</translation>
     </message>
     <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>odczyt nastaw z powrotem: zostały zapisane, ale nie są sprawdzone</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>zapisano, ale odczyt z powrotem się nie powiódł: </translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: %zu z %ld wartości różni się po operacji „%s”
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation>: wykonano i sprawdzono</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>kasowanie</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>programowanie</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation> serwomechanizmu: jego nastawy są nieznane; sprawdź je (verify) przed użyciem</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation>: potwierdzone przez serwomechanizm (nie sprawdzono)</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>odczyt nastaw; nic nie zapisano</translation>
-    </message>
-    <message>
         <source>dravin-cli: read: %s
 </source>
         <translation>dravin-cli: read: %s
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>oczekiwanie na sterownik uniwersalny; nic mu nie przekazano</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program: przekazano do sterownika uniwersalnego; nie da się z niego odczytać nastaw z powrotem, więc nie są sprawdzone</translation>
-    </message>
-    <message>
-        <source>reading the setting</source>
-        <translation>odczyt nastaw</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
@@ -453,21 +335,11 @@ Spróbuj &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>otwieranie portu; nic nie wysłano</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
         <translation>dravin-cli: nie można otworzyć %s (%s)
 %s
-</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s: przerwano sygnałem SIG%s w trakcie operacji: %s
 </translation>
     </message>
     <message>
@@ -496,69 +368,14 @@ Spróbuj &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>zgodny</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>zgodny (</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>NIEZGODNY: </translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>przerwano: </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> z </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>serwomechanizm </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>oczekiwanie: </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation> (Ctrl-C kończy)</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation>%s: jego odpowiedzi wciąż przychodzą uszkodzone (%s): sprawdź złącze i zasilanie serwomechanizmu albo go zdejmij; nadal czekam na pełną odpowiedź
+        <translation>%s: jego odpowiedzi wciąż przychodzą uszkodzone (%s): sprawdź złącze i zasilanie serwomechanizmu albo go zdejmij; oczekiwanie na pełną odpowiedź trwa nadal
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>programowanie: </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>zdejmij </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> z linii</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>zatrzymano po %d%s
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>zgodne: %d, niezgodne: %d%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> przerwano</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -581,10 +398,6 @@ Spróbuj &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation> (przypisany automatycznie)</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -599,48 +412,8 @@ Obecne urządzenia szeregowe:
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation> naraz</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
         <translation>Brak portu do odpytania: każdy jest zajęty, nieobecny, niedostępny albo nie jest linią szeregową.</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>Odpytywanie </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation>: po jednym żądaniu odczytu na każdy, </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms na odpowiedź.</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>Nasłuch na </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> w oczekiwaniu na ramkę sterownika uniwersalnego, </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>odpytywanie portów</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>rejestr</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>wyjście</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation> (za tym wbudowanym portem nie ma układu UART)</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -653,19 +426,19 @@ Obecne urządzenia szeregowe:
     <message>
         <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
 </source>
-        <translation>%s: odpowiada serwomechanizm z ustawieniem, które ten miał wcześniej lub na które go zaprogramowano; ponieważ ustawienia tego nie udało się odczytać ponownie, uznano go za ten sam i nie jest programowany. Jeśli to inny serwomechanizm, zdejmij go i załóż ponownie
+        <translation>%s: odpowiada serwomechanizm z nastawami, które ten miał wcześniej lub które w nim zaprogramowano; ponieważ nastaw tego serwomechanizmu nie udało się odczytać ponownie, uznano go za ten sam i nie jest programowany. Jeśli to inny serwomechanizm, zdejmij go i załóż ponownie
 </translation>
     </message>
     <message>
         <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
 </source>
-        <translation>%s: odpowiada tak wolno, że jego odpowiedzi nachodzą na następne zapytanie; na każdą odpowiedź czeka się dłużej, aż jedna nadejdzie w całości
+        <translation>%s: odpowiada tak wolno, że jego odpowiedzi nachodzą na następne żądanie; na każdą odpowiedź czeka się dłużej, aż jedna nadejdzie w całości
 </translation>
     </message>
     <message>
         <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
 </source>
-        <translation>%s: serwomechanizm na linii ma właśnie zaprogramowane ustawienie i wrócił w ciągu 2 s: uznano go za ostatni serwomechanizm założony ponownie, więc nie jest programowany drugi raz; zdejmij go
+        <translation>%s: serwomechanizm na linii ma właśnie zaprogramowane nastawy i wrócił w ciągu 2 s: uznano go za ostatni serwomechanizm założony ponownie, więc nie jest programowany drugi raz; zdejmij go
 </translation>
     </message>
     <message>
@@ -676,7 +449,7 @@ Obecne urządzenia szeregowe:
     </message>
     <message>
         <source>another program has kept it locked for 10 s</source>
-        <translation>inny program trzyma go zablokowanym od 10 s</translation>
+        <translation>inny program blokuje go od 10 s</translation>
     </message>
     <message>
         <source>the row cut short at its end could not be kept beside it</source>
@@ -699,7 +472,245 @@ Obecne urządzenia szeregowe:
     <message>
         <source>%1: factory setting %2, servo holds %3</source>
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
-        <translation>%1: ustawienie fabryczne %2, w serwomechanizmie %3</translation>
+        <translation>%1: wartość fabryczna %2, w serwomechanizmie %3</translation>
+    </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>zgodny (%1)</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>NIEZGODNY: %1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>przerwano: %1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>serwomechanizm %1 z %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>serwomechanizm %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>oczekiwanie na %1 (Ctrl-C kończy)</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>programowanie: %1</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>zdejmij z linii: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>zatrzymano po %n serwomechanizmie z %1</numerusform>
+            <numerusform>zatrzymano po %n serwomechanizmach z %1</numerusform>
+            <numerusform>zatrzymano po %n serwomechanizmach z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>zatrzymano po %n serwomechanizmie</numerusform>
+            <numerusform>zatrzymano po %n serwomechanizmach</numerusform>
+            <numerusform>zatrzymano po %n serwomechanizmach</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>zgodne: %1, niezgodne: %2, przerwane: %3</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>zgodne: %1, niezgodne: %2</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>nieznane polecenie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 nie jest opcją polecenia %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 wymaga niepustej wartości</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>za dużo argumentów dla polecenia %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>polecenie %1 wymaga pliku nastaw (lub - dla standardowego wejścia)</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>polecenie %1 wymaga --port (COM1–COM8, ścieżka urządzenia, rfc2217://HOST:PORT lub socket://HOST:PORT) albo DRAVIN_PORT</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target to servo albo controller, a nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas ponownego odczytu nastaw: nastawy zapisano, ale ich nie sprawdzono</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1: nastawy zapisano, ale ponowny odczyt się nie powiódł: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1: po kasowaniu różni się %n wartość z %2</numerusform>
+            <numerusform>dravin-cli: %1: po kasowaniu różnią się %n wartości z %2</numerusform>
+            <numerusform>dravin-cli: %1: po kasowaniu różni się %n wartości z %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1: po programowaniu różni się %n wartość z %2</numerusform>
+            <numerusform>dravin-cli: %1: po programowaniu różnią się %n wartości z %2</numerusform>
+            <numerusform>dravin-cli: %1: po programowaniu różni się %n wartości z %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: wykonano i sprawdzono</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas kasowania serwomechanizmu: jego nastawy są nieznane; sprawdź je (verify) przed użyciem</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas programowania serwomechanizmu: jego nastawy są nieznane; sprawdź je (verify) przed użyciem</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1: potwierdzone przez serwomechanizm (nie sprawdzono)</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas odczytu nastaw; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas oczekiwania na sterownik uniwersalny; nic mu nie przekazano</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas odczytu nastaw</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1 (przypisany automatycznie)</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1 (za tym wbudowanym portem nie ma układu UART)</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Odpytywanie portów %1 naraz: po jednym żądaniu odczytu na port, %2 ms na odpowiedź.</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>Odpytywanie portu %1: jedno żądanie odczytu, %2 ms na odpowiedź.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Nasłuch na portach %1 naraz w oczekiwaniu na ramkę sterownika uniwersalnego, %2 ms.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>Nasłuch na porcie %1 w oczekiwaniu na ramkę sterownika uniwersalnego, %2 ms.</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas odpytywania portów</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1: przerwano sygnałem SIG%2 podczas otwierania portu; nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P to port COM1–COM8 (tak, jak okno nazywa swoje porty), ścieżka urządzenia albo port szeregowy na innej maszynie: rfc2217://HOST:PORT (linię ustawia ten program) lub socket://HOST:PORT (linia pracuje tak, jak ustawił ją serwer); HOST to nazwa, adres IPv4 albo adres IPv6 w nawiasach kwadratowych. FILE to plik nastaw w postaci, w jakiej zapisuje go przycisk „Zapisz” w oknie (przyjmowany jest też plik ustawień programu; jego dziewiąty wiersz jest pomijany), albo postać JSON, którą zapisuje read (--json); - oznacza standardowe wejście lub wyjście. Wyjście, rejestr i zapis przebiegu muszą być zwykłym plikiem albo nowym plikiem w istniejącym folderze, nie mogą być żadnym z plików wejściowych polecenia i każde musi mieć własny plik; dowiązania symboliczne są rozwiązywane.
+
+Kod wyjścia: 0 wykonano; 1 urządzenie odpowiedziało błędnie albo polecenie verify znalazło różnicę; 2 błąd wywołania lub błędny plik; 3 nie można otworzyć portu; 4 brak odpowiedzi na czas; 5 nie udało się zapisać rejestru, zapisu przebiegu lub wyjścia; 128+N przerwano sygnałem N (130 Ctrl-C, 143 SIGTERM). scan: 0 na którymś porcie odpowiedziało urządzenie; 3 nie dało się odpytać żadnego portu (każdy jest zajęty, nieobecny, niedostępny albo nie jest linią szeregową); 4 nic nie odpowiedziało.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>wartość</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>zakres</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>fabrycznie</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>wiersz pliku</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>Wartości nastaw serwomechanizmu: siedem, które edytuje okno, a potem dwa punkty końcowe, które wyznacza Limit. Plik nastaw zawiera je po jednej w wierszu, w kolejności z kolumny „wiersz pliku”; JSON i CSV nazywają je tak jak tutaj.</translation>
     </message>
 </context>
 <context>
@@ -775,265 +786,13 @@ Obecne urządzenia szeregowe:
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>Odczyt, edycja, programowanie i kasowanie nastaw programowalnego serwomechanizmu</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>serwo;serwomechanizm;szeregowy;nastawy;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>serwomechanizm</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>sterownik uniwersalny</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>odczytu</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>programowania</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>kasowania</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>naciśnij „Ponów”</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>uruchom polecenie ponownie</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> nie odpowiedział w ciągu </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms na porcie </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>.
-Sprawdź kabel i zasilanie (urządzenie: </translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation>), a także to, czy </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> jest portem, do którego jest podłączony.</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>Na porcie </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> w ciągu </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms nic nie wróciło, nawet echo żądania.
-TX i RX adaptera nie łączą się na linii sygnałowej serwomechanizmu, </translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> nie jest portem adaptera albo adapter nie działa: zobacz stronę o podłączeniu (</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>); dravin-cli scan znajduje port, do którego podłączony jest serwomechanizm.</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>Tylko echo żądania wróciło na porcie </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation>: adapter i linia działają, ale serwomechanizm nie odpowiedział w ciągu </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms.
-Sprawdź zasilanie serwomechanizmu i czy jego złącze jest dobrze osadzone; dravin-cli scan znajduje port, na którym odpowiada serwomechanizm.</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>, i nic więcej</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> bajtów, brak odpowiedzi)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>.
-To zakłócenia na linii albo drugie urządzenie na niej: sprawdź kabel i upewnij się, że nic innego nie jest podłączone do </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>Odpowiedź na porcie </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> zawiera wartość spoza zakresu</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> = </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation>, a musi wynosić od </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> do </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>.
-Nastawy mogą być uszkodzone. Urządzenie: </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> — zaprogramuj w nim własne nastawy.</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation> na porcie </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation> wysłał ramkę kasowania, a nie nastawy.</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation> zażądał czegoś innego niż nastawy.</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-Sprawdź, co ma robić sterownik uniwersalny, a następnie </translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation> nie potwierdził polecenia </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation>; jeśli znów odmówi, sprawdź zasilanie serwomechanizmu.</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation>: odpowiedź na porcie </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> wciąż napływała, gdy upłynął limit czasu </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms (</translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> bajtów do tej chwili): urządzenie odpowiada powoli.
-Sprawdź jego zasilanie</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>, a następnie naciśnij „Ponów”.</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation>; dłuższy --timeout pozwoli na nią poczekać.</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-Ramka </translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> została już wysłana: nastawy serwomechanizmu są nieznane, dopóki nie zostaną odczytane.</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-Gdy urządzenie wróci, </translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>przycisk „Ponów” ponownie otworzy port.</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>uruchom polecenie ponownie.</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation>: linia została utracona przed wysłaniem odpowiedzi; sterownik uniwersalny nie otrzymał </translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>potwierdzenia swoich nastaw.</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>nastaw.</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> został zamknięty albo jego urządzenie zniknęło.</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> została ucięta lub jest za długa (</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> bajtów)</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>Na porcie </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> w miejscu echa żądania wróciły inne bajty</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>.
-To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawdź przewód masy i upewnij się, że nic innego nie jest podłączone do </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>Pełna odpowiedź wróciła na porcie </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation>, ale nie zaczyna się od echa żądania</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> z błędną sumą kontrolną</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>przyjęto</translation>
@@ -1091,32 +850,225 @@ To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawd
         <translation>port został zamknięty albo jego urządzenie zniknęło</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation> po wysłaniu ramki programowania: nastawy serwomechanizmu są nieznane, dopóki nie zostaną odczytane</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Serwomechanizm nie odpowiedział w ciągu %1 ms na porcie %2.
+Sprawdź kabel, zasilanie serwomechanizmu i to, czy %3 jest portem, do którego jest podłączony.</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>brak odpowiedzi w ciągu </translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>Sterownik uniwersalny nie odpowiedział w ciągu %1 ms na porcie %2.
+Sprawdź kabel, zasilanie sterownika uniwersalnego i to, czy %3 jest portem, do którego jest podłączony.</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms: </translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>Na porcie %1 w ciągu %2 ms nic nie wróciło, nawet echo żądania.
+TX i RX adaptera nie łączą się na linii sygnałowej serwomechanizmu, %3 nie jest portem adaptera albo adapter nie działa: zobacz stronę o podłączeniu (%4); dravin-cli scan znajduje port, do którego podłączony jest serwomechanizm.</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>powolna odpowiedź: </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>Na porcie %1 wróciło tylko echo żądania: adapter i linia działają, ale serwomechanizm nie odpowiedział w ciągu %2 ms.
+Sprawdź zasilanie serwomechanizmu i to, czy jego złącze jest dobrze osadzone; dravin-cli scan znajduje port, na którym odpowiada serwomechanizm.</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> bajtów do upływu limitu czasu </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Na porcie %1 w miejscu echa żądania wróciły inne bajty i nic więcej.
+To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawdź przewód masy i upewnij się, że nic innego nie jest podłączone do %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>Na porcie %1 w miejscu echa żądania wróciły inne bajty (%n bajt, brak odpowiedzi).
+To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawdź przewód masy i upewnij się, że nic innego nie jest podłączone do %2.</numerusform>
+            <numerusform>Na porcie %1 w miejscu echa żądania wróciły inne bajty (%n bajty, brak odpowiedzi).
+To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawdź przewód masy i upewnij się, że nic innego nie jest podłączone do %2.</numerusform>
+            <numerusform>Na porcie %1 w miejscu echa żądania wróciły inne bajty (%n bajtów, brak odpowiedzi).
+To zakłócenia, zła prędkość linii albo drugie urządzenie na linii: sprawdź przewód masy i upewnij się, że nic innego nie jest podłączone do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>Odpowiedź na porcie %1 została ucięta lub jest za długa (%n bajt).
+To zakłócenia na linii albo drugie urządzenie na niej: sprawdź kabel i upewnij się, że nic innego nie jest podłączone do %2.</numerusform>
+            <numerusform>Odpowiedź na porcie %1 została ucięta lub jest za długa (%n bajty).
+To zakłócenia na linii albo drugie urządzenie na niej: sprawdź kabel i upewnij się, że nic innego nie jest podłączone do %2.</numerusform>
+            <numerusform>Odpowiedź na porcie %1 została ucięta lub jest za długa (%n bajtów).
+To zakłócenia na linii albo drugie urządzenie na niej: sprawdź kabel i upewnij się, że nic innego nie jest podłączone do %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms, a kolejne wciąż napływają (urządzenie odpowiada powoli: sprawdź jego zasilanie; dłuższy --timeout na nie poczeka)</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Na porcie %1 wróciła pełna odpowiedź, ale nie zaczyna się od echa żądania.
+To zakłócenia na linii albo drugie urządzenie na niej: sprawdź kabel i upewnij się, że nic innego nie jest podłączone do %2.</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>urządzenie odpowiedziało błędnie: </translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>Na porcie %1 wróciła pełna odpowiedź z błędną sumą kontrolną.
+To zakłócenia na linii albo drugie urządzenie na niej: sprawdź kabel i upewnij się, że nic innego nie jest podłączone do %2.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Odpowiedź na porcie %1 zawiera wartość spoza zakresu.
+Nastawy w serwomechanizmie mogą być uszkodzone: zaprogramuj w nim własne nastawy.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>Odpowiedź na porcie %1 zawiera wartość spoza zakresu.
+Nastawy w sterowniku uniwersalnym mogą być uszkodzone: zaprogramuj w nim własne nastawy.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>Odpowiedź na porcie %1 zawiera wartość spoza zakresu: %2 wynosi %3, a musi wynosić od %4 do %5.
+Nastawy w serwomechanizmie mogą być uszkodzone: zaprogramuj w nim własne nastawy.</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>Odpowiedź na porcie %1 zawiera wartość spoza zakresu: %2 wynosi %3, a musi wynosić od %4 do %5.
+Nastawy w sterowniku uniwersalnym mogą być uszkodzone: zaprogramuj w nim własne nastawy.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Sterownik uniwersalny na porcie %1 wysłał ramkę kasowania, a nie nastawy.</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>Sterownik uniwersalny na porcie %1 zażądał czegoś innego niż nastawy.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>Sprawdź, jaką operację ustawiono w sterowniku uniwersalnym, a następnie naciśnij „Ponów”.</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>Sprawdź, jaką operację ustawiono w sterowniku uniwersalnym, a następnie uruchom polecenie ponownie.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Serwomechanizm na porcie %1 nie potwierdził polecenia „Odczytaj”.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>Serwomechanizm na porcie %1 nie potwierdził polecenia „Zaprogramuj”.</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>Serwomechanizm na porcie %1 nie potwierdził polecenia „Skasuj”.</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Naciśnij „Ponów”; jeśli znów odmówi, sprawdź zasilanie serwomechanizmu.</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>Uruchom polecenie ponownie; jeśli znów odmówi, sprawdź zasilanie serwomechanizmu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>Odpowiedź serwomechanizmu na porcie %1 wciąż napływała, gdy upłynął limit czasu %2 ms (do tej chwili %n bajt): serwomechanizm odpowiada powoli.</numerusform>
+            <numerusform>Odpowiedź serwomechanizmu na porcie %1 wciąż napływała, gdy upłynął limit czasu %2 ms (do tej chwili %n bajty): serwomechanizm odpowiada powoli.</numerusform>
+            <numerusform>Odpowiedź serwomechanizmu na porcie %1 wciąż napływała, gdy upłynął limit czasu %2 ms (do tej chwili %n bajtów): serwomechanizm odpowiada powoli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>Odpowiedź sterownika uniwersalnego na porcie %1 wciąż napływała, gdy upłynął limit czasu %2 ms (do tej chwili %n bajt): sterownik odpowiada powoli.</numerusform>
+            <numerusform>Odpowiedź sterownika uniwersalnego na porcie %1 wciąż napływała, gdy upłynął limit czasu %2 ms (do tej chwili %n bajty): sterownik odpowiada powoli.</numerusform>
+            <numerusform>Odpowiedź sterownika uniwersalnego na porcie %1 wciąż napływała, gdy upłynął limit czasu %2 ms (do tej chwili %n bajtów): sterownik odpowiada powoli.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>Sprawdź jego zasilanie, a następnie naciśnij „Ponów”.</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>Sprawdź jego zasilanie; z dłuższym --timeout program poczeka na odpowiedź.</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>Ramka polecenia „Zaprogramuj” została już wysłana: nastawy serwomechanizmu są nieznane, dopóki nie zostaną odczytane.</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>Ramka polecenia „Skasuj” została już wysłana: nastawy serwomechanizmu są nieznane, dopóki nie zostaną odczytane.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>Gdy urządzenie wróci, przycisk „Ponów” ponownie otworzy port.</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>Gdy urządzenie wróci, uruchom polecenie ponownie.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1: linia została utracona przed wysłaniem odpowiedzi; sterownik uniwersalny nie otrzymał potwierdzenia swoich nastaw.</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1: linia została utracona przed wysłaniem odpowiedzi; sterownik uniwersalny nie otrzymał nastaw.</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>Port %1 został zamknięty albo jego urządzenie zniknęło.</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>port został zamknięty albo jego urządzenie zniknęło po wysłaniu ramki programowania: nastawy serwomechanizmu są nieznane, dopóki nie zostaną odczytane</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>brak odpowiedzi w ciągu %1 ms: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>powolna odpowiedź: %n bajt do upływu limitu czasu %1 ms, a kolejne wciąż napływają (urządzenie odpowiada powoli: sprawdź jego zasilanie; z dłuższym --timeout program poczeka na odpowiedź)</numerusform>
+            <numerusform>powolna odpowiedź: %n bajty do upływu limitu czasu %1 ms, a kolejne wciąż napływają (urządzenie odpowiada powoli: sprawdź jego zasilanie; z dłuższym --timeout program poczeka na odpowiedź)</numerusform>
+            <numerusform>powolna odpowiedź: %n bajtów do upływu limitu czasu %1 ms, a kolejne wciąż napływają (urządzenie odpowiada powoli: sprawdź jego zasilanie; z dłuższym --timeout program poczeka na odpowiedź)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>urządzenie odpowiedziało błędnie: %1 (%2, %n bajt)</numerusform>
+            <numerusform>urządzenie odpowiedziało błędnie: %1 (%2, %n bajty)</numerusform>
+            <numerusform>urządzenie odpowiedziało błędnie: %1 (%2, %n bajtów)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,134 +1084,138 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można zapisać ustawień programu: ani XDG_CONFIG_HOME, ani HOME nie wskazuje dla nich folderu.</translation>
     </message>
     <message>
-        <source>, line </source>
-        <translation>, wiersz </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>&quot;%1&quot;%2: %3.
-Nic nie wczytano: nastawy pozostały bez zmian.</translation>
-    </message>
-    <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation>Pliki tekstowe|*.txt|Wszystkie pliki|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>punkty końcowe </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> nie odpowiadają żadnemu krokowi ograniczenia (1700 + 10 x krok i 1300 - 10 x krok)</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> — brak wartości</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> nie jest liczbą: &quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> poza zakresem od </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> do </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>Nie można otworzyć pliku</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>Nie można odczytać pliku</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Nie można utworzyć pliku</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>Nie można zapisać pliku</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>To nie jest zwykły plik (folder, urządzenie ani potok nie mogą przechowywać nastaw); </translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>zapisz pod inną nazwą.</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation>; może teraz zawierać części zarówno starych, jak i nowych nastaw.</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>wybierz plik tekstowy.</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>Jest za duży, by zawierać nastawy: większy niż </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB, a nastawy zajmują kilkadziesiąt bajtów; wybierz plik zapisany przez ten program.</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> jest też plikiem wejściowym tego polecenia; podaj inną nazwę pliku.</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> służy też jako </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation> tego polecenia; każde wyjście musi mieć własny plik.</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> to folder; podaj nazwę pliku.</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> to urządzenie, potok lub gniazdo, a nie plik; podaj nazwę pliku.</translation>
+        <translation>Pliki tekstowe|*.txt|Wszystkie pliki|*</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
         <translation>pusta nazwa pliku; podaj nazwę pliku.</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>nie można zapisać </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>punkty końcowe %1 i %2 nie odpowiadają żadnemu krokowi Ograniczenia (1700 + 10 x krok i 1300 - 10 x krok)</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation>: folder </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>%1: brak wartości</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> nie istnieje.</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 nie jest liczbą: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> nie jest folderem; podaj plik w folderze.</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>wartość %1 (%2) jest poza zakresem od %3 do %4</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> i </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>Nie można otworzyć pliku &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>nie można utworzyć </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Nie można odczytać pliku &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>nie można odczytać </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Nie można utworzyć pliku &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>Nie można zapisać pliku &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>To nie jest zwykły plik (folder, urządzenie ani potok nie mogą przechowywać nastaw); zapisz pod inną nazwą.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>To nie jest zwykły plik (folder, urządzenie ani potok nie mogą przechowywać nastaw); wybierz plik tekstowy.</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1; plik może teraz zawierać części zarówno starych, jak i nowych nastaw.</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>Plik jest za duży, by zawierać nastawy: większy niż %1 KiB, a nastawy zajmują kilkadziesiąt bajtów; wybierz plik zapisany przez ten program.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>nie można utworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>nie można odczytać %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 jest też plikiem wejściowym tego polecenia; podaj inną nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 służy też jako rejestr tego polecenia; każde wyjście musi mieć własny plik.</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 służy też jako wyjście tego polecenia; każde wyjście musi mieć własny plik.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 to folder; podaj nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 to urządzenie, potok lub gniazdo, a nie plik; podaj nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>nie można zapisać %1: folder %2 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>nie można zapisać %1: %2 nie jest folderem; podaj plik w folderze.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>&quot;%1&quot;, wiersz %2: %3.
+Nic nie wczytano: nastawy pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>&quot;%1&quot;: %2.
+Nic nie wczytano: nastawy pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1, wiersz %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1304,7 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  od 1 (min.) do 50 (maks.)</translation>
+  od 0 (min.) do 50 (maks.)</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1399,32 +1355,24 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
  Wybór urządzenia</translation>
     </message>
     <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>W jakim stopniu serwo podtrzymuje swoją charakterystykę: na wyższym poziomie krzywa na wykresie dłużej utrzymuje swój szczyt. Wyższa wartość to więcej. Zakres od 1 do 3, wartość fabryczna 1.</translation>
-    </message>
-    <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
-        <translation>Jak szybko porusza się serwo. Wyższa wartość to szybciej. Zakres od 1 do 3, wartość fabryczna 1.</translation>
+        <translation>Jak szybko porusza się serwomechanizm. Wyższa wartość to szybciej. Zakres od 1 do 3, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How strongly the servo reacts at first, as it starts to move. Higher is stronger. Range 1 to 10, factory value 5.</source>
-        <translation>Jak silnie serwo reaguje na początku ruchu. Wyższa wartość to silniej. Zakres od 1 do 10, wartość fabryczna 5.</translation>
+        <translation>Jak silnie serwomechanizm reaguje na początku ruchu. Wyższa wartość to silniej. Zakres od 1 do 10, wartość fabryczna 5.</translation>
     </message>
     <message>
         <source>How wide the neutral band is: the band about the centre in which the servo does not react. Higher is wider. Range 1 to 5, factory value 1.</source>
-        <translation>Szerokość strefy neutralnej: pasma wokół środka, w którym serwo nie reaguje. Wyższa wartość to szersza strefa. Zakres od 1 do 5, wartość fabryczna 1.</translation>
+        <translation>Szerokość strefy neutralnej: pasma wokół środka, w którym serwomechanizm nie reaguje. Wyższa wartość to szersza strefa. Zakres od 1 do 5, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How the servo brakes as it stops: at 1 it goes a little past the stop and comes back, at 2 it stops without going past. Higher brakes harder. Range 1 to 2, factory value 1.</source>
-        <translation>Jak serwo hamuje przy zatrzymaniu: przy 1 przechodzi nieco za punkt zatrzymania i wraca, przy 2 zatrzymuje się bez przejścia. Wyższa wartość to mocniejsze hamowanie. Zakres od 1 do 2, wartość fabryczna 1.</translation>
-    </message>
-    <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>Jak długo serwo czeka, zanim rozpocznie działanie awaryjne (fail-safe). Wyższa wartość to dłużej. Zakres od 1 do 10, wartość fabryczna 5.</translation>
+        <translation>Jak serwomechanizm hamuje przy zatrzymaniu: przy 1 przechodzi nieco za punkt zatrzymania i wraca, przy 2 zatrzymuje się bez przejścia. Wyższa wartość to mocniejsze hamowanie. Zakres od 1 do 2, wartość fabryczna 1.</translation>
     </message>
     <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
-        <translation>Jak daleko serwo może obrócić się w każdą stronę od środka: granica kąta pracy, która ustala oba punkty krańcowe, Górną granicę i Dolną granicę. Wyższa wartość to szerszy kąt. Zakres od 0 do 50, wartość fabryczna 30.</translation>
+        <translation>Jak daleko serwomechanizm może obrócić się w każdą stronę od środka: granica kąta pracy, która ustala oba punkty końcowe, Górną granicę i Dolną granicę. Wyższa wartość to szerszy kąt. Zakres od 0 do 50, wartość fabryczna 30.</translation>
     </message>
     <message>
         <source>The upper end of the working angle, set by Limit: 1700 plus 10 for each step of Limit, as far above the centre 1500 as LowerEnd lies below it. Higher is wider. Range 1700 to 2200, factory value 2000.</source>
@@ -1434,17 +1382,17 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>Dolny koniec kąta pracy, ustalany przez Ograniczenie: 1300 minus 10 na każdy krok Ograniczenia, tyle samo poniżej środka 1500, ile Górna granica leży powyżej. Niższa wartość to szerszy kąt. Zakres od 800 do 1300, wartość fabryczna 1000.</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>Jak długo serwomechanizm podtrzymuje napęd po rozpoczęciu ruchu, w poziomach: na wyższym poziomie krzywa na diagramie dłużej utrzymuje swój szczyt, więc serwomechanizm dłużej napiera w stronę zadanego położenia. Zwiększ, gdy serwomechanizm zatrzymuje się przed położeniem lub ustępuje pod obciążeniem; zmniejsz, gdy mija położenie lub się nagrzewa. Zakres od 1 do 3 poziomów, wartość fabryczna 1.</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>Jak długo serwomechanizm czeka, w poziomach, zanim przejdzie w tryb awaryjny (fail-safe): na wyższym poziomie czeka dłużej. Zmniejsz, aby zablokowany serwomechanizm lub taki, który utracił sygnał, szybciej się chronił; zwiększ, gdy serwomechanizm przechodzi w tryb awaryjny podczas normalnej pracy pod dużym obciążeniem. Zakres od 1 do 10 poziomów, wartość fabryczna 5.</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
-    <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> został znaleziony, ale program nie mógł uruchomić dla niego wątku: %1. Zamknij inne programy i wybierz port ponownie.</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> został znaleziony, ale jego sterownik odrzucił ustawienie linii (1200 bit/s, 8 bitów danych, bez parzystości, jeden bit stopu): %1.</translation>
-    </message>
     <message>
         <source>COM%1 Completion</source>
         <translation>COM%1: port otwarty</translation>
@@ -1452,38 +1400,6 @@ Nic nie wczytano: nastawy pozostały bez zmian.</translation>
     <message>
         <source>COM%1 does not exist</source>
         <translation>COM%1 nie istnieje</translation>
-    </message>
-    <message>
-        <source>: checking…</source>
-        <translation>: sprawdzanie…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>Adapter USB-szeregowy (</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>) jest podłączony, ale nie ma urządzenia szeregowego: prawdopodobnie przejął go brltty, sterownik monitora brajlowskiego.
-Jeśli nie używasz monitora brajlowskiego, usuń brltty i podłącz adapter ponownie: sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> nie istnieje</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation> (to dowiązanie do </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation>, a tego nie ma)</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>.
-Czy adapter jest podłączony? Podłączony adapter dostaje własny numer COM: otwórz listę portów i wybierz numer, którego podpowiedź go wymienia (`dravin-cli ports` też je wypisuje).</translation>
     </message>
     <message>
         <source>missing</source>
@@ -1494,251 +1410,86 @@ Czy adapter jest podłączony? Podłączony adapter dostaje własny numer COM: o
         <translation>brak uprawnień</translation>
     </message>
     <message>
-        <source>You may not use </source>
-        <translation>Nie masz uprawnień do </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation> (należy do grupy </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation>).
-Dołącz do tej grupy: sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER, a następnie wyloguj się i zaloguj ponownie.</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation>: żadna grupa, do której możesz dołączyć, nie ma do niego dostępu (grupa </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>, tryb </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>).
-Przekaż go grupie dialout regułą udev, np. KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; w /etc/udev/rules.d/50-serial.rules, a następnie dołącz do tej grupy: sudo usermod -aG dialout $USER, wyloguj się i zaloguj ponownie.</translation>
-    </message>
-    <message>
         <source>busy</source>
         <translation>zajęty</translation>
-    </message>
-    <message>
-        <source> is in use by </source>
-        <translation> jest używany przez </translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>inny program</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>.
-Zakończ ten program albo wybierz inny port.</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> wskazuje wbudowany port szeregowy </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation>, ale takiego portu nie ma (jądro nie znalazło za nim układu UART).
-Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urządzenia szeregowe.</translation>
     </message>
     <message>
         <source>not a serial device</source>
         <translation>to nie urządzenie szeregowe</translation>
     </message>
     <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> nie jest urządzeniem szeregowym. Wybierz urządzenie adaptera, na przykład ścieżkę /dev/serial/by-id/.</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> — nie można otworzyć: </translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>. Sterownik mógł odrzucić ustawienia linii (1200 bit/s, 8N1).</translation>
-    </message>
-    <message>
         <source>bad address</source>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
         <translation>błędny adres</translation>
     </message>
     <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>. Zdalny port to rfc2217://HOST:PORT lub socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> na porcie </translation>
-    </message>
-    <message>
         <source>host not found</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>nie znaleziono hosta</translation>
     </message>
     <message>
-        <source>No name server knows </source>
-        <translation>Żaden serwer nazw nie zna </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>. Sprawdź nazwę albo podaj adres IP maszyny.</translation>
-    </message>
-    <message>
         <source>name server silent</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>serwer nazw milczy</translation>
     </message>
     <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>Serwer nazw nie odpowiedział na zapytanie o </translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Sprawdź połączenie sieciowe i serwer nazw albo podaj adres IP maszyny.</translation>
-    </message>
-    <message>
         <source>name server failed</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>błąd serwera nazw</translation>
     </message>
     <message>
-        <source>The name server failed to look up </source>
-        <translation>Serwer nazw nie zdołał odnaleźć </translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>. Sprawdź serwer nazw albo podaj adres IP maszyny.</translation>
-    </message>
-    <message>
         <source>no such interface</source>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
         <translation>brak takiego interfejsu</translation>
     </message>
     <message>
-        <source>This machine has no network interface </source>
-        <translation>Ta maszyna nie ma interfejsu sieciowego </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation> dla </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>. `ip -6 address` wypisuje interfejsy i ich adresy łącza lokalnego (link-local).</translation>
-    </message>
-    <message>
         <source>connection refused</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>połączenie odrzucone</translation>
     </message>
     <message>
-        <source> refused the connection on port </source>
-        <translation> odrzucił połączenie na porcie </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation>: nie nasłuchuje tam żaden serwer portów. Sprawdź, czy ser2net działa na </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation> i czy jego konfiguracja zawiera ten port.</translation>
-    </message>
-    <message>
         <source>no route</source>
+        <extracomment>%1: the machine.</extracomment>
         <translation>brak trasy</translation>
     </message>
     <message>
-        <source>The network has no way to </source>
-        <translation>Sieć nie ma drogi do </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>. Sprawdź, czy maszyna jest włączona i podłączona, oraz jej adres.</translation>
-    </message>
-    <message>
         <source>no answer</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>brak odpowiedzi</translation>
     </message>
     <message>
-        <source> did not answer the connection to port </source>
-        <translation> nie odpowiedział na połączenie z portem </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation>. Maszyna jest wyłączona albo zapora sieciowa odrzuca połączenie.</translation>
-    </message>
-    <message>
         <source>silent server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>milczący serwer</translation>
     </message>
     <message>
-        <source>The server on </source>
-        <translation>Serwer </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> przyjął połączenie i nic nie powiedział. Sprawdź, czy to serwer portów (ser2net) i czy żaden inny klient nie zajmuje portu.</translation>
-    </message>
-    <message>
         <source>not telnet</source>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
         <translation>nie telnet</translation>
     </message>
     <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> wysyła zwykłe bajty, nie telnet: to port surowy (raw). Użyj </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>, albo nadaj portowi telnet(rfc2217) w konfiguracji ser2net.</translation>
-    </message>
-    <message>
         <source>no RFC 2217</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>brak RFC 2217</translation>
     </message>
     <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> obsługuje telnet, ale nie pozwala temu programowi ustawić linii (COM-PORT-OPTION). Nadaj portowi telnet(rfc2217) w konfiguracji ser2net.</translation>
-    </message>
-    <message>
         <source>connection closed</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>połączenie zamknięte</translation>
     </message>
     <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> od razu zamknął połączenie (obsługuje jednego klienta naraz albo wciąż zwalnia urządzenie): spróbuj ponownie za chwilę.</translation>
-    </message>
-    <message>
         <source>flooding server</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>zalew poleceń telnet</translation>
     </message>
     <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> bez końca wysyła polecenia telnet i nie czyta odpowiedzi: to nie jest serwer portów, którego ten program może użyć. Sprawdź, co tam nasłuchuje.</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> zamknął połączenie. Port może zajmować inny klient: ser2net obsługuje jednego naraz.</translation>
-    </message>
-    <message>
         <source>line settings refused</source>
-        <translation>ustawienia linii odrzucone</translation>
-    </message>
-    <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>. Sprawdź, czy urządzenie serwera portów może pracować z 1200 bit/s, 8N1.</translation>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
+        <translation>parametry linii odrzucone</translation>
     </message>
     <message>
         <source>failed</source>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
         <translation>błąd</translation>
     </message>
     <message>
@@ -1802,6 +1553,150 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
     <message>
         <source>low latency off</source>
         <translation>niskie opóźnienie wyłączone</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>Adapter USB-szeregowy (%1) jest podłączony, ale nie ma urządzenia szeregowego: prawdopodobnie przejął go brltty, sterownik monitora brajlowskiego.
+Jeśli nie używasz monitora brajlowskiego, usuń brltty i podłącz adapter ponownie: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 nie istnieje (to dowiązanie do %2, którego nie ma).</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>Czy adapter jest podłączony? Podłączony adapter dostaje własny numer COM: otwórz listę portów i wybierz numer, którego podpowiedź go wymienia (`dravin-cli ports` też je wypisuje).</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>Nie masz uprawnień do %1 (należy do grupy %2).
+Dołącz do tej grupy: sudo usermod -aG %2 $USER, a następnie wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>Nie masz uprawnień do %1: żadna grupa, do której możesz dołączyć, nie ma do niego dostępu (grupa %2, prawa dostępu %3).
+Przekaż go grupie dialout regułą udev, np. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; w /etc/udev/rules.d/50-serial.rules, a następnie dołącz do tej grupy: sudo usermod -aG dialout $USER, wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 jest używany przez inny program.
+Zakończ ten program albo wybierz inny port.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 jest używany przez %2.
+Zakończ ten program albo wybierz inny port.</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 wskazuje wbudowany port szeregowy %2, ale takiego portu nie ma (jądro nie znalazło za nim układu UART).
+Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urządzenia szeregowe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 nie jest urządzeniem szeregowym. Wybierz urządzenie adaptera, na przykład ścieżkę /dev/serial/by-id/.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>Nie można otworzyć %1: %2. Sterownik mógł odrzucić parametry linii (1200 bit/s, 8N1).</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1: %2. Zdalny port ma postać rfc2217://HOST:PORT lub socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>Żaden serwer nazw nie zna %1. Sprawdź nazwę albo podaj adres IP maszyny.</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>Serwer nazw nie odpowiedział na zapytanie o %1. Sprawdź połączenie sieciowe i serwer nazw albo podaj adres IP maszyny.</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>Serwer nazw nie zdołał odnaleźć %1. Sprawdź serwer nazw albo podaj adres IP maszyny.</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>Ta maszyna nie ma interfejsu sieciowego %2 dla %1. `ip -6 address` wypisuje interfejsy i ich adresy łącza lokalnego (link-local).</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>Host %1 odrzucił połączenie z portem %2: nie nasłuchuje tam żaden serwer portów. Sprawdź, czy ser2net działa na %1 i czy jego konfiguracja zawiera ten port.</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>W sieci nie ma trasy do %1. Sprawdź, czy maszyna jest włączona i podłączona do sieci, oraz jej adres.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>Host %1 nie odpowiedział na połączenie z portem %2. Maszyna jest wyłączona albo zapora sieciowa odrzuca połączenie.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>Serwer %1 na porcie %2 przyjął połączenie i nic nie wysłał. Sprawdź, czy to serwer portów (ser2net) i czy żaden inny klient nie zajmuje portu.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Serwer %1 na porcie %2 wysyła zwykłe bajty, nie telnet: to port surowy (raw). Użyj %3 albo nadaj portowi telnet(rfc2217) w konfiguracji ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>Serwer %1 na porcie %2 obsługuje telnet, ale nie pozwala temu programowi ustawić linii (COM-PORT-OPTION). Nadaj portowi telnet(rfc2217) w konfiguracji ser2net.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>Serwer %1 na porcie %2 od razu zamknął połączenie (obsługuje jednego klienta naraz albo wciąż zwalnia urządzenie): spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>Serwer %1 na porcie %2 bez końca wysyła polecenia telnet i nie czyta odpowiedzi: to nie jest serwer portów, którego ten program może użyć. Sprawdź, co tam nasłuchuje.</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>Serwer %1 na porcie %2 zamknął połączenie. Port może zajmować inny klient: ser2net obsługuje jednego naraz.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1: %2. Sprawdź, czy urządzenie serwera portów może pracować z prędkością 1200 bit/s, 8N1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>Nie można otworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>Port %1 został znaleziony, ale program nie mógł uruchomić dla niego wątku: %2. Zamknij inne programy i wybierz port ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>Port %1 został znaleziony, ale jego sterownik odrzucił parametr linii (1200 bit/s, 8 bitów danych, bez parzystości, jeden bit stopu): %2.</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1: sprawdzanie…</translation>
     </message>
 </context>
 <context>
@@ -1869,22 +1764,6 @@ Wybierz zamiast niego port adaptera USB: `dravin-cli ports` wypisuje obecne urz�
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>ekran X </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>ekran Wayland </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation> (WAYLAND_DISPLAY, gniazdo </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>platforma </translation>
-    </message>
-    <message>
         <source>no display</source>
         <translation>brak ekranu</translation>
     </message>
@@ -1895,18 +1774,6 @@ Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DI
         <translation>%s: brak dostępu: %s.
 Uruchom program w sesji pulpitu, wskaż w DISPLAY działający serwer X albo w WAYLAND_DISPLAY działający kompozytor Wayland, albo uruchom go na wirtualnym serwerze X: xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>, o krok w dół</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>, o krok w górę</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> — diagram</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1925,14 +1792,6 @@ sterownik uniwersalny</translation>
     <message>
         <source>Communication</source>
         <translation>Komunikacja</translation>
-    </message>
-    <message>
-        <source>Communication failed
-
-</source>
-        <translation>Błąd komunikacji
-
-</translation>
     </message>
     <message>
         <source>The universal controller<byte value="xd"/>
@@ -2015,30 +1874,6 @@ Nastawy i wybrany port są przechowywane w %1.</translation>
         <translation>Plexa</translation>
     </message>
     <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>Użycie: dravin [--trace FILE] [--demo]
-Okno programu do nastaw serwomechanizmów. Z --trace FILE każda wymiana zapisuje do FILE to, co
-przechodzi przez linię szeregową (zwykły plik albo nowy; - oznacza standardowe wyjście błędów):
-milisekundy od startu, kierunek, bajty szesnastkowo, echo oddzielone od odpowiedzi urządzenia.
-dravin-cli robi to samo w wierszu poleceń. Kod wyjścia 1, gdy ekran jest nieosiągalny, 2, gdy
-nie można otworzyć zapisu przebiegu, 5, gdy nie udało się go zapisać.
-  --demo          praca z symulowanym serwomechanizmem na COM1, tylko w tym uruchomieniu, z własnymi
-                  ustawieniami (ustawienia użytkownika i przypisania portów pozostają bez zmian)
-  --help, -h      ten tekst
-  --version, -v   wersja programu
-</translation>
-    </message>
-    <message>
         <source>dravin: unknown option %s
 %s</source>
         <translation>dravin: nieznana opcja %s
@@ -2095,6 +1930,77 @@ nie można otworzyć zapisu przebiegu, 5, gdy nie udało się go zapisać.
     <message>
         <source>%1 gave no line</source>
         <translation>%1 nie wypisał żadnego wiersza</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>ekran X %1 (DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>ekran Wayland %1 (WAYLAND_DISPLAY, gniazdo %2)</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>platforma %1 (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, o krok w dół</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1, o krok w górę</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1 — diagram</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>Błąd komunikacji
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>Na diagramie kolor zielony oznacza niski poziom, żółty średni, a czerwony wysoki.</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>Użycie: dravin [--trace FILE] [--demo]
+Okno programu do nastaw serwomechanizmów. Z --trace FILE każda wymiana zapisuje
+do FILE to, co przechodzi przez linię szeregową (zwykły lub nowy plik; - oznacza
+standardowe wyjście błędów): milisekundy od startu, kierunek, bajty
+szesnastkowo, echo oddzielone od odpowiedzi urządzenia. dravin-cli robi to samo
+w wierszu poleceń. Kod wyjścia 1, gdy ekran jest nieosiągalny, 2, gdy nie można
+otworzyć zapisu przebiegu, 5, gdy nie udało się go zapisać.
+  --demo          praca z symulowanym serwomechanizmem na COM1, tylko w tym
+                  uruchomieniu, z własnymi ustawieniami (ustawienia
+                  użytkownika i przypisania portów pozostają bez zmian)
+  --help, -h      ten tekst
+  --version, -v   wersja programu
+</translation>
     </message>
 </context>
 </TS>

@@ -37,13 +37,13 @@
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; has other columns than a batch record of dravin-cli; it is left as it is. Give the name of a new file, or of a record this version wrote
 </source>
-        <translation>dravin-cli: --log: “%s”的列与 dravin-cli 的批量记录不同；文件保持不变。请给出新文件的名称，或本版本写入的记录的名称
+        <translation>dravin-cli: --log: “%s”的列与 dravin-cli 的批量日志不同；文件保持不变。请指定新文件的名称，或本版本写入的日志的名称
 </translation>
     </message>
     <message>
         <source>dravin-cli: --log: &quot;%s&quot; is a record of another version of dravin-cli, with other columns (%s); it is left as it is, so that no file mixes two layouts. Start a new record under a new name, e.g. --log %s
 </source>
-        <translation>dravin-cli: --log: “%s”是另一版本 dravin-cli 的记录，列不同（%s）；文件保持不变，以免一个文件混用两种格式。请用新名称开始新记录，例如 --log %s
+        <translation>dravin-cli: --log: “%s”是另一版本 dravin-cli 的日志，列不同（%s）；文件保持不变，以免一个文件混用两种格式。请用新名称开始新的日志，例如 --log %s
 </translation>
     </message>
     <message>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>the port: COM1 to COM8 as the window names them, a device path such as /dev/serial/by-id/usb-..., or a port on another machine, rfc2217://HOST:PORT or socket://HOST:PORT (default: $DRAVIN_PORT)</source>
-        <translation>端口：窗口中所称的 COM1 至 COM8、设备路径（如 /dev/serial/by-id/usb-...），或另一台机器上的端口 rfc2217://HOST:PORT 或 socket://HOST:PORT（默认：$DRAVIN_PORT）</translation>
+        <translation>端口：与窗口中名称相同的 COM1 至 COM8、设备路径（如 /dev/serial/by-id/usb-...），或另一台机器上的端口 rfc2217://HOST:PORT 或 socket://HOST:PORT（默认：$DRAVIN_PORT）</translation>
     </message>
     <message>
         <source>servo (default), or controller to go through the universal controller</source>
-        <translation>servo（默认），或 controller 以经由通用控制器</translation>
+        <translation>servo（默认），或 controller（经由通用控制器）</translation>
     </message>
     <message>
         <source>write the setting to FILE, replaced whole (default: standard output)</source>
-        <translation>将设置写入 FILE，整个替换（默认：标准输出）</translation>
+        <translation>将设置写入 FILE，替换整个文件（默认：标准输出）</translation>
     </message>
     <message>
         <source>the setting as one JSON object instead of the eight lines (scan: one object a port, a line each)</source>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>append a row per servo to this CSV production record (-: standard output)</source>
-        <translation>每个舵机向此 CSV 生产记录追加一行（-：标准输出）</translation>
+        <translation>每个舵机向此 CSV 生产日志追加一行（-：标准输出）</translation>
     </message>
     <message>
         <source>how long the line must stay silent before a servo counts as taken off (default 1000)</source>
-        <translation>线路需保持静默多久才视为舵机已取下（默认 1000）</translation>
+        <translation>线路静默多久才视为舵机已取下（默认 1000）</translation>
     </message>
     <message>
         <source>name the station in each row of the log</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>make COMn stand for the device PATH (or the remote port&apos;s address) that follows</source>
-        <translation>使 COMn 代表其后的设备 PATH（或远程端口的地址）</translation>
+        <translation>使 COMn 代表其后指定的设备 PATH（或远程端口的地址）</translation>
     </message>
     <message>
         <source>forget the link of COMn</source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>write every chunk on the line to FILE with its time, echo and answer told apart (-: standard error)</source>
-        <translation>将线路上的每个数据块连同时间写入 FILE，区分回波与应答（-：标准错误）</translation>
+        <translation>将线路上的每个数据块连同时间写入 FILE，区分回显与应答（-：标准错误）</translation>
     </message>
     <message>
         <source>wait at most MS for an answer (default 3000, scan 237; at least 142 for read, verify and scan, 150 for program, erase and batch)</source>
-        <translation>最多等待 MS 毫秒的应答（默认 3000,scan 为 237;read、verify 和 scan 至少 142,program、erase 和 batch 至少 150）</translation>
+        <translation>最多等待 MS 毫秒的应答（默认 3000，scan 为 237；read、verify 和 scan 至少 142，program、erase 和 batch 至少 150）</translation>
     </message>
     <message>
         <source>say nothing on success</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>this text</source>
-        <translation>本说明</translation>
+        <translation>显示本说明</translation>
     </message>
     <message>
         <source>the version</source>
-        <translation>版本</translation>
+        <translation>显示版本</translation>
     </message>
     <message>
         <source>list COM1 to COM8 and the serial devices present; link or unlink a port</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>find the port a servo is on: probe every port at once, tell what came back</source>
-        <translation>查找舵机所在端口：同时探测所有端口，报告返回内容</translation>
+        <translation>查找舵机所在端口：同时探测所有端口，报告返回的内容</translation>
     </message>
     <message>
         <source>read the setting and write it as a set-up file (or JSON)</source>
@@ -157,38 +157,6 @@
     <message>
         <source>production loop: wait for each servo, program, verify, log, wait until taken off</source>
         <translation>生产循环：等待每个舵机，写入、校验、记录，等待其取下</translation>
-    </message>
-    <message>
-        <source>
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command&apos;s inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-</source>
-        <translation>
-P 为 COM1 至 COM8（窗口中的端口名称）、设备路径，或另一台机器上的串口：
-rfc2217://HOST:PORT（由本程序设置线路）或 socket://HOST:PORT（线路按其服务器的设置
-运行）；HOST 为主机名、IPv4 地址或方括号内的 IPv6 地址。FILE 为窗口的“保存”所写的
-配置文件（也接受设置文件；其第九行被忽略）或 read 所写的 JSON 格式（--json）；- 表示
-标准输入或输出。输出、日志或跟踪文件必须是普通文件或现有文件夹中的新文件，不能是命令的
-任何输入，且各自为独立文件；链接会被跟随。
-
-退出状态：0 完成；1 设备应答错误，或 verify 发现差异；
-2 用法错误或文件错误；3 无法打开端口；4 未及时应答；
-5 无法写入日志、跟踪或输出；128+N 被信号 N 停止
-（130 Ctrl-C，143 SIGTERM）。scan：0 某个端口上有设备应答；3 没有可探测的端口
-（均忙、缺失、被拒绝或不是串行线路）；4 均无应答。
-</translation>
     </message>
     <message>
         <source>Usage: dravin-cli COMMAND [OPTIONS]
@@ -247,40 +215,16 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unknown command &apos;</source>
-        <translation>未知命令 &apos;</translation>
-    </message>
-    <message>
         <source>no command given</source>
-        <translation>未给出命令</translation>
-    </message>
-    <message>
-        <source> is not an option of </source>
-        <translation> 不是以下命令的选项：</translation>
-    </message>
-    <message>
-        <source> is given twice</source>
-        <translation> 被给出了两次</translation>
-    </message>
-    <message>
-        <source> needs a value, not an empty one</source>
-        <translation> 需要一个非空的值</translation>
+        <translation>未指定命令</translation>
     </message>
     <message>
         <source>--bind and --unbind go one at a time</source>
         <translation>--bind 和 --unbind 每次只能用一个</translation>
     </message>
     <message>
-        <source>too many arguments for </source>
-        <translation>参数过多：</translation>
-    </message>
-    <message>
         <source>--bind needs the device path after COMn</source>
-        <translation>--bind 需要在 COMn 之后给出设备路径</translation>
-    </message>
-    <message>
-        <source> needs a set-up file (or - for standard input)</source>
-        <translation> 需要一个配置文件（或 - 表示标准输入）</translation>
+        <translation>--bind 需要在 COMn 之后指定设备路径</translation>
     </message>
     <message>
         <source>--port needs a value, not an empty one</source>
@@ -289,14 +233,6 @@ Try &apos;dravin-cli --help&apos;.
     <message>
         <source>scan writes no trace: trace the port it found with read --trace</source>
         <translation>scan 不写跟踪：请用 read --trace 跟踪它找到的端口</translation>
-    </message>
-    <message>
-        <source> needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
-        <translation> 需要 --port（COM1 至 COM8、设备路径、rfc2217://HOST:PORT 或 socket://HOST:PORT）或 DRAVIN_PORT</translation>
-    </message>
-    <message>
-        <source>--target is servo or controller, not &apos;</source>
-        <translation>--target 只能是 servo 或 controller，而不是 &apos;</translation>
     </message>
     <message>
         <source>--count is a number of servos from 1 to 1000000</source>
@@ -312,55 +248,11 @@ Try &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>--station, --operator and --lot are written into the log: give --log</source>
-        <translation>--station、--operator 和 --lot 会写入日志：请给出 --log</translation>
+        <translation>--station、--operator 和 --lot 会写入日志：请同时指定 --log</translation>
     </message>
     <message>
         <source>--timeout is a number of milliseconds from %1 to 600000 (%2&apos;s answer takes %3 ms on the line, and the servo needs a little more to answer)</source>
-        <translation>--timeout 是毫秒数，范围 %1 至 600000（%2 的应答在线路上需 %3 ms，舵机应答还需要稍多一点时间）</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %s%s
-</source>
-        <translation>dravin-cli: %s: %s%s
-</translation>
-    </message>
-    <message>
-        <source>reading the setting back: it was written, but it is not verified</source>
-        <translation>正在回读设置：已写入，但未校验</translation>
-    </message>
-    <message>
-        <source>written, but reading it back failed: </source>
-        <translation>已写入，但回读失败：</translation>
-    </message>
-    <message>
-        <source>dravin-cli: %s: %zu of %ld values differ after %s
-</source>
-        <translation>dravin-cli: %s: 有 %zu 个值（共 %ld 个）在%s后不同
-</translation>
-    </message>
-    <message>
-        <source>: done and verified</source>
-        <translation>：完成并已校验</translation>
-    </message>
-    <message>
-        <source>erasing</source>
-        <translation>擦除</translation>
-    </message>
-    <message>
-        <source>programming</source>
-        <translation>写入</translation>
-    </message>
-    <message>
-        <source> the servo: its setting is unknown; verify it before it is used</source>
-        <translation>（舵机）：其设置未知；使用前请先用 verify 校验</translation>
-    </message>
-    <message>
-        <source>: acknowledged by the servo (not verified)</source>
-        <translation>：舵机已确认（未校验）</translation>
-    </message>
-    <message>
-        <source>reading the setting; nothing was written</source>
-        <translation>正在读取设置；未写入任何内容</translation>
+        <translation>--timeout 是毫秒数，范围 %1 至 600000（%2 的应答在线路上需要 %3 ms，舵机开始应答还需要稍多一点时间）</translation>
     </message>
     <message>
         <source>dravin-cli: read: %s
@@ -369,16 +261,8 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>waiting for the universal controller; nothing was handed to it</source>
-        <translation>正在等待通用控制器；未向其传送任何内容</translation>
-    </message>
-    <message>
         <source>program: handed to the universal controller; it cannot be read back, so the setting is not verified</source>
         <translation>program：已传送给通用控制器；它无法回读，因此设置未校验</translation>
-    </message>
-    <message>
-        <source>reading the setting</source>
-        <translation>正在读取设置</translation>
     </message>
     <message>
         <source>verify: the servo holds the file&apos;s setting</source>
@@ -411,7 +295,7 @@ Try &apos;dravin-cli --help&apos;.
     <message>
         <source>dravin-cli: ports: cannot remove %s: %s
 </source>
-        <translation>dravin-cli: ports: 无法删除 %s: %s
+        <translation>dravin-cli: ports: 无法删除 %s：%s
 </translation>
     </message>
     <message>
@@ -423,7 +307,7 @@ Try &apos;dravin-cli --help&apos;.
     <message>
         <source>dravin-cli: ports: cannot make the link %s: %s
 </source>
-        <translation>dravin-cli: ports: 无法创建链接 %s: %s
+        <translation>dravin-cli: ports: 无法创建链接 %s：%s
 </translation>
     </message>
     <message>
@@ -451,10 +335,6 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>opening the port; nothing was sent</source>
-        <translation>正在打开端口；未发送任何内容</translation>
-    </message>
-    <message>
         <source>dravin-cli: %s cannot be opened (%s)
 %s
 </source>
@@ -463,15 +343,9 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>dravin-cli: %s: stopped by SIG%s while %s
-</source>
-        <translation>dravin-cli: %s：在以下过程中被 SIG%s 停止：%s
-</translation>
-    </message>
-    <message>
         <source>dravin-cli: the trace %s could not be written: %s
 </source>
-        <translation>dravin-cli: 无法写入跟踪文件 %s: %s
+        <translation>dravin-cli: 无法写入跟踪文件 %s：%s
 </translation>
     </message>
     <message>
@@ -494,69 +368,14 @@ Try &apos;dravin-cli --help&apos;.
     </message>
     <message>
         <source>pass</source>
+        <extracomment>a servo&apos;s outcome; %1: what the servo held before, &quot;it held Speed 9&quot;.</extracomment>
         <translation>合格</translation>
-    </message>
-    <message>
-        <source>pass (</source>
-        <translation>合格(</translation>
-    </message>
-    <message>
-        <source>FAIL: </source>
-        <translation>不合格：</translation>
-    </message>
-    <message>
-        <source>interrupted: </source>
-        <translation>中断：</translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> / </translation>
-    </message>
-    <message>
-        <source>servo </source>
-        <translation>舵机 </translation>
-    </message>
-    <message>
-        <source>waiting for </source>
-        <translation>等待 </translation>
-    </message>
-    <message>
-        <source> (Ctrl-C ends)</source>
-        <translation>（按 Ctrl-C 结束）</translation>
     </message>
     <message>
         <source>%s: its answers keep coming back broken (%s): check the servo&apos;s connector and power supply, or take it off; still waiting for a whole answer
 </source>
-        <translation>%s：其应答一直损坏（%s）：请检查舵机的连接器和电源，或将其取下；仍在等待完整的应答
+        <translation>%s：其应答一直是损坏的（%s）：请检查舵机的连接器和电源，或将其取下；仍在等待完整的应答
 </translation>
-    </message>
-    <message>
-        <source>programming </source>
-        <translation>正在写入 </translation>
-    </message>
-    <message>
-        <source>take </source>
-        <translation>请将 </translation>
-    </message>
-    <message>
-        <source> off the line</source>
-        <translation> 从线路上取下</translation>
-    </message>
-    <message>
-        <source>stopped after %d%s
-</source>
-        <translation>已在 %d%s 个后停止
-</translation>
-    </message>
-    <message>
-        <source>%d passed, %d failed%s
-</source>
-        <translation>%d 个合格，%d 个不合格%s
-</translation>
-    </message>
-    <message>
-        <source> interrupted</source>
-        <translation> 个中断</translation>
     </message>
     <message>
         <source>COM%d: %s; it is %s now
@@ -579,10 +398,6 @@ Try &apos;dravin-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source> (assigned automatically)</source>
-        <translation>（自动分配）</translation>
-    </message>
-    <message>
         <source>
 Serial devices present:
 </source>
@@ -597,48 +412,8 @@ Serial devices present:
 </translation>
     </message>
     <message>
-        <source> at once</source>
-        <translation>（同时）</translation>
-    </message>
-    <message>
         <source>No port to probe: each is busy, missing, refused or no serial line.</source>
-        <translation>没有可探测的端口：均忙、缺失、被拒绝或不是串行线路。</translation>
-    </message>
-    <message>
-        <source>Probing </source>
-        <translation>正在探测 </translation>
-    </message>
-    <message>
-        <source>: a Read request each, </source>
-        <translation>：各发送一个读取请求，等待应答 </translation>
-    </message>
-    <message>
-        <source> ms for the answer.</source>
-        <translation> ms。</translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>正在监听 </translation>
-    </message>
-    <message>
-        <source> for the universal controller&apos;s frame, </source>
-        <translation> 上通用控制器的帧，等待 </translation>
-    </message>
-    <message>
-        <source>probing the ports</source>
-        <translation>正在探测端口</translation>
-    </message>
-    <message>
-        <source>the log</source>
-        <translation>日志</translation>
-    </message>
-    <message>
-        <source>the output</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source> (no UART behind this built-in port)</source>
-        <translation>（此内置端口后没有 UART）</translation>
+        <translation>没有可探测的端口：每个端口都被占用、不存在、拒绝访问或不是串行线路。</translation>
     </message>
     <message>
         <source>a servo answered</source>
@@ -651,19 +426,19 @@ Serial devices present:
     <message>
         <source>%s: a servo answers that holds what this one held or was programmed to; as this one&apos;s setting could not be read back, it is taken for this one and not programmed. If it is another servo, take it off and put it on again
 </source>
-        <translation>%s：有舵机应答，其设置与本舵机原有的或写入的设置相同；由于无法读回本舵机的设置，将其视为同一舵机，不予编程。如果是另一个舵机，请取下后重新装上
+        <translation>%s：有舵机应答，其设置与本舵机原有的或写入的设置相同；由于无法回读本舵机的设置，将其视为同一舵机，不予写入。如果是另一个舵机，请取下后重新装上
 </translation>
     </message>
     <message>
         <source>%s: it answers slowly, so that its answers run into the next request; waiting longer for each answer until one comes whole
 </source>
-        <translation>%s：应答过慢，应答与下一个请求重叠；将延长每次应答的等待，直到收到完整应答
+        <translation>%s：应答过慢，应答与下一个请求重叠；将延长每次等待应答的时间，直到收到完整的应答
 </translation>
     </message>
     <message>
         <source>%s: the servo on the line holds the setting just programmed and came back within 2 s: taken for the last servo put back, so it is not programmed again; take it off
 </source>
-        <translation>%s：线路上的舵机带有刚写入的设置，并在 2 秒内回来：视为上一个舵机被重新装上，不再编程；请将其取下
+        <translation>%s：线路上的舵机带有刚写入的设置，并在 2 秒内回来：视为上一个舵机被重新装上，因此不再写入；请将其取下
 </translation>
     </message>
     <message>
@@ -678,7 +453,7 @@ Serial devices present:
     </message>
     <message>
         <source>the row cut short at its end could not be kept beside it</source>
-        <translation>无法在旁边保存其末尾被截断的行</translation>
+        <translation>无法在其旁边保存末尾被截断的行</translation>
     </message>
     <message>
         <source>a port listed as free</source>
@@ -698,6 +473,236 @@ Serial devices present:
         <source>%1: factory setting %2, servo holds %3</source>
         <extracomment>erase&apos;s line for a value that differs after erasing. %1 is the value&apos;s name (Punch, Speed ...), %2 its factory value, %3 the value the servo holds.</extracomment>
         <translation>%1：出厂设置为 %2，舵机中为 %3</translation>
+    </message>
+    <message>
+        <source>pass (%1)</source>
+        <translation>合格（%1）</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <extracomment>a servo&apos;s outcome; %1: why it failed.</extracomment>
+        <translation>不合格：%1</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <extracomment>a servo&apos;s outcome when the batch was stopped; %1: what was under way.</extracomment>
+        <translation>中断：%1</translation>
+    </message>
+    <message>
+        <source>servo %1 of %2</source>
+        <extracomment>the servo the batch is at; %1: its number; %2: the servos asked for.</extracomment>
+        <translation>舵机 %1 / %2</translation>
+    </message>
+    <message>
+        <source>servo %1</source>
+        <extracomment>the servo the batch is at; %1: its number.</extracomment>
+        <translation>舵机 %1</translation>
+    </message>
+    <message>
+        <source>waiting for %1 (Ctrl-C ends)</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>正在等待%1（按 Ctrl-C 结束）</translation>
+    </message>
+    <message>
+        <source>programming %1</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>正在写入%1</translation>
+    </message>
+    <message>
+        <source>take %1 off the line</source>
+        <extracomment>%1: the servo, &quot;servo 3 of 10&quot;.</extracomment>
+        <translation>请将%1 从线路上取下</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n of %1</source>
+        <extracomment>%n: the servos done; %1: the servos asked for.</extracomment>
+        <translation>
+            <numerusform>已处理 %n 个（共 %1 个）后停止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped after %n</source>
+        <translation>
+            <numerusform>已处理 %n 个后停止</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 interrupted</source>
+        <extracomment>the batch&apos;s counts; %1: servos passed; %2: failed; %3: interrupted.</extracomment>
+        <translation>%1 个合格，%2 个不合格，%3 个中断</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed</source>
+        <translation>%1 个合格，%2 个不合格</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1: the word given as a command.</extracomment>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <extracomment>%1: the option, &quot;--json&quot;; %2: the command, &quot;erase&quot;.</extracomment>
+        <translation>%1 不是 %2 的选项</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1: the option, &quot;--port&quot;.</extracomment>
+        <translation>%1 被指定了两次</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not an empty one</source>
+        <extracomment>%1: the option, &quot;--log&quot;.</extracomment>
+        <translation>%1 需要一个非空的值</translation>
+    </message>
+    <message>
+        <source>too many arguments for %1</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 的参数过多</translation>
+    </message>
+    <message>
+        <source>%1 needs a set-up file (or - for standard input)</source>
+        <translation>%1 需要一个配置文件（或用 - 表示标准输入）</translation>
+    </message>
+    <message>
+        <source>%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or socket://HOST:PORT) or DRAVIN_PORT</source>
+        <extracomment>%1: the command, &quot;read&quot;.</extracomment>
+        <translation>%1 需要 --port（COM1 至 COM8、设备路径、rfc2217://HOST:PORT 或 socket://HOST:PORT）或 DRAVIN_PORT</translation>
+    </message>
+    <message>
+        <source>--target is servo or controller, not &apos;%1&apos;</source>
+        <extracomment>%1: the value given.</extracomment>
+        <translation>--target 只能是 servo 或 controller，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting back: it was written, but it is not verified</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1：回读设置时被 SIG%2 停止：设置已写入，但未校验</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: written, but reading it back failed: %2</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: what happened, and what to try.</extracomment>
+        <translation>dravin-cli: %1：已写入，但回读失败：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after erasing</source>
+        <extracomment>%n: the values that differ; %1: the command, &quot;program&quot;; %2: the values compared.</extracomment>
+        <translation>
+            <numerusform>dravin-cli: %1：擦除后，%2 个值中有 %n 个不同</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dravin-cli: %1: %n of %2 values differ after programming</source>
+        <translation>
+            <numerusform>dravin-cli: %1：写入后，%2 个值中有 %n 个不同</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: done and verified</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1：已完成并已校验</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while erasing the servo: its setting is unknown; verify it before it is used</source>
+        <extracomment>%1: the command, &quot;erase&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1：擦除舵机时被 SIG%2 停止：其设置未知；使用前请先用 verify 校验</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while programming the servo: its setting is unknown; verify it before it is used</source>
+        <translation>dravin-cli: %1：写入舵机时被 SIG%2 停止：其设置未知；使用前请先用 verify 校验</translation>
+    </message>
+    <message>
+        <source>%1: acknowledged by the servo (not verified)</source>
+        <extracomment>%1: the command, &quot;program&quot;.</extracomment>
+        <translation>%1：舵机已确认（未校验）</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting; nothing was written</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1：读取设置时被 SIG%2 停止；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while waiting for the universal controller; nothing was handed to it</source>
+        <extracomment>%1: the command, &quot;program&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1：等待通用控制器时被 SIG%2 停止；未向其传送任何内容</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while reading the setting</source>
+        <extracomment>%1: the command, &quot;verify&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1：读取设置时被 SIG%2 停止</translation>
+    </message>
+    <message>
+        <source>%1 (assigned automatically)</source>
+        <extracomment>ports&apos; details of a COM number the program gave an adapter; %1: the details so far.</extracomment>
+        <translation>%1（自动分配）</translation>
+    </message>
+    <message>
+        <source>%1 (no UART behind this built-in port)</source>
+        <extracomment>scan&apos;s line for a built-in port without a chip; %1: its state, &quot;missing&quot;.</extracomment>
+        <translation>%1（此内置端口后面没有 UART）</translation>
+    </message>
+    <message>
+        <source>Probing %1 at once: a Read request each, %2 ms for the answer.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>正在同时探测 %1：向每个端口发送一个读取请求，等待应答 %2 ms。</translation>
+    </message>
+    <message>
+        <source>Probing %1: a Read request each, %2 ms for the answer.</source>
+        <translation>正在探测 %1：发送一个读取请求，等待应答 %2 ms。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 at once for the universal controller&apos;s frame, %2 ms.</source>
+        <extracomment>%1: the ports, &quot;COM1, COM2&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>正在同时监听 %1 上通用控制器的帧，等待 %2 ms。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 for the universal controller&apos;s frame, %2 ms.</source>
+        <translation>正在监听 %1 上通用控制器的帧，等待 %2 ms。</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while probing the ports</source>
+        <extracomment>%1: the command, &quot;scan&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1：探测端口时被 SIG%2 停止</translation>
+    </message>
+    <message>
+        <source>dravin-cli: %1: stopped by SIG%2 while opening the port; nothing was sent</source>
+        <extracomment>%1: the command, &quot;read&quot;; %2: the signal&apos;s name without SIG, &quot;INT&quot;.</extracomment>
+        <translation>dravin-cli: %1：打开端口时被 SIG%2 停止；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address in brackets. FILE is a set-up file as the window&apos;s Save writes it (a settings file is taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is standard input or output. An output, log or trace must be a regular file or a new file in an existing folder, none of the command&apos;s inputs and each a file of its own; a link is followed.
+
+Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could be probed (each is busy, missing, refused or no serial line); 4 none answered.</source>
+        <extracomment>two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as it is shown, so the line breaks within a paragraph are free.</extracomment>
+        <translation>P 为 COM1 至 COM8（即窗口中的端口名称）、设备路径，或另一台机器上的串口：rfc2217://HOST:PORT（由本程序设置线路）或 socket://HOST:PORT（线路按其服务器的设置运行）；HOST 为主机名、IPv4 地址或方括号内的 IPv6 地址。FILE 为窗口的“保存”所写的配置文件（也接受设置文件，其第九行将被忽略）或 read 所写的 JSON 格式（--json）；- 表示标准输入或标准输出。输出、日志或跟踪文件必须是普通文件或现有文件夹中的新文件，不能是命令的任何输入，且各自为独立的文件；符号链接会被跟随。
+
+退出状态：0 完成；1 设备应答错误，或 verify 发现差异；2 用法错误或文件错误；3 无法打开端口；4 未及时应答；5 无法写入日志、跟踪文件或输出；128+N 被信号 N 停止（130 为 Ctrl-C，143 为 SIGTERM）。scan：0 某个端口上有设备应答；3 没有可探测的端口（每个端口都被占用、不存在、拒绝访问或不是串行线路）；4 没有任何应答。</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>the headings of help setting&apos;s table; &quot;file line&quot; is also named in the text above it.</extracomment>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>factory</source>
+        <translation>出厂值</translation>
+    </message>
+    <message>
+        <source>file line</source>
+        <translation>文件行</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a value&apos;s range in help setting; %1 and %2: its lowest and highest.</extracomment>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>The values of a servo setting: the seven that the window edits, then the two end points that Limit stands for. A set-up file holds them a line each, in the order of &quot;file line&quot;; JSON and CSV name them as here.</source>
+        <translation>舵机设置的各个值：窗口中编辑的七个值，以及 Limit 所代表的两个端点。配置文件按“文件行”的顺序每行存放一个值；JSON 和 CSV 使用此处的名称。</translation>
     </message>
 </context>
 <context>
@@ -752,7 +757,7 @@ Serial devices present:
     </message>
     <message>
         <source>通信用ポートのバッファを準備できませんでした</source>
-        <translation>无法准备通信端口的缓冲区</translation>
+        <translation>无法准备端口的缓冲区</translation>
     </message>
 </context>
 <context>
@@ -773,265 +778,13 @@ Serial devices present:
         <source>Read, edit, program and erase the setting of a programmable servo</source>
         <translation>读取、编辑、写入和擦除可编程舵机的设置</translation>
     </message>
+    <message>
+        <source>servo;serial;setting;</source>
+        <translation>舵机;串口;设置;</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
-    <message>
-        <source>the servo</source>
-        <translation>舵机</translation>
-    </message>
-    <message>
-        <source>the universal controller</source>
-        <translation>通用控制器</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>读取</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>写入</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>擦除</translation>
-    </message>
-    <message>
-        <source>press Retry</source>
-        <translation>请按“重试”</translation>
-    </message>
-    <message>
-        <source>run the command again</source>
-        <translation>请重新运行命令</translation>
-    </message>
-    <message>
-        <source> did not answer within </source>
-        <translation> 在 </translation>
-    </message>
-    <message>
-        <source> ms on </source>
-        <translation> ms 内没有应答（端口 </translation>
-    </message>
-    <message>
-        <source>.
-Check the cable, </source>
-        <translation>）。
-请检查电缆、</translation>
-    </message>
-    <message>
-        <source>&apos;s power supply, and that </source>
-        <translation> 的电源，以及 </translation>
-    </message>
-    <message>
-        <source> is the port it is on.</source>
-        <translation> 是否确为其所在的端口。</translation>
-    </message>
-    <message>
-        <source>Nothing came back on </source>
-        <translation>端口 </translation>
-    </message>
-    <message>
-        <source> within </source>
-        <translation> 在 </translation>
-    </message>
-    <message>
-        <source> ms, not even the echo of the request.
-The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, </source>
-        <translation> ms 内没有任何返回，连请求的回波都没有。
-可能是适配器的 TX 和 RX 没有在舵机的信号线上相连，</translation>
-    </message>
-    <message>
-        <source> is not the adapter&apos;s port, or the adapter does not work: see the wiring page (</source>
-        <translation> 不是适配器的端口，或者适配器不工作：请参阅接线页面（</translation>
-    </message>
-    <message>
-        <source>); dravin-cli scan finds the port the servo is on.</source>
-        <translation>）；dravin-cli scan 可找出舵机所在的端口。</translation>
-    </message>
-    <message>
-        <source>Only the echo of the request came back on </source>
-        <translation>端口 </translation>
-    </message>
-    <message>
-        <source>: the adapter and the line work, but the servo did not answer within </source>
-        <translation> 上只返回了请求的回波：适配器和线路正常，但舵机在 </translation>
-    </message>
-    <message>
-        <source> ms.
-Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
-        <translation> ms 内没有应答。
-请检查舵机的电源及其连接器是否插牢；dravin-cli scan 可找出舵机应答的端口。</translation>
-    </message>
-    <message>
-        <source>, and nothing more</source>
-        <translation>，此外没有任何内容</translation>
-    </message>
-    <message>
-        <source> bytes, no answer)</source>
-        <translation> 字节，无应答)</translation>
-    </message>
-    <message>
-        <source>.
-That is noise on the line or a second device on it: check the cable, and that nothing else is connected to </source>
-        <translation>。
-这是线路上的噪声或线路上有第二个设备：请检查电缆，并确认没有其他设备连接到 </translation>
-    </message>
-    <message>
-        <source>The answer on </source>
-        <translation>端口 </translation>
-    </message>
-    <message>
-        <source> holds a value out of its range</source>
-        <translation> 上的应答中有超出范围的值</translation>
-    </message>
-    <message>
-        <source> is </source>
-        <translation> 为 </translation>
-    </message>
-    <message>
-        <source>, but must be </source>
-        <translation>，但必须为 </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> 至 </translation>
-    </message>
-    <message>
-        <source>.
-The setting in </source>
-        <translation>。
-因此 </translation>
-    </message>
-    <message>
-        <source> may be damaged: Program a setting of yours into it.</source>
-        <translation> 中的设置可能已损坏：请将您自己的设置写入其中。</translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation>（端口 </translation>
-    </message>
-    <message>
-        <source> sent an erase frame, not a setting.</source>
-        <translation>）发送的是擦除帧，而不是设置。</translation>
-    </message>
-    <message>
-        <source> asked for something other than the setting.</source>
-        <translation>）请求的不是设置。</translation>
-    </message>
-    <message>
-        <source>
-Check what the universal controller is set to do, then </source>
-        <translation>
-请检查通用控制器被设定执行的操作，然后</translation>
-    </message>
-    <message>
-        <source> did not acknowledge the </source>
-        <translation>）未确认 </translation>
-    </message>
-    <message>
-        <source>; if it refuses again, check the servo&apos;s power supply.</source>
-        <translation>；如果再次被拒绝，请检查舵机的电源。</translation>
-    </message>
-    <message>
-        <source>&apos;s answer on </source>
-        <translation> 在端口 </translation>
-    </message>
-    <message>
-        <source> was still coming in when the </source>
-        <translation> 上的应答在 </translation>
-    </message>
-    <message>
-        <source> ms time-out ran out (</source>
-        <translation> ms 超时结束时仍在接收（此时已收到 </translation>
-    </message>
-    <message>
-        <source> bytes by then): it answers slowly.
-Check its power supply</source>
-        <translation> 字节）：它应答缓慢。
-请检查其电源</translation>
-    </message>
-    <message>
-        <source>, then press Retry.</source>
-        <translation>，然后按“重试”。</translation>
-    </message>
-    <message>
-        <source>; a longer --timeout waits for it.</source>
-        <translation>；更长的 --timeout 可以等待它。</translation>
-    </message>
-    <message>
-        <source>
-The </source>
-        <translation>
-注：</translation>
-    </message>
-    <message>
-        <source> frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
-        <translation> 帧已经发出：在读取之前，舵机的设置未知。</translation>
-    </message>
-    <message>
-        <source>
-Once the device is back, </source>
-        <translation>
-设备恢复后，</translation>
-    </message>
-    <message>
-        <source>Retry opens the port again.</source>
-        <translation>“重试”会重新打开端口。</translation>
-    </message>
-    <message>
-        <source>run the command again.</source>
-        <translation>请重新运行命令。</translation>
-    </message>
-    <message>
-        <source>: the line was lost before the answer was sent; the universal controller did not get </source>
-        <translation>：应答发出之前线路已断开；通用控制器没有收到</translation>
-    </message>
-    <message>
-        <source>the acknowledge of its setting.</source>
-        <translation>其设置的确认。</translation>
-    </message>
-    <message>
-        <source>the setting.</source>
-        <translation>设置。</translation>
-    </message>
-    <message>
-        <source> closed, or its device went away.</source>
-        <translation> 已关闭，或其设备已移除。</translation>
-    </message>
-    <message>
-        <source> was cut short or ran on (</source>
-        <translation> 上的应答被截断或过长（</translation>
-    </message>
-    <message>
-        <source> bytes)</source>
-        <translation> 字节）</translation>
-    </message>
-    <message>
-        <source>Bytes other than the request came back on </source>
-        <translation>端口 </translation>
-    </message>
-    <message>
-        <source> where its echo belongs</source>
-        <translation> 上回波的位置返回了请求以外的字节</translation>
-    </message>
-    <message>
-        <source>.
-That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to </source>
-        <translation>。
-这是噪声、线路速率错误，或线路上有第二个设备：请检查地线，并确认没有其他设备连接到 </translation>
-    </message>
-    <message>
-        <source>A whole answer came back on </source>
-        <translation>端口 </translation>
-    </message>
-    <message>
-        <source>, but it does not start with the echo of the request</source>
-        <translation> 上返回了完整的应答，但它不是以请求的回波开头</translation>
-    </message>
-    <message>
-        <source> with a wrong checksum</source>
-        <translation> 上返回了完整的应答，但校验和错误</translation>
-    </message>
     <message>
         <source>taken</source>
         <translation>已接受</translation>
@@ -1054,15 +807,15 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
     </message>
     <message>
         <source>bytes other than the request came back where its echo belongs</source>
-        <translation>回波的位置返回了请求以外的字节</translation>
+        <translation>回显的位置返回了请求以外的字节</translation>
     </message>
     <message>
         <source>nothing came back, not even the echo: check the wiring and the port</source>
-        <translation>没有任何返回，连回波都没有：请检查接线和端口</translation>
+        <translation>没有任何返回，连回显都没有：请检查接线和端口</translation>
     </message>
     <message>
         <source>only the echo came back: check the servo&apos;s power supply and connector</source>
-        <translation>只返回了回波：请检查舵机的电源和连接器</translation>
+        <translation>只返回了回显：请检查舵机的电源和连接器</translation>
     </message>
     <message>
         <source>a wrong checksum: noise on the line, or a second device on it</source>
@@ -1089,32 +842,209 @@ That is noise, a wrong line speed, or a second device on the line: check the gro
         <translation>端口已关闭或其设备已移除</translation>
     </message>
     <message>
-        <source> after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
-        <translation>，此时写入帧已经发出：在读取之前，舵机的设置未知</translation>
+        <source>The servo did not answer within %1 ms on %2.
+Check the cable, the servo&apos;s power supply, and that %3 is the port it is on.</source>
+        <extracomment>%1: the time-out in milliseconds; %2: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %3: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%2 上的舵机在 %1 ms 内没有应答。
+请检查电缆、舵机的电源，以及 %3 是否确为舵机所在的端口。</translation>
     </message>
     <message>
-        <source>no answer within </source>
-        <translation>在 </translation>
+        <source>The universal controller did not answer within %1 ms on %2.
+Check the cable, the universal controller&apos;s power supply, and that %3 is the port it is on.</source>
+        <translation>%2 上的通用控制器在 %1 ms 内没有应答。
+请检查电缆、通用控制器的电源，以及 %3 是否确为通用控制器所在的端口。</translation>
     </message>
     <message>
-        <source> ms: </source>
-        <translation> ms 内没有应答：</translation>
+        <source>Nothing came back on %1 within %2 ms, not even the echo of the request.
+The adapter&apos;s TX and RX do not meet on the servo&apos;s signal line, %3 is not the adapter&apos;s port, or the adapter does not work: see the wiring page (%4); dravin-cli scan finds the port the servo is on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds; %3: the port, &quot;COM1&quot;; %4: the path of the wiring page.</extracomment>
+        <translation>%1 在 %2 ms 内没有任何返回，连请求的回显都没有。
+可能是适配器的 TX 和 RX 没有在舵机的信号线上相连、%3 不是适配器的端口，或者适配器不工作：请参阅接线页面（%4）；dravin-cli scan 可找出舵机所在的端口。</translation>
     </message>
     <message>
-        <source>a slow answer: </source>
-        <translation>应答缓慢：收到 </translation>
+        <source>Only the echo of the request came back on %1: the adapter and the line work, but the servo did not answer within %2 ms.
+Check the servo&apos;s power supply and that its connector is seated; dravin-cli scan finds the port a servo answers on.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>%1 上只返回了请求的回显：适配器和线路正常，但舵机在 %2 ms 内没有应答。
+请检查舵机的电源及其连接器是否插牢；dravin-cli scan 可找出舵机应答的端口。</translation>
     </message>
     <message>
-        <source> bytes by the time-out of </source>
-        <translation> 字节时已到 </translation>
+        <source>Bytes other than the request came back on %1 where its echo belongs, and nothing more.
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1 上回显的位置返回了请求以外的字节，此外没有任何内容。
+这是噪声、线路速率错误，或线路上有第二个设备：请检查地线，并确认没有其他设备连接到 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes other than the request came back on %1 where its echo belongs (%n bytes, no answer).
+That is noise, a wrong line speed, or a second device on the line: check the ground wire, and that nothing else is connected to %2.</source>
+        <translation>
+            <numerusform>%1 上回显的位置返回了请求以外的字节（%n 字节，无应答）。
+这是噪声、线路速率错误，或线路上有第二个设备：请检查地线，并确认没有其他设备连接到 %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer on %1 was cut short or ran on (%n bytes).
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%n: the bytes that came back; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 上的应答被截断或过长（%n 字节）。
+这是线路上的噪声，或线路上有第二个设备：请检查电缆，并确认没有其他设备连接到 %2。</numerusform>
+        </translation>
     </message>
     <message>
-        <source> ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
-        <translation> ms 超时，且仍有数据在传入（设备应答缓慢：请检查其电源；更长的 --timeout 可以等到它）</translation>
+        <source>A whole answer came back on %1, but it does not start with the echo of the request.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1 上返回了完整的应答，但它不是以请求的回显开头。
+这是线路上的噪声，或线路上有第二个设备：请检查电缆，并确认没有其他设备连接到 %2。</translation>
     </message>
     <message>
-        <source>the device answered wrongly: </source>
-        <translation>设备应答错误：</translation>
+        <source>A whole answer came back on %1 with a wrong checksum.
+That is noise on the line or a second device on it: check the cable, and that nothing else is connected to %2.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1 上返回了完整的应答，但校验和错误。
+这是线路上的噪声，或线路上有第二个设备：请检查电缆，并确认没有其他设备连接到 %2。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 上的应答中有超出范围的值。
+舵机中的设置可能已损坏：请用“写入”将您自己的设置写入舵机。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>%1 上的应答中有超出范围的值。
+通用控制器中的设置可能已损坏：请用“写入”将您自己的设置写入通用控制器。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the servo may be damaged: Program a setting of yours into it.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the value&apos;s name, &quot;Speed&quot;; %3: what the answer holds; %4 to %5: the value&apos;s range.</extracomment>
+        <translation>%1 上的应答中有超出范围的值：%2 为 %3，但必须在 %4 至 %5 之间。
+舵机中的设置可能已损坏：请用“写入”将您自己的设置写入舵机。</translation>
+    </message>
+    <message>
+        <source>The answer on %1 holds a value out of its range: %2 is %3, but must be %4 to %5.
+The setting in the universal controller may be damaged: Program a setting of yours into it.</source>
+        <translation>%1 上的应答中有超出范围的值：%2 为 %3，但必须在 %4 至 %5 之间。
+通用控制器中的设置可能已损坏：请用“写入”将您自己的设置写入通用控制器。</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 sent an erase frame, not a setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 上的通用控制器发送的是擦除帧，而不是设置。</translation>
+    </message>
+    <message>
+        <source>The universal controller on %1 asked for something other than the setting.</source>
+        <translation>%1 上的通用控制器请求的不是设置。</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then press Retry.</source>
+        <translation>请检查通用控制器被设定执行的操作，然后按“重试”。</translation>
+    </message>
+    <message>
+        <source>Check what the universal controller is set to do, then run the command again.</source>
+        <translation>请检查通用控制器被设定执行的操作，然后重新运行命令。</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Read.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 上的舵机没有确认“读取”。</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Program.</source>
+        <extracomment>%1: the port and its device; Program is the button&apos;s caption.</extracomment>
+        <translation>%1 上的舵机没有确认“写入”。</translation>
+    </message>
+    <message>
+        <source>The servo on %1 did not acknowledge the Erase.</source>
+        <extracomment>%1: the port and its device; Erase is the button&apos;s caption.</extracomment>
+        <translation>%1 上的舵机没有确认“擦除”。</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>请按“重试”；如果再次被拒绝，请检查舵机的电源。</translation>
+    </message>
+    <message>
+        <source>Run the command again; if it refuses again, check the servo&apos;s power supply.</source>
+        <translation>请重新运行命令；如果再次被拒绝，请检查舵机的电源。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The servo&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <extracomment>%n: the bytes that had come in; %1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;; %2: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>%1 上舵机的应答在 %2 ms 超时结束时仍在接收（此时已收到 %n 字节）：舵机应答缓慢。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The universal controller&apos;s answer on %1 was still coming in when the %2 ms time-out ran out (%n bytes by then): it answers slowly.</source>
+        <translation>
+            <numerusform>%1 上通用控制器的应答在 %2 ms 超时结束时仍在接收（此时已收到 %n 字节）：通用控制器应答缓慢。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check its power supply, then press Retry.</source>
+        <translation>请检查其电源，然后按“重试”。</translation>
+    </message>
+    <message>
+        <source>Check its power supply; a longer --timeout waits for it.</source>
+        <translation>请检查其电源；更长的 --timeout 可以等到它的应答。</translation>
+    </message>
+    <message>
+        <source>The Program frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>“写入”帧已经发出：在读取之前，舵机的设置未知。</translation>
+    </message>
+    <message>
+        <source>The Erase frame had gone out: the servo&apos;s setting is unknown until it is read.</source>
+        <translation>“擦除”帧已经发出：在读取之前，舵机的设置未知。</translation>
+    </message>
+    <message>
+        <source>Once the device is back, Retry opens the port again.</source>
+        <translation>设备恢复后，按“重试”即可重新打开端口。</translation>
+    </message>
+    <message>
+        <source>Once the device is back, run the command again.</source>
+        <translation>设备恢复后，请重新运行命令。</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the acknowledge of its setting.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1：应答发出之前线路已断开；通用控制器没有收到其设置的确认。</translation>
+    </message>
+    <message>
+        <source>%1: the line was lost before the answer was sent; the universal controller did not get the setting.</source>
+        <translation>%1：应答发出之前线路已断开；通用控制器没有收到设置。</translation>
+    </message>
+    <message>
+        <source>%1 closed, or its device went away.</source>
+        <extracomment>%1: the port and its device, &quot;COM1 (/dev/ttyUSB0)&quot;.</extracomment>
+        <translation>%1 已关闭，或其设备已移除。</translation>
+    </message>
+    <message>
+        <source>the port closed or its device went away after the program frame had gone out: the servo&apos;s setting is unknown until it is read</source>
+        <translation>写入帧发出后端口已关闭或其设备已移除：在读取之前，舵机的设置未知</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms: %2</source>
+        <extracomment>%1: the time-out in milliseconds; %2: what came back, or the status text.</extracomment>
+        <translation>%1 ms 内没有应答：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>a slow answer: %n bytes by the time-out of %1 ms, and more still coming in (the device answers slowly: check its power supply; a longer --timeout waits for it)</source>
+        <extracomment>%n: the bytes that had come in; %1: the time-out in milliseconds.</extracomment>
+        <translation>
+            <numerusform>应答缓慢：到 %1 ms 超时时已收到 %n 字节，且仍有数据在传入（设备应答缓慢：请检查其电源；更长的 --timeout 可以等到它的应答）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device answered wrongly: %1 (%2, %n bytes)</source>
+        <extracomment>%n: the bytes that came back; %1: what was wrong; %2: the status text.</extracomment>
+        <translation>
+            <numerusform>设备应答错误：%1（%2，%n 字节）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,134 +1060,138 @@ Do you want to replace it?</source>
         <translation>无法保存设置：XDG_CONFIG_HOME 和 HOME 均未指定存放它们的文件夹。</translation>
     </message>
     <message>
-        <source>, line </source>
-        <translation>，行 </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;%2: %3.
-Nothing was loaded: the setting stays as it was.</source>
-        <translation>“%1”%2：%3。
-未加载任何内容：设置保持不变。</translation>
-    </message>
-    <message>
         <source>テキストファイル|*.txt|すべてのファイルを表示|*.*</source>
-        <translation>文本文件|*.txt|显示所有文件|*.*</translation>
-    </message>
-    <message>
-        <source>the end points </source>
-        <translation>端点 </translation>
-    </message>
-    <message>
-        <source> are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
-        <translation> 不是“限位”任何一级的端点（1700 + 10 x 级 和 1300 - 10 x 级）</translation>
-    </message>
-    <message>
-        <source> is missing</source>
-        <translation> 缺失</translation>
-    </message>
-    <message>
-        <source> is not a number: &quot;</source>
-        <translation> 不是数字：&quot;</translation>
-    </message>
-    <message>
-        <source> is outside </source>
-        <translation> 超出范围 </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> 至 </translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>无法打开文件</translation>
-    </message>
-    <message>
-        <source>Cannot read file</source>
-        <translation>无法读取文件</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>无法创建文件</translation>
-    </message>
-    <message>
-        <source>Cannot write file</source>
-        <translation>无法写入文件</translation>
-    </message>
-    <message>
-        <source>It is not a regular file (a folder, device or pipe cannot hold settings); </source>
-        <translation>它不是普通文件（文件夹、设备或管道无法存放设置）；</translation>
-    </message>
-    <message>
-        <source>save under another name.</source>
-        <translation>请以其他名称保存。</translation>
-    </message>
-    <message>
-        <source>; it may now hold parts of both the old and the new settings.</source>
-        <translation>；文件中现在可能混有旧设置和新设置的部分内容。</translation>
-    </message>
-    <message>
-        <source>choose a text file.</source>
-        <translation>请选择文本文件。</translation>
-    </message>
-    <message>
-        <source>It is too large to hold settings: larger than </source>
-        <translation>文件过大，不可能存放设置：大于 </translation>
-    </message>
-    <message>
-        <source> KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
-        <translation> KiB，而一个设置只占几十个字节；请选择由本程序保存的文件。</translation>
-    </message>
-    <message>
-        <source> is also an input of this command; give another file name.</source>
-        <translation> 也是此命令的输入；请给出另一个文件名。</translation>
-    </message>
-    <message>
-        <source> is also </source>
-        <translation> 也是此命令的 </translation>
-    </message>
-    <message>
-        <source> of this command; give each output a file of its own.</source>
-        <translation>；请为每个输出各给一个文件。</translation>
-    </message>
-    <message>
-        <source> is a folder; give a file name.</source>
-        <translation> 是文件夹；请给出文件名。</translation>
-    </message>
-    <message>
-        <source> is a device, a pipe or a socket, not a file; give a file name.</source>
-        <translation> 是设备、管道或套接字，而不是文件；请给出文件名。</translation>
+        <translation>文本文件|*.txt|所有文件|*</translation>
     </message>
     <message>
         <source>an empty file name; give a file name.</source>
-        <translation>文件名为空；请给出文件名。</translation>
+        <translation>文件名为空；请指定文件名。</translation>
     </message>
     <message>
-        <source>cannot write </source>
-        <translation>无法写入 </translation>
+        <source>the end points %1 and %2 are not those of a Limit step (1700 + 10 x step and 1300 - 10 x step)</source>
+        <extracomment>%1: the file&apos;s UpperEnd; %2: its LowerEnd.</extracomment>
+        <translation>上端点 %1 和下端点 %2 不对应“限位”的任何一级（1700 + 10 x 级，1300 - 10 x 级）</translation>
     </message>
     <message>
-        <source>: the folder </source>
-        <translation>：文件夹 </translation>
+        <source>%1 is missing</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;.</extracomment>
+        <translation>缺少 %1</translation>
     </message>
     <message>
-        <source> does not exist.</source>
-        <translation> 不存在。</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: what the file holds in its place.</extracomment>
+        <translation>%1 不是数字：“%2”</translation>
     </message>
     <message>
-        <source> is not a folder; give a file in a folder.</source>
-        <translation> 不是文件夹；请给出文件夹中的文件。</translation>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>%1: the value&apos;s name, &quot;Speed&quot;; %2: the file&apos;s value; %3 to %4: the value&apos;s range.</extracomment>
+        <translation>%1 的值 %2 超出范围 %3 至 %4</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> 和 </translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why, the system&apos;s reason or a sentence of this program&apos;s.</extracomment>
+        <translation>无法打开文件“%1”。%2</translation>
     </message>
     <message>
-        <source>cannot make </source>
-        <translation>无法创建 </translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>无法读取文件“%1”。%2</translation>
     </message>
     <message>
-        <source>cannot read </source>
-        <translation>无法读取 </translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <extracomment>%1: the file&apos;s name; %2: why.</extracomment>
+        <translation>无法写入文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); save under another name.</source>
+        <translation>它不是普通文件（文件夹、设备或管道无法存放设置）；请以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a folder, device or pipe cannot hold settings); choose a text file.</source>
+        <translation>它不是普通文件（文件夹、设备或管道无法存放设置）；请选择文本文件。</translation>
+    </message>
+    <message>
+        <source>%1; it may now hold parts of both the old and the new settings.</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>%1；文件中现在可能混有旧设置和新设置的部分内容。</translation>
+    </message>
+    <message>
+        <source>It is too large to hold settings: larger than %1 KiB, where a setting takes a few dozen bytes; choose a file saved by this program.</source>
+        <extracomment>%1: the largest size in KiB.</extracomment>
+        <translation>文件过大，不可能存放设置：大于 %1 KiB，而一个设置只占几十个字节；请选择由本程序保存的文件。</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>无法创建 %1：%2。</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: the system&apos;s reason.</extracomment>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; give another file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 也是此命令的输入；请指定另一个文件名。</translation>
+    </message>
+    <message>
+        <source>%1 is also the log of this command; give each output a file of its own.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 也是此命令的日志；请为每个输出各指定一个文件。</translation>
+    </message>
+    <message>
+        <source>%1 is also the output of this command; give each output a file of its own.</source>
+        <translation>%1 也是此命令的输出；请为每个输出各指定一个文件。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 是文件夹；请指定文件名。</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file; give a file name.</source>
+        <extracomment>%1: the file&apos;s name in quotes.</extracomment>
+        <translation>%1 是设备、管道或套接字，而不是文件；请指定文件名。</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: its folder&apos;s name in quotes.</extracomment>
+        <translation>无法写入 %1：文件夹 %2 不存在。</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 is not a folder; give a file in a folder.</source>
+        <extracomment>%1: the file&apos;s name in quotes; %2: what stands where its folder should be.</extracomment>
+        <translation>无法写入 %1：%2 不是文件夹；请指定文件夹中的文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>“%1”第 %2 行：%3。
+未加载任何内容：设置保持不变。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.
+Nothing was loaded: the setting stays as it was.</source>
+        <extracomment>%1: the file&apos;s name; %2: what is wrong in it.</extracomment>
+        <translation>“%1”：%2。
+未加载任何内容：设置保持不变。</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the line number; %3: what is wrong there.</extracomment>
+        <translation>%1 第 %2 行：%3</translation>
     </message>
 </context>
 <context>
@@ -1346,7 +1280,7 @@ Nothing was loaded: the setting stays as it was.</source>
         <source><byte value="xd"/>
   1(Min) to 50(Max)</source>
         <translation><byte value="xd"/>
-  1（最小）至 50（最大）</translation>
+  0（最小）至 50（最大）</translation>
     </message>
     <message>
         <source>【Read】<byte value="xd"/>
@@ -1370,13 +1304,13 @@ Nothing was loaded: the setting stays as it was.</source>
         <source>【Load】<byte value="xd"/>
  Load Set-up</source>
         <translation>【打开】<byte value="xd"/>
- 加载配置</translation>
+ 加载配置文件</translation>
     </message>
     <message>
         <source>【Save】<byte value="xd"/>
  Save Set-up</source>
         <translation>【保存】<byte value="xd"/>
- 保存配置</translation>
+ 保存配置文件</translation>
     </message>
     <message>
         <source>【Exit】<byte value="xd"/>
@@ -1397,10 +1331,6 @@ Nothing was loaded: the setting stays as it was.</source>
  设置目标</translation>
     </message>
     <message>
-        <source>How much the servo keeps up its characteristic: at a higher level the diagram&apos;s curve holds its top for longer. Higher is more. Range 1 to 3, factory value 1.</source>
-        <translation>舵机保持其特性的程度：等级越高，示意图中的曲线保持峰值的时间越长。值越大，保持越久。范围 1 至 3，出厂值 1。</translation>
-    </message>
-    <message>
         <source>How fast the servo moves. Higher is faster. Range 1 to 3, factory value 1.</source>
         <translation>舵机的动作速度。值越大越快。范围 1 至 3，出厂值 1。</translation>
     </message>
@@ -1417,10 +1347,6 @@ Nothing was loaded: the setting stays as it was.</source>
         <translation>舵机停止时的制动方式：为 1 时略微越过停止位置后返回，为 2 时停止而不越过。值越大制动越强。范围 1 至 2，出厂值 1。</translation>
     </message>
     <message>
-        <source>How long the servo waits before it starts its fail-safe operation. Higher is longer. Range 1 to 10, factory value 5.</source>
-        <translation>舵机开始失效保护动作之前等待的时间。值越大越长。范围 1 至 10，出厂值 5。</translation>
-    </message>
-    <message>
         <source>How far the servo may turn either side of the centre: the limit of its working angle, which sets both end points, UpperEnd and LowerEnd. Higher is wider. Range 0 to 50, factory value 30.</source>
         <translation>舵机在中心两侧可转动的幅度：即工作角度的限位，它决定两个端点“上端点”和“下端点”。值越大越宽。范围 0 至 50，出厂值 30。</translation>
     </message>
@@ -1432,311 +1358,114 @@ Nothing was loaded: the setting stays as it was.</source>
         <source>The lower end of the working angle, set by Limit: 1300 minus 10 for each step of Limit, as far below the centre 1500 as UpperEnd lies above it. Lower is wider. Range 800 to 1300, factory value 1000.</source>
         <translation>工作角度的下端，由“限位”决定：1300 减去“限位”每级 10，在中心 1500 之下的距离与“上端点”在其之上的距离相同。值越小越宽。范围 800 至 1300，出厂值 1000。</translation>
     </message>
+    <message>
+        <source>How long the servo keeps up its drive once it has started to move, in levels: at a higher level the diagram&apos;s curve holds its top for longer, so the servo pushes on for longer towards where it is sent. Raise it when the servo stops short or gives way under load; lower it when it runs past or runs warm. Range 1 to 3 levels, factory value 1.</source>
+        <translation>舵机开始动作后保持驱动力的时长，以等级表示：等级越高，示意图中的曲线保持峰值的时间越长，舵机朝目标位置推进的时间也越长。舵机停得过早或在负载下被推回时调高；越过目标位置或发热时调低。范围 1 至 3 级，出厂值 1。</translation>
+    </message>
+    <message>
+        <source>How long the servo waits, in levels, before it starts its fail-safe operation: a higher level waits longer. Lower it so that a servo that is blocked or has lost its signal protects itself sooner; raise it when the servo goes into fail-safe during normal work under a heavy load. Range 1 to 10 levels, factory value 5.</source>
+        <translation>舵机开始失效保护动作之前等待的时间，以等级表示：等级越高，等待越久。调低可使被卡住或丢失信号的舵机更早进行自我保护；舵机在重负载下正常工作时进入失效保护，则调高。范围 1 至 10 级，出厂值 5。</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
     <message>
-        <source> was found, but the program could not start a thread for it: %1. Close other programs and choose the port again.</source>
-        <translation> 已找到，但程序无法为其启动线程：%1。请关闭其他程序并重新选择端口。</translation>
-    </message>
-    <message>
-        <source> was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %1.</source>
-        <translation> 已找到，但其驱动程序拒绝了线路设置（1200 bit/s，8 个数据位，无校验，1 个停止位）：%1。</translation>
-    </message>
-    <message>
         <source>COM%1 Completion</source>
-        <translation>COM%1 完成</translation>
+        <translation>已打开 COM%1</translation>
     </message>
     <message>
         <source>COM%1 does not exist</source>
         <translation>COM%1 不存在</translation>
     </message>
     <message>
-        <source>: checking…</source>
-        <translation>：正在检查…</translation>
-    </message>
-    <message>
-        <source>A USB serial adapter (</source>
-        <translation>USB 串口适配器（</translation>
-    </message>
-    <message>
-        <source>) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
-If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
-        <translation>）已插入，但没有串口设备：很可能被盲文显示器驱动程序 brltty 占用了。
-如果您不使用盲文显示器，请将其卸载并重新插入适配器：sudo apt remove brltty</translation>
-    </message>
-    <message>
-        <source> does not exist</source>
-        <translation> 不存在</translation>
-    </message>
-    <message>
-        <source> (it is a link to </source>
-        <translation>（它是指向 </translation>
-    </message>
-    <message>
-        <source>, which is not there)</source>
-        <translation> 的链接，而目标不存在）</translation>
-    </message>
-    <message>
-        <source>.
-Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
-        <translation>。
-适配器是否已插入？已插入的适配器会获得自己的 COM 号：请打开端口列表，选择提示中给出该适配器名称的号码（`dravin-cli ports` 也会列出它们）。</translation>
-    </message>
-    <message>
         <source>missing</source>
-        <translation>缺失</translation>
+        <translation>不存在</translation>
     </message>
     <message>
         <source>permission</source>
-        <translation>权限</translation>
-    </message>
-    <message>
-        <source>You may not use </source>
-        <translation>您无权使用 </translation>
-    </message>
-    <message>
-        <source> (it belongs to the group </source>
-        <translation>（它属于组 </translation>
-    </message>
-    <message>
-        <source>).
-Join that group: sudo usermod -aG </source>
-        <translation>）。
-请加入该组：sudo usermod -aG </translation>
-    </message>
-    <message>
-        <source> $USER, then log out and in again.</source>
-        <translation> $USER，然后注销并重新登录。</translation>
-    </message>
-    <message>
-        <source>: no group you could join may use it (group </source>
-        <translation>：您可以加入的组都无权使用它（组 </translation>
-    </message>
-    <message>
-        <source>, mode </source>
-        <translation>，模式 </translation>
-    </message>
-    <message>
-        <source>).
-Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;</source>
-        <translation>）。
-请通过 udev 规则将其分配给 dialout 组，例如在 /etc/udev/rules.d/50-serial.rules 中写入 KERNEL==&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
-        <translation>&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;，然后加入该组：sudo usermod -aG dialout $USER，并注销后重新登录。</translation>
+        <translation>无权限</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation>忙</translation>
-    </message>
-    <message>
-        <source> is in use by </source>
-        <translation> 正被以下程序使用：</translation>
-    </message>
-    <message>
-        <source>another program</source>
-        <translation>另一个程序</translation>
-    </message>
-    <message>
-        <source>.
-End that program, or choose another port.</source>
-        <translation>。
-请结束该程序，或选择其他端口。</translation>
-    </message>
-    <message>
-        <source> names the built-in serial port </source>
-        <translation> 指向内置串口 </translation>
-    </message>
-    <message>
-        <source>, but no such port is fitted (the kernel found no UART behind it).
-Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
-        <translation>，但并未安装此端口（内核在其后未找到 UART）。
-请改为选择 USB 适配器的端口：`dravin-cli ports` 会列出现有的串口设备。</translation>
+        <translation>被占用</translation>
     </message>
     <message>
         <source>not a serial device</source>
         <translation>不是串口设备</translation>
     </message>
     <message>
-        <source> is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
-        <translation> 不是串口设备。请选择适配器的设备，例如 /dev/serial/by-id/ 下的路径。</translation>
-    </message>
-    <message>
-        <source> cannot be opened: </source>
-        <translation> 无法打开：</translation>
-    </message>
-    <message>
-        <source>. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
-        <translation>。驱动程序可能拒绝了线路设置（1200 bit/s,8N1）。</translation>
-    </message>
-    <message>
         <source>bad address</source>
+        <extracomment>%1: the address as given; %2: what is wrong with it.</extracomment>
         <translation>地址错误</translation>
     </message>
     <message>
-        <source>. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>。远程端口的格式为 rfc2217://HOST:PORT 或 socket://HOST:PORT。</translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> 端口 </translation>
-    </message>
-    <message>
         <source>host not found</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>找不到主机</translation>
     </message>
     <message>
-        <source>No name server knows </source>
-        <translation>没有域名服务器知道 </translation>
-    </message>
-    <message>
-        <source>. Check the name, or give the machine&apos;s IP address.</source>
-        <translation>。请检查名称，或给出该机器的 IP 地址。</translation>
-    </message>
-    <message>
         <source>name server silent</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>域名服务器无响应</translation>
     </message>
     <message>
-        <source>The name server did not answer the look-up of </source>
-        <translation>域名服务器未响应对以下名称的查询：</translation>
-    </message>
-    <message>
-        <source>. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
-        <translation>。请检查网络连接和域名服务器，或给出该机器的 IP 地址。</translation>
-    </message>
-    <message>
         <source>name server failed</source>
+        <extracomment>%1: the machine&apos;s name.</extracomment>
         <translation>域名服务器出错</translation>
     </message>
     <message>
-        <source>The name server failed to look up </source>
-        <translation>域名服务器查询以下名称失败：</translation>
-    </message>
-    <message>
-        <source>. Check the name server, or give the machine&apos;s IP address.</source>
-        <translation>。请检查域名服务器，或给出该机器的 IP 地址。</translation>
-    </message>
-    <message>
         <source>no such interface</source>
+        <extracomment>%1: the IPv6 address with its interface, &quot;fe80::1%eth9&quot;; %2: the interface.</extracomment>
         <translation>无此接口</translation>
     </message>
     <message>
-        <source>This machine has no network interface </source>
-        <translation>本机没有网络接口 </translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation>（用于 </translation>
-    </message>
-    <message>
-        <source>. `ip -6 address` lists the interfaces and their link-local addresses.</source>
-        <translation>）。`ip -6 address` 会列出各接口及其链路本地地址。</translation>
-    </message>
-    <message>
         <source>connection refused</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>连接被拒绝</translation>
     </message>
     <message>
-        <source> refused the connection on port </source>
-        <translation> 拒绝了端口 </translation>
-    </message>
-    <message>
-        <source>: no port server listens there. Check that ser2net runs on </source>
-        <translation> 上的连接：那里没有端口服务器在监听。请检查 ser2net 是否在 </translation>
-    </message>
-    <message>
-        <source> and that its configuration has this port.</source>
-        <translation> 上运行，以及其配置中是否有此端口。</translation>
-    </message>
-    <message>
         <source>no route</source>
+        <extracomment>%1: the machine.</extracomment>
         <translation>无路由</translation>
     </message>
     <message>
-        <source>The network has no way to </source>
-        <translation>网络无法到达 </translation>
-    </message>
-    <message>
-        <source>. Check that the machine is on and connected, and its address.</source>
-        <translation>。请检查该机器是否已开机并已联网，以及其地址。</translation>
-    </message>
-    <message>
         <source>no answer</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>无应答</translation>
     </message>
     <message>
-        <source> did not answer the connection to port </source>
-        <translation> 没有应答到端口 </translation>
-    </message>
-    <message>
-        <source>. The machine is off, or a firewall drops the connection.</source>
-        <translation> 的连接。该机器已关机，或防火墙丢弃了连接。</translation>
-    </message>
-    <message>
         <source>silent server</source>
-        <translation>服务器无响应</translation>
-    </message>
-    <message>
-        <source>The server on </source>
-        <translation>服务器 </translation>
-    </message>
-    <message>
-        <source> took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
-        <translation> 接受了连接但没有发送任何内容。请检查它是否为端口服务器（ser2net），以及是否没有其他客户端占用该端口。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>服务器不发送数据</translation>
     </message>
     <message>
         <source>not telnet</source>
+        <extracomment>%1: the machine; %2: the TCP port number; %3: the address to use instead.</extracomment>
         <translation>不是 telnet</translation>
     </message>
     <message>
-        <source> sends plain bytes, not telnet: it is a raw port. Use </source>
-        <translation> 发送的是原始字节，而不是 telnet：这是一个 raw 端口。请使用 </translation>
-    </message>
-    <message>
-        <source>, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation>，或在 ser2net 的配置中为该端口设置 telnet（rfc2217）。</translation>
-    </message>
-    <message>
         <source>no RFC 2217</source>
-        <translation>无 RFC 2217</translation>
-    </message>
-    <message>
-        <source> speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
-        <translation> 使用 telnet，但不允许本程序设置线路（COM-PORT-OPTION）。请在 ser2net 的配置中为该端口设置 telnet（rfc2217）。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>不支持 RFC 2217</translation>
     </message>
     <message>
         <source>connection closed</source>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
         <translation>连接已关闭</translation>
     </message>
     <message>
-        <source> closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
-        <translation> 立即关闭了连接（它一次只服务一个客户端，或仍在释放设备）：请稍后重试。</translation>
-    </message>
-    <message>
         <source>flooding server</source>
-        <translation>服务器泛洪</translation>
-    </message>
-    <message>
-        <source> sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
-        <translation> 不停地发送 telnet 命令且不读取应答：它不是本程序可用的端口服务器。请检查在那里监听的是什么。</translation>
-    </message>
-    <message>
-        <source> closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
-        <translation> 关闭了连接。可能有另一个客户端占用该端口：ser2net 一次只服务一个客户端。</translation>
+        <extracomment>%1: the machine; %2: the TCP port number.</extracomment>
+        <translation>服务器持续发送数据</translation>
     </message>
     <message>
         <source>line settings refused</source>
+        <extracomment>%1: the address; %2: the server&apos;s refusal.</extracomment>
         <translation>线路设置被拒绝</translation>
     </message>
     <message>
-        <source>. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
-        <translation>。请检查端口服务器的设备能否以 1200 bit/s、8N1 运行。</translation>
-    </message>
-    <message>
         <source>failed</source>
+        <extracomment>%1: the address; %2: the system&apos;s reason.</extracomment>
         <translation>失败</translation>
     </message>
     <message>
@@ -1745,7 +1474,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     </message>
     <message>
         <source>open here</source>
-        <translation>在此打开</translation>
+        <translation>已由本程序打开</translation>
     </message>
     <message>
         <source>COM%1 could not be opened: %2</source>
@@ -1791,7 +1520,7 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>latency timer %1 ms</source>
         <extracomment>a USB serial adapter&apos;s latency timer; %1 is a number of milliseconds.</extracomment>
-        <translation>延迟计时器 %1 毫秒</translation>
+        <translation>延迟计时器 %1 ms</translation>
     </message>
     <message>
         <source>low latency on</source>
@@ -1800,6 +1529,150 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
     <message>
         <source>low latency off</source>
         <translation>低延迟已关闭</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter (%1) is plugged in but has no serial device: brltty, a braille display driver, has probably taken it.
+If you use no braille display, remove it and plug the adapter in again: sudo apt remove brltty</source>
+        <extracomment>%1: the adapter&apos;s USB vendor and product, &quot;1a86:7523&quot;.</extracomment>
+        <translation>USB 串口适配器（%1）已插入，但没有串口设备：很可能被盲文显示器驱动程序 brltty 占用了。
+如果您不使用盲文显示器，请将其卸载并重新插入适配器：sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (it is a link to %2, which is not there).</source>
+        <extracomment>%1: the port&apos;s path; %2: the path the link points at.</extracomment>
+        <translation>%1 不存在（它是指向 %2 的链接，而目标不存在）。</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in? A plugged-in adapter gets a COM number of its own: open the port list and pick the number whose tip names it (`dravin-cli ports` lists them too).</source>
+        <translation>适配器是否已插入？已插入的适配器会获得自己的 COM 号：请打开端口列表，选择提示中给出该适配器名称的号码（`dravin-cli ports` 也会列出它们）。</translation>
+    </message>
+    <message>
+        <source>You may not use %1 (it belongs to the group %2).
+Join that group: sudo usermod -aG %2 $USER, then log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the group that may use it.</extracomment>
+        <translation>您无权使用 %1（它属于组 %2）。
+请加入该组：sudo usermod -aG %2 $USER，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>You may not use %1: no group you could join may use it (group %2, mode %3).
+Have it given to the group dialout by a udev rule, e.g. KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial.rules, then join that group: sudo usermod -aG dialout $USER, and log out and in again.</source>
+        <extracomment>%1: the port&apos;s path; %2: its group; %3: its mode, &quot;600&quot;; %4: the device&apos;s name.</extracomment>
+        <translation>您无权使用 %1：您可以加入的组都无权使用它（组 %2，模式 %3）。
+请通过 udev 规则将其分配给 dialout 组，例如在 /etc/udev/rules.d/50-serial.rules 中写入 KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;，然后加入该组：sudo usermod -aG dialout $USER，并注销后重新登录。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.
+End that program, or choose another port.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 正被另一个程序使用。
+请结束该程序，或选择其他端口。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2.
+End that program, or choose another port.</source>
+        <translation>%1 正被 %2 使用。
+请结束该程序，或选择其他端口。</translation>
+    </message>
+    <message>
+        <source>%1 names the built-in serial port %2, but no such port is fitted (the kernel found no UART behind it).
+Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial devices present.</source>
+        <extracomment>%1: the port&apos;s path; %2: the built-in port&apos;s name, &quot;ttyS0&quot;.</extracomment>
+        <translation>%1 指向内置串口 %2，但并未安装此端口（内核在其后面未找到 UART）。
+请改为选择 USB 适配器的端口：`dravin-cli ports` 会列出现有的串口设备。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s device, for example a /dev/serial/by-id/ path.</source>
+        <extracomment>%1: the port&apos;s path.</extracomment>
+        <translation>%1 不是串口设备。请选择适配器的设备，例如 /dev/serial/by-id/ 下的路径。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. The driver may have refused the line settings (1200 bit/s, 8N1).</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>无法打开 %1：%2。驱动程序可能拒绝了线路设置（1200 bit/s，8N1）。</translation>
+    </message>
+    <message>
+        <source>%1: %2. A remote port is rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>%1：%2。远程端口的格式为 rfc2217://HOST:PORT 或 socket://HOST:PORT。</translation>
+    </message>
+    <message>
+        <source>No name server knows %1. Check the name, or give the machine&apos;s IP address.</source>
+        <translation>域名服务器中找不到 %1。请检查名称，或指定该机器的 IP 地址。</translation>
+    </message>
+    <message>
+        <source>The name server did not answer the look-up of %1. Check the network connection and the name server, or give the machine&apos;s IP address.</source>
+        <translation>域名服务器未响应对 %1 的查询。请检查网络连接和域名服务器，或指定该机器的 IP 地址。</translation>
+    </message>
+    <message>
+        <source>The name server failed to look up %1. Check the name server, or give the machine&apos;s IP address.</source>
+        <translation>域名服务器查询 %1 失败。请检查域名服务器，或指定该机器的 IP 地址。</translation>
+    </message>
+    <message>
+        <source>This machine has no network interface %2 for %1. `ip -6 address` lists the interfaces and their link-local addresses.</source>
+        <translation>本机没有用于 %1 的网络接口 %2。`ip -6 address` 会列出各接口及其链路本地地址。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection on port %2: no port server listens there. Check that ser2net runs on %1 and that its configuration has this port.</source>
+        <translation>%1 拒绝了端口 %2 上的连接：那里没有端口服务器在监听。请检查 %1 上是否运行着 ser2net，以及其配置中是否有此端口。</translation>
+    </message>
+    <message>
+        <source>The network has no way to %1. Check that the machine is on and connected, and its address.</source>
+        <translation>网络无法到达 %1。请检查该机器是否已开机并已联网，以及其地址是否正确。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer the connection to port %2. The machine is off, or a firewall drops the connection.</source>
+        <translation>%1 没有应答对端口 %2 的连接。该机器已关机，或防火墙丢弃了连接。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 took the connection and said nothing. Check that it is a port server (ser2net) and that no other client holds the port.</source>
+        <translation>%1 端口 %2 上的服务器接受了连接，但没有发送任何内容。请检查它是否为端口服务器（ser2net），以及是否有其他客户端占用该端口。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends plain bytes, not telnet: it is a raw port. Use %3, or give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>%1 端口 %2 上的服务器发送的是原始字节，而不是 telnet：这是一个 raw 端口。请使用 %3，或在 ser2net 的配置中将该端口设为 telnet(rfc2217)。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 speaks telnet but does not let this program set the line (COM-PORT-OPTION). Give the port telnet(rfc2217) in ser2net&apos;s configuration.</source>
+        <translation>%1 端口 %2 上的服务器使用 telnet，但不允许本程序设置线路（COM-PORT-OPTION）。请在 ser2net 的配置中将该端口设为 telnet(rfc2217)。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection at once (it serves one client at a time, or is still releasing the device): try again in a moment.</source>
+        <translation>%1 端口 %2 上的服务器立即关闭了连接（它一次只服务一个客户端，或仍在释放设备）：请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 sends telnet commands without end and does not read the answers: it is no port server this program can use. Check what listens there.</source>
+        <translation>%1 端口 %2 上的服务器不停地发送 telnet 命令，且不读取应答：它不是本程序可用的端口服务器。请检查在那里监听的是什么程序。</translation>
+    </message>
+    <message>
+        <source>The server on %1 port %2 closed the connection. Another client may hold the port: ser2net serves one at a time.</source>
+        <translation>%1 端口 %2 上的服务器关闭了连接。可能有另一个客户端占用该端口：ser2net 一次只服务一个客户端。</translation>
+    </message>
+    <message>
+        <source>%1: %2. Check that the port server&apos;s device can run at 1200 bit/s, 8N1.</source>
+        <translation>%1：%2。请检查端口服务器的设备能否以 1200 bit/s、8N1 运行。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 was found, but the program could not start a thread for it: %2. Close other programs and choose the port again.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>已找到 %1，但程序无法为其启动线程：%2。请关闭其他程序并重新选择端口。</translation>
+    </message>
+    <message>
+        <source>%1 was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no parity, one stop bit): %2.</source>
+        <extracomment>%1: the port&apos;s path; %2: the system&apos;s reason.</extracomment>
+        <translation>已找到 %1，但其驱动程序拒绝了线路设置（1200 bit/s，8 个数据位，无校验，1 个停止位）：%2。</translation>
+    </message>
+    <message>
+        <source>%1: checking…</source>
+        <extracomment>a port&apos;s tip while its facts are looked up; %1: the port, &quot;COM1&quot;.</extracomment>
+        <translation>%1：正在检查…</translation>
     </message>
 </context>
 <context>
@@ -1867,44 +1740,16 @@ Choose the port of a USB adapter instead: `dravin-cli ports` lists the serial de
 <context>
     <name>Window</name>
     <message>
-        <source>the X display </source>
-        <translation>X 显示 </translation>
-    </message>
-    <message>
-        <source>the Wayland display </source>
-        <translation>Wayland 显示 </translation>
-    </message>
-    <message>
-        <source> (WAYLAND_DISPLAY, the socket </source>
-        <translation>(WAYLAND_DISPLAY，套接字 </translation>
-    </message>
-    <message>
-        <source>the platform </source>
-        <translation>平台 </translation>
-    </message>
-    <message>
         <source>no display</source>
-        <translation>无显示</translation>
+        <translation>显示（未指定）</translation>
     </message>
     <message>
         <source>%s: cannot reach %s.
 Start it in a desktop session, point DISPLAY at a running X server or WAYLAND_DISPLAY at a running Wayland compositor, or run it on a virtual X server: xvfb-run -a %s
 </source>
-        <translation>%s：无法连接到%s。
+        <translation>%s：无法连接到 %s。
 请在桌面会话中启动它，将 DISPLAY 指向正在运行的 X 服务器或将 WAYLAND_DISPLAY 指向正在运行的 Wayland 合成器，或在虚拟 X 服务器上运行：xvfb-run -a %s
 </translation>
-    </message>
-    <message>
-        <source>, one step down</source>
-        <translation>，减小一级</translation>
-    </message>
-    <message>
-        <source>, one step up</source>
-        <translation>，增大一级</translation>
-    </message>
-    <message>
-        <source> diagram</source>
-        <translation> 示意图</translation>
     </message>
     <message>
         <source>Diagram</source>
@@ -1925,14 +1770,6 @@ UniversalCountroler</source>
         <translation>通信</translation>
     </message>
     <message>
-        <source>Communication failed
-
-</source>
-        <translation>通信失败
-
-</translation>
-    </message>
-    <message>
         <source>The universal controller<byte value="xd"/>
 cannot do elimination</source>
         <translation>通用控制器<byte value="xd"/>
@@ -1948,11 +1785,11 @@ How a servo is wired to a USB serial adapter, and what a silent line tells: %2. 
 
 The setting and the chosen port are kept in %1.</source>
         <translation>“读取”从舵机（或在“目标”下选择的通用控制器）获取设置，“写入”将窗口中的设置写入其中，“擦除”将舵机恢复为出厂设置。
-“端口号”用于选择端口；各项的提示给出其后的设备。
+“端口号”用于选择端口；各项的提示会给出该端口所连接的设备。
 
 按键：Tab 在控件间移动，空格键按下按钮，Ctrl+O 加载配置文件，Ctrl+S 保存配置文件，F1 显示此框。
 
-舵机如何连接到 USB 串口适配器，以及线路静默说明什么：%2。舵机在哪个端口上：dravin-cli scan 会同时探测所有端口。
+舵机与 USB 串口适配器的接线方法，以及线路静默时的可能原因：%2。要找出舵机所在的端口，可使用 dravin-cli scan 同时探测所有端口。
 
 设置和所选端口保存在 %1 中。</translation>
     </message>
@@ -2013,29 +1850,6 @@ The setting and the chosen port are kept in %1.</source>
         <translation>Plexa</translation>
     </message>
     <message>
-        <source>Usage: dravin [--trace FILE] [--demo]
-The servo setting tool&apos;s window. With --trace FILE every exchange writes what passes on the
-serial line to FILE (a regular file or a new one; - for standard error): milliseconds since
-start, direction, the bytes in hex, the echo told apart from the device&apos;s answer. dravin-cli
-does the same on the command line. Exit status 1 for a display that cannot be reached, 2 for a
-trace that cannot be opened, 5 for one that could not be written.
-  --demo          run against a simulated servo on COM1, for this run only, with settings of
-                  its own (the user&apos;s settings and port links are left as they are)
-  --help, -h      this text
-  --version, -v   the version
-</source>
-        <translation>用法：dravin [--trace FILE] [--demo]
-舵机设置工具的窗口。使用 --trace FILE 时，每次通信都会将串行线路上传输的内容写入
-FILE（普通文件或新文件；- 表示标准错误）：自启动以来的毫秒数、方向、十六进制字节，
-并区分回波与设备的应答。dravin-cli 在命令行上做同样的事。退出状态：无法连接显示时为 1，
-无法打开跟踪文件时为 2，无法写入跟踪文件时为 5。
-  --demo          对 COM1 上的模拟舵机运行，仅限本次运行，使用其自己的设置
-                  （用户的设置和端口链接保持不变）
-  --help, -h      本说明
-  --version, -v   版本
-</translation>
-    </message>
-    <message>
         <source>dravin: unknown option %s
 %s</source>
         <translation>dravin: 未知选项 %s
@@ -2050,13 +1864,13 @@ FILE（普通文件或新文件；- 表示标准错误）：自启动以来的�
     <message>
         <source>dravin: --trace is given twice
 </source>
-        <translation>dravin: --trace 被给出了两次
+        <translation>dravin: --trace 被指定了两次
 </translation>
     </message>
     <message>
         <source>dravin: the trace %s could not be written: %s
 </source>
-        <translation>dravin: 无法写入跟踪文件 %s: %s
+        <translation>dravin: 无法写入跟踪文件 %s：%s
 </translation>
     </message>
     <message>
@@ -2092,6 +1906,74 @@ FILE（普通文件或新文件；- 表示标准错误）：自启动以来的�
     <message>
         <source>%1 gave no line</source>
         <translation>%1 没有输出任何行</translation>
+    </message>
+    <message>
+        <source>the X display %1 (DISPLAY)</source>
+        <extracomment>a display the window could not reach; %1: its name, &quot;:0&quot;.</extracomment>
+        <translation>X 显示 %1（DISPLAY）</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY, the socket %2)</source>
+        <extracomment>a display the window could not reach; %1: its name; %2: its socket&apos;s path.</extracomment>
+        <translation>Wayland 显示 %1（WAYLAND_DISPLAY，套接字 %2）</translation>
+    </message>
+    <message>
+        <source>the platform %1 (QT_QPA_PLATFORM)</source>
+        <extracomment>the toolkit&apos;s platform the window could not start on; %1: its name.</extracomment>
+        <translation>平台 %1（QT_QPA_PLATFORM）</translation>
+    </message>
+    <message>
+        <source>%1, one step down</source>
+        <extracomment>a value&apos;s button that lowers it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1，减小一级</translation>
+    </message>
+    <message>
+        <source>%1, one step up</source>
+        <extracomment>a value&apos;s button that raises it by one, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1，增大一级</translation>
+    </message>
+    <message>
+        <source>%1 diagram</source>
+        <extracomment>a value&apos;s diagram, for a screen reader; %1: the value&apos;s name.</extracomment>
+        <translation>%1 示意图</translation>
+    </message>
+    <message>
+        <source>Communication failed
+
+%1</source>
+        <extracomment>%1: what happened on which port, and what to try.</extracomment>
+        <translation>通信失败
+
+%1</translation>
+    </message>
+    <message>
+        <source>In the diagram, green marks a low setting, yellow a middle one and red a high one.</source>
+        <translation>示意图中，绿色表示低设置，黄色表示中等设置，红色表示高设置。</translation>
+    </message>
+    <message>
+        <source>Usage: dravin [--trace FILE] [--demo]
+The servo setting tool&apos;s window. With --trace FILE every exchange writes what
+passes on the serial line to FILE (a regular file or a new one; - for standard
+error): milliseconds since start, direction, the bytes in hex, the echo told
+apart from the device&apos;s answer. dravin-cli does the same on the command line.
+Exit status 1 for a display that cannot be reached, 2 for a trace that cannot
+be opened, 5 for one that could not be written.
+  --demo          run against a simulated servo on COM1, for this run only,
+                  with settings of its own (the user&apos;s settings and port links
+                  are left as they are)
+  --help, -h      this text
+  --version, -v   the version
+</source>
+        <translation>用法：dravin [--trace FILE] [--demo]
+舵机设置工具的窗口。使用 --trace FILE 时，每次通信都会将串行线路上传输的内容
+写入 FILE（普通文件或新文件；- 表示标准错误）：自启动以来的毫秒数、方向、
+十六进制字节，并区分回显与设备的应答。dravin-cli 在命令行上执行相同的操作。
+退出状态：无法连接显示时为 1，无法打开跟踪文件时为 2，无法写入跟踪文件时为 5。
+  --demo          对 COM1 上的模拟舵机运行，仅限本次运行，使用其自己的设置
+                  （用户的设置和端口链接保持不变）
+  --help, -h      显示本说明
+  --version, -v   显示版本
+</translation>
     </message>
 </context>
 </TS>

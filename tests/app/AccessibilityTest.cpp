@@ -199,7 +199,12 @@ TEST_F(Accessibility, EachRowsControlsSayWhatTheValueDoesInPlainWords) {
             QHelpEvent rest(QEvent::ToolTip, centre, control->mapToGlobal(centre));
             QApplication::sendEvent(control, &rest);
             EXPECT_TRUE(QToolTip::isVisible());
-            EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), plainWords);
+            // A row with a diagram says too what the diagram's colours stand for.
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+                      row.value == ProtectionTimerValue
+                          ? plainWords
+                          : plainWords + "\nIn the diagram, green marks a low setting, yellow a "
+                                         "middle one and red a high one.");
             QToolTip::hideText();
         }
     }

@@ -144,10 +144,11 @@ TEST(SettingRules, AReadAnswerIsTakenOnlyWhenItCarriesAWholeSetting) {
 TEST(SettingRules, PlainWordsStateTheRangeAndFactoryValue) {
     for (const TSettingValue &value : SettingTable) {
         SCOPED_TRACE(value.Name);
-        EXPECT_THAT(value.Plain,
-                    testing::HasSubstr("Range " + std::to_string(value.Range.Low) + " to " +
-                                       std::to_string(value.Range.High) + ", factory value " +
-                                       std::to_string(value.Factory) + "."));
+        // A value the servo takes in levels, not in a unit, says so.
+        EXPECT_THAT(value.Plain, testing::ContainsRegex("Range " + std::to_string(value.Range.Low) +
+                                                        " to " + std::to_string(value.Range.High) +
+                                                        "( levels)?, factory value " +
+                                                        std::to_string(value.Factory) + "\\."));
     }
     EXPECT_THAT(SettingTable[UpperEndValue].Plain,
                 testing::HasSubstr(std::to_string(UpperEndOf(0)) + " plus " +

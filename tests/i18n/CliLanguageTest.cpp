@@ -2,6 +2,7 @@
 // reads changes (files, JSON, CSV, traces, exit statuses).
 #include "../cli/CliFixture.h"
 #include "PseudoText.h"
+#include "TextColumns.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -297,3 +298,56 @@ TEST_F(CliLanguage, MissingPortInTheUsersLanguage) {
         << xx.err.toStdString();
 }
 } // namespace
+
+// What a person reads first, in every language shipped and in one that is not: the help of the
+// window and the command line, help setting, a failed read and ports. Nothing is left in English
+// (nor, where the language is not shipped, in the Japanese texts as written), and no line of a
+// help is wider than a terminal's 80 columns, a CJK character counting two.
+TEST_F(CliLanguage, FirstTextsInEveryLanguageWholeAndWithin80Columns) {
+    // Words of English that no other shipped language writes (what is typed, COMMAND or
+    // [OPTIONS], stays as it is).
+    static const QRegularExpression english(
+        QStringLiteral("\\b(The|the|and|not|with|from|this|that|which|cannot|could|does|did|into|"
+                       "its|their|there|been|have|would|than|when|where|answer|answered|nothing|"
+                       "Usage)\\b"));
+    static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30FF}]"));
+    // A help text is laid out for the terminal; a message is one line a script may grep.
+    const struct {
+        const char *program;
+        QStringList args;
+        bool help;
+    } runs[] = {
+        {DRAVIN_CLI, {"--help"}, true},
+        {DRAVIN_CLI, {"help", "batch"}, true},
+        {DRAVIN_CLI, {"help", "setting"}, true},
+        {DRAVIN_CLI, {"read", "-t", "controller", "-p", "PORT", "--timeout", "150"}, false},
+        {DRAVIN_CLI, {"read", "-p", "/dev/null"}, false},
+        {DRAVIN_CLI, {"ports"}, false},
+        {DRAVIN_APP, {"--help"}, true},
+    };
+    for (const char *language :
+         {"de", "es", "fr", "it", "ja", "pl", "ru", "zh_CN", "zh_TW", "pt_BR", "en"}) {
+        for (const auto &run : runs) {
+            QProcess process;
+            program = QString::fromUtf8(run.program);
+            StartIn(process, QString::fromUtf8(language), run.args);
+            const TRun shown = Finish(process);
+            const QString text = QString::fromUtf8(shown.out + shown.err);
+            const std::string where =
+                std::string(language) + ": " + run.args.join(' ').toStdString();
+            EXPECT_FALSE(text.trimmed().isEmpty()) << where;
+            for (const QString &line : text.split('\n')) {
+                EXPECT_TRUE(!run.help || DisplayWidth(line.toStdString()) <= 80)
+                    << where << ": " << line.toStdString();
+            }
+            // A language not shipped gets English.
+            const bool shipped = std::string(language) != "pt_BR" && std::string(language) != "en";
+            if (shipped) {
+                EXPECT_FALSE(text.contains(english))
+                    << where << ": " << english.match(text).captured().toStdString() << " in "
+                    << text.toStdString();
+            }
+            EXPECT_EQ(text.contains(japanese), std::string(language) == "ja") << where;
+        }
+    }
+}

@@ -25,6 +25,8 @@ inline std::string UntranslatedPart(const QString &shown, const QStringList &val
                          QStringLiteral(" "));
     if (!names.pattern().isEmpty())
         text.replace(names, QStringLiteral(" "));
+    // A tip's markup (<p>, <br>) is no word of any language.
+    text.replace(QRegularExpression(QStringLiteral("</?[a-z]+ ?/?>")), QStringLiteral(" "));
     for (int err = 1; err < 134; ++err)
         text.replace(QString::fromLocal8Bit(std::strerror(err)), QStringLiteral(" "));
     QString outside;

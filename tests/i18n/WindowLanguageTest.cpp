@@ -68,8 +68,8 @@ TEST_F(WindowLanguage, PortStatesInTheList) {
     QComboBox *list = form->CommPortNumber;
     const auto tip = [list](int i) { return list->itemData(i, Qt::ToolTipRole).toString(); };
     list->showPopup();
-    const QString checking = QCoreApplication::translate("Ports", ": checking…");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip(0).isEmpty() && !tip(0).endsWith(checking); }));
+    const QString checking = QCoreApplication::translate("Ports", "%1: checking…").arg("COM1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip(0).isEmpty() && tip(0) != checking; }));
     list->hidePopup();
     const QRegularExpression devices(QStringLiteral("/dev/[A-Za-z0-9/_.-]+"));
     for (int i = 0; i < list->count(); ++i)

@@ -60,8 +60,11 @@ def check(folder):
                     unfinished += 1
                     if finished:
                         faults.append(f"{where}: unfinished")
-                if text and placeholders(text) != placeholders(source):
-                    faults.append(f"{where}: the translation {text!r} has other placeholders")
+                forms = [text_of(f) for f in translation.findall("numerusform")] \
+                    if translation is not None and message.get("numerus") == "yes" else [text]
+                for form in forms:
+                    if form and placeholders(form) != placeholders(source):
+                        faults.append(f"{where}: the translation {form!r} has other placeholders")
         if not finished:
             print(f"{language}: still in translation, {unfinished} entries unfinished")
     return faults

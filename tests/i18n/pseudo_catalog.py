@@ -20,7 +20,7 @@ ACCENTED = dict(zip(
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
     "åƀçðéƒĝĥîĵķļɱñöþǫŕšţûvŵxýžÅƁÇÐÉƑĜĤÎĴĶĻṀÑÖÞǪŔŠŢÛṼŴẊÝŽ"))
 # A placeholder: Qt's %1 and %L1, or one of printf's conversions.
-PLACEHOLDER = re.compile(r"%L?\d+|%[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|z|j|t|L)?[diouxXeEfgGcsp%]")
+PLACEHOLDER = re.compile(r"%L?\d+|%L?n|%[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|z|j|t|L)?[diouxXeEfgGcsp%]")
 
 
 def bracketed(piece, brackets):
@@ -59,7 +59,16 @@ def main(source, output, language="xx"):
         if translation is None:
             translation = ET.SubElement(message, "translation")
         translation.attrib.clear()
-        set_text(translation, pseudo(text_of(message.find("source")), BRACKETS[language]))
+        text = pseudo(text_of(message.find("source")), BRACKETS[language])
+        if message.get("numerus") == "yes":
+            # A count's text: a form for one and one for more, as English has.
+            for child in list(translation):
+                translation.remove(child)
+            translation.text = None
+            for _ in range(2):
+                set_text(ET.SubElement(translation, "numerusform"), text)
+        else:
+            set_text(translation, text)
     tree.write(output, encoding="utf-8", xml_declaration=True)
 
 

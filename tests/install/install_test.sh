@@ -20,6 +20,7 @@ chmod 755 "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for f in bin/dravin bin/dravin-cli bin/dravin-servo-sim share/man/man1/dravin-cli.1.gz \
+    share/man/de/man1/dravin-cli.1.gz share/man/zh_TW/man1/dravin.1.gz \
     share/applications/dravin.desktop \
     share/icons/hicolor/scalable/apps/dravin.svg share/bash-completion/completions/dravin-cli \
     share/doc/dravin/copyright share/doc/dravin/changelog.gz share/metainfo/*.metainfo.xml \

@@ -13,9 +13,23 @@ fail() {
 }
 command -v groff >/dev/null || { echo "skipped: groff is missing"; exit 77; }
 
-for page in "$man"/*.1; do
-    warnings=$(groff -man -ww -z "$page" 2>&1)
-    [ -z "$warnings" ] || fail "$(basename "$page") renders with warnings: $warnings"
+for page in "$man"/*.1 "$man"/*/*.1; do
+    warnings=$(groff -man -ww -z -K utf-8 -Tutf8 "$page" 2>&1)
+    [ -z "$warnings" ] || fail "${page#"$man"/} renders with warnings: $warnings"
+done
+
+# A page in another language is the English page translated: the same pages, and each names
+# every option the English one names (the options and commands stay as typed).
+languages=(de es fr it ja pl ru zh_CN zh_TW)
+for language in "${languages[@]}"; do
+    for page in "$man"/*.1; do
+        name=$(basename "$page")
+        translated=$man/$language/$name
+        [ -f "$translated" ] || { fail "$language/$name is missing"; continue; }
+        missing=$(comm -23 <(sed 's/\\-/-/g' "$page" | grep -o -- '--[a-z][a-z-]*' | sort -u) \
+            <(sed 's/\\-/-/g' "$translated" | grep -o -- '--[a-z][a-z-]*' | sort -u))
+        [ -z "$missing" ] || fail "$language/$name does not name" $missing
+    done
 done
 
 # The options a help text names, as "--name" (short ones come with their long ones).

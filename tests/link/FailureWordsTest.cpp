@@ -8,32 +8,41 @@
 #include <unistd.h>
 
 namespace {
-// The one translation the lookup below gives: "the servo" in another language.
-const char *servoWords = nullptr;
-
-std::string ServoTranslated(const char *, const char *source) {
-    return std::string(source) == "the servo" ? servoWords : source;
+// A translation that puts the port before the time and counts bytes in its own plural forms, as
+// Japanese or Polish word order needs.
+std::string Reordered(const char *, const char *source, int n) {
+    const std::string text(source);
+    if (text.rfind("The servo did not answer within %1 ms", 0) == 0)
+        return "%3 — %2: keine Antwort in %1 ms.";
+    if (text.rfind("The answer on %1 was cut short", 0) == 0)
+        return n == 1 ? "%2: ein Byte (%n) auf %1." : "%2: %n Bytes auf %1.";
+    return text;
 }
 
-// A sentence that starts with the device's name starts with a capital in any script.
-TEST(FailureWords, SentenceStartsUpperCaseInAnyScript) {
+// A translation moves the port, the time and the count where its grammar wants them, and a
+// value that holds a placeholder of its own (a path with "%2") stays as it is.
+TEST(FailureWords, ATranslationPlacesEachValueWhereItsGrammarWantsIt) {
     const struct {
-        const char *servo;
-        const char *sentence;
+        TVerdictKind kind;
+        int count;
+        const char *port;
+        const char *expected;
     } rows[] = {
-        {"the servo", "The servo did not answer"}, {"сервопривод", "Сервопривод did not answer"},
-        {"éléments", "Éléments did not answer"},   {"żeton", "Żeton did not answer"},
-        {"3 servos", "3 servos did not answer"},
+        {TVerdictKind::NoAnswer, 0, "/dev/a%2b",
+         "/dev/a%2b — /dev/a%2b: keine Antwort in 3000 ms."},
+        {TVerdictKind::WrongLength, 1, "/dev/null", "/dev/null: ein Byte (1) auf /dev/null."},
+        {TVerdictKind::WrongLength, 5, "/dev/null", "/dev/null: 5 Bytes auf /dev/null."},
     };
-    SetTextLookup(ServoTranslated);
+    SetTextLookup(Reordered);
     for (const auto &row : rows) {
-        servoWords = row.servo;
         TExchangeResult result;
-        result.Verdict = {"Communication failed", TVerdictKind::NoAnswer};
+        result.Verdict = {"Communication failed", row.kind};
+        result.Count = row.count;
         const TExchangeContext context{
-            TDeviceRole::Servo, TDeviceCommand::Read, "COM1", "COM1", 3000, TFailureReader::Window};
-        EXPECT_EQ(ExchangeFailureText(result, context).rfind(row.sentence, 0), 0U)
-            << ExchangeFailureText(result, context);
+            TDeviceRole::Servo,    TDeviceCommand::Read, row.port, row.port, 3000,
+            TFailureReader::Window};
+        EXPECT_EQ(ExchangeFailureText(result, context).substr(0, std::string(row.expected).size()),
+                  row.expected);
     }
     SetTextLookup(nullptr);
 }

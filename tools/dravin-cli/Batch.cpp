@@ -46,12 +46,15 @@ private:
 std::string Outcome(const TServoRecord &record) {
     switch (record.Result) {
     case TResult::Pass:
+        //: a servo's outcome; %1: what the servo held before, "it held Speed 9".
         return record.Reason.empty() ? Tr("Cli", "pass")
-                                     : Tr("Cli", "pass (") + record.Reason + ")";
+                                     : Filled(Tr("Cli", "pass (%1)"), {record.Reason});
     case TResult::Fail:
-        return Tr("Cli", "FAIL: ") + record.Reason;
+        //: a servo's outcome; %1: why it failed.
+        return Filled(Tr("Cli", "FAIL: %1"), {record.Reason});
     default:
-        return Tr("Cli", "interrupted: ") + record.Reason;
+        //: a servo's outcome when the batch was stopped; %1: what was under way.
+        return Filled(Tr("Cli", "interrupted: %1"), {record.Reason});
     }
 }
 
@@ -86,7 +89,7 @@ int RunBatch(const TCliOptions &options) {
         log = OpenLog(options, inputs, exit);
         if (!log.File)
             return exit;
-        if (const auto id = OutputIdentityOf(options.Log, Tr("Cli", "the log"));
+        if (const auto id = OutputIdentityOf(options.Log, TOutputUse::Log);
             id && options.Log != "-")
             inputs.push_back(*id); // the trace must not overwrite the log
     }
@@ -98,8 +101,14 @@ int RunBatch(const TCliOptions &options) {
     FILE *const say = options.Log == "-" ? stderr : stdout;
     const TRunFacts run = RunFactsOf(options, *file, session->Path());
     TProgress progress(!options.Quiet && ::isatty(STDERR_FILENO));
-    const std::string of =
-        options.Count > 0 ? Tr("Cli", " of ") + std::to_string(options.Count) : "";
+    // "servo 3 of 10", or "servo 3" without a count.
+    const auto servoWords = [&options](int n) {
+        //: the servo the batch is at; %1: its number; %2: the servos asked for.
+        return options.Count > 0 ? Filled(Tr("Cli", "servo %1 of %2"),
+                                          {std::to_string(n), std::to_string(options.Count)})
+                                 //: the servo the batch is at; %1: its number.
+                                 : Filled(Tr("Cli", "servo %1"), {std::to_string(n)});
+    };
     int passed = 0, failed = 0, interrupted = 0;
     bool portGone = false, logLost = false;
     std::optional<TFound> waiting; // a servo found on the line before its turn came
@@ -136,9 +145,9 @@ int RunBatch(const TCliOptions &options) {
         return off == TWaitEnd::Done || off == TWaitEnd::NewServo;
     };
     for (int n = 1; options.Count == 0 || n <= options.Count; ++n) {
-        const std::string servo = Tr("Cli", "servo ") + std::to_string(n) + of;
-        const std::string waitingFor =
-            Tr("Cli", "waiting for ") + servo + Tr("Cli", " (Ctrl-C ends)");
+        const std::string servo = servoWords(n);
+        //: %1: the servo, "servo 3 of 10".
+        const std::string waitingFor = Filled(Tr("Cli", "waiting for %1 (Ctrl-C ends)"), {servo});
         progress.Show(waitingFor);
         TFound found;
         const auto tellBroken = [&](const TExchangeResult &probe, bool late) {
@@ -201,7 +210,8 @@ int RunBatch(const TCliOptions &options) {
                 continue;
             }
         }
-        progress.Show(Tr("Cli", "programming ") + servo);
+        //: %1: the servo, "servo 3 of 10".
+        progress.Show(Filled(Tr("Cli", "programming %1"), {servo}));
         TCycle cycle = ProgramAndVerify(*session, file->Set, found.Before);
         TServoRecord &record = cycle.Record;
         record.Sequence = n;
@@ -233,7 +243,8 @@ int RunBatch(const TCliOptions &options) {
             waiting = cycle.Other;
             continue;
         }
-        progress.Show(Tr("Cli", "take ") + servo + Tr("Cli", " off the line"));
+        //: %1: the servo, "servo 3 of 10".
+        progress.Show(Filled(Tr("Cli", "take %1 off the line"), {servo}));
         if (!takenOff(record, servo))
             break;
         passedOff = !waiting && record.Result == TResult::Pass;
@@ -255,12 +266,23 @@ int RunBatch(const TCliOptions &options) {
             Tr("Cli", "dravin-cli: batch: the port closed or its device went away\n").c_str());
     const bool stopped = TSession::StopSignal() != 0;
     if (stopped)
-        std::fprintf(say, Tr("Cli", "stopped after %d%s\n").c_str(), finished, of.c_str());
+        //: %n: the servos done; %1: the servos asked for.
+        std::fprintf(say, "%s\n",
+                     (options.Count > 0
+                          ? Filled(TrN("Cli", "stopped after %n of %1", nullptr, finished),
+                                   {std::to_string(options.Count)})
+                          //: %n: the servos done.
+                          : TrN("Cli", "stopped after %n", nullptr, finished))
+                         .c_str());
     if (!options.Quiet || failed + interrupted > 0 || stopped || portGone || logLost)
-        std::fprintf(say, Tr("Cli", "%d passed, %d failed%s\n").c_str(), passed, failed,
-                     interrupted
-                         ? (", " + std::to_string(interrupted) + Tr("Cli", " interrupted")).c_str()
-                         : "");
+        //: the batch's counts; %1: servos passed; %2: failed; %3: interrupted.
+        std::fprintf(
+            say, "%s\n",
+            Filled(interrupted ? Tr("Cli", "%1 passed, %2 failed, %3 interrupted")
+                               //: the batch's counts; %1: servos passed; %2: failed.
+                               : Tr("Cli", "%1 passed, %2 failed"),
+                   {std::to_string(passed), std::to_string(failed), std::to_string(interrupted)})
+                .c_str());
     std::fflush(say);
     int status = failed + interrupted == 0 ? ExitDone : ExitWrongAnswer;
     if (portGone)

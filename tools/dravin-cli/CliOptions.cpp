@@ -4,6 +4,7 @@
 #include "DeviceAnswers.h"
 #include "SettingHelp.h"
 #include "ShownText.h"
+#include "TextColumns.h"
 #include "Translate.h"
 
 #include <QCommandLineParser>
@@ -156,22 +157,22 @@ int LeastTimeOutMs(int longestAnswer) {
     return longestAnswer > 0 ? LineTimeMs(longestAnswer + 3) : 1;
 }
 
-const char *const Trailer = QT_TRANSLATE_NOOP("Cli", R"(
-P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on
-another machine: rfc2217://HOST:PORT (this program sets the line) or socket://HOST:PORT
-(the line runs as its server set it); HOST is a name, an IPv4 address or an IPv6 address
-in brackets. FILE is a set-up file as the window's Save writes it (a settings file is
-taken too; its ninth line is ignored) or the JSON form that read writes (--json); - is
-standard input or output. An output, log or trace must be a regular file or a new file in
-an existing folder, none of the command's inputs and each a file of its own; a link is
-followed.
-
-Exit status: 0 done; 1 the device answered wrongly, or a verify found a difference;
-2 usage error or bad file; 3 the port cannot be opened; 4 no answer in time;
-5 a log, trace or output could not be written; 128+N stopped by signal N
-(130 Ctrl-C, 143 SIGTERM). scan: 0 a device answered on some port; 3 no port could
-be probed (each is busy, missing, refused or no serial line); 4 none answered.
-)");
+//: two paragraphs below every usage, parted by an empty line; each is flowed into 80 columns as
+//: it is shown, so the line breaks within a paragraph are free.
+const char *const Trailer = QT_TRANSLATE_NOOP(
+    "Cli", "P is COM1 to COM8 (as the window names its ports), a device path, or a serial port on "
+           "another machine: rfc2217://HOST:PORT (this program sets the line) or "
+           "socket://HOST:PORT (the line runs as its server set it); HOST is a name, an IPv4 "
+           "address or an IPv6 address in brackets. FILE is a set-up file as the window's Save "
+           "writes it (a settings file is taken too; its ninth line is ignored) or the JSON form "
+           "that read writes (--json); - is standard input or output. An output, log or trace "
+           "must be a regular file or a new file in an existing folder, none of the command's "
+           "inputs and each a file of its own; a link is followed.\n\nExit status: 0 done; 1 the "
+           "device answered wrongly, or a verify found a difference; 2 usage error or bad file; 3 "
+           "the port cannot be opened; 4 no answer in time; 5 a log, trace or output could not be "
+           "written; 128+N stopped by signal N (130 Ctrl-C, 143 SIGTERM). scan: 0 a device "
+           "answered on some port; 3 no port could be probed (each is busy, missing, refused or "
+           "no serial line); 4 none answered.");
 
 QString OptionWords(const TOptionHelp &o) {
     QString words = *o.Short ? QStringLiteral("-%1, --%2").arg(o.Short, o.Name)
@@ -183,37 +184,83 @@ QString OptionWords(const TOptionHelp &o) {
 
 // Each option's words, then its text wrapped beside them within 80 columns.
 QString OptionLines(const std::set<QString> &names) {
-    constexpr int Indent = 30;
-    QString text;
+    constexpr std::size_t Indent = 30, Width = 80;
+    std::string text;
     for (const TOptionHelp &o : Options) {
         if (!names.count(o.Name))
             continue;
-        QString line = QStringLiteral("  %1  ").arg(OptionWords(o), -(Indent - 4));
-        for (const QString &word : QTr("Cli", o.Text).split(' ')) {
-            if (line.size() + word.size() > 79 && line.size() > Indent) {
-                text += line.trimmed().isEmpty() ? QString() : line + "\n";
-                line = QString(Indent, ' ');
+        std::string line =
+            QStringLiteral("  %1  ").arg(OptionWords(o), -int(Indent - 4)).toStdString();
+        std::size_t used = DisplayWidth(line);
+        for (const TTextPiece &piece : TextPieces(QTr("Cli", o.Text).toStdString())) {
+            const std::size_t gap = used > Indent && piece.SpaceBefore ? 1 : 0;
+            if (used + gap + piece.Width > Width && used > Indent) {
+                if (line.find_first_not_of(' ') != std::string::npos)
+                    text += line + "\n";
+                line.assign(Indent, ' ');
+                used = Indent;
+            } else if (gap) {
+                line += ' ';
+                ++used;
             }
-            line += (line.size() > Indent ? " " : "") + word;
+            line += piece.Text;
+            used += piece.Width;
         }
         text += line + "\n";
     }
+    return QString::fromStdString(text);
+}
+
+// `text` with each line longer than a terminal's 80 columns broken, the lines it breaks into set
+// in by `indent` columns below its first.
+QString Fitted(const QString &text, std::size_t indent) {
+    constexpr std::size_t Width = 80;
+    QStringList fitted;
+    for (const QString &line : text.split('\n')) {
+        const std::vector<std::string> lines =
+            WrappedLines(line.toStdString(), Width, Width - indent);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            fitted << QString(int(i ? indent : 0), ' ') + QString::fromStdString(lines[i]);
+    }
+    return fitted.join('\n');
+}
+
+// A text of paragraphs parted by an empty line, each flowed anew into 80 columns: a translator's
+// own line breaks within a paragraph do not count.
+QString Flowed(const QString &text) {
+    QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    for (QString &paragraph : paragraphs)
+        paragraph = Fitted(paragraph.split('\n', Qt::SkipEmptyParts).join(' '), 0);
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+// A command's line of the summary: its name, then its words wrapped beside them.
+QString SummaryLines(const QString &name, const QString &words) {
+    constexpr std::size_t Indent = 12, Width = 80;
+    QString text;
+    const std::vector<std::string> lines = WrappedLines(words.toStdString(), Width - Indent);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(i == 0 ? name : QString(), -8)
+                    .arg(QString::fromStdString(lines[i]));
     return text;
+}
+
+// What P and FILE stand for, and the exit statuses, below every usage.
+QString Trailing() {
+    return Flowed(QTr("Cli", Trailer)) + "\n";
 }
 
 QString GeneralHelp() {
     QString text = QTr("Cli", "Usage: dravin-cli COMMAND [OPTIONS]\n\nCommands:\n");
     for (const auto &[name, command] : Commands)
-        text += QStringLiteral("  %1  %2\n").arg(name, -8).arg(QTr("Cli", command.Summary));
-    text += QStringLiteral("  %1  %2\n")
-                .arg("help", -8)
-                .arg(QTr("Cli", "help COMMAND: that command's usage"));
+        text += SummaryLines(name, QTr("Cli", command.Summary));
+    text += SummaryLines(QStringLiteral("help"), QTr("Cli", "help COMMAND: that command's usage"));
+    text += SummaryLines(
+        QString(),
+        QTr("Cli", "help setting: the values of a setting, their ranges and file lines"));
     text +=
-        QStringLiteral("  %1  %2\n")
-            .arg("", -8)
-            .arg(QTr("Cli", "help setting: the values of a setting, their ranges and file lines"));
-    text +=
-        QTr("Cli", "\nOptions of every command:\n") + OptionLines(Everywhere) + QTr("Cli", Trailer);
+        QTr("Cli", "\nOptions of every command:\n") + OptionLines(Everywhere) + "\n" + Trailing();
     return text;
 }
 
@@ -221,11 +268,12 @@ QString CommandHelp(const QString &name) {
     const TCommandHelp &command = Commands.at(name);
     std::set<QString> own = command.Takes;
     own.erase("file");
-    return QTr("Cli", "Usage: dravin-cli %1\n%2.\n\n")
-               .arg(command.Synopsis, QTr("Cli", command.Summary)) +
+    return Fitted(QTr("Cli", "Usage: dravin-cli %1\n%2.\n\n")
+                      .arg(command.Synopsis, QTr("Cli", command.Summary)),
+                  4) +
            (own.empty() ? QString() : QTr("Cli", "Options:\n") + OptionLines(own) + "\n") +
-           QTr("Cli", "Options of every command:\n") + OptionLines(CommonOptionsOf(name)) +
-           QTr("Cli", Trailer);
+           QTr("Cli", "Options of every command:\n") + OptionLines(CommonOptionsOf(name)) + "\n" +
+           Trailing();
 }
 
 void Print(const QString &text) {
@@ -276,7 +324,8 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             return std::nullopt;
         }
         if (!about.isEmpty() && !Commands.count(about))
-            return Fail(exit, QTr("Cli", "unknown command '") + about + "'");
+            //: %1: the word given as a command.
+            return Fail(exit, QTr("Cli", "unknown command '%1'").arg(about));
         Print(about.isEmpty() ? GeneralHelp() : CommandHelp(about));
         return std::nullopt;
     }
@@ -291,7 +340,8 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     o.Command = words[0];
     const auto command = Commands.find(o.Command);
     if (command == Commands.end())
-        return Fail(exit, QTr("Cli", "unknown command '") + o.Command + "'");
+        //: %1: the word given as a command.
+        return Fail(exit, QTr("Cli", "unknown command '%1'").arg(o.Command));
     const std::set<QString> &allowed = command->second.Takes;
     // scan takes any number of ports, and none at all: it probes every port there is.
     const bool manyPorts = o.Command == "scan";
@@ -302,14 +352,19 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
             if (name == h.Short)
                 longName = h.Name;
         if (!Everywhere.count(longName) && !allowed.count(longName))
-            return Fail(exit, "--" + longName + QTr("Cli", " is not an option of ") + o.Command);
+            //: %1: the option, "--json"; %2: the command, "erase".
+            return Fail(exit,
+                        QTr("Cli", "%1 is not an option of %2").arg("--" + longName, o.Command));
         if (!seen.insert(longName).second && !(manyPorts && longName == "port"))
-            return Fail(exit, "--" + longName + QTr("Cli", " is given twice"));
+            //: %1: the option, "--port".
+            return Fail(exit, QTr("Cli", "%1 is given twice").arg("--" + longName));
         const bool takesValue = *std::find_if(std::begin(Options), std::end(Options), [&](auto &h) {
                                      return longName == h.Name;
                                  })->Value;
         if (takesValue && parser.value(option.at(longName)).isEmpty())
-            return Fail(exit, "--" + longName + QTr("Cli", " needs a value, not an empty one"));
+            //: %1: the option, "--log".
+            return Fail(exit,
+                        QTr("Cli", "%1 needs a value, not an empty one").arg("--" + longName));
     }
     const auto value = [&](const char *name) { return parser.value(option.at(name)); };
     const auto bytes = [&](const char *name) { return ArgumentBytes(value(name)); };
@@ -321,14 +376,15 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     // ports --bind COMn PATH: the device path stands where a file would.
     const bool takesFile = allowed.count("file") > 0 || isSet("bind");
     if (words.size() > (takesFile ? 2 : 1))
-        return Fail(exit, QTr("Cli", "too many arguments for ") + o.Command);
+        //: %1: the command, "read".
+        return Fail(exit, QTr("Cli", "too many arguments for %1").arg(o.Command));
     if (takesFile) {
         if (words.size() < 2 || words[1].isEmpty())
-            return Fail(exit,
-                        isSet("bind")
-                            ? QTr("Cli", "--bind needs the device path after COMn")
-                            : o.Command +
-                                  QTr("Cli", " needs a set-up file (or - for standard input)"));
+            return Fail(exit, isSet("bind")
+                                  ? QTr("Cli", "--bind needs the device path after COMn")
+                                  //: %1: the command, "program".
+                                  : QTr("Cli", "%1 needs a set-up file (or - for standard input)")
+                                        .arg(o.Command));
         o.File = ArgumentBytes(words[1]);
     }
     if (manyPorts) {
@@ -344,16 +400,18 @@ std::optional<TCliOptions> ParseCommandLine(const QStringList &arguments,
     } else if (allowed.count("port")) {
         o.Port = isSet("port") ? bytes("port") : portFromEnvironment;
         if (o.Port.empty())
-            return Fail(
-                exit,
-                o.Command +
-                    QTr("Cli", " needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or "
-                               "socket://HOST:PORT) or DRAVIN_PORT"));
+            return Fail(exit,
+                        //: %1: the command, "read".
+                        QTr("Cli",
+                            "%1 needs --port (COM1 to COM8, a device path, rfc2217://HOST:PORT or "
+                            "socket://HOST:PORT) or DRAVIN_PORT")
+                            .arg(o.Command));
     }
     if (isSet("target")) {
         const QString t = value("target");
         if (t != "servo" && t != "controller")
-            return Fail(exit, QTr("Cli", "--target is servo or controller, not '") + t + "'");
+            //: %1: the value given.
+            return Fail(exit, QTr("Cli", "--target is servo or controller, not '%1'").arg(t));
         o.Target = t == "servo" ? TTarget::Servo : TTarget::Controller;
     }
     o.Output = bytes("output");

@@ -5,6 +5,7 @@
 #include "SettingLines.h"
 #include "SettingModel.h"
 #include "SetupFile.h"
+#include "Translatable.h"
 #include "Translate.h"
 
 #include <algorithm>
@@ -19,10 +20,14 @@ void Say(const TCliOptions &options, const std::string &text) {
 
 // "dravin-cli: read: Nothing came back on COM1 (/dev/ttyUSB0) ...": the first line names the
 // command, the port and what happened, for a script to grep; what to try follows below it.
+// `sentence` has %1 for the command and %2 for what happened.
 int Failed(const char *command, const TSession &session, TDeviceRole device,
-           TDeviceCommand exchange, const TExchangeResult &result, const std::string &before = {}) {
-    std::fprintf(stderr, Tr("Cli", "dravin-cli: %s: %s%s\n").c_str(), command, before.c_str(),
-                 ExchangeFailureText(result, session.Context(device, exchange)).c_str());
+           TDeviceCommand exchange, const TExchangeResult &result,
+           const std::string &sentence = "dravin-cli: %1: %2") {
+    std::fprintf(
+        stderr, "%s\n",
+        Filled(sentence, {command, ExchangeFailureText(result, session.Context(device, exchange))})
+            .c_str());
     return ExitFor(result);
 }
 
@@ -74,25 +79,34 @@ long ComparedValues() {
                          [](const TSettingValue &v) { return v.Editor != TValueEditor::EndPoint; });
 }
 
-// Reads the servo's setting back and compares it; the exit status. `action` is what was done,
-// "programming" or "erasing".
-int ReadBack(TSession &session, const char *command, const char *action, const TDravin &expected,
+// Reads the servo's setting back and compares it; the exit status. `erased`: what was written
+// is the factory setting.
+int ReadBack(TSession &session, const char *command, bool erased, const TDravin &expected,
              TComparedWith with, const TCliOptions &options) {
     const TExchangeResult back = ReadServoSetting(session.Link(), session.TimeOutMs());
     if (TSession::StopSignal())
-        return TSession::Stopped(command,
-                                 Tr("Cli", "reading the setting back: it was written, but it is "
-                                           "not verified"));
+        //: %1: the command, "program"; %2: the signal's name without SIG, "INT".
+        return TSession::Stopped(command, Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while "
+                                                    "reading the setting back: it was written, "
+                                                    "but it is not verified"));
     if (!back.Verdict.Accepted())
+        //: %1: the command, "program"; %2: what happened, and what to try.
         return Failed(command, session, TDeviceRole::Servo, TDeviceCommand::Read, back,
-                      Tr("Cli", "written, but reading it back failed: "));
-    if (const std::size_t differ = Compare(expected, SettingOf(back.Block), with)) {
-        std::fprintf(stderr,
-                     Tr("Cli", "dravin-cli: %s: %zu of %ld values differ after %s\n").c_str(),
-                     command, differ, ComparedValues(), action);
+                      Tr("Cli", "dravin-cli: %1: written, but reading it back failed: %2"));
+    if (const int differ = int(Compare(expected, SettingOf(back.Block), with))) {
+        //: %n: the values that differ; %1: the command, "program"; %2: the values compared.
+        const std::string sentence =
+            erased ? TrN("Cli", "dravin-cli: %1: %n of %2 values differ after erasing", nullptr,
+                         differ)
+                   //: %n: the values that differ; %1: the command; %2: the values compared.
+                   : TrN("Cli", "dravin-cli: %1: %n of %2 values differ after programming", nullptr,
+                         differ);
+        std::fprintf(stderr, "%s\n",
+                     Filled(sentence, {command, std::to_string(ComparedValues())}).c_str());
         return ExitWrongAnswer;
     }
-    Say(options, std::string(command) + Tr("Cli", ": done and verified"));
+    //: %1: the command, "program".
+    Say(options, Filled(Tr("Cli", "%1: done and verified"), {command}));
     return ExitDone;
 }
 
@@ -100,20 +114,25 @@ int ReadBack(TSession &session, const char *command, const char *action, const T
 // back and compares it with `expected`.
 int WriteToServo(TSession &session, const char *command, const TDravin &frame,
                  const TDravin &expected, TComparedWith with, const TCliOptions &options) {
-    const std::string action = frame.EraseMode ? Tr("Cli", "erasing") : Tr("Cli", "programming");
     const TExchangeResult result = ProgramServoSetting(session.Link(), frame, session.TimeOutMs());
     if (TSession::StopSignal())
-        return TSession::Stopped(command,
-                                 action + Tr("Cli", " the servo: its setting is unknown; verify it "
-                                                    "before it is used"));
+        //: %1: the command, "erase"; %2: the signal's name without SIG, "INT".
+        return TSession::Stopped(
+            command, frame.EraseMode
+                         ? Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while erasing the servo: "
+                                     "its setting is unknown; verify it before it is used")
+                         //: %1: the command, "program"; %2: the signal's name without SIG.
+                         : Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while programming the "
+                                     "servo: its setting is unknown; verify it before it is "
+                                     "used"));
     if (!result.Verdict.Accepted())
         return Failed(command, session, TDeviceRole::Servo, ServoCommand(frame), result);
     if (!options.Verify) {
-        Say(options,
-            std::string(command) + Tr("Cli", ": acknowledged by the servo (not verified)"));
+        //: %1: the command, "program".
+        Say(options, Filled(Tr("Cli", "%1: acknowledged by the servo (not verified)"), {command}));
         return ExitDone;
     }
-    return ReadBack(session, command, action.c_str(), expected, with, options);
+    return ReadBack(session, command, frame.EraseMode, expected, with, options);
 }
 } // namespace
 
@@ -123,7 +142,7 @@ int RunRead(const TCliOptions &options) {
         return exit;
     std::vector<TFileIdentity> outputs; // the trace must not write where the setting goes
     if (!options.Output.empty() && options.Output != "-")
-        if (const auto output = OutputIdentityOf(options.Output, Tr("Cli", "the output")))
+        if (const auto output = OutputIdentityOf(options.Output, TOutputUse::Output))
             outputs.push_back(*output);
     const std::unique_ptr<TSession> session = TSession::Open(options, outputs, exit);
     if (!session)
@@ -134,7 +153,9 @@ int RunRead(const TCliOptions &options) {
               : ReadControllerSetting(session->Link(), session->TimeOutMs());
     if (TSession::StopSignal())
         return session->Finish(
-            TSession::Stopped("read", Tr("Cli", "reading the setting; nothing was written")));
+            //: %1: the command, "read"; %2: the signal's name without SIG, "INT".
+            TSession::Stopped("read", Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while reading "
+                                                "the setting; nothing was written")));
     if (!result.Verdict.Accepted())
         return session->Finish(Failed("read", *session,
                                       servo ? TDeviceRole::Servo : TDeviceRole::Controller,
@@ -162,9 +183,10 @@ int RunProgram(const TCliOptions &options) {
         const TExchangeResult result =
             ProgramControllerSetting(session->Link(), file->Set, session->TimeOutMs());
         if (TSession::StopSignal())
+            //: %1: the command, "program"; %2: the signal's name without SIG, "INT".
             return session->Finish(TSession::Stopped(
-                "program",
-                Tr("Cli", "waiting for the universal controller; nothing was handed to it")));
+                "program", Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while waiting for the "
+                                     "universal controller; nothing was handed to it")));
         if (!result.Verdict.Accepted())
             return session->Finish(Failed("program", *session, TDeviceRole::Controller,
                                           TDeviceCommand::Program, result));
@@ -199,7 +221,9 @@ int RunVerify(const TCliOptions &options) {
         return exit;
     const TExchangeResult result = ReadServoSetting(session->Link(), session->TimeOutMs());
     if (TSession::StopSignal())
-        return session->Finish(TSession::Stopped("verify", Tr("Cli", "reading the setting")));
+        //: %1: the command, "verify"; %2: the signal's name without SIG, "INT".
+        return session->Finish(TSession::Stopped(
+            "verify", Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while reading the setting")));
     if (!result.Verdict.Accepted())
         return session->Finish(
             Failed("verify", *session, TDeviceRole::Servo, TDeviceCommand::Read, result));

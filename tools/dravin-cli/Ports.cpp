@@ -196,8 +196,9 @@ int RunPorts(const TCliOptions &options) {
         std::string details = StateAndLatency(facts);
         if (!facts.Product.empty())
             details += ", " + facts.Product;
+        //: ports' details of a COM number the program gave an adapter; %1: the details so far.
         if (facts.Automatic)
-            details += Tr("Cli", " (assigned automatically)");
+            details = Filled(Tr("Cli", "%1 (assigned automatically)"), {details});
         rows.push_back(
             {facts.Name,
              facts.Device == facts.Path ? facts.Path : facts.Path + " -> " + facts.Device,

@@ -156,8 +156,9 @@ std::string StateWords(const TScanPort &port, TTarget target, TWordsFor reader) 
         if (port.Diagnosis.State != TPortState::NoUart)
             return person ? ShownPortState(PortStateText(port.Diagnosis))
                           : PortStateText(port.Diagnosis);
-        return (person ? ShownPortState(port.Diagnosis.Word) : port.Diagnosis.Word) +
-               words(QT_TRANSLATE_NOOP("Cli", " (no UART behind this built-in port)"));
+        //: scan's line for a built-in port without a chip; %1: its state, "missing".
+        return Filled(words(QT_TRANSLATE_NOOP("Cli", "%1 (no UART behind this built-in port)")),
+                      {person ? ShownPortState(port.Diagnosis.Word) : port.Diagnosis.Word});
     }
     if (port.Result.Verdict.Accepted())
         return words(target == TTarget::Servo
@@ -280,16 +281,22 @@ int RunScan(const TCliOptions &options) {
         }
     }
     const bool servo = options.Target == TTarget::Servo;
-    const std::string atOnce = probed.size() > 1 ? Tr("Cli", " at once") : "";
-    const std::string plan =
-        probed.empty()
-            ? Tr("Cli", "No port to probe: each is busy, missing, refused or no serial line.")
-            : (servo
-                   ? Tr("Cli", "Probing ") + names + atOnce + Tr("Cli", ": a Read request each, ") +
-                         std::to_string(options.TimeOutMs) + Tr("Cli", " ms for the answer.")
-                   : Tr("Cli", "Listening on ") + names + atOnce +
-                         Tr("Cli", " for the universal controller's frame, ") +
-                         std::to_string(options.TimeOutMs) + " ms.");
+    const bool many = probed.size() > 1;
+    std::string plan;
+    if (probed.empty())
+        plan = Tr("Cli", "No port to probe: each is busy, missing, refused or no serial line.");
+    else if (servo)
+        //: %1: the ports, "COM1, COM2"; %2: the time-out in milliseconds.
+        plan = many ? Tr("Cli", "Probing %1 at once: a Read request each, %2 ms for the answer.")
+                    //: %1: the port, "COM1"; %2: the time-out in milliseconds.
+                    : Tr("Cli", "Probing %1: a Read request each, %2 ms for the answer.");
+    else
+        //: %1: the ports, "COM1, COM2"; %2: the time-out in milliseconds.
+        plan = many ? Tr("Cli", "Listening on %1 at once for the universal controller's frame, "
+                                "%2 ms.")
+                    //: %1: the port, "COM1"; %2: the time-out in milliseconds.
+                    : Tr("Cli", "Listening on %1 for the universal controller's frame, %2 ms.");
+    plan = Filled(plan, {names, std::to_string(options.TimeOutMs)});
     if (!options.Quiet) {
         std::fprintf(options.Json ? stderr : stdout, "%s\n", plan.c_str());
         std::fflush(nullptr);
@@ -301,7 +308,9 @@ int RunScan(const TCliOptions &options) {
             probes.emplace_back([port, &options, &stop] { Probe(*port, options, stop); });
     }
     if (TSession::StopSignal())
-        return TSession::Stopped("scan", Tr("Cli", "probing the ports"));
+        //: %1: the command, "scan"; %2: the signal's name without SIG, "INT".
+        return TSession::Stopped(
+            "scan", Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while probing the ports"));
     for (TScanPort &port : ports)
         if (port.SameAs >= 0) {
             const TScanPort &first = ports[static_cast<std::size_t>(port.SameAs)];

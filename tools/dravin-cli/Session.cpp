@@ -83,8 +83,10 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
                      : TPortLink::Open(session->FPath, session->FPort,
                                        TOpenAbort::Watching(session->FSignals->CaughtFd()));
     if (StopSignal()) {
+        //: %1: the command, "read"; %2: the signal's name without SIG, "INT".
         exit = Stopped(options.Command.toUtf8().constData(),
-                       Tr("Cli", "opening the port; nothing was sent"));
+                       Tr("Cli", "dravin-cli: %1: stopped by SIG%2 while opening the port; nothing "
+                                 "was sent"));
         return nullptr;
     }
     if (failure) {
@@ -108,11 +110,11 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
 
 TSession::~TSession() = default;
 
-int TSession::Stopped(const char *command, const std::string &underWay) {
+int TSession::Stopped(const char *command, const std::string &sentence) {
     const int signal = StopSignal();
     const char *name = sigabbrev_np(signal);
-    std::fprintf(stderr, Tr("Cli", "dravin-cli: %s: stopped by SIG%s while %s\n").c_str(), command,
-                 name ? name : std::to_string(signal).c_str(), underWay.c_str());
+    std::fprintf(stderr, "%s\n",
+                 Filled(sentence, {command, name ? name : std::to_string(signal)}).c_str());
     return ExitSignalBase + signal;
 }
 

@@ -35,9 +35,9 @@ public:
     TExchangeContext Context(TDeviceRole device, TDeviceCommand command) const;
     // The signal that asked the command to stop, or 0.
     static int StopSignal() { return TTerminationSignals::Caught(); }
-    // Says on standard error that `command` stopped while `underWay`, and gives the exit status
-    // of the signal.
-    static int Stopped(const char *command, const std::string &underWay);
+    // Says on standard error that `command` stopped, in `sentence` (%1 the command, %2 the
+    // signal's name), and gives the exit status of the signal.
+    static int Stopped(const char *command, const std::string &sentence);
     // `status`, unless the trace could not be written: then says so and why, and a status that
     // said done becomes ExitOutput.
     int Finish(int status);

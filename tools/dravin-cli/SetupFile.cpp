@@ -221,11 +221,11 @@ std::optional<TSetupFile> ReadSetupFile(const std::string &name, std::string &er
     }
     if (!in) {
         if (error.empty())
-            error =
-                shownName +
-                (!json && fault.Line >= 0 ? Tr("Files", ", line ") + std::to_string(fault.Line + 1)
-                                          : "") +
-                ": " + DescribeSettingFault(fault);
+            //: %1: the file's name; %2: the line number; %3: what is wrong there.
+            error = !json && fault.Line >= 0 ? Filled(Tr("Files", "%1, line %2: %3"),
+                                                      {shownName, std::to_string(fault.Line + 1),
+                                                       DescribeSettingFault(fault)})
+                                             : shownName + ": " + DescribeSettingFault(fault);
         return std::nullopt;
     }
     TSettingModel model;
