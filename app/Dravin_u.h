@@ -73,6 +73,8 @@ QString GuideText(std::size_t entry);
 class TForm1 : public QWidget, public TSettingSink {
     Q_OBJECT
 public:
+    // How long a command's button shows that it was done.
+    static constexpr int DoneShownMs = 2000;
     // Builds every control, then runs FormCreate.
     explicit TForm1(QWidget *parent = nullptr);
     // Runs FormDestroy.
@@ -225,6 +227,7 @@ private:
     // The last exchange's outcome, for the warning that says why it failed.
     TExchangeResult FLastExchange{};
     QString WhyExchangeFailed(TDeviceCommand command) const;
+    void ShowDone(TColorBtn *button);
     // Ctrl+O and Ctrl+S press Load and Save; F1 shows the help box.
     void WireKeys();
     void ShowHelp();

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QTimer>
 
 void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<bool> eraseMode) {
     // Whatever pressed the command (a key, the pointer, assistive technology) may have left typed
@@ -28,11 +29,12 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
         MessageDlg(QTr("Window", "Please prepare a\r\nUniversalCountroler"),
                    TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     const QString caption = windowTitle();
+    bool done = false;
     // A request to end the program counts as Abort wherever it finds the command.
     while (!FEndRequested) {
         setWindowTitle(QTr("Window", "Communication"));
         FPortController->ReopenIfLineGone();
-        if ((this->*exchange)(*ParamSet))
+        if ((done = (this->*exchange)(*ParamSet)))
             break;
         // The fixed first line, then what happened in this attempt and what to try.
         if (FEndRequested ||
@@ -51,6 +53,32 @@ void TForm1::RunCommand(Exchange exchange, bool promptController, std::optional<
     }
     if (focused)
         focused->setFocus(Qt::ActiveWindowFocusReason); // moves nowhere: the outcome text stays
+    if (done)
+        ShowDone(command == TDeviceCommand::Read      ? ReadButton
+                 : command == TDeviceCommand::Program ? WriteButton
+                                                      : AllResetButton);
+}
+
+void TForm1::ShowDone(TColorBtn *button) {
+    // The window keeps its size and layout, and the outcome text its hidden place: the command's
+    // button turns green for a moment, and tells assistive technology the outcome, which a screen
+    // reader says of the focused button. A second command within the moment starts it anew, and
+    // the button's own colour and words come back once.
+    auto *shown = button->findChild<QTimer *>(QStringLiteral("DoneShown"));
+    if (!shown) {
+        shown = new QTimer(button);
+        shown->setObjectName(QStringLiteral("DoneShown"));
+        shown->setSingleShot(true);
+        const TColor colour = button->Color();
+        const QString description = button->accessibleDescription();
+        connect(shown, &QTimer::timeout, button, [button, colour, description] {
+            button->SetColor(colour);
+            button->setAccessibleDescription(description);
+        });
+    }
+    button->SetColor(clLime);
+    button->setAccessibleDescription(StaticText1->text());
+    shown->start(DoneShownMs);
 }
 
 QString TForm1::WhyExchangeFailed(TDeviceCommand command) const {

@@ -7,7 +7,7 @@
 #include "Translate.h"
 
 #include <QFont>
-#include <QLocale>
+#include <algorithm>
 
 namespace {
 // A row's caption: the value's name as the setting table spells it.
@@ -91,19 +91,33 @@ void SetControlColor(QWidget *Control, TColor Color) {
     Control->setAutoFillBackground(true);
 }
 
+// The faces the window's text is set in. The window's own font, with its character widths, is
+// for the texts as written and their English; another language gets the desktop's sans serif,
+// whose letters are made for it, and Chinese the CJK face of its script.
+namespace {
+QStringList WindowFontFamilies(const QString &language) {
+    const QStringList described{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                                QStringLiteral("Noto Sans CJK JP")};
+    if (language.isEmpty() || language == QStringLiteral("en") || language.startsWith("en_") ||
+        language == QStringLiteral("ja") || language.startsWith("ja_"))
+        return described;
+    if (language == QStringLiteral("zh_TW"))
+        return {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("sans-serif")};
+    if (language.startsWith(QStringLiteral("zh")))
+        return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("sans-serif")};
+    return {QStringLiteral("sans-serif")};
+}
+} // namespace
+
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QTr("Window", "Servo Setting V3.0"));
     QFont font;
-    // IPAPGothic has the character widths of the form's font, so captions fit their fixed sizes.
-    QStringList families{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                         QStringLiteral("Noto Sans CJK JP")};
-    // Its Cyrillic letters are full width, spaced out like Japanese: Russian reads better in a
-    // sans serif made for it.
-    if (QLocale(CatalogLanguage()).script() == QLocale::CyrillicScript)
-        families.prepend(QStringLiteral("DejaVu Sans"));
-    font.setFamilies(families);
-    font.setPixelSize(12);
+    const QString language = CatalogLanguage();
+    font.setFamilies(WindowFontFamilies(language));
+    // The CJK face's lines are taller than the described font's: a pixel smaller, they keep
+    // within the rows' fixed height.
+    font.setPixelSize(language.startsWith(QStringLiteral("zh")) ? 11 : 12);
     setFont(font);
     setPalette(ClassicPalette());
     SetControlColor(this, clSkyBlue);
@@ -115,7 +129,10 @@ void TForm1::BuildControls() {
     Bevel21->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Label(this, "Label1", QTr("Window", "Setting"), 0, 216);
     Bevel(this, "Bevel1", 0, 230, 305, 73);
-    Label(this, "Label2", QTr("Window", "Parameter"), 8, 176);
+    // Beneath the Limit row, which hides it: it keeps within the row whatever the font's height.
+    QLabel *parameterLabel = Label(this, "Label2", QTr("Window", "Parameter"), 8, 176);
+    parameterLabel->resize(parameterLabel->width(),
+                           std::min(parameterLabel->height(), 165 + 25 - 176));
     Label(this, "Label3", QString(), 160, 216);
     Label(this, "Label4", QString(), 0, 0);
     Label(this, "Label5", QString(), 320, 0);

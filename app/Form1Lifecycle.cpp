@@ -8,6 +8,7 @@
 #include "Translate.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -41,10 +42,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     });
 
     BuildControls();
-    // Captions in the user's language may be longer than the places made for them. English keeps
-    // the window exactly as it always was.
-    if (!ShownInEnglish())
-        FitCaptions(this);
+    // Captions may be longer than the places made for them: in the user's language, and in the
+    // window's own font on this system ("PortNumber" would run under the list beside it).
+    FitCaptions(this);
     DescribeControls();
     WireHandlers();
     WireKeys();
@@ -69,6 +69,9 @@ void TForm1::FormCreate() {
     OpenDialog1->FileName =
         (ProgramFolderIsTemporary() ? QDir::homePath() + QLatin1Char('/') : ProgramFolder()) +
         QStringLiteral("ServoData.txt");
+    // Save, before a file was loaded or saved, starts where Load does, never in the folder the
+    // program happened to be started from.
+    SaveDialog1->InitialDir = QFileInfo(OpenDialog1->FileName).absolutePath();
     // Qt composes every widget off screen already, so the rows and images never flicker.
     HighlightColor = clLime;
     NormalColor = clBtnFace;

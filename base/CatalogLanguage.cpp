@@ -19,9 +19,3 @@ QString CatalogLanguage() {
             language = name.mid(prefix.size());
     return language;
 }
-
-bool ShownInEnglish() {
-    const QString language = CatalogLanguage();
-    return language.isEmpty() || language == QStringLiteral("en") ||
-           language.startsWith(QStringLiteral("en_"));
-}

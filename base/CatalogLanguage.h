@@ -6,6 +6,3 @@
 // The language of the program's catalog asked first ("ja", "zh_TW"), as its file names it;
 // empty when none is installed and the texts show as written.
 QString CatalogLanguage();
-
-// True where the texts show in English: as written, or from the English catalog.
-bool ShownInEnglish();

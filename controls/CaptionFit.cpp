@@ -1,6 +1,7 @@
 #include "CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -103,11 +104,37 @@ QList<QWidget *> AlikeRows(QWidget *row) {
     return rows;
 }
 
+// How far a caption that lacks a little room may be set closer, per letter: a pixel at the most,
+// which a reader does not notice, where moving the controls would change the window.
+constexpr qreal TightestSpacing = -1.0;
+
+// Sets the caption of `control` closer, a half pixel at a time, until `fits` says it fits; its
+// font as it was when even the tightest spacing does not make it fit.
+template <typename TFits> bool Tightened(QWidget *control, TFits fits) {
+    const QFont original = control->font();
+    auto *label = qobject_cast<QLabel *>(control);
+    for (qreal spacing = -0.5; spacing >= TightestSpacing; spacing -= 0.5) {
+        QFont tighter = original;
+        tighter.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        control->setFont(tighter);
+        if (label)
+            label->adjustSize();
+        if (fits())
+            return true;
+    }
+    control->setFont(original);
+    if (label)
+        label->adjustSize();
+    return false;
+}
+
 // One control's lack of room made up; false when it had room.
 bool MakeRoom(QWidget *control) {
     int lack = 0;
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         lack = ButtonShortfall(button);
+        if (lack > 0 && Tightened(control, [button] { return ButtonShortfall(button) == 0; }))
+            return true;
         if (lack > 0) {
             const int edge = control->geometry().right() + 1;
             control->resize(control->width() + lack, control->height());
@@ -116,6 +143,9 @@ bool MakeRoom(QWidget *control) {
     } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
         const QWidget *next = nullptr;
         lack = LabelOverrun(label, next);
+        if (lack > 0 &&
+            Tightened(control, [label, &next] { return LabelOverrun(label, next) == 0; }))
+            return true;
         if (lack > 0) {
             const int at = next->x(); // before the first row's shift moves it
             for (QWidget *row : AlikeRows(control->parentWidget()))

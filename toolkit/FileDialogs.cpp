@@ -59,6 +59,8 @@ std::optional<QString> TOpenDialog::Ask(QWidget *Parent, bool save) const {
         const QFileInfo info(FileName);
         dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());
+    } else if (!InitialDir.isEmpty()) {
+        dialog.setDirectory(InitialDir);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -20,6 +20,7 @@ public:
 
     QString Filter;
     QString FileName;
+    QString InitialDir; // where the dialog starts while FileName names no file yet
     TOpenOptions Options{TOpenOption::ofHideReadOnly, TOpenOption::ofEnableSizing};
 
 protected:

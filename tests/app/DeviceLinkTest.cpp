@@ -701,3 +701,37 @@ TEST_F(DeviceLink, TheWindowTracesTheLineWhenAsked) {
     EXPECT_NE(text.find(" received answer: 5A 02 03 07 04 02 09 00 07 3A 04 7E"), std::string::npos)
         << text;
 }
+
+// Read, Program and Erase that succeed show it for a moment on their own button, in colour and
+// to assistive technology, and leave the window as it was; a failure shows nothing of it.
+TEST_F(DeviceLink, ACommandThatSucceededShowsItOnItsButtonForAMoment) {
+    StartOn(true);
+    const struct {
+        void (TForm1::*click)(QObject *);
+        TColorBtn *TForm1::*button;
+    } rows[] = {
+        {&TForm1::ReadButtonClick, &TForm1::ReadButton},
+        {&TForm1::WriteButtonClick, &TForm1::WriteButton},
+        {&TForm1::AllResetButtonClick, &TForm1::AllResetButton},
+    };
+    const QSize size = form->size();
+    for (const auto &row : rows) {
+        TColorBtn *button = form.get()->*row.button;
+        const TColor own = button->Color();
+        const QString words = button->accessibleDescription();
+        // Twice in a row: the second keeps the button's own colour to come back to.
+        for (int i = 0; i < 2; ++i) {
+            (form.get()->*row.click)(nullptr);
+            sim->WaitIdle(1000);
+            EXPECT_EQ(button->Color(), clLime) << button->objectName().toStdString();
+            EXPECT_EQ(button->accessibleDescription(), form->StaticText1->text());
+            EXPECT_EQ(form->size(), size);
+        }
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return button->Color() == own; }, TForm1::DoneShownMs + 3000));
+        EXPECT_EQ(button->accessibleDescription(), words);
+    }
+    sim->SetFault(Fault::Silence);
+    form->ReadButtonClick(nullptr);
+    EXPECT_NE(form->ReadButton->Color(), clLime);
+}

@@ -533,15 +533,16 @@ TEST(FileDialogFilters, EveryFileListsNamesWithoutADotToo) {
 }
 
 // The demo's program folder goes with its run: the Load dialog starts in the user's home instead,
-// and a Save after it with the folder chosen there, so a set-up file is kept. A program folder of
-// its own keeps them there.
+// and so does a Save before any Load, so a set-up file is kept. A program folder of its own keeps
+// them there.
 TEST_F(SettingsFile, TheDialogsStartWhereASavedFileIsKept) {
     const QByteArray home = qgetenv("HOME");
     ASSERT_TRUE(QDir().mkpath(Path("home")));
     qputenv("HOME", Path("home").toUtf8());
     std::vector<QString> asked;
+    // Where each dialog opens: the file it names, else the folder it starts in.
     SetFileDialogResponder([&asked](TFileDialogKind, const TOpenDialog &dialog) {
-        asked.push_back(dialog.FileName);
+        asked.push_back(dialog.FileName.isEmpty() ? dialog.InitialDir + "/" : dialog.FileName);
         return std::optional<QString>();
     });
     for (const bool temporary : {true, false}) {
@@ -550,8 +551,10 @@ TEST_F(SettingsFile, TheDialogsStartWhereASavedFileIsKept) {
         Start();
         boxes.clear();
         asked.clear();
+        form->ColorBtn10Click(form->ColorBtn10); // Save
         form->ColorBtn11Click(form->ColorBtn11); // Load
-        EXPECT_EQ(asked, (std::vector<QString>{temporary ? Path("home/ServoData.txt")
+        EXPECT_EQ(asked, (std::vector<QString>{temporary ? Path("home/") : Path(""),
+                                               temporary ? Path("home/ServoData.txt")
                                                          : Path("ServoData.txt")}));
         Stop();
     }

@@ -1,7 +1,7 @@
 // In each language the programs speak, every caption of the window shows whole: its text, as the
 // control's font measures it, fits the room the control gives it, no two controls overlap and
-// all lie inside the window. The languages are the finished catalogs of translations/ and the
-// pseudo-language, whose texts are longer than any. English keeps the window as it always was.
+// all lie inside the window. The languages are the finished catalogs of translations/, English
+// among them, and the pseudo-language, whose texts are longer than any.
 #include "../app/FormFixture.h"
 #include "Translations.h"
 
@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,8 +19,7 @@
 #include <map>
 
 namespace {
-// The catalogs in the tree, less those still being translated and English, then the
-// pseudo-language.
+// The catalogs in the tree, less those still being translated, then the pseudo-language.
 std::vector<std::string> TranslatedLanguages() {
     const QString folder = QStringLiteral(DRAVIN_SOURCE_DIR "/translations");
     QStringList unfinished;
@@ -31,7 +31,7 @@ std::vector<std::string> TranslatedLanguages() {
     std::vector<std::string> languages;
     for (const QString &file : QDir(folder).entryList({"dravin_*.ts"}, QDir::Files, QDir::Name)) {
         const QString language = file.mid(7).chopped(3);
-        if (!unfinished.contains(language) && language != "en")
+        if (!unfinished.contains(language))
             languages.push_back(language.toStdString());
     }
     languages.push_back("xx");
@@ -210,14 +210,31 @@ TEST_P(WindowFit, TheRowsStayInLine) {
     }
 }
 
+// The window's own font is for the texts as written (Japanese among them) and their English;
+// other Latin and Cyrillic text is set in the desktop's sans serif, Chinese in its CJK face, and
+// all of it smoothed.
+TEST_P(WindowFit, TextIsSetInAFaceMadeForItsScript) {
+    const QString language = QString::fromStdString(GetParam());
+    const QString family = QFontInfo(form->font()).family();
+    const QStringList described{"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"};
+    if (language == "en" || language == "ja")
+        EXPECT_TRUE(described.contains(family)) << family.toStdString();
+    else if (language == "zh_CN")
+        EXPECT_EQ(family, "Noto Sans CJK SC");
+    else if (language == "zh_TW")
+        EXPECT_EQ(family, "Noto Sans CJK TC");
+    else
+        EXPECT_FALSE(described.contains(family)) << family.toStdString();
+    EXPECT_FALSE(form->font().styleStrategy() & QFont::NoAntialias);
+}
+
 std::string Name(const ::testing::TestParamInfo<std::string> &info) {
     return info.param;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFit, ::testing::ValuesIn(TranslatedLanguages()), Name);
 
-// The English catalog leaves every control where the texts as written have it, the captions
-// the form cuts short included ("PortNumber" runs under the list beside it).
+// The English catalog leaves every control where the texts as written have it.
 TEST_F(FormTest, EnglishKeepsTheWindowAsItIs) {
     RemoveCatalogs();
     StartShownWithoutPort();
