@@ -36,7 +36,6 @@ TEST(TextColumns, LinesBreakWhereTheScriptAllows) {
 }
 
 TEST(TextColumns, LinesBelowTheFirstMayBeNarrower) {
-    EXPECT_EQ(WrappedLines("one two three four", 9, 5),
-              (std::vector<std::string>{"one two", "three", "four"}));
+    EXPECT_EQ(WrappedLines("aa bb cc dd", 5, 2), (std::vector<std::string>{"aa bb", "cc", "dd"}));
 }
 } // namespace
