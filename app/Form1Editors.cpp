@@ -150,6 +150,10 @@ void TForm1::EditFocusOut(QObject *watched, const QFocusEvent &event) {
     const Qt::FocusReason reason = event.reason();
     if (!ParamSet || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
+    // A popup (the port list) then gives its own list the focus, for no reason of the user's.
+    if (const QWidget *to = QApplication::focusWidget();
+        to && to->window()->windowType() == Qt::Popup)
+        return;
     for (const StepperBox &box : StepperBoxes()) {
         if (box.Edit != watched)
             continue;

@@ -381,3 +381,39 @@ TEST_F(TypedText, PressingTheBoxsOwnStepperStepsTheStoredValueAnyOtherControlCom
     EXPECT_EQ(ParamSet->Punch, 8);
     EXPECT_EQ(ParamSet->Speed, 2);
 }
+
+// The window only losing activation (another window of the desktop, the port list's popup) is
+// not the user leaving the box: the typed text stays as typed and nothing is stored.
+TEST_F(TypedText, StaysTypedWhenTheWindowOnlyLosesActivation) {
+    const struct {
+        TEdit2 *TForm1::*edit;
+        std::function<int()> stored;
+    } boxes[] = {
+        {&TForm1::PunchEdit, [] { return int(ParamSet->Punch); }},
+        {&TForm1::FailSafeEdit, [] { return int(ParamSet->ProtectionTimer); }},
+        {&TForm1::LimitEdit, [] { return int(ParamSet->UpperEnd); }},
+    };
+    QWidget other;
+    other.resize(100, 100);
+    for (const auto &box : boxes) {
+        TEdit2 *edit = form.get()->*box.edit;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const int before = box.stored();
+        TypeInto(edit, "9");
+        // Another top-level window takes the activation, and gives it back.
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(edit->text(), "9");
+        EXPECT_EQ(box.stored(), before);
+        other.hide();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // The port list's popup takes the focus for a moment.
+        edit->setFocus(Qt::MouseFocusReason);
+        form->CommPortNumber->showPopup();
+        EXPECT_EQ(edit->text(), "9");
+        EXPECT_EQ(box.stored(), before);
+        form->CommPortNumber->hidePopup();
+    }
+}

@@ -98,21 +98,33 @@ TEST(CommRemote, ANameServerThatNeverAnswersEndsAtTheOpensLimitOrAtOnceWhenGiven
 }
 
 TEST(CommRemote, EachWayALookUpFailsKeepsItsOwnErrno) {
-    static int answer = 0; // what the resolver says at once
-    const TBlockingLookUp previous = ReplaceBlockingLookUp(
-        [](const char *, const char *, const addrinfo *, addrinfo **) { return answer; });
+    static int answer = 0;      // what the resolver says at once
+    static int systemErrno = 0; // and, with EAI_SYSTEM, the errno it leaves
+    const TBlockingLookUp previous =
+        ReplaceBlockingLookUp([](const char *, const char *, const addrinfo *, addrinfo **) {
+            errno = systemErrno;
+            return answer;
+        });
     const struct {
         int answer;
         const char *host;
         int err;
+        int systemErrno = 0;
     } rows[] = {
-        {EAI_NONAME, "robot.lan", EADDRNOTAVAIL}, {EAI_NODATA, "robot.lan", EADDRNOTAVAIL},
-        {EAI_AGAIN, "robot.lan", EAGAIN},         {EAI_FAIL, "robot.lan", EREMOTEIO},
-        {EAI_MEMORY, "robot.lan", ENOMEM},        {EAI_NONAME, "fe80::1%nosuch0", ENODEV},
+        {EAI_NONAME, "robot.lan", EADDRNOTAVAIL},
+        {EAI_NODATA, "robot.lan", EADDRNOTAVAIL},
+        {EAI_AGAIN, "robot.lan", EAGAIN},
+        {EAI_FAIL, "robot.lan", EREMOTEIO},
+        {EAI_MEMORY, "robot.lan", ENOMEM},
+        {EAI_NONAME, "fe80::1%nosuch0", ENODEV},
+        // The system's own cause travels on; a system failure without one is an I/O error.
+        {EAI_SYSTEM, "robot.lan", EMFILE, EMFILE},
+        {EAI_SYSTEM, "robot.lan", EIO, 0},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.answer);
         answer = r.answer;
+        systemErrno = r.systemErrno;
         int fd = -1;
         EXPECT_EQ(ConnectTcp(r.host, 2000, 2000ms, fd), r.err);
     }

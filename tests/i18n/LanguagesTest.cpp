@@ -93,6 +93,11 @@ TEST(InstallTranslations, ChineseByItsScriptAndALanguageWithoutACatalogInEnglish
         {{"zh"}, {"zh"}, "zh_CN", nullptr},
         {{"pt_BR"}, {}, "en", "Text files|*.txt|All files|*.*"},
         {{"nl", "sv"}, {}, "en", "Text files|*.txt|All files|*.*"},
+        // A list (LANGUAGE=ru:en): the window is laid out for the first, which answers first.
+        {{"ru", "en"}, {"ru", "en"}, "ru", nullptr},
+        {{"de", "en"}, {"de", "en"}, "de", nullptr},
+        {{"en", "de"}, {"en", "de"}, "en", nullptr},
+        {{"zh_TW", "ja"}, {"zh_TW", "ja"}, "zh_TW", nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.languages.join(':').toStdString());
