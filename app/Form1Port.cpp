@@ -2,6 +2,7 @@
 #include "Dravin_u.h"
 
 #include "ComPorts.h"
+#include "FailureWords.h"
 #include "MessageDlg.h"
 #include "PortController.h"
 #include "PortDescription.h"
@@ -16,30 +17,10 @@
 #include <exception>
 
 namespace {
-// The cause of a failed open and what to do about it, below the fixed first line.
+// The cause of a failed open and what to do about it, below the fixed first line: in the words
+// the command line uses too.
 QString WhyNotOpened(const ECommError &error) {
-    const QString cause = QString::fromLocal8Bit(std::strerror(error.Errno()));
-    switch (error.Fault()) {
-    case TFailureKind::PortOpen:
-        return QString::fromStdString(DiagnosePort(error.Path(), error.Errno()).Detail);
-    case TFailureKind::PortSetting:
-        // A port server names what it applied instead, or why the connection ended.
-        if (IsRemoteAddress(error.Path()))
-            return QString::fromStdString(
-                DiagnoseRemote(error.Path(), error.Errno(), error.Failure().Detail).Detail);
-        break;
-    case TFailureKind::PortWorker:
-        //: %1: the port's path; %2: the system's reason.
-        return QTr("Ports", "%1 was found, but the program could not start a thread for it: %2. "
-                            "Close other programs and choose the port again.")
-            .arg(QString::fromStdString(error.Path()), cause);
-    default: // already open, or none of a port's
-        break;
-    }
-    //: %1: the port's path; %2: the system's reason.
-    return QTr("Ports", "%1 was found, but its driver refused a line setting (1200 bit/s, 8 data "
-                        "bits, no parity, one stop bit): %2.")
-        .arg(QString::fromStdString(error.Path()), cause);
+    return QString::fromStdString(WhyPortNotOpened(error.Failure()).Detail);
 }
 
 // The failure `BeginOpen` reported, in the words of WhyNotOpened.

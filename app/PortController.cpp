@@ -14,7 +14,10 @@ void TPortController::Choose(int number, TPortOpened told) {
     FPortLost = false; // a port chosen anew is told to the user, not reopened behind their back
     FComm.SetPortNo(number);
     const int n = FComm.PortNo();
-    AssignComNumbers(); // an adapter plugged in for the first time gets its number first
+    // An adapter plugged in for the first time gets its number first, unless another program
+    // holds the settings folder this moment: the window's thread never waits for that, and the
+    // port list's look at the ports assigns it then.
+    AssignComNumbers({}, std::chrono::milliseconds(0));
     FComm.SetPortPath(ComPortPath(n));
     BeginOpen(std::move(told));
 }

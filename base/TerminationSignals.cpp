@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/eventfd.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -15,18 +16,30 @@ namespace {
 std::atomic<int> WriteEnd = -1;
 std::atomic<int> CaughtWake = -1;
 std::atomic<int> FirstCaught = 0;
+// Handlers between their first and last step: the descriptors they may have read stay open
+// until none is left, so that no byte goes to a file that has since taken the number.
+std::atomic<int> InHandler = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// What a test runs in a handler between reading the descriptors and writing to them.
+std::atomic<void (*)()> PauseInHandler = nullptr;
+
 void OnSignal(int signalNumber) {
+    InHandler.fetch_add(1); // before the descriptors are read
     const int saved = errno;
     int none = 0;
     FirstCaught.compare_exchange_strong(none, signalNumber);
+    const int pipeEnd = WriteEnd;
+    const int caughtWake = CaughtWake;
+    if (void (*pause)() = PauseInHandler.load())
+        pause();
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     // A full pipe already holds a request; dropping this one loses nothing.
-    [[maybe_unused]] const ssize_t n = ::write(WriteEnd, &byte, 1);
+    [[maybe_unused]] const ssize_t n = ::write(pipeEnd, &byte, 1);
     const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t woken = ::write(CaughtWake, &one, sizeof one);
+    [[maybe_unused]] const ssize_t woken = ::write(caughtWake, &one, sizeof one);
     errno = saved;
+    InHandler.fetch_sub(1);
 }
 } // namespace
 
@@ -68,10 +81,17 @@ TTerminationSignals::~TTerminationSignals() {
         ::sigaction(number, &previous, nullptr);
     WriteEnd = -1;
     CaughtWake = -1;
+    // A handler on another thread may have read them just before: it writes a byte and is gone.
+    while (InHandler.load() != 0)
+        std::this_thread::yield();
     delete FNotifier;
     ::close(FPipe[0]);
     ::close(FPipe[1]);
     ::close(FCaughtFd);
+}
+
+void TTerminationSignals::PauseHandlersForTesting(void (*pause)()) {
+    PauseInHandler = pause;
 }
 
 int TTerminationSignals::Caught() {

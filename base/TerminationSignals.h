@@ -25,6 +25,10 @@ public:
     // beside its own descriptor (an open's TOpenAbort) ends at once, with no event loop.
     int CaughtFd() const { return FCaughtFd; }
 
+    // Tests only: `pause` runs in each handler after it has read its descriptors and before it
+    // writes to them (nullptr: none), to hold a handler there while the object goes.
+    static void PauseHandlersForTesting(void (*pause)());
+
 signals:
     // Emitted on the thread that made the object, once for each signal caught.
     void Raised(int signalNumber);

@@ -163,6 +163,11 @@ public:
     // When `Receive` last took a byte, or the input was purged or the port opened.
     std::chrono::steady_clock::time_point LastInputAt() const { return FLastInputAt; }
 
+    // The events run on the creating thread while a worker waits for its notification to be
+    // handled. A handler may call every operation of the component: `Close`, `PurgeTransmit`,
+    // `Send` into a full queue, `Receive`. Whatever of them waits lets that worker go on first,
+    // as if the handler had returned, so the two never wait for each other; a notification
+    // that comes while the port closes is dropped unhandled.
     TCommReceiveEvent OnReceive;
     TCommBreakEvent OnBreak;
     TCommErrEvent OnError;

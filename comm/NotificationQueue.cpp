@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 TNotificationQueue::TNotificationQueue(THandler handler, QObject *parent)
     : QObject(parent), handler_(std::move(handler)), owner_(std::this_thread::get_id()) {
@@ -49,14 +50,23 @@ bool TNotificationQueue::DeliverAndWait(unsigned msg, std::uintptr_t wParam, std
 void TNotificationQueue::RunPending() {
     // No system call here: callers poll this every millisecond. The notifier drains the eventfd.
     std::unique_lock lock(mutex_);
+    // Called from inside a handler, this is the handler waiting (a purge, a send into a full
+    // queue, a close): the worker that sent its notice may be what it waits for, so that notice
+    // counts as handled now and its sender goes on.
+    if (running_ && !running_->done) {
+        running_->done = true;
+        finished_.notify_all();
+    }
     while (!queue_.empty()) {
         // The entry is shared: a handler that closes the port lets its sender go before the
         // handler returns, and the entry must outlive both.
         std::shared_ptr<TEntry> entry = queue_.front();
         queue_.pop_front();
+        std::shared_ptr<TEntry> outer = std::exchange(running_, entry);
         lock.unlock();
         handler_(entry->message);
         lock.lock();
+        running_ = std::move(outer);
         entry->done = true;
         finished_.notify_all();
     }

@@ -29,7 +29,8 @@ public:
     // notification was dropped (false). On the owner thread itself the handler runs at once.
     bool DeliverAndWait(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 
-    // Owner thread: handles every queued notification.
+    // Owner thread: handles every queued notification. Called by a handler that waits, it first
+    // lets the sender of that handler's notification go on, as if the handler had returned.
     void RunPending();
 
     // While refused, queued and new notifications are dropped unhandled.
@@ -49,6 +50,7 @@ private:
     std::mutex mutex_;
     std::condition_variable finished_;
     std::deque<std::shared_ptr<TEntry>> queue_;
+    std::shared_ptr<TEntry> running_; // the notification whose handler runs now, if any
     bool accepting_ = false;
     unsigned epoch_ = 0; // advances each time notifications are refused
 };

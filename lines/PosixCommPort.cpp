@@ -256,22 +256,7 @@ int TPosixCommPort::StartWrite(TCommWriteOp &op) {
 }
 
 int TPosixCommPort::FinishWrite(TCommWriteOp &op) {
-    for (;;) {
-        if (txAbort_.load() != op.Ticket)
-            return ECANCELED;
-        int err = 0;
-        switch (AwaitWritable(fd_, txWakeFd_, op, err)) {
-        case TWriteWait::Woken:
-            continue; // the ticket tells whether this write was aborted
-        case TWriteWait::TimedOut:
-            return 0; // the caller keeps what was written
-        case TWriteWait::Failed:
-            return err;
-        case TWriteWait::Writable:
-            if (const int more = writeMore(op); more != EINPROGRESS)
-                return more;
-        }
-    }
+    return FinishWriting(fd_, txWakeFd_, txAbort_, op, [this, &op] { return writeMore(op); });
 }
 
 TCommReadResult TPosixCommPort::Read(void *buffer, std::size_t size) {

@@ -10,7 +10,7 @@
 
 using namespace comm;
 
-int TPosixLineWatch::Create(int portFd, std::unique_ptr<TCommLineWatch> &watch) {
+int TPosixLineWatch::Create(int portFd, std::unique_ptr<TCommLineWatch> &watch, int dataFd) {
     const int epollFd = ::epoll_create1(EPOLL_CLOEXEC);
     if (epollFd < 0)
         return errno;
@@ -26,19 +26,23 @@ int TPosixLineWatch::Create(int portFd, std::unique_ptr<TCommLineWatch> &watch) 
     epoll_event wakeEvent{};
     wakeEvent.events = EPOLLIN;
     wakeEvent.data.fd = wakeFd;
+    epoll_event dataEvent{};
+    dataEvent.events = EPOLLIN;
+    dataEvent.data.fd = dataFd;
     if (::epoll_ctl(epollFd, EPOLL_CTL_ADD, portFd, &portEvent) != 0 ||
-        ::epoll_ctl(epollFd, EPOLL_CTL_ADD, wakeFd, &wakeEvent) != 0) {
+        ::epoll_ctl(epollFd, EPOLL_CTL_ADD, wakeFd, &wakeEvent) != 0 ||
+        (dataFd >= 0 && ::epoll_ctl(epollFd, EPOLL_CTL_ADD, dataFd, &dataEvent) != 0)) {
         const int err = errno;
         ::close(wakeFd);
         ::close(epollFd);
         return err;
     }
-    watch.reset(new TPosixLineWatch(portFd, epollFd, wakeFd));
+    watch.reset(new TPosixLineWatch(portFd, epollFd, wakeFd, dataFd));
     return 0;
 }
 
-TPosixLineWatch::TPosixLineWatch(int portFd, int epollFd, int wakeFd)
-    : portFd_(portFd), epollFd_(epollFd), wakeFd_(wakeFd) {
+TPosixLineWatch::TPosixLineWatch(int portFd, int epollFd, int wakeFd, int dataFd)
+    : portFd_(portFd), epollFd_(epollFd), wakeFd_(wakeFd), dataFd_(dataFd) {
     haveCounters_ = ReadLineCounters(portFd_, base_);
 }
 
@@ -69,8 +73,8 @@ std::uint32_t TPosixLineWatch::counterEvents() {
 int TPosixLineWatch::Wait(std::uint32_t &mask) {
     mask = 0;
     for (;;) {
-        epoll_event events[2];
-        const int n = ::epoll_wait(epollFd_, events, 2, -1);
+        epoll_event events[3];
+        const int n = ::epoll_wait(epollFd_, events, 3, -1);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -83,6 +87,10 @@ int TPosixLineWatch::Wait(std::uint32_t &mask) {
                 std::uint64_t count = 0;
                 [[maybe_unused]] const ssize_t r = ::read(wakeFd_, &count, sizeof count);
                 woken = true;
+            } else if (dataFd_ >= 0 && events[i].data.fd == dataFd_) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t r = ::read(dataFd_, &count, sizeof count);
+                received = true;
             } else if (events[i].events & (EPOLLHUP | EPOLLERR)) {
                 // The device went away: its bytes are gone and it will report nothing more, so
                 // stop watching it rather than wake up for it again.

@@ -196,6 +196,10 @@ bool TRemoteCommPort::pump() {
     }
     if (taken > 0 && waiters_ > 0)
         SignalWakeFd(newsFd_);
+    // The line watch waits on the socket, which no longer shows what was taken in here: it is
+    // told apart, or the receive notice waits for the next bytes while these wait unseen.
+    if (taken > 0 && takenFd_ >= 0)
+        SignalWakeFd(takenFd_);
     if (!out_.empty() && !flooded_)
         NoteIgnored(lcComm(), "answering the server", flush(), path_);
     return !gone_;
@@ -262,7 +266,7 @@ std::size_t TRemoteCommPort::writtenOf(const TCommWriteOp &op) const {
 int TRemoteCommPort::Close() {
     if (fd_ < 0)
         return 0;
-    return CloseDescriptors({&fd_, &txWakeFd_, &newsFd_});
+    return CloseDescriptors({&fd_, &txWakeFd_, &newsFd_, &takenFd_});
 }
 
 int TRemoteCommPort::ReadLineSettings(TCommDcb &record) {
@@ -465,30 +469,20 @@ int TRemoteCommPort::StartWrite(TCommWriteOp &op) {
 }
 
 int TRemoteCommPort::FinishWrite(TCommWriteOp &op) {
-    for (;;) {
-        if (txAbort_.load() != op.Ticket)
-            return ECANCELED;
-        int err = 0;
-        switch (AwaitWritable(fd_, txWakeFd_, op, err)) {
-        case TWriteWait::Woken:
-            continue;
-        case TWriteWait::TimedOut: {
-            // What has not left is not sent later either.
-            std::lock_guard lock(mutex_);
-            dropData();
-            return 0;
-        }
-        case TWriteWait::Failed:
-            return err;
-        case TWriteWait::Writable: {
-            std::lock_guard lock(mutex_);
-            err = flush();
-            op.Written = writtenOf(op);
-            if (err != EINPROGRESS || op.Written == op.Size)
-                return err == EINPROGRESS ? 0 : err;
-        }
-        }
-    }
+    const auto writeMore = [this, &op] {
+        std::lock_guard lock(mutex_);
+        const int err = flush();
+        op.Written = writtenOf(op);
+        if (err != EINPROGRESS || op.Written == op.Size)
+            return err == EINPROGRESS ? 0 : err;
+        return EINPROGRESS;
+    };
+    // What has not left by the deadline is not sent later either.
+    const auto timedOut = [this] {
+        std::lock_guard lock(mutex_);
+        dropData();
+    };
+    return FinishWriting(fd_, txWakeFd_, txAbort_, op, writeMore, timedOut);
 }
 
 int TRemoteCommPort::LostErrno() const {
@@ -527,7 +521,10 @@ int TRemoteCommPort::WaitReadable(std::chrono::microseconds timeout, bool &reada
 }
 
 int TRemoteCommPort::WatchLine(std::unique_ptr<TCommLineWatch> &watch) {
-    return TPosixLineWatch::Create(fd_, watch);
+    std::lock_guard lock(mutex_);
+    if (takenFd_ < 0 && (takenFd_ = NewWakeFd()) < 0)
+        return errno;
+    return TPosixLineWatch::Create(fd_, watch, takenFd_);
 }
 
 int OpenRemotePort(const std::string &text, std::unique_ptr<TCommPort> &port,

@@ -103,7 +103,8 @@ private:
 
     int fd_;
     int txWakeFd_;
-    int newsFd_; // signalled when input was taken in while a thread waits in awaitInput
+    int newsFd_;       // signalled when input was taken in while a thread waits in awaitInput
+    int takenFd_ = -1; // signalled whenever input was taken in, for the line watch
     TRemoteKind kind_;
     std::string path_;
     std::shared_ptr<TOpenAbort> abort_;

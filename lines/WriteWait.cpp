@@ -43,3 +43,26 @@ TWriteWait AwaitWritable(int fd, int wakeFd, const TCommWriteOp &op, int &error)
             return TWriteWait::Writable;
     }
 }
+
+int FinishWriting(int fd, int wakeFd, const std::atomic<std::uint64_t> &abortTicket,
+                  TCommWriteOp &op, const std::function<int()> &writeMore,
+                  const std::function<void()> &timedOut) {
+    for (;;) {
+        if (abortTicket.load() != op.Ticket)
+            return ECANCELED;
+        int err = 0;
+        switch (AwaitWritable(fd, wakeFd, op, err)) {
+        case TWriteWait::Woken:
+            continue; // the ticket tells whether this write was aborted
+        case TWriteWait::TimedOut:
+            if (timedOut)
+                timedOut();
+            return 0; // the caller keeps what was written
+        case TWriteWait::Failed:
+            return err;
+        case TWriteWait::Writable:
+            if (const int more = writeMore(); more != EINPROGRESS)
+                return more;
+        }
+    }
+}

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -365,6 +366,41 @@ std::string UnseenHolderHint(const std::vector<std::string> &paths, const std::s
     const std::vector<int> unseen =
         holders ? holders->Unseen() : TPortHolders(TPortHolders::TLocks::Skipped).Unseen();
     return UnseenHoldersWords(UnseenHoldersOf(local, unseen), shown, look);
+}
+
+TPortDiagnosis WhyPortNotOpened(const TFailure &failure) {
+    const bool remote = IsRemoteAddress(failure.Path);
+    switch (failure.Kind) {
+    case TFailureKind::PortOpen:
+        return remote ? DiagnoseRemote(failure.Path, failure.Errno, failure.Detail)
+                      : DiagnosePort(failure.Path, failure.Errno);
+    case TFailureKind::PortSetting:
+        // A port server names what it applied instead, or why the connection ended.
+        if (remote)
+            return DiagnoseRemote(failure.Path, failure.Errno, failure.Detail);
+        break;
+    case TFailureKind::PortWorker: {
+        TPortDiagnosis why;
+        why.State = TPortState::Failed;
+        why.Word = "failed";
+        //: %1: the port's path; %2: the system's reason.
+        why.Detail = Filled(Tr("Ports", "%1 was found, but the program could not start a thread "
+                                        "for it: %2. Close other programs and choose the port "
+                                        "again."),
+                            {Escaped(failure.Path), std::strerror(failure.Errno)});
+        return why;
+    }
+    default: // already open, or none of a port's
+        break;
+    }
+    TPortDiagnosis why;
+    why.State = TPortState::Failed;
+    why.Word = "line settings refused";
+    //: %1: the port's path; %2: the system's reason.
+    why.Detail = Filled(Tr("Ports", "%1 was found, but its driver refused a line setting (1200 "
+                                    "bit/s, 8 data bits, no parity, one stop bit): %2."),
+                        {Escaped(failure.Path), std::strerror(failure.Errno)});
+    return why;
 }
 
 std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &given) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Exchanges.h"
+#include "Failure.h"
+#include "PortDiagnosis.h"
 
 #include <string>
 #include <vector>
@@ -50,6 +52,12 @@ std::string UnseenHolderHint(const std::vector<std::string> &paths, const std::s
 // stands in for a line gone, and a remote server's own words for one it closed before a word.
 // Where the answers may have been taken elsewhere, UnseenHolderHint's lines follow.
 std::string ExchangeFailureText(const TExchangeResult &result, const TExchangeContext &context);
+
+// Why the port at `failure.Path` could not be opened, for the window and the command line alike:
+// by the failure's kind (the device itself, a line setting the driver or a port server refused, no
+// thread for it), local or remote. Word is the port's state in a few words as written, Detail
+// the sentences for a person, the path shown escaped.
+TPortDiagnosis WhyPortNotOpened(const TFailure &failure);
 
 // The same outcome on one line without the port, for a record row that names the port in its
 // own fields: "no answer within 3000 ms: nothing came back, not even the echo: ...".

@@ -1,4 +1,5 @@
 #include "PortAssignment.h"
+#include "DurableRename.h"
 
 #include "ComPorts.h"
 #include "FileText.h"
@@ -110,8 +111,9 @@ TFailure WriteRecord(const std::string &file, const std::vector<TAssigned> &reco
         failure = {TFailureKind::Write, err, file};
     if (::close(fd) != 0 && !failure)
         failure = {TFailureKind::Close, errno, file};
-    if (!failure && ::rename(temporary.c_str(), file.c_str()) != 0)
-        failure = {TFailureKind::Replace, errno, file};
+    if (!failure)
+        if (const int err = RenameDurably(temporary, file); err != 0)
+            failure = {TFailureKind::Replace, err, file};
     if (failure)
         ::unlink(temporary.c_str());
     return failure;
@@ -120,14 +122,14 @@ TFailure WriteRecord(const std::string &file, const std::vector<TAssigned> &reco
 // The settings folder held for this process alone while it assigns; released when it goes.
 class TFolderLock {
 public:
-    explicit TFolderLock(const std::string &folder) {
+    TFolderLock(const std::string &folder, std::chrono::milliseconds wait) {
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) {
             err_ = errno;
             return;
         }
         // Another program assigns for a few milliseconds at most: wait for it, never for ever.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + wait;
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
                 err_ = errno == EWOULDBLOCK ? ETIMEDOUT : errno;
@@ -276,7 +278,7 @@ QString Names(const std::vector<const TUsbAdapter *> &adapters) {
 bool Repoint(TAssigned &entry, const std::string &identity, const std::string &target,
              const QString &folder) {
     const std::string link = LinkIn(folder, entry.PortNo);
-    if (const int err = ReplaceLink(link, target); err != 0) {
+    if (const int err = ReplaceLinkDurably(link, target); err != 0) {
         Note("cannot move the link", link, err);
         return false;
     }
@@ -343,18 +345,7 @@ QString PortLinkFolder() {
     return UserFolder();
 }
 
-int ReplaceLink(const std::string &link, const std::string &target) {
-    const std::string temporary = link + ".new";
-    ::unlink(temporary.c_str());
-    if (::symlink(target.c_str(), temporary.c_str()) == 0 &&
-        ::rename(temporary.c_str(), link.c_str()) == 0)
-        return 0;
-    const int err = errno;
-    ::unlink(temporary.c_str());
-    return err;
-}
-
-void AssignComNumbers(const std::string &root) {
+void AssignComNumbers(const std::string &root, std::chrono::milliseconds lockWait) {
     const std::vector<TUsbAdapter> adapters = UsbAdaptersPresent(root);
     if (adapters.empty())
         return;
@@ -381,7 +372,7 @@ void AssignComNumbers(const std::string &root) {
         Note("cannot make the folder", Encoded(folder), made.value());
         return;
     }
-    const TFolderLock lock(Encoded(folder));
+    const TFolderLock lock(Encoded(folder), lockWait);
     if (!lock.Locked()) {
         Note("cannot lock the folder", Encoded(folder), lock.Errno());
         return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -25,8 +26,11 @@ inline constexpr const char *AssignedPortsFile = "AssignedPorts.txt";
 // two programs at once (the folder is locked meanwhile). A folder that cannot be written, a
 // record that cannot be read (see AssignmentRecordRefusal), or no number left, leaves the ports
 // as they are, with a note under dravin.comm naming what was refused or every adapter left
-// without a number. `root` stands in for "/" in the tests.
-void AssignComNumbers(const std::string &root = {});
+// without a number. `root` stands in for "/" in the tests. Another program's hold on the folder
+// is waited for `lockWait` at most; a thread that must not stand still (the window's) waits not
+// at all and leaves the assignment to the next look at the ports.
+void AssignComNumbers(const std::string &root = {},
+                      std::chrono::milliseconds lockWait = std::chrono::seconds(2));
 
 // The numbers whose links the assignment made (and nobody has changed since); none while the
 // record cannot be read.
@@ -35,7 +39,3 @@ std::set<int> AutomaticPorts();
 // Why the record of the numbers given cannot be read (it is no regular file, or far too long),
 // naming it and what follows, for the user; empty when it can be, or there is none yet.
 std::string AssignmentRecordRefusal();
-
-// Makes `link` point at `target`, made beside it and renamed over it, so a failure keeps the old
-// link. 0 or the errno of the failure.
-int ReplaceLink(const std::string &link, const std::string &target);

@@ -1,4 +1,5 @@
 #include "LineFile.h"
+#include "DurableRename.h"
 
 #include "ShownText.h"
 #include "Translatable.h"
@@ -386,17 +387,16 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
 
     // The temporary file stays open, and so locked, until it has its final name.
     int err = ::fchmod(fd.get(), mode) == 0 ? WriteAll(fd.get(), bytes, TWriteSync::Data) : errno;
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
-        err = errno;
     if (err != 0) {
         ::unlink(temp.c_str());
         Fail(error, TFailureKind::Write, path, err);
         return false;
     }
-    // The rename is a change of the folder: it survives a crash only once the folder is synced.
-    // Some file systems cannot sync a folder (EINVAL); they have nothing to lose there.
-    if (folder.get() >= 0 && ::fsync(folder.get()) != 0 && errno != EINVAL) {
-        Fail(error, TFailureKind::Write, path, errno);
+    // A failure of the folder's sync leaves the new file in place, unsynced: it is told, and the
+    // temporary name is gone already.
+    if ((err = RenameDurably(temp, target)) != 0) {
+        ::unlink(temp.c_str());
+        Fail(error, TFailureKind::Write, path, err);
         return false;
     }
     return true;

@@ -297,3 +297,50 @@ TEST_F(CommTransmit, ABlockWithoutMemoryFailsTheSendAndNothingAfterItGoes) {
 #endif
 }
 } // namespace
+
+// A handler of the transmit worker's own report that closes the port, purges the output or sends
+// more than the queue holds returns: the worker that waits for the report to be handled is let go
+// while its handler waits for it.
+TEST_F(CommTransmit, AHandlerOfTheWorkersReportMayClosepurgeOrSendWithoutHanging) {
+    enum class Act { Close, Purge, SendMany };
+    const struct {
+        const char *name;
+        Act act;
+    } rows[] = {{"close", Act::Close}, {"purge", Act::Purge}, {"send 40 blocks", Act::SendMany}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto comm = Recorded();
+        comm->SetBufLenTrans(1);
+        bool handled = false, sent = false;
+        comm->OnError = [&](QObject *, int) {
+            if (std::exchange(handled, true))
+                return;
+            script->FailWrites(0);
+            if (row.act == Act::Close)
+                comm->Close();
+            else if (row.act == Act::Purge)
+                comm->PurgeTransmit();
+            else
+                sent = comm->SendString(std::string(40, 'y'));
+        };
+        comm->Open();
+        script->FailWrites(EIO);
+        script->AddErrors(CE_FRAME);
+        ASSERT_TRUE(comm->SendChar('x'));
+        withinOrAbort(10s, row.name, [&] {
+            for (int i = 0; i < 5000 && !handled; ++i) {
+                QCoreApplication::processEvents();
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        EXPECT_TRUE(handled);
+        if (row.act == Act::SendMany) {
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(pty.Read(40, 3s), std::string(40, 'y'));
+        }
+        if (row.act == Act::Close) {
+            EXPECT_FALSE(comm->IsOpen());
+        }
+        comm->Close();
+    }
+}

@@ -12,12 +12,14 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -497,3 +499,26 @@ TEST_F(PortAssignment, ARecordThatIsNoRegularFileIsRefusedUnreadAndThePortsStay)
 }
 
 } // namespace
+
+// Another program holding the settings folder is waited for where waiting is allowed, and not at
+// all from a thread that must not stand still (the window's): the adapter is left for the next
+// look, which assigns it.
+TEST_F(PortAssignment, AHeldFolderIsWaitedForOnlyWhereWaitingIsAllowed) {
+    TAdapterWorld world;
+    world.Plug("A1", "ttyUSB0");
+    ASSERT_TRUE(fs::create_directories(folder.Path("")) || fs::is_directory(folder.Path("")));
+    const int held = ::open(folder.Path("").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const auto start = std::chrono::steady_clock::now();
+    AssignComNumbers(world.Root(), std::chrono::milliseconds(0));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(LinkOf(1), "");
+    std::thread release([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(held);
+    });
+    AssignComNumbers(world.Root());
+    release.join();
+    EXPECT_EQ(LinkOf(1), world.ById("A1"));
+}

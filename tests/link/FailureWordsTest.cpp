@@ -113,3 +113,37 @@ TEST(FailureWords, OnlyWhatATakerLeavesIsToldWithWhoMayHoldThePortUnseen) {
             << "verdict kind " << int(rows[i].kind) << " on " << rows[i].path;
 }
 } // namespace
+
+// A port that could not be opened is told by what failed, local or remote, in the words the window
+// and the command line share.
+TEST(FailureWords, AFailedOpenIsToldByItsKindLocalOrRemote) {
+    const struct {
+        TFailureKind kind;
+        int err;
+        const char *path;
+        const char *detail; // what the server said, for a remote setting refused
+        const char *word;
+        const char *starts;
+    } rows[] = {
+        {TFailureKind::PortOpen, ENOENT, "/nonexistent/ttyUSB7", "", "missing",
+         "/nonexistent/ttyUSB7 does not exist."},
+        {TFailureKind::PortOpen, ECONNREFUSED, "rfc2217://127.0.0.1:1", "", "connection refused",
+         "127.0.0.1 refused the connection on port 1"},
+        {TFailureKind::PortSetting, EINVAL, "/dev/null", "", "line settings refused",
+         "/dev/null was found, but its driver refused a line setting (1200 bit/s, 8 data bits, no "
+         "parity, one stop bit): Invalid argument."},
+        {TFailureKind::PortSetting, ETIME, "rfc2217://127.0.0.1:7000",
+         "the server did not confirm the baud rate within 500 ms", "line settings refused",
+         "rfc2217://127.0.0.1:7000: the server did not confirm the baud rate within 500 ms. Check"},
+        {TFailureKind::PortWorker, EAGAIN, "/dev/null", "", "failed",
+         "/dev/null was found, but the program could not start a thread for it: Resource "
+         "temporarily unavailable. Close other programs"},
+        {TFailureKind::PortWorker, EAGAIN, "socket://127.0.0.1:7000", "", "failed",
+         "socket://127.0.0.1:7000 was found, but the program could not start a thread"},
+    };
+    for (const auto &row : rows) {
+        const TPortDiagnosis why = WhyPortNotOpened({row.kind, row.err, row.path, row.detail});
+        EXPECT_EQ(why.Word, row.word) << row.path;
+        EXPECT_EQ(why.Detail.rfind(row.starts, 0), 0U) << why.Detail;
+    }
+}

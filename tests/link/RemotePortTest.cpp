@@ -3,6 +3,7 @@
 // holds are dropped by a purge, each setting goes out once, a server that floods the client
 // with telnet is dropped before it costs memory, and what arrives is acknowledged at once. The
 // simulated servo echoes every byte it gets.
+#include "CommConstants.h"
 #include "CommPort.h"
 #include "PortLink.h"
 #include "RemoteCommPort.h"
@@ -20,6 +21,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -253,11 +255,8 @@ TEST(RemotePort, AClosedConnectionReadsAsADeviceGone) {
     EXPECT_EQ(read.Count, 0u);
 }
 
-// A server with Nagle's algorithm on (ser2net's default) holds its next small segment until the
-// last is acknowledged; a connection the kernel has put to delayed acknowledgements, as an
-// exchange of requests and answers does, would hold that for up to 40 ms. After a receive the
-// port's socket is back to acknowledging at once.
-TEST(RemotePort, WhatArrivesIsAcknowledgedAtOnce) {
+// A raw port (socket://) open on a server this test plays: `server` is its end.
+void OpenOnAServerOfOurs(std::unique_ptr<TCommPort> &port, int &server) {
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(listener, 0);
     sockaddr_in a{};
@@ -267,13 +266,22 @@ TEST(RemotePort, WhatArrivesIsAcknowledgedAtOnce) {
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
     ASSERT_EQ(::listen(listener, 1), 0);
     ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&a), &size), 0);
-    std::unique_ptr<TCommPort> port;
     ASSERT_EQ(PosixCommPlatform()->Open(Address("socket", ntohs(a.sin_port)), port), 0);
-    const int server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     ::close(listener);
     ASSERT_GE(server, 0);
+}
+
+// A server with Nagle's algorithm on (ser2net's default) holds its next small segment until the
+// last is acknowledged; a connection the kernel has put to delayed acknowledgements, as an
+// exchange of requests and answers does, would hold that for up to 40 ms. After a receive the
+// port's socket is back to acknowledging at once.
+TEST(RemotePort, WhatArrivesIsAcknowledgedAtOnce) {
+    std::unique_ptr<TCommPort> port;
+    int server = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenOnAServerOfOurs(port, server));
     int quick = 0;
-    size = sizeof quick;
+    socklen_t size = sizeof quick;
     ASSERT_EQ(::setsockopt(port->Fd(), IPPROTO_TCP, TCP_QUICKACK, &quick, size), 0);
 
     ASSERT_EQ(::send(server, "a", 1, MSG_NOSIGNAL), 1);
@@ -284,4 +292,56 @@ TEST(RemotePort, WhatArrivesIsAcknowledgedAtOnce) {
     ASSERT_EQ(::getsockopt(port->Fd(), IPPROTO_TCP, TCP_QUICKACK, &quick, &size), 0);
     EXPECT_EQ(quick, 1);
     ::close(server);
+}
+
+// Bytes another thread took in from the socket (the transmit worker looking at the line's errors)
+// are no longer on the socket: the line watch the receive worker waits on tells of them all the
+// same, at once, so the answer is not left queued until the read's deadline.
+TEST(RemotePort, BytesTakenInByAnotherThreadStillWakeTheLineWatch) {
+    std::unique_ptr<TCommPort> port;
+    int server = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenOnAServerOfOurs(port, server));
+    std::unique_ptr<TCommLineWatch> watch;
+    ASSERT_EQ(port->WatchLine(watch), 0);
+    ASSERT_EQ(::send(server, "abc", 3, MSG_NOSIGNAL), 3);
+    // The other thread's turn comes first: it takes the bytes in before the watch waits.
+    std::uint32_t errors = 0;
+    int waiting = 0;
+    for (int i = 0; i < 2000 && waiting < 3; ++i) {
+        ASSERT_EQ(port->TakeLineErrors(errors, waiting), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(waiting, 3);
+    // Only a wake from outside would end a wait that missed them.
+    std::thread late([&watch] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        watch->Wake();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    std::uint32_t mask = 0;
+    EXPECT_EQ(watch->Wait(mask), 0);
+    EXPECT_TRUE(mask & comm::EV_RXCHAR);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    late.join();
+    ::close(server);
+}
+
+// Our own commands count towards a flood only while they wait unsent: a port kept open while far
+// more than the 16 KiB a flooding server may leave unread go out to a server that reads them (a
+// long batch purges before every request) still exchanges, and is never dropped as flooded.
+TEST(RemotePort, ThousandsOfCommandsToAServerThatReadsThemAreNoFlood) {
+    servosim::ServoSim sim(servosim::Options{false, 1200, servosim::Role::Servo, 0});
+    QTemporaryDir folder;
+    TPortServer server;
+    REQUIRE_SERVER(
+        server, server.Ser2net(folder.path(), sim.SlavePath(), "telnet(rfc2217),tcp", "1200n81"));
+    std::unique_ptr<TPortLink> link;
+    ASSERT_EQ(TPortLink::Open(Address("rfc2217", server.Port), link).Errno, 0);
+    for (int i = 0; i < 4000; ++i) // 7 bytes each: 28 000 bytes of purges
+        link->PurgeReceive();
+    ASSERT_TRUE(link->Send("abc"));
+    std::uint8_t echo[4] = {};
+    EXPECT_EQ(link->Receive(echo, 3, 3000), 3);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(echo), 3), "abc");
+    EXPECT_FALSE(link->LineLost()) << link->LineLost().Errno;
 }

@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #include "ComPorts.h"
+#include "DurableRename.h"
 #include "PortAssignment.h"
 #include "PortDescription.h"
 #include "PortDiagnosis.h"
@@ -151,8 +152,9 @@ int Bind(const TCliOptions &options) {
             ? std::string(here) + "/" + options.File
             : options.File;
     // Made beside the old link and renamed over it: a failure keeps the old one.
-    const int err =
-        QDir().mkpath(folder) ? ReplaceLink(QFile::encodeName(link).toStdString(), target) : errno;
+    const int err = QDir().mkpath(folder)
+                        ? ReplaceLinkDurably(QFile::encodeName(link).toStdString(), target)
+                        : errno;
     if (err != 0) {
         std::fprintf(stderr, Tr("Cli", "dravin-cli: ports: cannot make the link %s: %s\n").c_str(),
                      qPrintable(link), std::strerror(err));

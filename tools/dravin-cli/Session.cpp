@@ -90,10 +90,7 @@ std::unique_ptr<TSession> TSession::Open(const TCliOptions &options,
         return nullptr;
     }
     if (failure) {
-        const TPortDiagnosis why =
-            IsRemoteAddress(session->FPath)
-                ? DiagnoseRemote(session->FPath, failure.Errno, failure.Detail)
-                : DiagnosePort(session->FPath, failure.Errno);
+        const TPortDiagnosis why = WhyPortNotOpened(failure);
         std::fprintf(stderr, Tr("Cli", "dravin-cli: %s cannot be opened (%s)\n%s\n").c_str(),
                      ShownText(options.Port).c_str(), Tr("Ports", why.Word.c_str()).c_str(),
                      why.Detail.c_str()); // shown text already
