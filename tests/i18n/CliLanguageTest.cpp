@@ -324,6 +324,7 @@ TEST_F(CliLanguage, FirstTextsInEveryLanguageWholeAndWithin80Columns) {
         {DRAVIN_CLI, {"read", "-p", "/dev/null"}, false},
         {DRAVIN_CLI, {"ports"}, false},
         {DRAVIN_APP, {"--help"}, true},
+        {DRAVIN_SIM, {"--help"}, true},
     };
     for (const char *language :
          {"de", "es", "fr", "it", "ja", "pl", "ru", "zh_CN", "zh_TW", "pt_BR", "en"}) {
@@ -342,12 +343,15 @@ TEST_F(CliLanguage, FirstTextsInEveryLanguageWholeAndWithin80Columns) {
             }
             // A language not shipped gets English.
             const bool shipped = std::string(language) != "pt_BR" && std::string(language) != "en";
-            if (shipped) {
+            // The simulator speaks to developers, in English only.
+            if (shipped && program != DRAVIN_SIM) {
                 EXPECT_FALSE(text.contains(english))
                     << where << ": " << english.match(text).captured().toStdString() << " in "
                     << text.toStdString();
             }
-            EXPECT_EQ(text.contains(japanese), std::string(language) == "ja") << where;
+            EXPECT_EQ(text.contains(japanese),
+                      std::string(language) == "ja" && program != DRAVIN_SIM)
+                << where;
         }
     }
 }

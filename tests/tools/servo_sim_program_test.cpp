@@ -206,7 +206,7 @@ TEST(SimProgram, AnswersHelpAndVersion) {
         std::string firstLine;
     } rows[] = {{"--version", "servo-sim " DRAVIN_VERSION},
                 {"-v", "servo-sim " DRAVIN_VERSION},
-                {"--help", "usage: servo-sim [--link PATH] [--instant] [--controller] "}};
+                {"--help", "usage: servo-sim [--link PATH] [--instant] [--controller]"}};
     for (const auto &r : rows) {
         SimProcess sim({r.arg});
         ASSERT_TRUE(sim.Started());
