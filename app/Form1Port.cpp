@@ -6,9 +6,7 @@
 #include "MessageDlg.h"
 #include "PortController.h"
 #include "PortDescription.h"
-#include "PortDiagnosis.h"
 #include "RemoteAddress.h"
-#include "RemoteDiagnosis.h"
 #include "Translate.h"
 
 #include <QAbstractItemView>
@@ -43,14 +41,11 @@ QString OpenFailureHeading(int n, const std::exception_ptr &failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const ECommError &error) {
-        if (IsRemoteAddress(error.Path())) {
-            const TPortDiagnosis diagnosis =
-                DiagnoseRemote(error.Path(), error.Errno(), error.Failure().Detail);
+        if (IsRemoteAddress(error.Path()))
             //: %1 is the port's number; %2 what happened, e.g. "name server silent".
             return QTr("Ports", "COM%1 could not be opened: %2")
                 .arg(n)
-                .arg(QTr("Ports", diagnosis.Word.c_str()));
-        }
+                .arg(QTr("Ports", WhyPortNotOpened(error.Failure()).Word.c_str()));
     } catch (...) {
     }
     return QTr("Ports", "COM%1 does not exist").arg(n);

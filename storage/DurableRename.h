@@ -7,7 +7,8 @@
 // Renames `from` to `to`, then syncs their folder, where the rename is kept. 0 or the errno of
 // the failure; a file system that cannot sync a folder (EINVAL) has nothing to lose there, and a
 // folder the user may not read is not synced.
-int RenameDurably(const std::string &from, const std::string &to);
+// `folderFd`: the folder of `to`, where the caller holds it open already.
+int RenameDurably(const std::string &from, const std::string &to, int folderFd = -1);
 
 // Points the link `link` at `target`: a new link made beside it and renamed over it durably, so
 // that the link never is missing. 0 or the errno of the failure; on a failure the old link stays.

@@ -394,7 +394,7 @@ bool WriteLinesReplacing(const std::string &path, const std::vector<std::string>
     }
     // A failure of the folder's sync leaves the new file in place, unsynced: it is told, and the
     // temporary name is gone already.
-    if ((err = RenameDurably(temp, target)) != 0) {
+    if ((err = RenameDurably(temp, target, folder.get())) != 0) {
         ::unlink(temp.c_str());
         Fail(error, TFailureKind::Write, path, err);
         return false;

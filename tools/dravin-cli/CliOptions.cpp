@@ -182,31 +182,22 @@ QString OptionWords(const TOptionHelp &o) {
     return words;
 }
 
-// Each option's words, then its text wrapped beside them within 80 columns.
+// Each option's words, then its text wrapped beside them within 80 columns: set in at column
+// 30, or after the words where they reach that far.
 QString OptionLines(const std::set<QString> &names) {
     constexpr std::size_t Indent = 30, Width = 80;
     std::string text;
     for (const TOptionHelp &o : Options) {
         if (!names.count(o.Name))
             continue;
-        std::string line =
+        std::string words =
             QStringLiteral("  %1  ").arg(OptionWords(o), -int(Indent - 4)).toStdString();
-        std::size_t used = DisplayWidth(line);
-        for (const TTextPiece &piece : TextPieces(QTr("Cli", o.Text).toStdString())) {
-            const std::size_t gap = used > Indent && piece.SpaceBefore ? 1 : 0;
-            if (used + gap + piece.Width > Width && used > Indent) {
-                if (line.find_first_not_of(' ') != std::string::npos)
-                    text += line + "\n";
-                line.assign(Indent, ' ');
-                used = Indent;
-            } else if (gap) {
-                line += ' ';
-                ++used;
-            }
-            line += piece.Text;
-            used += piece.Width;
-        }
-        text += line + "\n";
+        if (DisplayWidth(words) > Indent)
+            words += ' ';
+        const std::vector<std::string> lines = WrappedLines(
+            QTr("Cli", o.Text).toStdString(), Width - DisplayWidth(words), Width - Indent);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += (i == 0 ? words : std::string(Indent, ' ')) + lines[i] + "\n";
     }
     return QString::fromStdString(text);
 }
